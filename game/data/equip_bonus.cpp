@@ -13,19 +13,18 @@ struct ColumnSource {
 constexpr ColumnSource kNoSource = {-1, 0};
 
 constexpr std::array<ColumnSource, kEquipBonusColumns> kColumnSources = {{
-    kNoSource,
-    {3, 0},  {4, 0},  {5, 0},  {6, 0},                     // 1-4 attack, defence, HP, SP
-    {7, 0},  {8, 0},  {9, 0},  {10, 0},                    // 5-8 STR, VIT, DEX, INT
-    {11, 0}, {12, 0}, {13, 0},                             // 9-11 speeds, critical
-    {14, 1}, {15, 1}, {14, 0}, {15, 0},                    // 12-15 elements and damage
-    {44, 1}, {44, 0}, {44, 2},                             // 16-18 pet type, power, element
-    {16, 0}, {19, 0}, {20, 0}, {21, 0},                    // 19-22 SP cut, gold, exp, magnet
-    {30, 0}, {31, 0}, {32, 0}, {33, 0}, {34, 0}, {35, 0},  // 23-28 status on hit
-    {36, 0}, {37, 0}, {38, 0}, {39, 0}, {40, 0}, {41, 0},  // 29-34 status when hit
-    {22, 0}, {23, 0}, {24, 0}, {25, 0},                    // 35-38 epic, first group
-    {26, 0}, {27, 0}, {28, 0}, {29, 0},                    // 39-42 epic, second group
-    {42, 1}, {42, 0}, {43, 1},                             // 43-45 trait and engraved skill
-    {17, 0}, {18, 0}, {45, 0},                             // 46-48 orbs, hit recovery
+    kNoSource, {3, 0},  {4, 0},  {5, 0},  {6, 0},            // 1-4 attack, defence, HP, SP
+    {7, 0},    {8, 0},  {9, 0},  {10, 0},                    // 5-8 STR, VIT, DEX, INT
+    {11, 0},   {12, 0}, {13, 0},                             // 9-11 speeds, critical
+    {14, 1},   {15, 1}, {14, 0}, {15, 0},                    // 12-15 elements and damage
+    {44, 1},   {44, 0}, {44, 2},                             // 16-18 pet type, power, element
+    {16, 0},   {19, 0}, {20, 0}, {21, 0},                    // 19-22 SP cut, gold, exp, magnet
+    {30, 0},   {31, 0}, {32, 0}, {33, 0}, {34, 0}, {35, 0},  // 23-28 status on hit
+    {36, 0},   {37, 0}, {38, 0}, {39, 0}, {40, 0}, {41, 0},  // 29-34 status when hit
+    {22, 0},   {23, 0}, {24, 0}, {25, 0},                    // 35-38 epic, first group
+    {26, 0},   {27, 0}, {28, 0}, {29, 0},                    // 39-42 epic, second group
+    {42, 1},   {42, 0}, {43, 1},                             // 43-45 trait and engraved skill
+    {17, 0},   {18, 0}, {45, 0},                             // 46-48 orbs, hit recovery
 }};
 
 constexpr const char* kMainOption[kEquipSlots] = {"3", "4", "44"};

@@ -21,8 +21,7 @@ SkillBookRow* find_row(SkillBook& book, int skill_id) {
 }
 
 void clear_rows(SkillBook& book) {
-    for (std::size_t i = 0; i < book.size(); ++i)
-        book[i] = {static_cast<int>(i), -1, -1, -1};
+    for (std::size_t i = 0; i < book.size(); ++i) book[i] = {static_cast<int>(i), -1, -1, -1};
 }
 
 int kind_of(int skill_id) {
@@ -47,7 +46,9 @@ bool offered(int skill_id) {
     return true;
 }
 
-bool valid_character(int c) { return c >= 0 && c < kPlayerCharacters; }
+bool valid_character(int c) {
+    return c >= 0 && c < kPlayerCharacters;
+}
 
 // Grants a starting skill that is not learned yet; true when it was granted.
 bool grant(int skill_id) {
@@ -65,7 +66,9 @@ void re_db_skill_init() {
     f.db_skill_value_ratio = kDbSkillValueRatio;
 }
 
-void re_pc_skill_init() { clear_rows(skill_fields().p_learn_skill); }
+void re_pc_skill_init() {
+    clear_rows(skill_fields().p_learn_skill);
+}
 
 void re_pc_equip_skill_init() {
     SkillFields& f = skill_fields();
@@ -77,10 +80,14 @@ int re_pc_learn_skill_check(int skill_id, int what) {
     const SkillBookRow* row = find_row(skill_fields().p_learn_skill, skill_id);
     if (row == nullptr) return 0;
     switch (what) {
-        case 0: return 1;
-        case 1: return (*row)[kCol2Level];
-        case 2: return (*row)[kCol3Second];
-        default: return 0;
+        case 0:
+            return 1;
+        case 1:
+            return (*row)[kCol2Level];
+        case 2:
+            return (*row)[kCol3Second];
+        default:
+            return 0;
     }
 }
 
@@ -151,7 +158,9 @@ void x_table_to_skill() {
     if (valid_character(c)) f.p_e_skill = f.skill_table[static_cast<std::size_t>(c)];
 }
 
-void re_shop_skill_init() { clear_rows(skill_fields().shop_skill); }
+void re_shop_skill_init() {
+    clear_rows(skill_fields().shop_skill);
+}
 
 int re_shop_skill_buy(int skill_id) {
     if (!DbSkill::is_row(skill_id)) return 0;

@@ -31,8 +31,8 @@ struct SkillFields {
     SkillBook p_learn_skill{};
     // The current character's slots, and every character's slots.
     SkillSlots p_e_skill = kDefaultSkillSlots;
-    std::array<SkillSlots, kPlayerCharacters> skill_table{
-        kDefaultSkillSlots, kDefaultSkillSlots, kDefaultSkillSlots};
+    std::array<SkillSlots, kPlayerCharacters> skill_table{kDefaultSkillSlots, kDefaultSkillSlots,
+                                                          kDefaultSkillSlots};
     // The shop's skill rows: index, skill id (-1 free), two values.
     SkillBook shop_skill{};
 };

@@ -6,7 +6,9 @@ namespace vm {
 
 namespace {
 
-constexpr int col(SkillCol c) { return static_cast<int>(c); }
+constexpr int col(SkillCol c) {
+    return static_cast<int>(c);
+}
 
 // Unit prices per kind.
 constexpr int kPriceAction = 80;
@@ -86,8 +88,8 @@ struct PassiveRow {
 // Shared passives. The price is 125 x the factor (or x the learn level).
 constexpr PassiveRow kPassiveRows[] = {
     // id owner learn icon factor
-    {50, -1, 1, 200, 5},  {51, -1, 1, 201, 5},  {52, -1, 10, 202, 5},
-    {53, -1, 5, 203, 5},  {54, -1, 5, 204, 5},  {55, -2, 5, 205, kByLearnLevel},
+    {50, -1, 1, 200, 5},  {51, -1, 1, 201, 5}, {52, -1, 10, 202, 5},
+    {53, -1, 5, 203, 5},  {54, -1, 5, 204, 5}, {55, -2, 5, 205, kByLearnLevel},
     {56, -1, 10, 206, 5},
 };
 
@@ -107,7 +109,8 @@ int price_of(int unit, int factor, int learn_level) {
 
 // Writes columns 0-11 of a defined row.
 void write_head(DbSkill& t, int id, const std::array<int, 12>& c) {
-    for (int i = 0; i < 12; ++i) t.set(id, static_cast<SkillCol>(i), c[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < 12; ++i)
+        t.set(id, static_cast<SkillCol>(i), c[static_cast<std::size_t>(i)]);
 }
 
 // Entries 0 and 1 of the text table for actives, passives and skill 2;
@@ -193,8 +196,7 @@ void db_skill_build(DbSkill& t, const SkillTextSource& texts) {
         t.set(r.id, SkillCol::skill_learn_level, r.learn_level);
         t.set(r.id, SkillCol::skill_icon, r.icon);
         t.set(r.id, SkillCol::skill_account_bound, 1);
-        t.set(r.id, SkillCol::skill_price,
-              price_of(kPricePassive, r.price_factor, r.learn_level));
+        t.set(r.id, SkillCol::skill_price, price_of(kPricePassive, r.price_factor, r.learn_level));
     }
     for (const MonsterRow& r : kMonsterRows) {
         write_head(t, r.id, {r.id, kSkillKindActive, r.owner, 0, 0, 0, 0, 0, 0, 0, r.motion, 0});

@@ -49,7 +49,7 @@ inline constexpr double kDbSkillValueRatio = 0.8;
 // its own, so a read of any id 0..111 and any column is in range. Reads
 // outside that range answer the same defaults instead of failing.
 class DbSkill final {
-public:
+  public:
     DbSkill();
 
     int num(int id, SkillCol col) const { return num(id, static_cast<int>(col)); }
@@ -64,7 +64,7 @@ public:
 
     friend bool operator==(const DbSkill&, const DbSkill&) = default;
 
-private:
+  private:
     struct Row {
         std::array<int, kDbSkillColumns> cells{};
         std::string text_1;

@@ -10,7 +10,7 @@ int& placeholder_character();
 namespace {
 
 class SkillBookTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         re_db_skill_init();
         re_shop_skill_init();
@@ -108,12 +108,23 @@ TEST_F(SkillBookTest, PricesByKindAndLevel) {
     };
     const Case cases[] = {
         // actives: learn price, then price x (1 + 0.8 L), rounded down
-        {10, false, 0, 100}, {10, true, 0, 100}, {10, true, 1, 180}, {10, true, 2, 260},
-        {18, true, 2, 7020}, {65, true, 1, 2340}, {63, true, 2, 780},
+        {10, false, 0, 100},
+        {10, true, 0, 100},
+        {10, true, 1, 180},
+        {10, true, 2, 260},
+        {18, true, 2, 7020},
+        {65, true, 1, 2340},
+        {63, true, 2, 780},
         // passives from level 1: 625 + 500 L
-        {51, false, 0, 625}, {51, true, 1, 1125}, {51, true, 5, 3125}, {51, true, 9, 5125},
+        {51, false, 0, 625},
+        {51, true, 1, 1125},
+        {51, true, 5, 3125},
+        {51, true, 9, 5125},
         // actions: learn price, nothing after
-        {7, false, 0, 640}, {8, false, 0, 560}, {57, false, 0, 0}, {7, true, 0, -1},
+        {7, false, 0, 640},
+        {8, false, 0, 560},
+        {57, false, 0, 0},
+        {7, true, 0, -1},
     };
     for (const Case& c : cases)
         EXPECT_EQ(skill_next_price(c.id, c.learned, c.level), c.price) << c.id << "@" << c.level;
@@ -220,15 +231,15 @@ TEST_F(SkillBookTest, OpeningLockedSlotsCostsDoublingGoldPerCharacter) {
 
 TEST_F(SkillBookTest, LearnLevelNoticeCountsSkillsTheCharacterCanStillLearn) {
     set_character(0);
-    EXPECT_EQ(re_pc_get_learn_lv(3), 3);    // skill 11
-    EXPECT_EQ(re_pc_get_learn_lv(5), 5);    // passives 53, 54
+    EXPECT_EQ(re_pc_get_learn_lv(3), 3);  // skill 11
+    EXPECT_EQ(re_pc_get_learn_lv(5), 5);  // passives 53, 54
     EXPECT_EQ(re_pc_get_learn_lv(4), 0);
-    EXPECT_EQ(re_pc_get_learn_lv(7), 0);    // skill 8 is offered in no list
+    EXPECT_EQ(re_pc_get_learn_lv(7), 0);  // skill 8 is offered in no list
     re_shop_skill_buy(11);
-    EXPECT_EQ(re_pc_get_learn_lv(3), 0);    // nothing new left at 3
+    EXPECT_EQ(re_pc_get_learn_lv(3), 0);  // nothing new left at 3
     set_character(1);
-    EXPECT_EQ(re_pc_get_learn_lv(3), 3);    // skill 20
-    EXPECT_EQ(re_pc_get_learn_lv(6), 6);    // skill 27
+    EXPECT_EQ(re_pc_get_learn_lv(3), 3);  // skill 20
+    EXPECT_EQ(re_pc_get_learn_lv(6), 6);  // skill 27
     set_character(2);
     re_pc_skill_default_call();
     EXPECT_EQ(re_pc_get_learn_lv(2), 0);    // 61 came with the character

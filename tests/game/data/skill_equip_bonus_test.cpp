@@ -33,7 +33,7 @@ double cell(const EquipBonusTable& t, int slot, int col) {
 }
 
 class EquipBonusTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         // weapon: damage, earth damage, a trait of skill 12, burn and lightning chances
         fx.put("W", 3, 80);
@@ -76,14 +76,14 @@ TEST_F(EquipBonusTest, ColumnsFromAFullEquipmentSet) {
         double value;
     };
     const Case cases[] = {
-        {0, 1, 80},    {0, 12, 4},     {0, 14, 25},   {0, 23, 0.05}, {0, 35, 0.04},
-        {0, 43, 12},   {0, 44, 1},     {0, 9, 0.03},  {1, 2, 50},    {1, 3, 140},
-        {1, 13, 2},    {1, 15, 10},    {1, 30, 0.02}, {1, 39, 0.06}, {1, 45, 10},
-        {1, 44, 0},    {2, 16, 2},     {2, 17, 30},   {2, 18, 3},    {2, 20, 0.1},
-        {2, 21, 0.2},  {2, 22, 0.16},  {2, 46, 0.03}, {2, 47, 0.05}, {2, 48, 0.07},
-        {2, 19, 0.02}, {0, 0, 0},      {1, 0, 0},     {2, 1, 0},
+        {0, 1, 80},    {0, 12, 4},    {0, 14, 25},  {0, 23, 0.05}, {0, 35, 0.04}, {0, 43, 12},
+        {0, 44, 1},    {0, 9, 0.03},  {1, 2, 50},   {1, 3, 140},   {1, 13, 2},    {1, 15, 10},
+        {1, 30, 0.02}, {1, 39, 0.06}, {1, 45, 10},  {1, 44, 0},    {2, 16, 2},    {2, 17, 30},
+        {2, 18, 3},    {2, 20, 0.1},  {2, 21, 0.2}, {2, 22, 0.16}, {2, 46, 0.03}, {2, 47, 0.05},
+        {2, 48, 0.07}, {2, 19, 0.02}, {0, 0, 0},    {1, 0, 0},     {2, 1, 0},
     };
-    for (const Case& c : cases) EXPECT_DOUBLE_EQ(cell(t, c.slot, c.col), c.value) << c.slot << "," << c.col;
+    for (const Case& c : cases)
+        EXPECT_DOUBLE_EQ(cell(t, c.slot, c.col), c.value) << c.slot << "," << c.col;
     EXPECT_DOUBLE_EQ(equip_bonus_sum(t.e_status_item, 9), 0.05);
     EXPECT_EQ(t.e_status_item_orig, t.e_status_item);
 }

@@ -9,7 +9,9 @@ namespace {
 
 // A text source that names each entry, so a test can see which entry a
 // column took.
-std::string entry_name(int id, int entry) { return std::to_string(id) + "/" + std::to_string(entry); }
+std::string entry_name(int id, int entry) {
+    return std::to_string(id) + "/" + std::to_string(entry);
+}
 
 DbSkill built() {
     DbSkill t;
@@ -25,18 +27,50 @@ TEST(SkillTable, PricesByKindFollowTheirUnitAndFactor) {
     };
     const Case cases[] = {
         // command moves: 80 x factor, or 80 x learn level
-        {2, 80}, {3, 160}, {4, 480}, {5, 320}, {6, 800}, {7, 640}, {8, 560}, {30, 80},
-        {31, 320}, {32, 480}, {33, 160}, {34, 480}, {35, 480}, {36, 800}, {60, 80},
-        {61, 160}, {62, 480},
+        {2, 80},
+        {3, 160},
+        {4, 480},
+        {5, 320},
+        {6, 800},
+        {7, 640},
+        {8, 560},
+        {30, 80},
+        {31, 320},
+        {32, 480},
+        {33, 160},
+        {34, 480},
+        {35, 480},
+        {36, 800},
+        {60, 80},
+        {61, 160},
+        {62, 480},
         // back steps and the dash are free
-        {57, 0}, {58, 0}, {59, 0}, {66, 0},
+        {57, 0},
+        {58, 0},
+        {59, 0},
+        {66, 0},
         // actives: 100 x learn level; character 2's by their own factors
-        {10, 100}, {11, 300}, {18, 2700}, {19, 2400}, {20, 300}, {21, 100}, {27, 600},
-        {29, 2700}, {63, 300}, {64, 800}, {65, 1300},
+        {10, 100},
+        {11, 300},
+        {18, 2700},
+        {19, 2400},
+        {20, 300},
+        {21, 100},
+        {27, 600},
+        {29, 2700},
+        {63, 300},
+        {64, 800},
+        {65, 1300},
         // passives, 55 included
-        {50, 625}, {52, 625}, {55, 625}, {56, 625},
+        {50, 625},
+        {52, 625},
+        {55, 625},
+        {56, 625},
         // monster rows and blank rows cost nothing
-        {101, 0}, {108, 0}, {9, 0}, {0, 0},
+        {101, 0},
+        {108, 0},
+        {9, 0},
+        {0, 0},
     };
     for (const Case& c : cases) EXPECT_EQ(t.num(c.id, SkillCol::skill_price), c.price) << c.id;
 }
@@ -119,10 +153,10 @@ TEST(SkillTable, TextsTakeTheEntriesOfTheirKind) {
         const char* t2;
     };
     const Case cases[] = {
-        {2, "2/0", "2/1"},    // skill 2 takes name and description
-        {3, "3/1", "3/2"},    // other command moves: description and notation
+        {2, "2/0", "2/1"},  // skill 2 takes name and description
+        {3, "3/1", "3/2"},  // other command moves: description and notation
         {57, "57/1", "57/2"}, {10, "10/0", "10/1"}, {65, "65/0", "65/1"},
-        {50, "50/0", "50/1"}, {101, "", ""},      // monster rows copy nothing
+        {50, "50/0", "50/1"}, {101, "", ""},  // monster rows copy nothing
     };
     for (const Case& c : cases) {
         EXPECT_EQ(t.text(c.id, SkillCol::skill_text_1), c.t1) << c.id;
