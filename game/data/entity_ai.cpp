@@ -52,6 +52,7 @@ constexpr SearchRow kSearch1036    { 2, 1, 320, 192, 120, 1024, 192, 1.5, 486, 7
 constexpr SearchRow kSearch1040    { 2, 1, 320, 192, 120, 1024, 192, 1.3, 486, kJumpDrawn, 134, 320};
 // clang-format on
 
+// clang-format off
 const SearchRow& search_row(int preset) {
     switch (preset) {
         case 0: case 1: case 2: case 100: return kSearchNoAi;
@@ -84,6 +85,7 @@ const SearchRow& search_row(int preset) {
         default: return kSearchPassive;  // 1001, 1052 and any other
     }
 }
+// clang-format on
 
 // After-attack behaviour, running, patrol box and decision delay.
 struct AfterRow {
@@ -126,6 +128,7 @@ constexpr AfterRow kAfter1040  {  0, -1, 1,     0, 1, 1, 196, 75,  64,  64,  0};
 constexpr AfterRow kAfterOther {  0, -1, 1,     0, 1, 0,   0,  0,  64,  64, 60};
 // clang-format on
 
+// clang-format off
 const AfterRow& after_row(int preset) {
     switch (preset) {
         case 0: case 1: case 2: case 100: return kAfterNoAi;
@@ -156,12 +159,13 @@ const AfterRow& after_row(int preset) {
         default: return kAfterOther;  // 1006, 1013, 1021, 1025, 1027, 1032, 1034, 1001, 1052...
     }
 }
+// clang-format on
 
 // Skill triggers: slot, mask, distance, second distance, chance, cooldown.
 using SkillRow = std::array<Real, 6>;
-constexpr Real kMaskWalkRunHurt = kAiMaskWalk | kAiMaskRun | kAiMaskHurt;                // 22
-constexpr Real kMaskMobile = kAiMaskWalk | kAiMaskRun | kAiMaskAir | kAiMaskHurt;        // 30
-constexpr Real kMaskGround = kAiMaskStand | kAiMaskWalk | kAiMaskRun | kAiMaskHurt;      // 23
+constexpr Real kMaskWalkRunHurt = kAiMaskWalk | kAiMaskRun | kAiMaskHurt;               // 22
+constexpr Real kMaskMobile = kAiMaskWalk | kAiMaskRun | kAiMaskAir | kAiMaskHurt;       // 30
+constexpr Real kMaskGround = kAiMaskStand | kAiMaskWalk | kAiMaskRun | kAiMaskHurt;     // 23
 constexpr Real kMaskStandActing = kAiMaskStand | kAiMaskWalk | kAiMaskActing;           // 35
 constexpr Real kMaskTurret = kAiMaskStand | kAiMaskWalk | kAiMaskHurt | kAiMaskActing;  // 51
 constexpr Real kMaskStandHurt = kAiMaskStand | kAiMaskWalk | kAiMaskHurt;               // 19
@@ -189,6 +193,7 @@ constexpr SkillRow kSkills1037[] = {{0, kMaskStandHurt, 500, 0, 5, 480},
                                     {1, kMaskMobile, 0, 0, 20, 300}};
 // clang-format on
 
+// clang-format off
 std::span<const SkillRow> skill_rows(int preset) {
     switch (preset) {
         case 1004: return kSkills1004;
@@ -203,6 +208,7 @@ std::span<const SkillRow> skill_rows(int preset) {
         default: return {};
     }
 }
+// clang-format on
 
 }  // namespace
 
@@ -248,8 +254,8 @@ void re_entity_ai_init(EntityTables& e, int preset) {
     e.e_ai[2][2] = s.chase_h;
     e.e_ai[2][3] = s.chase_speed;
     e.e_ai[2][4] = s.hit_chase;
-    e.e_ai[4][0] = s.chase_jump == kJumpDrawn ? static_cast<Real>(rng.irandom_range(25, 65))
-                                              : s.chase_jump;
+    e.e_ai[4][0] =
+        s.chase_jump == kJumpDrawn ? static_cast<Real>(rng.irandom_range(25, 65)) : s.chase_jump;
     e.e_ai_atk_range_x = s.reach_x;
     e.e_ai_atk_range_y = s.reach_y;
 
@@ -276,8 +282,8 @@ void re_entity_ai_init(EntityTables& e, int preset) {
     }
 }
 
-int entity_ai_skill_append(EntityTables& e, Real mask, Real distance, Real distance2,
-                           Real chance, Real cooldown) {
+int entity_ai_skill_append(EntityTables& e, Real mask, Real distance, Real distance2, Real chance,
+                           Real cooldown) {
     if (e.e_ai_skill_count < 0 || e.e_ai_skill_count >= kAiSkillRows) return 0;
     const auto r = static_cast<std::size_t>(e.e_ai_skill_count);
     e.e_ai_skill[r] = {static_cast<Real>(r), mask, distance, distance2, chance, cooldown};

@@ -19,7 +19,7 @@ void re_entity_ai_init(EntityTables& e, int preset);
 // Appends a skill trigger at row e_ai_skill_count, pressing the slot of the
 // same index. Answers 1 when appended, 0 when all six rows are taken (nothing
 // is written then). The row's timer is left as it is.
-int entity_ai_skill_append(EntityTables& e, Real mask, Real distance, Real distance2,
-                           Real chance, Real cooldown);
+int entity_ai_skill_append(EntityTables& e, Real mask, Real distance, Real distance2, Real chance,
+                           Real cooldown);
 
 }  // namespace vm

@@ -21,7 +21,9 @@ DropGroup drop_group(int type) {
     return DropGroup::kNone;
 }
 
-Real uniform(Real a, Real b) { return eng::game_rng().random_range(a, b); }
+Real uniform(Real a, Real b) {
+    return eng::game_rng().random_range(a, b);
+}
 
 }  // namespace
 
@@ -51,7 +53,8 @@ void re_entity_drop_init(EntityTables& e, int type) {
             d[kDropBuff] = 8 * f[kDropFactorBuff];
             break;
         }
-        case DropGroup::kNone: break;
+        case DropGroup::kNone:
+            break;
     }
 }
 

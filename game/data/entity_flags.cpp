@@ -16,6 +16,7 @@ struct FlagRow {
     Real material = 0;
 };
 
+// clang-format off
 FlagRow type_flags(int type) {
     switch (type) {
         case 0: case 1: case 2: case 1040: return {.scheme = 1, .material = 1};
@@ -39,6 +40,7 @@ FlagRow type_flags(int type) {
         default: return {};  // 1024 and any id not named: scheme 2, all off
     }
 }
+// clang-format on
 
 void set(EntityTables& e, EntityFlagCell c, Real v) {
     e.e_entity[static_cast<std::size_t>(c.row)][static_cast<std::size_t>(c.col)] = v;

@@ -19,6 +19,7 @@ struct PhysicsRow {
 
 constexpr PhysicsRow kDefault{0.6, 0.3, 1, 3, 16};
 
+// clang-format off
 PhysicsRow physics_row(int type) {
     switch (type) {
         case 0: case 1: case 1040: return {0.6, 0.3, 1, 4, 16.2};
@@ -42,6 +43,7 @@ PhysicsRow physics_row(int type) {
         default: return kDefault;
     }
 }
+// clang-format on
 
 }  // namespace
 

@@ -9,6 +9,7 @@ struct Voices {
     Real death;
 };
 
+// clang-format off
 Voices voices(int type) {
     switch (type) {
         case 0: return {-1, 1009, 1010};
@@ -25,6 +26,7 @@ Voices voices(int type) {
         default: return {-1, -1, -1};
     }
 }
+// clang-format on
 
 }  // namespace
 

@@ -10,7 +10,9 @@
 namespace vm {
 namespace {
 
-Real spread(Real s) { return eng::game_rng().random_range(-s, s); }
+Real spread(Real s) {
+    return eng::game_rng().random_range(-s, s);
+}
 
 // Attack speed, move speed, crit and hit recovery by type.
 struct SpeedRow {
@@ -22,6 +24,7 @@ struct SpeedRow {
 
 constexpr SpeedRow kSpeedStart{1, 1, 0, 1};
 
+// clang-format off
 SpeedRow speed_row(int type) {
     switch (type) {
         case 0: case 1: case 2: return {0.9, 1, 0.05, 1.5};
@@ -42,6 +45,7 @@ SpeedRow speed_row(int type) {
         default: return kSpeedStart;  // 100, 1000, 1001 and any other
     }
 }
+// clang-format on
 
 // Whole-number fury base range by stage difficulty.
 struct FuryRange {
@@ -52,6 +56,7 @@ constexpr FuryRange kFuryByDifficulty[3] = {{45, 75}, {5, 75}, {5, 35}};
 
 }  // namespace
 
+// clang-format off
 int entity_monster_name_index(int type) {
     switch (type) {
         case 1000: return 0;
@@ -79,6 +84,7 @@ int entity_monster_name_index(int type) {
         default: return -1;
     }
 }
+// clang-format on
 
 void re_entity_status_0_init(EntityTables& e, int type, const EntityInputs& in) {
     for (auto& row : e.e_status_0) row.fill(0);
@@ -120,10 +126,11 @@ void re_entity_status_1_init(EntityTables& e, int type, const EntityInputs& in) 
         s[0] = 110 * k * (1 + spread(etc[1][kEtcHp]));
         s[2] = n;
         // Difficulties outside 0..2 take difficulty 0's range.
-        const int d = in.stage_difficulty >= 0 && in.stage_difficulty <= 2 ? in.stage_difficulty : 0;
+        const int d =
+            in.stage_difficulty >= 0 && in.stage_difficulty <= 2 ? in.stage_difficulty : 0;
         const FuryRange r = kFuryByDifficulty[d];
-        const Real f = static_cast<Real>(eng::game_rng().irandom_range(r.lo, r.hi)) *
-                       etc[2][kDropFactorFury];
+        const Real f =
+            static_cast<Real>(eng::game_rng().irandom_range(r.lo, r.hi)) * etc[2][kDropFactorFury];
         s[4] = std::floor(f + n * f);
         s[5] = s[4];
     }
@@ -156,8 +163,10 @@ void re_entity_status_3_init(EntityTables& e, int type, const EntityInputs& in) 
         const Real m0 = etc[0][kEtcLevel];
         // The Part leaves R's tie rule open; the game's one plain-rounding
         // rule (half away from zero) decides it.
-        s[0] = 10 + eng::round_nearest(10 * n * m0 * etc[0][kEtcAtk] * (1 + spread(etc[1][kEtcAtk])));
-        s[1] = 10 + eng::round_nearest(10 * n * m0 * etc[0][kEtcDef] * (1 + spread(etc[1][kEtcDef])));
+        s[0] =
+            10 + eng::round_nearest(10 * n * m0 * etc[0][kEtcAtk] * (1 + spread(etc[1][kEtcAtk])));
+        s[1] =
+            10 + eng::round_nearest(10 * n * m0 * etc[0][kEtcDef] * (1 + spread(etc[1][kEtcDef])));
     }
     if (type == 2) {
         s[0] += in.atk_upgrade_bonus;
@@ -184,7 +193,9 @@ void re_entity_status_item_init(EntityTables& e, int type) {
     e.e_status_lv.fill(type >= kEntityFirstMonster ? e.e_status_0[1][1] : 1);
 }
 
-void re_entity_status_bonus_init(EntityTables& e) { e.e_status_bonus.fill(0); }
+void re_entity_status_bonus_init(EntityTables& e) {
+    e.e_status_bonus.fill(0);
+}
 
 Real entity_bonus_sum(const EntityTables& e, int column) {
     const auto c = static_cast<std::size_t>(column);
@@ -219,10 +230,12 @@ Real re_stat_get_sp(const EntityTables& e) {
     return std::floor(e.e_status_1_orig[2] + entity_bonus_sum(e, kBonusSp) + 15 * e.e_status_2[3]);
 }
 Real re_stat_get_atk(const EntityTables& e) {
-    return e.e_status_3_orig[0] + entity_bonus_sum(e, kBonusAtk) + std::floor(1.5 * e.e_status_2[0]);
+    return e.e_status_3_orig[0] + entity_bonus_sum(e, kBonusAtk) +
+           std::floor(1.5 * e.e_status_2[0]);
 }
 Real re_stat_get_def(const EntityTables& e) {
-    return e.e_status_3_orig[1] + entity_bonus_sum(e, kBonusDef) + std::floor(1.6 * e.e_status_2[1]);
+    return e.e_status_3_orig[1] + entity_bonus_sum(e, kBonusDef) +
+           std::floor(1.6 * e.e_status_2[1]);
 }
 Real re_stat_get_aspd(const EntityTables& e) {
     return e.e_status_3_orig[4] +

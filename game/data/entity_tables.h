@@ -10,7 +10,7 @@ namespace vm {
 using eng::Real;
 
 // Entity type ids the tables single out by name.
-inline constexpr int kEntityPet = -1;  // pets fill their tables as "any other id"
+inline constexpr int kEntityPet = -1;     // pets fill their tables as "any other id"
 inline constexpr int kEntityAllyAi = 10;  // AI preset of allied player characters
 inline constexpr int kEntityBox = 100;
 inline constexpr int kEntityCrate = 1001;
@@ -19,7 +19,9 @@ inline constexpr int kEntityDouble = 1040;
 // monster-type physics, monster tuning).
 inline constexpr int kEntityFirstMonster = 1000;
 
-inline bool entity_is_character(int type) { return type >= 0 && type <= 2; }
+inline bool entity_is_character(int type) {
+    return type >= 0 && type <= 2;
+}
 
 // Equipment bonus grid: slot 0 weapon, 1 armour, 2 pet, by bonus column.
 inline constexpr int kEquipSlots = 3;
@@ -104,20 +106,20 @@ struct EntityTables {
 // block, the stage and the equipped weapon. Gathered once per (re)build so
 // every init of one actor sees the same world, and so tests can set any.
 struct EntityInputs {
-    int current_char = 0;                // value slot 5
-    Real char_level = 1;                 // block +1
-    Real char_next_exp = 0;              // experience to the next level at char_level
-    Real char_exp = 0;                   // block +3
-    std::array<Real, 4> stat_spent{};    // block +5..+8: STR, VIT, DEX, INT
-    Real atk_upgrade = 0;                // block +10, special stat level
-    Real def_upgrade = 0;                // block +11
-    Real atk_upgrade_bonus = 0;          // special stat value of atk_upgrade (base 10)
-    Real def_upgrade_bonus = 0;          // special stat value of def_upgrade (base 10)
+    int current_char = 0;              // value slot 5
+    Real char_level = 1;               // block +1
+    Real char_next_exp = 0;            // experience to the next level at char_level
+    Real char_exp = 0;                 // block +3
+    std::array<Real, 4> stat_spent{};  // block +5..+8: STR, VIT, DEX, INT
+    Real atk_upgrade = 0;              // block +10, special stat level
+    Real def_upgrade = 0;              // block +11
+    Real atk_upgrade_bonus = 0;        // special stat value of atk_upgrade (base 10)
+    Real def_upgrade_bonus = 0;        // special stat value of def_upgrade (base 10)
     Real stage_lv = 0;
     int stage_difficulty = 0;
     bool weapon_equipped = false;
-    Real weapon_level = 0;               // item level of the equipped weapon
-    Real weapon_refine = 0;              // its refine level
+    Real weapon_level = 0;   // item level of the equipped weapon
+    Real weapon_refine = 0;  // its refine level
     std::array<std::string, 3> char_names{};
     std::array<std::string, 37> monster_names{};
 };

@@ -9,6 +9,7 @@ namespace {
 
 enum class TuningGroup { kDefault, kNormal, kArcher, kSwarm, kCaptain, kStone };
 
+// clang-format off
 TuningGroup tuning_group(int type) {
     switch (type) {
         case 1000: case 1002: case 1004: case 1005: case 1010: case 1011: case 1012: case 1014:
@@ -23,6 +24,7 @@ TuningGroup tuning_group(int type) {
         default: return TuningGroup::kDefault;
     }
 }
+// clang-format on
 
 // Low-level softening by character level 1..9: attack multiplier factor,
 // after-attack time factor, decision delay added.
@@ -32,8 +34,8 @@ struct Softening {
     Real delay;
 };
 constexpr Softening kSoftening[9] = {
-    {0.1, 2, 30},   {0.2, 2, 25}, {0.3, 1.5, 20}, {0.4, 1.5, 15}, {0.5, 1.25, 10},
-    {0.6, 1, 5},    {0.7, 1, 0},  {0.8, 1, 0},    {0.9, 1, 0},
+    {0.1, 2, 30}, {0.2, 2, 25}, {0.3, 1.5, 20}, {0.4, 1.5, 15}, {0.5, 1.25, 10},
+    {0.6, 1, 5},  {0.7, 1, 0},  {0.8, 1, 0},    {0.9, 1, 0},
 };
 
 }  // namespace
@@ -70,7 +72,9 @@ void re_entity_status_etc_init(EntityTables& e, int type, const EntityInputs& in
         etc[2][kDropFactorFury] = fury;
     };
     switch (tuning_group(type)) {
-        case TuningGroup::kNormal: set_drops(0.5, 0.5, 0.5, 0.5, 0.5, 0.5); break;
+        case TuningGroup::kNormal:
+            set_drops(0.5, 0.5, 0.5, 0.5, 0.5, 0.5);
+            break;
         case TuningGroup::kArcher:
             etc[0][kEtcAtk] = 1.1;
             set_drops(0.5, 0.5, 0.5, 0.5, 0.5, 0.5);
@@ -85,8 +89,11 @@ void re_entity_status_etc_init(EntityTables& e, int type, const EntityInputs& in
             etc[0][kEtcDef] = 1.25;
             set_drops(0.5, 0.5, 0.5, 0.5, 0.5, 0.5);
             break;
-        case TuningGroup::kStone: set_drops(0, 0, 0, 0, 0, 1); break;
-        case TuningGroup::kDefault: break;
+        case TuningGroup::kStone:
+            set_drops(0, 0, 0, 0, 0, 1);
+            break;
+        case TuningGroup::kDefault:
+            break;
     }
 
     if (type < kEntityFirstMonster) return;
