@@ -24,9 +24,9 @@ inline constexpr int kExtractPrice = 2;
 
 // Mode 0 answers the OptionTable, mode 1 the summary text
 // ("refine,grade,count}texts"), mode 2 the price; any other mode the number 0.
-using OptionExtract = std::variant<OptionTable, std::string, Real>;
-OptionExtract re_item_option_extract(std::string_view option_string, Real item_level,
-                                     std::string_view main_option, int mode);
+using OptionExtractResult = std::variant<OptionTable, std::string, Real>;
+OptionExtractResult re_item_option_extract(std::string_view option_string, Real item_level,
+                                           std::string_view main_option, int mode);
 
 // The three modes with their own result types.
 OptionTable item_option_table(std::string_view option_string, Real item_level,

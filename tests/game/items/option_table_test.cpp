@@ -78,7 +78,7 @@ TEST(OptionTable, ARepeatedOptionKeepsTheLaterEntry) {
 }
 
 TEST(OptionTable, ExtractModeZeroAnswersTheTable) {
-    const OptionExtract x = re_item_option_extract("1:0|2:0|3:100", 10, "3", kExtractTable);
+    const OptionExtractResult x = re_item_option_extract("1:0|2:0|3:100", 10, "3", kExtractTable);
     ASSERT_TRUE(std::holds_alternative<OptionTable>(x));
     EXPECT_EQ(std::get<OptionTable>(x)[3][0], 80);
 }
