@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/types.h"
+
+namespace vm {
+
+// The one item record of the run (`__database`): the item table, and beside it
+// the inventory, the equipment slots and the shop stock. The item table is
+// parallel arrays with a count and a map from item id to row.
+class Database final {
+  public:
+    // Item table, filled once when the record is made and never changed.
+    int itemcount = 0;
+    std::unordered_map<int, int> itemmap;
+    std::vector<int> item_index;
+    std::vector<int> item_sprite;
+    std::vector<int> item_insprite;
+    std::vector<std::string> item_name;
+    std::vector<int> item_equip;
+    std::vector<std::string> item_stats;
+    std::vector<int> item_price;
+
+    // The record index of an item id, or -1 when the id has no record.
+    int item_row(int item_id) const {
+        const auto it = itemmap.find(item_id);
+        return it == itemmap.end() ? -1 : it->second;
+    }
+    // Readers that must show something fall back to record 0.
+    int item_row_or_first(int item_id) const {
+        const int row = item_row(item_id);
+        return row < 0 ? 0 : row;
+    }
+};
+
+// The live record; x_database_init (item_table.h) replaces it.
+inline std::unique_ptr<Database>& database_slot() {
+    static std::unique_ptr<Database> record;
+    return record;
+}
+inline bool database_exists() {
+    return database_slot() != nullptr;
+}
+
+}  // namespace vm
