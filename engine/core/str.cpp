@@ -217,7 +217,9 @@ std::optional<Real> parse_real(std::string_view s) {
     }
     if (i != s.size()) return std::nullopt;
     const std::string copy(s);
-    return std::strtod(copy.c_str(), nullptr);
+    const Real v = std::strtod(copy.c_str(), nullptr);
+    if (!std::isfinite(v)) return std::nullopt;  // "1e999" is no number the game can use
+    return v;
 }
 
 Real to_real(std::string_view s) {

@@ -76,9 +76,9 @@ TEST(Str, ParsesNumbersStrictlyAndLeniently) {
         std::optional<double> strict;
     };
     const Case cases[] = {
-        {"1", 1.0},      {" -2.5 ", -2.5}, {"+3", 3.0}, {".5", 0.5},   {"7.", 7.0},
-        {"1e3", 1000.0}, {"", {}},         {"abc", {}}, {"12abc", {}}, {"-", {}},
-        {".", {}},       {"1e", {}},       {"inf", {}}, {"0x10", {}},  {"nan", {}},
+        {"1", 1.0},  {" -2.5 ", -2.5}, {"+3", 3.0},   {".5", 0.5},   {"7.", 7.0}, {"1e3", 1000.0},
+        {"", {}},    {"abc", {}},      {"12abc", {}}, {"-", {}},     {".", {}},   {"1e", {}},
+        {"inf", {}}, {"0x10", {}},     {"nan", {}},   {"1e999", {}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(str::parse_real(c.text), c.strict) << c.text;
