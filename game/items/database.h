@@ -1,8 +1,8 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/types.h"
@@ -16,7 +16,7 @@ class Database final {
   public:
     // Item table, filled once when the record is made and never changed.
     int itemcount = 0;
-    std::unordered_map<int, int> itemmap;
+    std::map<int, int> itemmap;
     std::vector<int> item_index;
     std::vector<int> item_sprite;
     std::vector<int> item_insprite;
@@ -37,13 +37,11 @@ class Database final {
     }
 };
 
-// The live record; x_database_init (item_table.h) replaces it.
-inline std::unique_ptr<Database>& database_slot() {
-    static std::unique_ptr<Database> record;
-    return record;
-}
-inline bool database_exists() {
-    return database_slot() != nullptr;
-}
+// The one item record of the run, made with the full item table on first use
+// when start-up has not made it yet.
+Database& database();
+// Ends any existing record and makes a new one: the item table with its texts
+// from the text table of this run.
+void x_database_init();
 
 }  // namespace vm

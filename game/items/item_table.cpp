@@ -154,15 +154,15 @@ std::string stats_text(const ItemRow& row, const ItemTexts& texts) {
     return "";
 }
 
-void fill(Database& db, const ItemTexts& texts) {
+}  // namespace
+
+void item_table_fill(Database& db, const ItemTexts& texts) {
     for (const ItemRow& row : kItemRows) {
         std::string name = row.name_id < 0 || !texts.name ? std::string{} : texts.name(row.name_id);
         x_item_add(db, row.id, row.icon, row.weapon_art, std::move(name), row.equip_mask,
                    stats_text(row, texts), row.price);
     }
 }
-
-}  // namespace
 
 void x_item_add(Database& db, int id, int icon, int weapon_art, std::string name, int equip_mask,
                 std::string stats, int price) {
@@ -175,22 +175,6 @@ void x_item_add(Database& db, int id, int icon, int weapon_art, std::string name
     db.item_price.push_back(price);
     db.itemmap[id] = db.itemcount;
     ++db.itemcount;
-}
-
-void x_database_init(const ItemTexts& texts) {
-    database_slot().reset();
-    auto db = std::make_unique<Database>();
-    fill(*db, texts);
-    database_slot() = std::move(db);
-}
-
-void x_database_init() {
-    x_database_init(item_texts_from_text_table());
-}
-
-Database& database() {
-    if (!database_exists()) x_database_init();
-    return *database_slot();
 }
 
 int item_equip_slot(int item_id) {

@@ -24,14 +24,10 @@ struct ItemTexts final {
     std::function<std::string(int item_id)> description;
 };
 
-// The live record, made on first use when start-up has not made it yet.
-Database& database();
-
-// Ends any existing record and makes a new one with the full item table, its
-// texts taken from the text table of this run.
-void x_database_init();
-// The same with the given texts (the text table is not consulted).
+// x_database_init with the given texts (the text table is not consulted).
 void x_database_init(const ItemTexts& texts);
+// Fills a new record's item table.
+void item_table_fill(Database& db, const ItemTexts& texts);
 
 // Appends a record and maps its id to it; only the record's creation calls it.
 void x_item_add(Database& db, int id, int icon, int weapon_art, std::string name, int equip_mask,

@@ -252,7 +252,7 @@ std::string item_option_summary(std::string_view option_string, Real item_level,
 }
 
 OptionExtractResult re_item_option_extract(std::string_view option_string, Real item_level,
-                                     std::string_view main_option, int mode) {
+                                           std::string_view main_option, int mode) {
     switch (mode) {
         case kExtractTable:
             return item_option_table(option_string, item_level, main_option);
