@@ -20,10 +20,6 @@ SkillBookRow* find_row(SkillBook& book, int skill_id) {
     return nullptr;
 }
 
-void clear_rows(SkillBook& book) {
-    for (std::size_t i = 0; i < book.size(); ++i) book[i] = {static_cast<int>(i), -1, -1, -1};
-}
-
 int kind_of(int skill_id) {
     return skill_fields().db_skill.num(skill_id, SkillCol::skill_kind);
 }
@@ -67,7 +63,7 @@ void re_db_skill_init() {
 }
 
 void re_pc_skill_init() {
-    clear_rows(skill_fields().p_learn_skill);
+    skill_fields().p_learn_skill = empty_skill_book();
 }
 
 void re_pc_equip_skill_init() {
@@ -159,7 +155,7 @@ void x_table_to_skill() {
 }
 
 void re_shop_skill_init() {
-    clear_rows(skill_fields().shop_skill);
+    skill_fields().shop_skill = empty_skill_book();
 }
 
 int re_shop_skill_buy(int skill_id) {
