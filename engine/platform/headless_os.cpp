@@ -44,7 +44,9 @@ bool HeadlessOs::open_link(BuildLink which) {
     return ok;
 }
 
-void HeadlessOs::vibrate(int effect) { calls_.push_back("vibrate " + std::to_string(effect)); }
+void HeadlessOs::vibrate(int effect) {
+    calls_.push_back("vibrate " + std::to_string(effect));
+}
 
 void HeadlessOs::set_screen_dimming(bool on) {
     dimming_ = on;
