@@ -12,7 +12,7 @@ class StageMap : public ::testing::Test {
   protected:
     void SetUp() override {
         global2_create();
-        x_game_init_for(false);
+        x_game_init_for(eng::OsType::Android);
     }
 };
 
