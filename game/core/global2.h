@@ -8,6 +8,7 @@
 
 #include "engine/core/pqueue.h"
 #include "engine/core/types.h"
+#include "engine/world/instance.h"
 
 namespace vm {
 
@@ -24,8 +25,16 @@ inline constexpr int kValueSlots = 140;
 // start at 0, "" or -4 (no instance) until the start-up or x_game_init writes
 // them. Subsystems that own further shared fields add them in their own
 // section below, named as the game names them.
-class global2 final {
+//
+// An object type of its own (persistent, no handlers but creation); g2()
+// finds the one instance without a search.
+class global2 final : public eng::Instance {
   public:
+    global2();
+    global2(const global2&) = default;
+    global2& operator=(const global2&) = default;
+    ~global2() override;
+
     // --- options (saved one byte each in the options chunk, in this order) ---
     int sound_option = 1;
     int music_option = 1;
@@ -195,12 +204,15 @@ class global2 final {
     std::map<int, int> stage_map;
 };
 
-// The one global record. Made by global2_create(); g2() makes it on first use
-// so a subsystem can be tested without the start-up.
+// The one global record. global2_create() makes it (in the current run's
+// world when there is one); g2() makes it on first use, so a subsystem can be
+// tested without the start-up, and outside any run it is a record of its own.
 global2& g2();
 // Makes a fresh record in place of the old one (the start-up's "create
 // global2"; tests use it to start from clean state).
 global2& global2_create();
+// Defines the object type (idempotent); the start-up calls it first.
+void global2_define_type();
 
 // Program-wide clock values outside the record: the game-clock and HUD-clock
 // ticks elapsed in the current frame.
