@@ -26,7 +26,7 @@ struct FakeExtract {
     }
 };
 
-using Slots = std::array<std::optional<EquippedItem>, kEquipSlots>;
+using Slots = std::array<std::optional<EquippedItem>, kEquipBonusSlots>;
 
 double cell(const EquipBonusTable& t, int slot, int col) {
     return t.e_status_item[static_cast<std::size_t>(slot)][static_cast<std::size_t>(col)];
@@ -91,7 +91,7 @@ TEST_F(EquipBonusTest, ColumnsFromAFullEquipmentSet) {
 TEST_F(EquipBonusTest, NoEquipmentGivesAZeroTable) {
     equip_bonus_fill(t, Slots{}, 0, 0, fx.fn());
     EXPECT_TRUE(fx.calls.empty());
-    for (int s = 0; s < kEquipSlots; ++s)
+    for (int s = 0; s < kEquipBonusSlots; ++s)
         for (int c = 0; c < kEquipBonusColumns; ++c) EXPECT_EQ(cell(t, s, c), 0.0);
     EXPECT_EQ(t.e_status_lv, (std::array<double, 3>{0, 0, 0}));
 }
