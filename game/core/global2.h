@@ -9,6 +9,7 @@
 #include "engine/core/pqueue.h"
 #include "engine/core/types.h"
 #include "engine/world/instance.h"
+#include "game/data/skill_book.h"
 
 namespace vm {
 
@@ -181,13 +182,19 @@ class global2 final : public eng::Instance {
     int inven_category = 0;
     int map_status = 0;
 
-    // --- skills: book and slots (rows and meaning with the skill book) ---
-    // p_learn_skill[row] = {skill id, level, second value}; -1 empty.
-    std::array<std::array<int, 3>, 80> p_learn_skill{};
+    // --- skills: table, book and slots (game/data/skill_table.h, skill_book.h) ---
+    DbSkill db_skill;
+    int max_db_skill_id = kMaxDbSkillId;
+    double db_skill_value_ratio = kDbSkillValueRatio;
+    // p_learn_skill[row] = {row index, skill id (-1 free), level, second value}.
+    SkillBook p_learn_skill = empty_skill_book();
     // The current character's six equipped slots: skill id, -1 empty, -2 locked.
-    std::array<int, 6> p_e_skill{};
+    SkillSlots p_e_skill = kDefaultSkillSlots;
     // Each character's six slots.
-    std::array<std::array<int, 6>, 3> skill_table{};
+    std::array<SkillSlots, kPlayerCharacters> skill_table = {
+        kDefaultSkillSlots, kDefaultSkillSlots, kDefaultSkillSlots};
+    // The shop's skill rows: {row index, skill id (-1 free), two values}.
+    SkillBook shop_skill = empty_skill_book();
 
     // --- widget state ---
     std::vector<eng::InstId> __popup;
