@@ -211,8 +211,26 @@ void Runtime::end_of_frame() {
     world.collect();
 }
 
+bool Runtime::define_sound(SoundInfo info) {
+    const int n = info.number, group = info.group;
+    const Real seconds = info.seconds;
+    if (!assets.define_sound(std::move(info))) return false;
+    audio.define_sound(n, group, seconds);
+    return true;
+}
+
 void Runtime::frame() {
     os.advance_frame();
+    const std::uint64_t now = os.timer_micros();
+    audio.advance(static_cast<Real>(now - last_micros_) / 1e6);
+    last_micros_ = now;
+    if (script_) script_->apply(frames_, input);
+    os.set_app_paused(input.app_paused());
+    const SizeI display = os.display_size();
+    if (display.w > 0 && display.h > 0)
+        input.set_gui_scale(static_cast<Real>(gfx.gui_width()) / display.w,
+                            static_cast<Real>(gfx.gui_height()) / display.h);
+    input.begin_frame();
     if (!async_.empty()) {
         auto events = std::move(async_);
         async_.clear();
