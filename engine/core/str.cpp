@@ -176,6 +176,15 @@ std::vector<std::string> split_lines(std::string_view s) {
     return out;
 }
 
+std::string cat(std::initializer_list<std::string_view> parts) {
+    std::size_t n = 0;
+    for (std::string_view p : parts) n += p.size();
+    std::string out;
+    out.reserve(n);
+    for (std::string_view p : parts) out.append(p);
+    return out;
+}
+
 std::u32string to_u32(std::string_view s) {
     std::u32string out;
     for (std::size_t i = 0; i < s.size();) {

@@ -128,7 +128,7 @@ std::optional<InputScript> InputScript::parse(std::string_view text, std::string
     std::istringstream lines{std::string(text)};
     std::string line;
     auto fail = [&](std::string_view why) -> std::optional<InputScript> {
-        if (error) *error = "line " + std::to_string(line_no) + ": " + std::string(why);
+        if (error) *error = str::cat({"line ", std::to_string(line_no), ": ", why});
         return std::nullopt;
     };
     while (std::getline(lines, line)) {

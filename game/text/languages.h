@@ -80,6 +80,8 @@ class __localize_th final : public __localize {
     void on_create() override;
 };
 
+// Defines the language object types (idempotent).
+void localize_define_types();
 // Creates the one text table for the language option, in place of any
 // earlier one, and runs its creation handler to the end.
 __localize& localize_create(int lang_option);

@@ -108,3 +108,9 @@ TEST(Str, NumberToTextWholeOrTwoDecimals) {
     };
     for (const Case& c : cases) EXPECT_EQ(str::from_real(c.v), c.text) << c.v;
 }
+
+TEST(Str, CatJoinsParts) {
+    const std::string name = "p0.dat";
+    EXPECT_EQ(str::cat({".", name, ".tmp"}), ".p0.dat.tmp");
+    EXPECT_EQ(str::cat({}), "");
+}

@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "game/core/global2.h"
 #include "game/data/equip_layer.h"
 #include "game/data/motion_pc.h"
 #include "tests/game/data/motion_fixture.h"
@@ -161,6 +162,11 @@ TEST(EquipLayer, NoActorAnswersZeroAndOtherTypesAreLeftAlone) {
     EXPECT_EQ(goblin.e_layer, LayerTable{});
 }
 
+// The previews of all three characters, as the new game sets them.
+using EquipSprW = std::array<std::array<int, 2>, 3>;
+constexpr EquipSprW kEquipSprWDefaults{
+    {{-1, kPc0DefaultFrontLayer}, {-1, kPc1DefaultFrontLayer}, {-1, -1}}};
+
 TEST(WeaponPreview, EquippedWeaponShowsItsOwnArt) {
     const ActorArtLookup art;
     EquipSprW spr = kEquipSprWDefaults;
@@ -197,6 +203,17 @@ TEST(WeaponPreview, CharacterTwoKeepsNoneAndBadCharactersChangeNothing) {
     re_pc_get_weapon_spr("0", 3, 10000, spr, art);
     re_pc_get_weapon_spr("0", -1, std::nullopt, spr, art);
     EXPECT_EQ(spr, before);
+}
+
+TEST(WeaponPreview, WritesTheGlobalRecordsPreviewFields) {
+    const ActorArtLookup art;
+    global2 g;
+    EXPECT_EQ(g.equip_spr_w[0][1], kPc0DefaultFrontLayer);
+    EXPECT_EQ(g.equip_spr_w[1][1], kPc1DefaultFrontLayer);
+    re_pc_get_weapon_spr("2", 0, std::nullopt, g.equip_spr_w, art);
+    EXPECT_EQ(g.equip_spr_w[0][1], art.find_sprite("spr_pc_0_2_w_10000_1"));
+    re_pc_get_weapon_spr("0", 2, 10000, g.equip_spr_w, art);
+    EXPECT_EQ(g.equip_spr_w[1][1], kPc1DefaultFrontLayer);
 }
 
 }  // namespace
