@@ -12,6 +12,11 @@ namespace eng {
 namespace {
 Runtime* g_current = nullptr;
 
+const RuntimeOptions& default_options() {
+    static const RuntimeOptions o;
+    return o;
+}
+
 bool alive_active(const Instance* i) { return i->alive() && i->active(); }
 
 // Whether a box overlaps the half-open area [x0, x1) x [y0, y1); a box of no
@@ -33,11 +38,13 @@ Runtime& rt() {
 
 bool has_rt() { return g_current != nullptr; }
 
-Runtime::Runtime(RuntimeOptions options)
+Runtime::Runtime() : Runtime(default_options()) {}
+
+Runtime::Runtime(const RuntimeOptions& options)
     : recorder(assets),
       gfx(assets, recorder),
       rooms(world),
-      os(std::move(options.os)),
+      os(options.os),
       fs(options.data_dir, options.asset_dir),
       rng(game_rng()) {
     rng.set_seed(options.seed);

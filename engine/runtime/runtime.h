@@ -54,7 +54,8 @@ struct DepthDrawer {
 // Every phase walks a snapshot of the active instances in creation order.
 class Runtime final {
 public:
-    explicit Runtime(RuntimeOptions options = {});
+    Runtime();
+    explicit Runtime(const RuntimeOptions& options);
     ~Runtime();
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;
