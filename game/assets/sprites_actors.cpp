@@ -23,7 +23,7 @@ constexpr ActorSpriteEntry attack_mask(int number, std::string_view name, ActorM
 }
 
 // clang-format off
-const ActorSpriteEntry kSprites[] = {
+constexpr ActorSpriteEntry kSprites[] = {
     {kBlankSprite, "all_blank_spr", 1, 1, 0, 0, 1, {0, 0, 0, 0}, ActorMaskKind::rect},
     attack_mask(kAttackMaskSprite, "b_s_attack_spr", ActorMaskKind::rect),
     attack_mask(kAttackMaskRoundSprite, "b_s_attack_r_spr", ActorMaskKind::ellipse),

@@ -285,7 +285,7 @@ std::string re_item_option_create(std::string_view option_template, int random_o
 std::string re_item_option_generate(int item_id, int grade, int character, Real character_level,
                                     Real item_level) {
     rng().reseed();
-    const Database& db = database();
+    const __database& db = database();
     const int row = db.item_row_or_first(item_id);
     const std::string& option_template = db.item_stats[static_cast<std::size_t>(row)];
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/str.h"
 #include "engine/runtime/runtime.h"
 #include "engine/world/object_type.h"
 #include "engine/world/world.h"
@@ -87,6 +88,14 @@ std::span<const LanguageIdentity> language_identities() {
 const LanguageIdentity& language_identity(int lang_option) {
     if (lang_option < 0 || lang_option > 11) return kLanguages[0];
     return kLanguages[lang_option];
+}
+
+int lang_option_for_os_language(std::string_view os_code) {
+    const std::string code = eng::str::lower_ascii(os_code);
+    for (const auto& id : kLanguages) {
+        if (id.lang_option != 0 && code == id.os_code) return id.lang_option;
+    }
+    return 0;
 }
 
 void __localize::build_table(const LanguageIdentity& id, LangFill fill) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <string_view>
 
 #include "game/text/localize.h"
 
@@ -79,6 +80,10 @@ class __localize_th final : public __localize {
   public:
     void on_create() override;
 };
+
+// The language option of an OS language code, compared in lower case: only
+// the exact codes of the table match ("pt-br" and "en-gb" are English).
+int lang_option_for_os_language(std::string_view os_code);
 
 // Defines the language object types (idempotent).
 void localize_define_types();

@@ -2,10 +2,10 @@
 
 #include "engine/runtime/runtime.h"
 #include "game/core/global2.h"
-#include "game/core/hooks.h"
 #include "game/core/new_game.h"
 #include "game/core/stage_map.h"
 #include "game/core/value_store.h"
+#include "game/items/database.h"
 
 namespace vm {
 namespace {
@@ -104,13 +104,11 @@ TEST_F(NewGame, StageMapHoldsExactlyTheThreeOpeningKeys) {
     EXPECT_EQ(g2().stage_map, expected);
 }
 
-TEST_F(NewGame, RecreatesTheItemDatabaseThroughItsHook) {
-    static int made = 0;
-    made = 0;
-    core_hooks().x_database_init = [] { ++made; };
-    x_game_init_for(eng::OsType::Android);
-    core_hooks().x_database_init = nullptr;
-    EXPECT_EQ(made, 1);
+TEST_F(NewGame, RecreatesTheItemDatabase) {
+    database().itemcount = -1;
+    x_game_init_for(false);
+    EXPECT_GT(database().itemcount, 0);
+    EXPECT_GE(database().item_row(10000), 0);
 }
 
 }  // namespace

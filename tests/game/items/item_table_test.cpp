@@ -14,7 +14,7 @@ class ItemTable : public ::testing::Test {
         x_database_init(ItemTexts{[](int id) { return "N" + std::to_string(id); },
                                   [](int id) { return "D" + std::to_string(id); }});
     }
-    const Database& db() { return database(); }
+    const __database& db() { return database(); }
     int row(int id) { return db().item_row(id); }
 };
 
