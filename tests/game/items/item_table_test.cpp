@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/runtime/runtime.h"
 #include "game/items/item_table.h"
 #include "game/items/options.h"
 
@@ -143,6 +144,17 @@ TEST_F(ItemTable, MakingTheRecordAgainLeavesOneFreshTable) {
     x_database_init(ItemTexts{});
     EXPECT_EQ(database().itemcount, 61);
     EXPECT_EQ(database().item_name[1], "");
+}
+
+TEST(ItemRecord, LivesInTheRunAsOnePersistentInstanceMadeAfresh) {
+    eng::Runtime run;
+    x_database_init(ItemTexts{});
+    EXPECT_TRUE(database().persistent);
+    database().item_name[0] = "changed";
+    x_database_init();
+    EXPECT_EQ(run.world.count(eng::type_of<__database>()), 1);
+    EXPECT_EQ(database().itemcount, 61);
+    EXPECT_NE(database().item_name[0], "changed");
 }
 
 TEST_F(ItemTable, EquipmentSlotAndMainOptionFollowTheIdsKind) {
