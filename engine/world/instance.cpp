@@ -11,7 +11,9 @@ bool Instance::is_a(TypeId ancestor) const { return types().is_a(type_, ancestor
 const std::string& Instance::type_name() const { return types().name(type_); }
 
 void Instance::event_user(int n) {
-    if (alive_ && active_ && n >= 0 && n < kUserEventCount) on_user(n);
+    if (!alive_ || !active_ || n < 0 || n >= kUserEventCount) return;
+    if (world_ != nullptr && world_->user_event_watch()) world_->user_event_watch()(*this, n);
+    on_user(n);
 }
 
 void Instance::instance_destroy() {
