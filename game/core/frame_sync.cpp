@@ -70,8 +70,8 @@ void re_set_hud_speed(eng::Real speed) {
 std::string re_get_time_value(eng::Real frames) {
     const auto s = static_cast<std::int64_t>(eng::round_nearest(frames / kTicksPerSecond));
     const std::int64_t seconds = s % 60;
-    return eng::str::cat({std::to_string(s / 60), ":", seconds < 10 ? "0" : "",
-                          std::to_string(seconds)});
+    return eng::str::cat(
+        {std::to_string(s / 60), ":", seconds < 10 ? "0" : "", std::to_string(seconds)});
 }
 
 // --- frame clock ---

@@ -22,17 +22,18 @@ enum Bit { kLeft = 1, kRight = 2, kUp = 4, kDown = 8 };
 
 }  // namespace
 
-// Bit:                           0 left        1 right        2 up        3 down
-//                                4             5              6           7
-//                                8             9              10          11       12
+// One entry per mask bit 0-12 (0 left, 1 right, 2 up, 3 down, 4 attack,
+// 5 jump, 6-8 skill buttons, 9 fever with 4 and 5, 10 and 11 unused, 12 fever).
+// clang-format off
 const GamepadLayout kGamepadLayoutFull = {
     b(P::DpadLeft),  b(P::DpadRight), b(P::DpadUp),    b(P::DpadDown),
     b(P::Face1),     b(P::Face2),     b(P::Face3),     b(P::Face4),
-    b(P::ShoulderR), b(P::ShoulderL), b(P::Select),    b(P::Start),     b(P::TriggerL)};
+    b(P::ShoulderR), b(P::ShoulderL), b(P::Select),    b(P::Start),    b(P::TriggerL)};
 const GamepadLayout kGamepadLayout8 = {
     -1,              -1,              -1,              -1,
     b(P::ShoulderR), b(P::TriggerR),  b(P::ShoulderL), b(P::TriggerL),
-    b(P::Face2),     b(P::Face1),     b(P::Face3),     b(P::Face4),     -1};
+    b(P::Face2),     b(P::Face1),     b(P::Face3),     b(P::Face4),    -1};
+// clang-format on
 
 sys_gamepad::sys_gamepad() {
     persistent = true;

@@ -32,7 +32,8 @@ TEST(UserEventWatch, SeesEveryPathBeforeTheHandlerAndNothingThatDoesNotRun) {
     run.world.user_event(b->id(), 1);
     a->event_user(16);
     const std::string ida = std::to_string(a->id()), idb = std::to_string(b->id());
-    EXPECT_EQ(seen, (std::vector<std::string>{ida + " 3 after 0", idb + " 3 after 0", ida + " 7 after 1"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{ida + " 3 after 0", idb + " 3 after 0",
+                                              ida + " 7 after 1"}));
     run.world.set_user_event_watch({});
     a->event_user(2);
     EXPECT_EQ(seen.size(), 3u);
