@@ -19,8 +19,18 @@ struct FontInfo;
 enum class HAlign { left, centre, right };
 enum class VAlign { top, middle, bottom };
 enum class BlendMode { normal, add, subtract, factors };
-enum class BlendFactor { zero, one, src_colour, inv_src_colour, src_alpha, inv_src_alpha, dest_alpha, inv_dest_alpha,
-                         dest_colour, inv_dest_colour };
+enum class BlendFactor {
+    zero,
+    one,
+    src_colour,
+    inv_src_colour,
+    src_alpha,
+    inv_src_alpha,
+    dest_alpha,
+    inv_dest_alpha,
+    dest_colour,
+    inv_dest_colour
+};
 enum class PrimKind { triangle_strip, triangle_fan, triangle_list, line_strip };
 
 // Column-major 4x4 matrix; the projection is flat, so z only matters through
@@ -29,7 +39,8 @@ struct Mat4 {
     std::array<Real, 16> m{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
     static Mat4 identity() { return {}; }
     // Scale, then rotate about x, then y, then z (degrees), then translate.
-    static Mat4 build(Real tx, Real ty, Real tz, Real rx, Real ry, Real rz, Real sx, Real sy, Real sz);
+    static Mat4 build(Real tx, Real ty, Real tz, Real rx, Real ry, Real rz, Real sx, Real sy,
+                      Real sz);
     Mat4 operator*(const Mat4& o) const;
     // Where (x, y, 0) lands, z dropped.
     std::array<Real, 2> apply(Real x, Real y) const;
@@ -75,8 +86,24 @@ struct DrawState {
 };
 
 enum class DrawOp {
-    pass_world, pass_gui, clear, background, sprite, sprite_part, sprite_stretched, text, rect, round_rect, circle,
-    line, primitive, draw_target, uniform, sampler, flush_textures, particles
+    pass_world,
+    pass_gui,
+    clear,
+    background,
+    sprite,
+    sprite_part,
+    sprite_stretched,
+    text,
+    rect,
+    round_rect,
+    circle,
+    line,
+    primitive,
+    draw_target,
+    uniform,
+    sampler,
+    flush_textures,
+    particles
 };
 
 // One recorded call with its resolved state.
@@ -93,7 +120,8 @@ struct DrawCmd {
     std::string text;
     std::vector<std::string> lines;  // text after '#' breaks and wrapping
     Real separation = -1, wrap = -1;
-    std::array<Colour, 4> corners{kWhite, kWhite, kWhite, kWhite};  // text: top-left, top-right, bottom-right, bottom-left
+    std::array<Colour, 4> corners{kWhite, kWhite, kWhite,
+                                  kWhite};  // text: top-left, top-right, bottom-right, bottom-left
     bool outline = false;
     Real rx = 0, ry = 0, width = 1;  // round rect radii, circle radius (rx), line width
     PrimKind prim = PrimKind::triangle_strip;
@@ -107,7 +135,7 @@ struct DrawCmd {
 // What a backend does. The headless one records; the real renderer (its own
 // target) draws. Text metrics come from here so that layout is shared.
 class GfxBackend {
-public:
+  public:
     virtual ~GfxBackend() = default;
     virtual void begin_frame() = 0;
     virtual void submit(DrawCmd cmd) = 0;
@@ -127,7 +155,7 @@ public:
 // without a font); a sprite font advances its sprite's width plus its
 // separation, with the sprite's height as line height.
 class RecordingBackend final : public GfxBackend {
-public:
+  public:
     explicit RecordingBackend(const Assets& assets) : assets_(assets) {}
     void begin_frame() override { cmds_.clear(); }
     void submit(DrawCmd cmd) override {
@@ -148,7 +176,7 @@ public:
     // What the platform does when the display is reset or the app resumes.
     void lose_all_targets();
 
-private:
+  private:
     struct Target {
         int w = 0, h = 0;
         bool alive = false;
@@ -176,7 +204,7 @@ struct TextSize {
 // (colour, alpha, font, alignment, blend, shader, transform and target
 // stacks) and hands each call with its resolved state to the backend.
 class Gfx final {
-public:
+  public:
     Gfx(const Assets& assets, GfxBackend& backend) : assets_(assets), backend_(&backend) {}
 
     void set_backend(GfxBackend& b) { backend_ = &b; }
@@ -199,12 +227,13 @@ public:
     // Sprites. A frame is taken modulo the sprite's frame count; an unknown
     // sprite draws nothing.
     void draw_sprite(int sprite, Real frame, Real x, Real y);
-    void draw_sprite_ext(int sprite, Real frame, Real x, Real y, Real xscale, Real yscale, Real angle, Colour blend,
-                         Real alpha);
+    void draw_sprite_ext(int sprite, Real frame, Real x, Real y, Real xscale, Real yscale,
+                         Real angle, Colour blend, Real alpha);
     // The region (left, top, w, h) of the frame, its top-left corner at (x, y).
-    void draw_sprite_part_ext(int sprite, Real frame, int left, int top, int w, int h, Real x, Real y, Real xscale,
-                              Real yscale, Colour blend, Real alpha);
-    void draw_sprite_stretched_ext(int sprite, Real frame, Real x, Real y, Real w, Real h, Colour blend, Real alpha);
+    void draw_sprite_part_ext(int sprite, Real frame, int left, int top, int w, int h, Real x,
+                              Real y, Real xscale, Real yscale, Colour blend, Real alpha);
+    void draw_sprite_stretched_ext(int sprite, Real frame, Real x, Real y, Real w, Real h,
+                                   Colour blend, Real alpha);
     // The instance's sprite at its image_index, scales, angle, blend and alpha.
     void draw_self(const Instance& inst);
 
@@ -245,10 +274,14 @@ public:
     void reset_target();
     void clear(Colour c, Real alpha = 1);
     void draw_target(int id, Real x, Real y);
-    void draw_target_ext(int id, Real x, Real y, Real xscale, Real yscale, Real angle, Colour blend, Real alpha);
-    void draw_target_stretched(int id, Real x, Real y, Real w, Real h, Colour blend = kWhite, Real alpha = 1);
+    void draw_target_ext(int id, Real x, Real y, Real xscale, Real yscale, Real angle, Colour blend,
+                         Real alpha);
+    void draw_target_stretched(int id, Real x, Real y, Real w, Real h, Colour blend = kWhite,
+                               Real alpha = 1);
     static TextureRef target_texture(int id) { return {TextureRef::Kind::target, id, 0}; }
-    static TextureRef sprite_texture(int sprite, int frame) { return {TextureRef::Kind::sprite, sprite, frame}; }
+    static TextureRef sprite_texture(int sprite, int frame) {
+        return {TextureRef::Kind::sprite, sprite, frame};
+    }
 
     // Shaders. Unknown names answer an invalid uniform or -1.
     void set_shader(int shader) { st_.shader = shader; }
@@ -264,7 +297,9 @@ public:
     void flush_textures();
 
     // The particle module draws its systems through this hook (current transform).
-    void set_particle_drawer(std::function<void(Gfx&, int)> drawer) { particle_drawer_ = std::move(drawer); }
+    void set_particle_drawer(std::function<void(Gfx&, int)> drawer) {
+        particle_drawer_ = std::move(drawer);
+    }
     void draw_particles(int system);
 
     // The GUI layer's size in GUI pixels.
@@ -278,7 +313,7 @@ public:
     // Used by the frame: start a pass with identity transform and no target.
     void begin_pass(DrawCmd pass);
 
-private:
+  private:
     DrawCmd make(DrawOp op) const;
     const FontInfo* current_font() const;
     Real line_height(Real separation) const;

@@ -53,7 +53,7 @@ struct DepthDrawer {
 //      destroyed instances are freed.
 // Every phase walks a snapshot of the active instances in creation order.
 class Runtime final {
-public:
+  public:
     Runtime();
     explicit Runtime(const RuntimeOptions& options);
     ~Runtime();
@@ -96,9 +96,13 @@ public:
     bool draw_enabled() const { return draw_enabled_; }
 
     // The collision module's seam: runs in phase 8.
-    void set_collision_phase(std::function<void(Runtime&)> phase) { collision_phase_ = std::move(phase); }
+    void set_collision_phase(std::function<void(Runtime&)> phase) {
+        collision_phase_ = std::move(phase);
+    }
     // Extra things drawn by depth in the world pass, asked for every drawn frame.
-    void set_depth_drawers(std::function<void(std::vector<DepthDrawer>&)> f) { depth_drawers_ = std::move(f); }
+    void set_depth_drawers(std::function<void(std::vector<DepthDrawer>&)> f) {
+        depth_drawers_ = std::move(f);
+    }
 
     // Scripted input for headless runs; frame numbers count from 0, the first frame run.
     void set_input_script(InputScript script) { script_ = std::move(script); }
@@ -108,7 +112,7 @@ public:
     // Delivered to every active instance at the start of the next frame.
     void post_async(const AsyncEvent& e) { async_.push_back(e); }
 
-private:
+  private:
     void phase(void (Instance::*handler)());
     void run_alarms();
     void run_motion();
