@@ -187,6 +187,22 @@ class RecordingBackend final : public GfxBackend {
     std::int64_t total_ = 0;
 };
 
+// How frames reach the display: the off-screen application surface the
+// world and GUI are drawn into (on, drawn to the display, sized), and the
+// display's own settings. The backend follows these; headless keeps them.
+struct DisplaySettings {
+    bool app_surface_enabled = true;
+    bool app_surface_drawn = true;
+    int app_surface_w = 800, app_surface_h = 480;
+    int antialias = 0;  // 0 off, else 2, 4 or 8 samples
+    bool vsync = true;
+    int resets = 0;  // display resets asked for so far
+    // What the display offers, as the platform reports it: a bit per sample
+    // count (2, 4, 8); 0 headless.
+    int antialias_capability = 0;
+    bool debug_overlay = false;
+};
+
 struct TextOpts {
     Real separation = -1;  // line height; -1 the font's own
     Real wrap = -1;        // wrap width in unscaled pixels; -1 none
@@ -310,6 +326,24 @@ class Gfx final {
     int gui_width() const { return gui_w_; }
     int gui_height() const { return gui_h_; }
 
+    // Frame control: the application surface and the display.
+    void set_app_surface_enabled(bool on) { display_.app_surface_enabled = on; }
+    void set_app_surface_drawn(bool on) { display_.app_surface_drawn = on; }
+    void resize_app_surface(int w, int h) {
+        display_.app_surface_w = w > 0 ? w : 1;
+        display_.app_surface_h = h > 0 ? h : 1;
+    }
+    void display_reset(int antialias, bool vsync) {
+        display_.antialias = antialias;
+        display_.vsync = vsync;
+        ++display_.resets;
+    }
+    int antialias_capability() const { return display_.antialias_capability; }
+    // The runtime's developer overlay (frame rate and the like), drawn by the backend.
+    void set_debug_overlay(bool on) { display_.debug_overlay = on; }
+    DisplaySettings& display() { return display_; }
+    const DisplaySettings& display() const { return display_; }
+
     // Used by the frame: start a pass with identity transform and no target.
     void begin_pass(DrawCmd pass);
 
@@ -328,6 +362,7 @@ class Gfx final {
     DrawCmd prim_;
     std::function<void(Gfx&, int)> particle_drawer_;
     int gui_w_ = 800, gui_h_ = 480;
+    DisplaySettings display_;
 };
 
 }  // namespace eng

@@ -1,6 +1,7 @@
 #include "engine/runtime/runtime.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -235,11 +236,41 @@ bool Runtime::define_sound(SoundInfo info) {
     return true;
 }
 
+std::int64_t Runtime::load_image(std::string_view /*address*/) {
+    const std::int64_t id = next_request_++;
+    AsyncEvent e;
+    e.kind = AsyncKind::image_loaded;
+    e.request = id;
+    e.status = -1;
+    post_async(e);
+    return id;
+}
+
+Real Runtime::pointer_room_x(int touch) const {
+    const View& v = rooms.view();
+    const SizeI d = os.display_size();
+    return v.x + (d.w > 0 ? input.touch_x(touch) * v.w / d.w : 0);
+}
+
+Real Runtime::pointer_room_y(int touch) const {
+    const View& v = rooms.view();
+    const SizeI d = os.display_size();
+    return v.y + (d.h > 0 ? input.touch_y(touch) * v.h / d.h : 0);
+}
+
 void Runtime::frame() {
+    const auto work_start = std::chrono::steady_clock::now();
     os.advance_frame();
     const std::uint64_t now = os.timer_micros();
-    audio.advance(static_cast<Real>(now - last_micros_) / 1e6);
+    last_frame_micros_ = now - last_micros_;
+    audio.advance(static_cast<Real>(last_frame_micros_) / 1e6);
     last_micros_ = now;
+    ++frames_this_second_;
+    if (now - second_start_ >= 1000000) {
+        fps_ = frames_this_second_;
+        frames_this_second_ = 0;
+        second_start_ = now;
+    }
     if (script_) script_->apply(frames_, input);
     os.set_app_paused(input.app_paused());
     const SizeI display = os.display_size();
@@ -274,6 +305,9 @@ void Runtime::frame() {
     }
     end_of_frame();
     ++frames_;
+    const auto work =
+        std::chrono::duration<Real>(std::chrono::steady_clock::now() - work_start).count();
+    fps_real_ = work > 0 ? 1.0 / work : 0;
 }
 
 }  // namespace eng

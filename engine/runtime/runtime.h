@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "engine/assets/assets.h"
@@ -111,6 +112,23 @@ class Runtime final {
 
     // Delivered to every active instance at the start of the next frame.
     void post_async(const AsyncEvent& e) { async_.push_back(e); }
+    // An image from an address, reported by an async event with its request
+    // id. No network code is linked and no outside data is decoded: every
+    // request fails (status -1, no sprite) at the start of the next frame,
+    // which the callers treat as a failed download that changes nothing.
+    std::int64_t load_image(std::string_view address);
+
+    // Frame rate: whole frames in the last second of frame time (updated once
+    // a second), the rate the last frame's own work would allow, and the time
+    // between the last two frames.
+    int fps() const { return fps_; }
+    Real fps_real() const { return fps_real_; }
+    std::uint64_t last_frame_micros() const { return last_frame_micros_; }
+
+    // Where a touch point (0: the pointer) is in room coordinates, through
+    // view 0 shown over the whole display.
+    Real pointer_room_x(int touch = 0) const;
+    Real pointer_room_y(int touch = 0) const;
 
   private:
     void phase(void (Instance::*handler)());
@@ -132,6 +150,12 @@ class Runtime final {
     std::vector<AsyncEvent> async_;
     std::optional<InputScript> script_;
     std::uint64_t last_micros_ = 0;
+    std::uint64_t last_frame_micros_ = 0;
+    std::uint64_t second_start_ = 0;
+    int frames_this_second_ = 0;
+    int fps_ = 0;
+    Real fps_real_ = 0;
+    std::int64_t next_request_ = 1;
 };
 
 // The current run. Calling it without one is a programming error and aborts.

@@ -1,4 +1,5 @@
 #include "engine/runtime/runtime.h"
+#include "engine/world/path_grid.h"
 
 #include <gtest/gtest.h>
 
@@ -220,6 +221,44 @@ TEST_F(FrameTest, ThousandsOfHeadlessFramesRun) {
     run.run(5000);
     EXPECT_EQ(run.frame_count(), 5000);
     EXPECT_EQ(run.os.timer_micros(), 5000u * 16667u);
+}
+
+TEST_F(FrameTest, FrameRateReadoutsImageRequestsAndThePointerInTheRoom) {
+    run.run(60);  // 60 frames of 16,667 us pass one second of frame time
+    EXPECT_EQ(run.fps(), 60);
+    EXPECT_EQ(run.last_frame_micros(), 16667u);
+    run.os.script_frame_micros({100000});
+    run.frame();
+    EXPECT_EQ(run.last_frame_micros(), 100000u);
+    EXPECT_GT(run.fps_real(), 0);
+
+    class fr_image final : public eng::Instance {
+      protected:
+        void on_async(const eng::AsyncEvent& e) override {
+            if (e.kind == eng::AsyncKind::image_loaded) got.push_back({e.request, e.status});
+        }
+
+      public:
+        std::vector<std::pair<std::int64_t, int>> got;
+    };
+    eng::define_type<fr_image>("fr_image");
+    auto* w = run.world.create<fr_image>(0, 0);
+    const auto req = run.load_image("https://example.com/notice.png");
+    EXPECT_TRUE(w->got.empty());
+    run.frame();
+    EXPECT_EQ(w->got, (std::vector<std::pair<std::int64_t, int>>{{req, -1}}));  // never fetched
+
+    run.rooms.view().x = 200;  // a 100 px view over the 1280 x 720 display
+    run.input.touch_down(0, 640, 360);
+    run.frame();
+    EXPECT_DOUBLE_EQ(run.pointer_room_x(), 250);
+    EXPECT_DOUBLE_EQ(run.pointer_room_y(), 50);
+
+    const eng::PathGrid small(0, 0, 10, 4, 32, 32), huge(0, 0, 20000, 2000, 1, 1);
+    EXPECT_EQ(small.width(), 10);
+    EXPECT_FALSE(small.blocked(9, 3));
+    EXPECT_TRUE(small.blocked(10, 0));
+    EXPECT_TRUE(huge.empty());
 }
 
 }  // namespace
