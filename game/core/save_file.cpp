@@ -30,8 +30,7 @@ std::string x_u32_to_string(std::uint32_t tag) {
     return s;
 }
 
-void x_buffer_crypt(std::span<std::uint8_t> image, std::int64_t key, std::size_t start,
-                    std::size_t length) {
+void x_buffer_crypt(eng::Buffer& image, std::int64_t key, std::size_t start, std::size_t length) {
     using namespace save_crypt;
     if (start >= image.size()) return;
     length = std::min(length, image.size() - start);
@@ -44,11 +43,13 @@ void x_buffer_crypt(std::span<std::uint8_t> image, std::int64_t key, std::size_t
         p = (x_shr_ex(p ^ kXor) + p * kMultiplier + key) % kModulus;
         t = static_cast<std::uint8_t>(p & 255);
     }
-    std::vector<std::uint8_t> scratch(image.begin() + static_cast<std::ptrdiff_t>(start),
-                                      image.begin() + static_cast<std::ptrdiff_t>(start + length));
-    for (std::size_t i = 0; i < scratch.size(); ++i)
-        scratch[i] ^= static_cast<std::uint8_t>((table[i % kTableLength] + i) & 255u);
-    std::copy(scratch.begin(), scratch.end(), image.begin() + static_cast<std::ptrdiff_t>(start));
+    eng::Buffer scratch(length);
+    image.copy_to(scratch, start, length, 0);
+    for (std::size_t i = 0; i < length; ++i) {
+        const auto mask = static_cast<std::uint8_t>((table[i % kTableLength] + i) & 255u);
+        scratch.poke_u8(i, static_cast<std::uint8_t>(scratch.peek_u8(i) ^ mask));
+    }
+    scratch.copy_to(image, 0, length, start);
 }
 
 std::uint16_t save_magic_for(std::string_view build_config_name) {
@@ -74,42 +75,21 @@ void SaveWriter::fail(int code, std::string why) {
     why_ = std::move(why);
 }
 
-void SaveWriter::put(std::int64_t v, int width) {
-    if (failed()) return;
-    const auto w = static_cast<std::size_t>(width);
-    if (w > bytes_.size() - pos_) {
-        fail(kSaveImageFull, "save image full: " + std::to_string(pos_) + " + " +
-                                 std::to_string(w) + " bytes exceed " +
-                                 std::to_string(bytes_.size()));
-        return;
-    }
-    poke(pos_, v, width);
-    pos_ += w;
-}
-
-void SaveWriter::poke(std::size_t at, std::int64_t v, int width) {
-    const auto w = static_cast<std::size_t>(width);
-    if (at > bytes_.size() || w > bytes_.size() - at) return;
-    // Two's complement, little-endian; only the field's low bytes are kept.
-    const auto u = static_cast<std::uint64_t>(v);
-    for (std::size_t i = 0; i < w; ++i) bytes_[at + i] = static_cast<std::uint8_t>(u >> (8 * i));
+void SaveWriter::done(bool written, std::size_t width) {
+    if (written || failed()) return;
+    fail(kSaveImageFull, "save image full: " + std::to_string(width) + " bytes at " +
+                             std::to_string(tell()) + " exceed " + std::to_string(image_.size()));
 }
 
 void SaveWriter::text(std::string_view s) {
     s = s.substr(0, std::min(s.find('\0'), s.size()));
-    if (failed()) return;
-    if (s.size() + 1 > bytes_.size() - pos_) {
-        fail(kSaveImageFull, "save image full: a text of " + std::to_string(s.size()) +
-                                 " bytes at " + std::to_string(pos_) + " does not fit");
-        return;
-    }
-    std::copy(s.begin(), s.end(), bytes_.begin() + static_cast<std::ptrdiff_t>(pos_));
-    pos_ += s.size();
-    bytes_[pos_++] = 0;
+    if (image_.write_string(s) || failed()) return;
+    fail(kSaveImageFull, "save image full: a text of " + std::to_string(s.size()) + " bytes at " +
+                             std::to_string(tell()) + " does not fit");
 }
 
 std::size_t SaveWriter::begin_chunk(std::string_view tag) {
-    const auto start = pos_;
+    const auto start = tell();
     u32(x_string_to_u32(tag));
     u32(0);
     return start;
@@ -117,7 +97,7 @@ std::size_t SaveWriter::begin_chunk(std::string_view tag) {
 
 void SaveWriter::end_chunk(std::size_t start) {
     if (failed()) return;
-    poke_u32(start + 4, static_cast<std::int64_t>(pos_ - start - 8));
+    poke_u32(start + 4, static_cast<std::int64_t>(tell() - start - 8));
 }
 
 void SaveWriter::poke_count_u8(std::size_t at, std::int64_t count, std::string_view what) {
@@ -129,34 +109,6 @@ void SaveWriter::poke_count_u8(std::size_t at, std::int64_t count, std::string_v
     poke_u8(at, count);
 }
 
-// --- ChunkReader ---
-
-std::int64_t ChunkReader::get(int width, bool is_signed) {
-    const auto w = static_cast<std::size_t>(width);
-    if (!ok_ || w > body_.size() - pos_) {
-        ok_ = false;
-        return 0;
-    }
-    std::uint64_t u = 0;
-    for (std::size_t i = 0; i < w; ++i) u |= std::uint64_t{body_[pos_ + i]} << (8 * i);
-    pos_ += w;
-    if (is_signed && (u >> (8 * w - 1)) != 0) return static_cast<std::int64_t>(u) - (std::int64_t{1} << (8 * w));
-    return static_cast<std::int64_t>(u);
-}
-
-std::string ChunkReader::text() {
-    if (!ok_) return {};
-    const auto rest = body_.subspan(pos_);
-    const auto zero = std::find(rest.begin(), rest.end(), std::uint8_t{0});
-    if (zero == rest.end()) {
-        ok_ = false;
-        return {};
-    }
-    std::string s(rest.begin(), zero);
-    pos_ += s.size() + 1;
-    return s;
-}
-
 // --- building and applying images ---
 
 void build_save_image(SaveWriter& out, std::uint32_t key, std::uint16_t magic,
@@ -166,23 +118,14 @@ void build_save_image(SaveWriter& out, std::uint32_t key, std::uint16_t magic,
     for (const auto write : writers) write(out);
     out.u32(kTagEnd);
     if (out.failed()) return;
-    x_buffer_crypt(out.bytes(), key, kSaveHeaderSize, out.tell() - kSaveHeaderSize);
+    x_buffer_crypt(out.image(), key, kSaveHeaderSize, out.tell() - kSaveHeaderSize);
 }
 
-namespace {
-std::uint64_t peek_le(std::span<const std::uint8_t> image, std::size_t at, int width) {
-    std::uint64_t u = 0;
-    for (std::size_t i = 0; i < static_cast<std::size_t>(width); ++i)
-        u |= std::uint64_t{image[at + i]} << (8 * i);
-    return u;
-}
-}  // namespace
-
-int load_save_image(std::span<std::uint8_t> image, std::uint16_t expected_magic,
+int load_save_image(eng::Buffer& image, std::uint16_t expected_magic,
                     std::span<const ChunkReadEntry> readers) {
     if (image.size() < kSaveMinimumSize) return kLoadTooShort;
-    if (peek_le(image, 0, 2) != expected_magic) return kLoadWrongMagic;
-    const auto key = static_cast<std::int64_t>(peek_le(image, 2, 4));
+    if (image.peek_u16(0) != expected_magic) return kLoadWrongMagic;
+    const std::int64_t key = image.peek_u32(2);
     x_buffer_crypt(image, key, kSaveHeaderSize, image.size() - kSaveHeaderSize);
 
     const std::size_t end = image.size();
@@ -192,21 +135,21 @@ int load_save_image(std::span<std::uint8_t> image, std::uint16_t expected_magic,
             eng::log_debug("save: data ends before the end tag at " + std::to_string(pos));
             break;
         }
-        const auto tag = static_cast<std::uint32_t>(peek_le(image, pos, 4));
+        const std::uint32_t tag = image.peek_u32(pos);
         if (tag == kTagEnd) break;
         if (end - pos < 8) {
             eng::log_debug("save: data ends inside the header of chunk " + x_u32_to_string(tag));
             break;
         }
-        const auto length = peek_le(image, pos + 4, 4);
+        const std::size_t length = image.peek_u32(pos + 4);
         const std::size_t body = pos + 8;
         // A length past the data still lets the chunk's reader have what is
         // there; then reading stops.
         const bool clipped = length > end - body;
-        const std::size_t body_end = clipped ? end : body + static_cast<std::size_t>(length);
+        const std::size_t body_end = clipped ? end : body + length;
         for (const auto& r : readers) {
             if (r.tag != tag) continue;
-            ChunkReader in(std::span<const std::uint8_t>(image).subspan(body, body_end - body));
+            ChunkReader in(image.bytes().subspan(body, body_end - body));
             r.read(in);
             break;
         }

@@ -7,6 +7,9 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/io/buffer.h"
+#include "engine/io/fs.h"
+
 namespace vm {
 
 // "p0.dat" is one fixed-size image: u16 edition magic, u32 key, tagged chunks
@@ -47,8 +50,7 @@ std::uint32_t x_string_to_u32(std::string_view tag);
 std::string x_u32_to_string(std::uint32_t tag);
 // Scrambles or unscrambles image[start, start + length) in place; the range is
 // clipped to the image.
-void x_buffer_crypt(std::span<std::uint8_t> image, std::int64_t key, std::size_t start,
-                    std::size_t length);
+void x_buffer_crypt(eng::Buffer& image, std::int64_t key, std::size_t start, std::size_t length);
 
 inline constexpr std::uint32_t kTagEnd = 0x58585858;  // "XXXX"
 
@@ -64,28 +66,33 @@ void set_save_build_config_name(std::string name);
 // fit its field. The caller then writes nothing.
 class SaveWriter final {
 public:
-    explicit SaveWriter(std::size_t capacity = kSaveImageSize) : bytes_(capacity, 0) {}
+    explicit SaveWriter(std::size_t capacity = kSaveImageSize) : image_(capacity) {}
 
-    void u8(std::int64_t v) { put(v, 1); }
-    void s8(std::int64_t v) { put(v, 1); }
-    void u16(std::int64_t v) { put(v, 2); }
-    void s16(std::int64_t v) { put(v, 2); }
-    void u32(std::int64_t v) { put(v, 4); }
-    void s32(std::int64_t v) { put(v, 4); }
+    // Values keep their field's low bytes (two's complement).
+    void u8(std::int64_t v) { done(image_.write_u8(static_cast<std::uint8_t>(v)), 1); }
+    void s8(std::int64_t v) { u8(v); }
+    void u16(std::int64_t v) { done(image_.write_u16(static_cast<std::uint16_t>(v)), 2); }
+    void s16(std::int64_t v) { u16(v); }
+    void u32(std::int64_t v) { done(image_.write_u32(static_cast<std::uint32_t>(v)), 4); }
+    void s32(std::int64_t v) { u32(v); }
     // UTF-8 bytes and one zero byte; a text with a zero byte in it is cut there.
     void text(std::string_view s);
 
-    std::size_t tell() const { return pos_; }
-    void poke_u8(std::size_t at, std::int64_t v) { poke(at, v, 1); }
-    void poke_u16(std::size_t at, std::int64_t v) { poke(at, v, 2); }
-    void poke_u32(std::size_t at, std::int64_t v) { poke(at, v, 4); }
+    std::size_t tell() const { return image_.tell(); }
+    void poke_u8(std::size_t at, std::int64_t v) { image_.poke_u8(at, static_cast<std::uint8_t>(v)); }
+    void poke_u16(std::size_t at, std::int64_t v) {
+        image_.poke_u16(at, static_cast<std::uint16_t>(v));
+    }
+    void poke_u32(std::size_t at, std::int64_t v) {
+        image_.poke_u32(at, static_cast<std::uint32_t>(v));
+    }
 
     // Writes the tag and a length placeholder; end_chunk patches the length.
     std::size_t begin_chunk(std::string_view tag);
     void end_chunk(std::size_t start);
 
-    // A count reserved as u8 and patched once the records are written; a
-    // count above 255 fails the image instead of wrapping.
+    // A count reserved as one byte and patched once the records are written;
+    // a count above 255 fails the image instead of wrapping.
     void poke_count_u8(std::size_t at, std::int64_t count, std::string_view what);
 
     bool failed() const { return code_ != kSaveOk; }
@@ -93,43 +100,39 @@ public:
     const std::string& why() const { return why_; }
     void fail(int code, std::string why);
 
-    std::vector<std::uint8_t>& bytes() { return bytes_; }
-    const std::vector<std::uint8_t>& bytes() const { return bytes_; }
+    eng::Buffer& image() { return image_; }
+    const eng::Buffer& image() const { return image_; }
 
 private:
-    void put(std::int64_t v, int width);
-    void poke(std::size_t at, std::int64_t v, int width);
+    void done(bool written, std::size_t width);
 
-    std::vector<std::uint8_t> bytes_;
-    std::size_t pos_ = 0;
+    eng::Buffer image_;
     int code_ = kSaveOk;
     std::string why_;
 };
 
-// Bounded reads over one chunk body. A read past the end (or a text without
-// its zero byte) yields 0 or "" and sets the cursor failed for good, so a
-// reader can read a group of fields and test ok() once before applying them.
+// Reads of one chunk body, bounded by that body: a read past its end (or a
+// text without its zero byte) yields 0 or "" and sets the reader failed for
+// good, so a reader can read a group of fields and test ok() once before
+// applying them.
 class ChunkReader final {
 public:
-    explicit ChunkReader(std::span<const std::uint8_t> body) : body_(body) {}
+    explicit ChunkReader(std::span<const std::uint8_t> body)
+        : body_(std::vector<std::uint8_t>(body.begin(), body.end())) {}
 
-    std::int64_t u8() { return get(1, false); }
-    std::int64_t s8() { return get(1, true); }
-    std::int64_t u16() { return get(2, false); }
-    std::int64_t s16() { return get(2, true); }
-    std::int64_t u32() { return get(4, false); }
-    std::int64_t s32() { return get(4, true); }
-    std::string text();
+    std::int64_t u8() { return body_.read_u8(); }
+    std::int64_t s8() { return body_.read_s8(); }
+    std::int64_t u16() { return body_.read_u16(); }
+    std::int64_t s16() { return body_.read_s16(); }
+    std::int64_t u32() { return body_.read_u32(); }
+    std::int64_t s32() { return body_.read_s32(); }
+    std::string text() { return body_.read_string(); }
 
-    bool ok() const { return ok_; }
-    std::size_t consumed() const { return pos_; }
+    bool ok() const { return !body_.eof(); }
+    std::size_t consumed() const { return body_.tell(); }
 
 private:
-    std::int64_t get(int width, bool is_signed);
-
-    std::span<const std::uint8_t> body_;
-    std::size_t pos_ = 0;
-    bool ok_ = true;
+    eng::Buffer body_;
 };
 
 using ChunkWriteFn = void (*)(SaveWriter&);
@@ -144,15 +147,18 @@ void build_save_image(SaveWriter& out, std::uint32_t key, std::uint16_t magic,
                       std::span<const ChunkWriteFn> writers);
 // Checks, unscrambles (in place) and applies an image with the given readers;
 // tags without a reader are skipped by their length.
-int load_save_image(std::span<std::uint8_t> image, std::uint16_t expected_magic,
+int load_save_image(eng::Buffer& image, std::uint16_t expected_magic,
                     std::span<const ChunkReadEntry> readers);
+
+// The file system saves go through (the data folder holds "p0.dat").
+eng::Fs& save_fs();
 
 // The game's entry points: the eight chunks of the live state.
 int x_save(std::string_view name);
 void x_save_to_file();
 int x_load(std::string_view name);
-int x_load_depth(std::span<std::uint8_t> image);
+int x_load_depth(eng::Buffer& image);
 int x_load_core(std::string_view name);
-int x_load_core_depth(std::span<std::uint8_t> image);
+int x_load_core_depth(eng::Buffer& image);
 
 }  // namespace vm

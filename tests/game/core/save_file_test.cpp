@@ -43,36 +43,44 @@ TEST(SaveTags, PackFirstCharacterIntoTheTopByteAndRoundTrip) {
 TEST(SaveTags, AreStoredInReverseCharacterOrder) {
     SaveWriter w(16);
     w.u32(x_string_to_u32("OP00"));
-    EXPECT_EQ(std::string(w.bytes().begin(), w.bytes().begin() + 4), "00PO");
+    const auto b = w.image().bytes();
+    EXPECT_EQ(std::string(b.begin(), b.begin() + 4), "00PO");
+}
+
+std::vector<std::uint8_t> bytes_of(const eng::Buffer& b) {
+    return {b.bytes().begin(), b.bytes().end()};
 }
 
 TEST(SaveScrambler, IsItsOwnInverseAndKeyDependent) {
     std::vector<std::uint8_t> plain(300);
     for (std::size_t i = 0; i < plain.size(); ++i) plain[i] = static_cast<std::uint8_t>(i * 7);
     for (const std::int64_t key : {0LL, 1LL, 12345LL, 16777215LL, 4294967295LL}) {
-        auto img = plain;
+        eng::Buffer img(plain);
         x_buffer_crypt(img, key, 6, img.size() - 6);
-        EXPECT_NE(img, plain) << key;
-        EXPECT_TRUE(std::equal(img.begin(), img.begin() + 6, plain.begin()));  // header plain
+        const auto scrambled = bytes_of(img);
+        EXPECT_NE(scrambled, plain) << key;
+        EXPECT_TRUE(std::equal(plain.begin(), plain.begin() + 6, scrambled.begin()));
         x_buffer_crypt(img, key, 6, img.size() - 6);
-        EXPECT_EQ(img, plain) << key;
+        EXPECT_EQ(bytes_of(img), plain) << key;
     }
-    auto a = plain, b = plain;
+    eng::Buffer a(plain), b(plain);
     x_buffer_crypt(a, 1000, 6, 200);
     x_buffer_crypt(b, 1001, 6, 200);
-    EXPECT_NE(a, b);
+    EXPECT_NE(bytes_of(a), bytes_of(b));
 }
 
 TEST(SaveScrambler, MaskDependsOnlyOnDistanceFromStart) {
     // Unscrambling past the end tag must leave the data before it intact.
-    std::vector<std::uint8_t> img(500, 0);
+    eng::Buffer img(500);
     x_buffer_crypt(img, 777, 6, 100);
-    auto longer = img;
-    x_buffer_crypt(longer, 777, 6, 494);
-    EXPECT_TRUE(std::all_of(longer.begin(), longer.begin() + 106, [](auto v) { return v == 0; }));
+    x_buffer_crypt(img, 777, 6, 494);
+    const auto b = bytes_of(img);
+    EXPECT_TRUE(std::all_of(b.begin(), b.begin() + 106, [](auto v) { return v == 0; }));
+    EXPECT_FALSE(std::all_of(b.begin() + 106, b.end(), [](auto v) { return v == 0; }));
     // A range past the image is clipped, not overrun.
-    x_buffer_crypt(longer, 777, 400, 100000);
-    x_buffer_crypt(longer, 777, 9999, 5);
+    x_buffer_crypt(img, 777, 400, 100000);
+    x_buffer_crypt(img, 777, 9999, 5);
+    EXPECT_FALSE(img.overrun());
 }
 
 // --- container with stand-in chunks ---
@@ -127,13 +135,17 @@ void read_bb(ChunkReader& in) {
 const ChunkReadEntry kReaders[] = {{x_string_to_u32("AA00"), read_aa},
                                    {x_string_to_u32("BB00"), read_bb}};
 
-std::vector<std::uint8_t> image_of(std::initializer_list<ChunkWriteFn> writers,
-                                   std::uint32_t key = 4242, std::uint16_t magic = kSaveMagic) {
+eng::Buffer image_of(std::initializer_list<ChunkWriteFn> writers, std::uint32_t key = 4242,
+                     std::uint16_t magic = kSaveMagic) {
     SaveWriter w;
     const std::vector<ChunkWriteFn> list(writers);
     build_save_image(w, key, magic, list);
     EXPECT_FALSE(w.failed()) << w.why();
-    return w.bytes();
+    return w.image();
+}
+
+eng::Buffer prefix(const eng::Buffer& b, std::size_t n) {
+    return eng::Buffer(std::vector<std::uint8_t>(b.bytes().begin(), b.bytes().begin() + static_cast<std::ptrdiff_t>(n)));
 }
 
 class SaveContainer : public ::testing::Test {
@@ -159,7 +171,7 @@ TEST_F(SaveContainer, AShortChunkReaderDoesNotShiftTheNextChunk) {
 
 TEST_F(SaveContainer, ShortFileAndWrongEditionChangeNothing) {
     auto good = image_of({write_aa});
-    std::vector<std::uint8_t> nine(good.begin(), good.begin() + 9);
+    auto nine = prefix(good, 9);
     EXPECT_EQ(load_save_image(nine, kSaveMagic, kReaders), kLoadTooShort);
     EXPECT_EQ(load_save_image(good, kSaveMagicPaid, kReaders), kLoadWrongMagic);
     auto paid = image_of({write_aa}, 1, kSaveMagicPaid);
@@ -170,8 +182,7 @@ TEST_F(SaveContainer, ShortFileAndWrongEditionChangeNothing) {
 }
 
 TEST_F(SaveContainer, TenBytesEndingAtOnceApplyNothing) {
-    auto img = image_of({});
-    img.resize(10);
+    auto img = prefix(image_of({}), 10);
     EXPECT_EQ(load_save_image(img, kSaveMagic, kReaders), kLoadOk);
     EXPECT_TRUE(seen().tags.empty());
 }
@@ -185,9 +196,8 @@ TEST_F(SaveContainer, ChunkLengthPastTheDataGivesItsReaderOnlyWhatIsThere) {
     w.s16(-3);  // the u32 that should follow is missing
     w.poke_u32(s + 4, 1000000);
     write_aa(w);  // never reached
-    auto& img = w.bytes();
-    x_buffer_crypt(img, 99, 6, w.tell() - 6);
-    img.resize(s + 10);
+    x_buffer_crypt(w.image(), 99, 6, w.tell() - 6);
+    auto img = prefix(w.image(), s + 10);
     EXPECT_EQ(load_save_image(img, kSaveMagic, kReaders), kLoadOk);
     EXPECT_EQ(seen().tags, (std::vector<std::string>{"AA00", "BB00"}));
     EXPECT_EQ(seen().values, (std::vector<std::int64_t>{1111, 5}));  // BB00 stopped cleanly
@@ -203,15 +213,15 @@ TEST_F(SaveContainer, TextWithoutTerminatorStopsItsChunkOnly) {
     w.end_chunk(s);
     write_bb(w);
     w.u32(kTagEnd);
-    x_buffer_crypt(w.bytes(), 5, 6, w.tell() - 6);
-    EXPECT_EQ(load_save_image(w.bytes(), kSaveMagic, kReaders), kLoadOk);
+    x_buffer_crypt(w.image(), 5, 6, w.tell() - 6);
+    EXPECT_EQ(load_save_image(w.image(), kSaveMagic, kReaders), kLoadOk);
     EXPECT_EQ(seen().values, (std::vector<std::int64_t>{-2, 4000000000LL}));
 }
 
 TEST_F(SaveContainer, EveryPrefixLoadsOrIsRefusedCleanly) {
     const auto full = image_of({write_aa, write_unknown, write_bb});
     for (std::size_t n = 0; n <= 400; ++n) {
-        std::vector<std::uint8_t> part(full.begin(), full.begin() + static_cast<std::ptrdiff_t>(n));
+        auto part = prefix(full, n);
         const int r = load_save_image(part, kSaveMagic, kReaders);
         EXPECT_EQ(r, n < 10 ? kLoadTooShort : kLoadOk) << n;
     }
@@ -266,7 +276,7 @@ TEST(SaveReaderFields, SignedAndUnsignedWidths) {
     w.s32(-2147483648LL);
     w.u32(4294967295LL);
     w.text("h\xc3\xa9");
-    ChunkReader in(std::span<const std::uint8_t>(w.bytes()).first(w.tell()));
+    ChunkReader in(w.image().bytes().first(w.tell()));
     EXPECT_EQ(in.s8(), -1);
     EXPECT_EQ(in.u8(), 255);
     EXPECT_EQ(in.s16(), -32768);
