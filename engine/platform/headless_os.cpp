@@ -1,0 +1,71 @@
+#include "engine/platform/headless_os.h"
+
+#include <cmath>
+
+#include "engine/core/math.h"
+#include "engine/core/str.h"
+
+namespace eng {
+
+void HeadlessOs::advance_frame() {
+    if (!scripted_.empty()) {
+        micros_ += scripted_.front();
+        scripted_.pop_front();
+    } else {
+        micros_ += s_.frame_micros;
+    }
+}
+
+void HeadlessOs::script_frame_micros(std::vector<std::uint64_t> micros) {
+    scripted_.assign(micros.begin(), micros.end());
+}
+
+// The wall clock of a headless run starts at the set time and moves with the
+// frame timer, so runs are reproducible and two frames never share a time.
+Real HeadlessOs::now_number() const {
+    return static_cast<Real>(to_unix_seconds(s_.start_time)) + static_cast<Real>(micros_) / 1e6;
+}
+
+DateTime HeadlessOs::now() const {
+    return from_unix_seconds(to_unix_seconds(s_.start_time) +
+                             static_cast<std::int64_t>(micros_ / 1000000));
+}
+
+void HeadlessOs::request_quit() {
+    quit_ = true;
+    calls_.emplace_back("quit");
+}
+
+bool HeadlessOs::open_link(BuildLink which) {
+    const auto i = static_cast<std::size_t>(which);
+    const std::string_view url = i < s_.links.size() ? s_.links[i] : std::string_view{};
+    const bool ok = link_allowed(url);
+    calls_.push_back("open_link " + std::to_string(i) + (ok ? " " + std::string(url) : " refused"));
+    return ok;
+}
+
+void HeadlessOs::vibrate(int effect) { calls_.push_back("vibrate " + std::to_string(effect)); }
+
+void HeadlessOs::set_screen_dimming(bool on) {
+    dimming_ = on;
+    calls_.push_back(on ? "screen_dimming on" : "screen_dimming off");
+}
+
+void HeadlessOs::show_message(std::string_view text) {
+    calls_.push_back("message " + std::string(text));
+}
+
+std::int64_t HeadlessOs::get_integer(std::string_view prompt, std::string_view default_text) {
+    std::int64_t v = 0;
+    if (!answers_.empty()) {
+        v = answers_.front();
+        answers_.pop_front();
+    } else {
+        const Real d = round_nearest(str::to_real(default_text));
+        v = std::fabs(d) < 9e18 ? static_cast<std::int64_t>(d) : 0;
+    }
+    calls_.push_back("get_integer " + std::string(prompt) + " = " + std::to_string(v));
+    return v;
+}
+
+}  // namespace eng

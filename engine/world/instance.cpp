@@ -1,0 +1,23 @@
+#include "engine/world/instance.h"
+
+#include "engine/gfx/gfx.h"
+#include "engine/world/object_type.h"
+#include "engine/world/world.h"
+
+namespace eng {
+
+bool Instance::is_a(TypeId ancestor) const { return types().is_a(type_, ancestor); }
+
+const std::string& Instance::type_name() const { return types().name(type_); }
+
+void Instance::event_user(int n) {
+    if (alive_ && active_ && n >= 0 && n < kUserEventCount) on_user(n);
+}
+
+void Instance::instance_destroy() {
+    if (world_ != nullptr) world_->destroy(id_);
+}
+
+void Instance::on_draw(Gfx& g) { g.draw_self(*this); }
+
+}  // namespace eng

@@ -1,0 +1,66 @@
+#include "engine/world/object_type.h"
+
+#include "engine/core/log.h"
+#include "engine/world/instance.h"
+
+namespace eng {
+
+TypeRegistry& types() {
+    static TypeRegistry r;
+    return r;
+}
+
+TypeId TypeRegistry::define(std::string_view name, TypeId parent, Factory make, Cloner clone) {
+    if (name.empty() || find(name) != kNoType) {
+        log_debug("object type refused, name empty or taken: " + std::string(name));
+        return kNoType;
+    }
+    if (parent != kNoType && !defined(parent)) {
+        log_debug("object type refused, unknown parent: " + std::string(name));
+        return kNoType;
+    }
+    const auto id = static_cast<TypeId>(types_.size());
+    types_.push_back(Entry{std::string(name), parent, std::move(make), std::move(clone), {}});
+    for (TypeId a = id; a != kNoType; a = types_[static_cast<std::size_t>(a)].parent)
+        types_[static_cast<std::size_t>(a)].family.push_back(id);
+    return id;
+}
+
+bool TypeRegistry::is_a(TypeId t, TypeId ancestor) const {
+    if (!defined(ancestor)) return false;
+    for (; defined(t); t = types_[static_cast<std::size_t>(t)].parent)
+        if (t == ancestor) return true;
+    return false;
+}
+
+TypeId TypeRegistry::parent(TypeId t) const {
+    return defined(t) ? types_[static_cast<std::size_t>(t)].parent : kNoType;
+}
+
+const std::string& TypeRegistry::name(TypeId t) const {
+    static const std::string undefined = "<undefined>";
+    return defined(t) ? types_[static_cast<std::size_t>(t)].name : undefined;
+}
+
+TypeId TypeRegistry::find(std::string_view name) const {
+    for (std::size_t i = 0; i < types_.size(); ++i)
+        if (types_[i].name == name) return static_cast<TypeId>(i);
+    return kNoType;
+}
+
+const std::vector<TypeId>& TypeRegistry::family(TypeId t) const {
+    static const std::vector<TypeId> none;
+    return defined(t) ? types_[static_cast<std::size_t>(t)].family : none;
+}
+
+std::unique_ptr<Instance> TypeRegistry::make(TypeId t) const {
+    if (!defined(t)) return nullptr;
+    return types_[static_cast<std::size_t>(t)].make();
+}
+
+std::unique_ptr<Instance> TypeRegistry::clone(TypeId t, const Instance& from) const {
+    if (!defined(t)) return nullptr;
+    return types_[static_cast<std::size_t>(t)].clone(from);
+}
+
+}  // namespace eng

@@ -1,0 +1,132 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "engine/core/types.h"
+#include "engine/world/instance.h"
+#include "engine/world/object_type.h"
+
+namespace eng {
+
+// The target "every instance" of a user event or an activation.
+inline constexpr InstId kAll = -3;
+
+// Every live instance of the run, in creation order.
+//
+// Creation order is id order: ids strictly increase from 100001, a copy takes
+// a fresh id, and nothing is ever renumbered. Destroyed instances leave every
+// lookup at once (even inside their own destroy handler) but their memory
+// stays until the end of the frame, so a snapshot being walked never dangles.
+// Deactivated instances are found by nothing and run nothing until activated.
+class World final {
+public:
+    World() = default;
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+    ~World();
+
+    // Creates an instance at (x, y) and runs its creation handler before
+    // returning. The class's own constructor sets the type's defaults (depth,
+    // sprite, persistent ...); create_depth overrides the depth first.
+    Instance* create(TypeId type, Real x, Real y);
+    Instance* create_depth(TypeId type, Real x, Real y, Real depth);
+    template <class T>
+    T* create(Real x, Real y) {
+        return static_cast<T*>(create(type_of<T>(), x, y));
+    }
+    template <class T>
+    T* create_depth(Real x, Real y, Real depth) {
+        return static_cast<T*>(create_depth(type_of<T>(), x, y, depth));
+    }
+
+    // Runs the destroy handler at once. Unknown, destroyed or deactivated ids
+    // do nothing, so a second destroy is harmless.
+    void destroy(InstId id);
+    // Every instance of the type and its children (kAll: every instance).
+    void destroy_type(TypeId type);
+
+    // A copy with every field and the same type, without its creation handler;
+    // a fresh id and the last place in creation order. kNoone when id is not found.
+    InstId copy(InstId id);
+
+    bool exists(InstId id) const { return get(id) != nullptr; }
+    bool exists_type(TypeId type) const { return nth(type, 0) != nullptr; }
+    int count(TypeId type) const;
+    // The n-th (from 0) active instance of the type and its children in creation order.
+    Instance* nth(TypeId type, int n) const;
+    Instance* get(InstId id) const;
+    template <class T>
+    T* get(InstId id) const {
+        return dynamic_cast<T*>(get(id));
+    }
+    template <class T>
+    T* first() const {
+        return static_cast<T*>(nth(type_of<T>(), 0));
+    }
+
+    // The active instances of the type and its children (kAll: all), in
+    // creation order, as they are now.
+    std::vector<Instance*> snapshot(TypeId type) const;
+    // Runs f on each instance of the snapshot that is still alive and active
+    // when its turn comes; instances created meanwhile are not visited.
+    template <class F>
+    void for_each(TypeId type, F&& f) const {
+        for (Instance* i : snapshot(type))
+            if (i->alive() && i->active()) f(*i);
+    }
+    template <class T, class F>
+    void for_each(F&& f) const {
+        for (Instance* i : snapshot(type_of<T>()))
+            if (i->alive() && i->active()) f(static_cast<T&>(*i));
+    }
+
+    // User event n of one instance.
+    void user_event(InstId id, int n);
+    // User event n of every instance of the type and its children, in creation order.
+    void user_event_type(TypeId type, int n);
+    // Either of the two: ids and type numbers never overlap; kAll is every instance.
+    void user_event_target(std::int64_t target, int n);
+
+    void deactivate(InstId id);
+    void deactivate_type(TypeId type);
+    void activate(InstId id);
+    void activate_type(TypeId type);
+    // Deactivates every instance but the given ones.
+    void deactivate_all_except(const std::vector<InstId>& keep);
+    bool is_active(InstId id) const;
+
+    // Active, alive instances.
+    std::size_t size() const;
+    InstId next_id() const { return next_id_; }
+
+    // Frees the memory of destroyed instances. The frame calls it at its end.
+    void collect();
+
+    // For room changes: takes the instances that match out of the world
+    // without running any handler (deactivated ones included), and puts such a
+    // set back later with its ids and fields as they were.
+    std::vector<std::unique_ptr<Instance>> take(const std::function<bool(const Instance&)>& which);
+    void restore(std::vector<std::unique_ptr<Instance>> instances);
+
+    // Every alive instance, deactivated ones too, in creation order.
+    std::vector<Instance*> all_alive() const;
+
+private:
+    Instance* spawn(TypeId type, Real x, Real y, const Real* depth);
+    Instance* find_any(InstId id) const;
+    void insert(std::unique_ptr<Instance> inst);
+    void unlink(Instance& inst);
+    void append_family(TypeId type, std::vector<Instance*>& out) const;
+
+    std::vector<std::unique_ptr<Instance>> order_;  // creation order; dead ones until collect
+    std::unordered_map<InstId, Instance*> by_id_;    // alive, active or not
+    std::vector<std::vector<Instance*>> by_type_;    // alive per exact type, creation order
+    InstId next_id_ = kFirstInstanceId;
+    bool has_dead_ = false;
+};
+
+}  // namespace eng

@@ -1,0 +1,88 @@
+#include "engine/platform/headless_os.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+using eng::BuildLink;
+using eng::HeadlessOs;
+using eng::OsType;
+
+TEST(Os, CodesAreDistinctAndWindowsIsZero) {
+    EXPECT_EQ(eng::os_code(OsType::Windows), 0);
+    std::set<int> codes;
+    for (OsType t : {OsType::Windows, OsType::MacOs, OsType::Linux, OsType::Android, OsType::Ios})
+        codes.insert(eng::os_code(t));
+    EXPECT_EQ(codes.size(), 5u);
+    EXPECT_EQ(eng::os_name(OsType::Ios), "ios");
+}
+
+TEST(Os, HeadlessReportsItsSettings) {
+    HeadlessOs os({.type = OsType::Ios, .language = "zh_TW", .config_name = "Paid"});
+    EXPECT_EQ(os.type(), OsType::Ios);
+    EXPECT_EQ(os.language(), "zh_TW");  // raw: lower-casing is the caller's
+    EXPECT_EQ(os.config_name(), "Paid");
+    EXPECT_EQ(HeadlessOs().type(), OsType::Android);  // the start-up gate must pass by default
+}
+
+TEST(Os, TimerMovesOnlyByFramesFixedOrScripted) {
+    HeadlessOs os;
+    EXPECT_EQ(os.timer_micros(), 0u);
+    os.script_frame_micros({100000, 8000});
+    os.advance_frame();
+    EXPECT_EQ(os.timer_micros(), 100000u);
+    os.advance_frame();
+    EXPECT_EQ(os.timer_micros(), 108000u);
+    os.advance_frame();  // script used up: back to the fixed 16667
+    EXPECT_EQ(os.timer_micros(), 124667u);
+}
+
+TEST(Os, DateTimeNumberAndFieldsAgreeAndMoveWithTheTimer) {
+    HeadlessOs os({.start_time = {2024, 2, 29, 23, 59, 59}, .frame_micros = 1000000});
+    EXPECT_EQ(os.now_number(), 1709251199.0);
+    os.advance_frame();
+    EXPECT_EQ(os.now(), (eng::DateTime{2024, 3, 1, 0, 0, 0}));
+    EXPECT_EQ(eng::to_unix_seconds({1970, 1, 1, 0, 0, 0}), 0);
+    EXPECT_EQ(eng::from_unix_seconds(-1), (eng::DateTime{1969, 12, 31, 23, 59, 59}));
+}
+
+TEST(Os, LinksOpenOnlyAllowedBuildAddresses) {
+    EXPECT_TRUE(eng::link_allowed("https://store.example.com/x"));
+    EXPECT_TRUE(eng::link_allowed("mailto:help@example.com"));
+    for (const char* bad : {"", "http://example.com", "https://", "mailto:", "file:///etc/passwd",
+                            "javascript:alert(1)", "https://a b", "HTTPS://x", "https://x\n"})
+        EXPECT_FALSE(eng::link_allowed(bad)) << bad;
+
+    eng::HeadlessOsSettings s;
+    s.links = {"https://store.example.com/a", "", "ftp://x", "mailto:m@example.com"};
+    HeadlessOs os(s);
+    EXPECT_TRUE(os.open_link(BuildLink::StoreAndroid));
+    EXPECT_FALSE(os.open_link(BuildLink::StoreIos));
+    EXPECT_FALSE(os.open_link(BuildLink::SupportMailIos));
+    EXPECT_TRUE(os.open_link(BuildLink::SupportMailOther));
+    EXPECT_EQ(os.calls(), (std::vector<std::string>{
+                              "open_link 0 https://store.example.com/a", "open_link 1 refused",
+                              "open_link 2 refused", "open_link 3 mailto:m@example.com"}));
+    for (auto url : eng::kBuildLinks) EXPECT_TRUE(eng::link_allowed(url)) << url;
+}
+
+TEST(Os, ServicesAreRecordedInOrder) {
+    HeadlessOs os;
+    os.queue_integer_answer(7);
+    EXPECT_EQ(os.get_integer("Act", "0"), 7);
+    EXPECT_EQ(os.get_integer("Stage", "1"), 1);  // no answer left: the default
+    EXPECT_EQ(os.get_integer("Level", "x"), 0);
+    os.vibrate(96);
+    os.set_screen_dimming(false);
+    os.show_message("Error 2");
+    EXPECT_FALSE(os.quit_requested());
+    os.request_quit();
+    EXPECT_TRUE(os.quit_requested());
+    EXPECT_FALSE(os.screen_dimming());
+    EXPECT_EQ(os.calls(),
+              (std::vector<std::string>{"get_integer Act = 7", "get_integer Stage = 1",
+                                        "get_integer Level = 0", "vibrate 96",
+                                        "screen_dimming off", "message Error 2", "quit"}));
+    os.set_app_paused(true);
+    EXPECT_TRUE(os.app_paused());
+}
