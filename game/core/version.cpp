@@ -1,3 +1,5 @@
 namespace vm {
-const char* game_version() { return "0.1"; }
+const char* game_version() {
+    return "0.1";
+}
 }  // namespace vm

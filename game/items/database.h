@@ -6,18 +6,40 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/types.h"
+
 namespace vm {
 
 inline constexpr int kEquipSlots = 3;       // 0 weapon, 1 armour, 2 pet
 inline constexpr int kEquipCharacters = 3;  // characters 0..2
 inline constexpr int kFirstEquipmentId = 10000;
 
-// The item record (`__database` of the game): the item table, the inventory,
-// the equipment slots and the shop stock, as parallel arrays with a count.
+// The one item record of the run (`__database`): the item table, and beside it
+// the inventory, the equipment slots and the shop stock. The item table is
+// parallel arrays with a count and a map from item id to row.
 class Database final {
-public:
-    // Item table: item id -> row.
+  public:
+    // Item table, filled once when the record is made and never changed.
+    int itemcount = 0;
     std::map<int, int> itemmap;
+    std::vector<int> item_index;
+    std::vector<int> item_sprite;
+    std::vector<int> item_insprite;
+    std::vector<std::string> item_name;
+    std::vector<int> item_equip;
+    std::vector<std::string> item_stats;
+    std::vector<int> item_price;
+
+    // The record index of an item id, or -1 when the id has no record.
+    int item_row(int item_id) const {
+        const auto it = itemmap.find(item_id);
+        return it == itemmap.end() ? -1 : it->second;
+    }
+    // Readers that must show something fall back to record 0.
+    int item_row_or_first(int item_id) const {
+        const int row = item_row(item_id);
+        return row < 0 ? 0 : row;
+    }
 
     // Equipment: the inventory row each character wears per slot, and the
     // current character's live copy; -1 none.
@@ -49,9 +71,11 @@ public:
     std::vector<std::string> shop_stats_string;
 };
 
-// The one item record of the run.
+// The one item record of the run, made with the full item table on first use
+// when start-up has not made it yet.
 Database& database();
-// Replaces the item record with a fresh one.
+// Ends any existing record and makes a new one: the item table with its texts
+// from the text table of this run.
 void x_database_init();
 
 }  // namespace vm

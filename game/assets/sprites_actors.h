@@ -1,0 +1,77 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace vm {
+
+// What the sprite builders need to know of the art set: the name of a
+// numbered sprite and the number of a named one. The weapon layers are found
+// only by a name built at run time, so a name the art lacks must come back
+// as "none" and never as an error.
+class SpriteLookup {
+  public:
+    virtual ~SpriteLookup() = default;
+    // The sprite's name, empty for a number the art set lacks.
+    virtual std::string_view sprite_name(int number) const = 0;
+    // The sprite's number, -1 for a name the art set lacks.
+    virtual int find_sprite(std::string_view name) const = 0;
+};
+
+enum class ActorMaskKind { rect, ellipse };
+
+// Number of a sprite known only by its name.
+inline constexpr int kUnnumberedSprite = -1;
+
+struct SpriteBox {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+};
+
+// One sprite of the actor art: body poses, collision masks, attack box masks
+// and weapon layers. Origins sit at the feet, centred on x, because moves
+// mirror their offsets by facing and effects start at the bottom of the box.
+struct ActorSpriteEntry {
+    int number = kUnnumberedSprite;
+    std::string_view name;
+    int width = 0;
+    int height = 0;
+    int xorig = 0;
+    int yorig = 0;
+    int frames = 1;
+    SpriteBox bbox;
+    ActorMaskKind mask = ActorMaskKind::rect;
+};
+
+// A weapon layer sprite: its name is built, its size is that of the body
+// sprite it is drawn over, because the layer copies the body's pose.
+struct WeaponLayerEntry {
+    int number = -1;
+    std::string name;
+    int body_sprite = -1;
+};
+
+// Body, mask and blank sprites of every actor type.
+std::span<const ActorSpriteEntry> actor_sprites();
+// The weapon layer art: which weapon art ids have a layer for which motion.
+std::span<const WeaponLayerEntry> weapon_layer_sprites();
+
+const ActorSpriteEntry* find_actor_sprite(int number);
+const ActorSpriteEntry* find_actor_sprite(std::string_view name);
+
+// The actor art above as a lookup, for the builders before the engine's
+// catalogue is filled and for tests.
+class ActorArtLookup final : public SpriteLookup {
+  public:
+    std::string_view sprite_name(int number) const override;
+    int find_sprite(std::string_view name) const override;
+};
+
+// Sprite numbers the game names directly.
+inline constexpr int kPc0DefaultFrontLayer = 297;  // character 0 idle, weapon art 10000
+inline constexpr int kPc1DefaultFrontLayer = 686;  // character 1 idle, weapon art 10100
+
+}  // namespace vm

@@ -1,0 +1,210 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/pqueue.h"
+#include "engine/core/types.h"
+
+namespace vm {
+
+// Slots of the value store. Slots 80-99 and the unnamed ones below 80 carry
+// nothing, but the whole store is zeroed so that nothing reads garbage.
+inline constexpr int kValueSlots = 140;
+
+// The global record: the one instance of program-wide state. Every subsystem
+// reads and writes its fields directly (through g2()); only the value store
+// and the stage map have operations of their own (value_store.h, stage_map.h).
+//
+// Member initialisers hold the start-up values where the start-up gives one,
+// so a freshly made record already reads as the start-up leaves it; the rest
+// start at 0, "" or -4 (no instance) until the start-up or x_game_init writes
+// them. Subsystems that own further shared fields add them in their own
+// section below, named as the game names them.
+class global2 final {
+  public:
+    // --- options (saved one byte each in the options chunk, in this order) ---
+    int sound_option = 1;
+    int music_option = 1;
+    int low_mode = 1;
+    int haptic_option = 0;
+    int skill_learn_notice = 0;
+    int fps_option = 0;
+    int action_key_option = 0;
+    int auto_fire_option = 1;
+    int auto_hppotion_option = 1;
+    int auto_mppotion_option = 1;
+    int pad_option = 0;
+    int lang_option = 0;
+    int sync_option = 1;
+    eng::Real move_size_option = 1;
+    eng::Real item_size_option = 1;
+    eng::Real action_size_option = 1;
+    // not saved
+    int lang_option_initialized = 0;
+    int ripple_effect_check = 0;
+
+    // --- constants and quality values ---
+    int max_learn_skill = 80;
+    int max_emitter = 3;
+    int max_particle_size = 64;
+    int max_particle_hit_size = 32;
+    int map_effect = 1;
+    int death_dust_max = 15;
+    eng::Real screen_dist = 128;
+    // Shared scratch of target searches; left empty after every use.
+    eng::PriorityQueue<eng::InstId> priority;
+    std::array<std::string, 1> FILE_SAVE = {"p0.dat"};
+    int room_logo = 1;
+    int room_lobby = 9;
+
+    // --- input bindings (platform key codes) ---
+    int key_up = 38;
+    int key_left = 37;
+    int key_right = 39;
+    int key_down = 40;
+    int key_attack = 88;
+    int key_jump = 67;
+    int key_sp = 90;
+    int key_skill_0 = 65;
+    int key_skill_1 = 83;
+    int key_skill_2 = 68;
+    int key_item_use_1 = 81;
+    int key_item_use_2 = 87;
+    int key_fever = 32;
+    int key_skill_change = 70;
+    int gamepad_enabled = 0;
+    int gamepad_button = 0;
+    int gamepad_button_p = 0;
+    int gamepad_button_r = 0;
+
+    // --- fonts: number fonts made at start-up (-1 until made), text font slots ---
+    int normal_number_fnt = -1;
+    int heal_number_fnt = -1;
+    int mpheal_number_fnt = -1;
+    int damage_number_fnt = -1;
+    int skill_number_fnt = -1;
+    int combo_number_fnt = -1;
+    int item_number_fnt = -1;
+    int exp_number_fnt = -1;
+    // Preset at start-up; the language object overwrites all six.
+    int FONT_12 = 2;
+    int FONT_16 = 3;
+    int FONT_DEFUALT_12 = 2;
+    int FONT_DEFUALT_16 = 3;
+    int FONT_MOBNAME_12 = 0;
+    int FONT_BUFFNAME_16 = 1;
+
+    // --- shaders (-1 until taken at start-up) ---
+    int shader_bypass = -1;
+    int shader_color = -1;
+    int ublend = -1;
+    int scrollbegin = -1;
+    int scrollend = -1;
+
+    // --- clocks and display ---
+    eng::Real game_speed = 60;
+    eng::Real game_hud_speed = 60;
+    eng::Real delta_clock = 1000000.0 / 60.0;
+    eng::Real delta_hud_clock = 1000000.0 / 60.0;
+    eng::Real delta_cap = 3;
+    eng::Real remind_step = 0;
+    eng::Real remind_step_hud = 0;
+    eng::Real device_w = 0;
+    eng::Real device_h = 0;
+    eng::Real device_gui_w = 0;
+    eng::Real device_gui_h = 0;
+    eng::Real add_ratio = 0;
+    int next_room = 0;
+    int preload_check = 0;
+    eng::InstId music_id = 0;
+
+    // --- instances and ids ---
+    eng::InstId player_id = eng::kNoone;
+    eng::InstId interface_id = eng::kNoone;
+    eng::InstId camera_id = eng::kNoone;
+    eng::InstId camera_id_orig = eng::kNoone;
+    eng::InstId sys_interface_id = eng::kNoone;
+    // The stage room's effect holder.
+    eng::InstId sys_effect_id = eng::kNoone;
+
+    // --- stage run state ---
+    int stage_difficulty = 0;
+    int stage_lv = 1;
+    int stage_mode = 0;
+    int stage_act = 1;
+    int stage_step = 1;
+    int goto_map = 0;
+    int stage_wave = 0;
+    int entity_count = 0;
+    int record = 0;
+    // Run statistics [row][column]; the cells in use are listed with re_score_init.
+    std::array<std::array<eng::Real, 6>, 6> stage_score{};
+    int interface_view = 2;
+    int buff_status = 0;
+    int wave_status = 0;
+    std::array<int, 2> consume_limit = {0, 0};
+    int bounty_is_spawn = 0;
+    int ally_is_spawn = 0;
+    int death_dust_count = 0;
+    eng::Real shakescreen_x = 0;
+    eng::Real shakescreen_y = 0;
+    int char_watch_leftright = 1;
+    eng::Real x_view_scale_ratio = 1;
+    eng::Real y_view_scale_ratio = 1;
+
+    // --- progress, account and lobby state ---
+    unsigned game_tutorial = 0;
+    int need_review = 1;
+    std::string stage_last = "0,0,0";
+    std::string login_key;
+    int exp_past = 0;
+    int did_level_up = 0;
+    int did_in_act = 0;
+    int shop_notice = 0;
+    int skill_learn_hold = 0;
+    int stage_stat_point = 0;
+    // Weapon layer sprites [character 0-1][0 back, 1 front] for previews.
+    std::array<std::array<int, 2>, 2> equip_spr_w = {{{-1, 297}, {-1, 686}}};
+    int inven_category = 0;
+    int map_status = 0;
+
+    // --- skills: book and slots (rows and meaning with the skill book) ---
+    // p_learn_skill[row] = {skill id, level, second value}; -1 empty.
+    std::array<std::array<int, 3>, 80> p_learn_skill{};
+    // The current character's six equipped slots: skill id, -1 empty, -2 locked.
+    std::array<int, 6> p_e_skill{};
+    // Each character's six slots.
+    std::array<std::array<int, 6>, 3> skill_table{};
+
+    // --- widget state ---
+    std::vector<eng::InstId> __popup;
+    int __popups = 0;
+    eng::Real __zui_mx = 0;
+    eng::Real __zui_my = 0;
+
+    // --- value store and stage map ---
+    // Read and written only through sv_get / sv_set / sv_add.
+    std::array<int, kValueSlots> sv_slot{};
+    int sv_char_offset = 10;
+    // Stage key -> flags; a missing key and 0 read alike. Ordered, so the
+    // save file writes its entries in a stable order.
+    std::map<int, int> stage_map;
+};
+
+// The one global record. Made by global2_create(); g2() makes it on first use
+// so a subsystem can be tested without the start-up.
+global2& g2();
+// Makes a fresh record in place of the old one (the start-up's "create
+// global2"; tests use it to start from clean state).
+global2& global2_create();
+
+// Program-wide clock values outside the record: the game-clock and HUD-clock
+// ticks elapsed in the current frame.
+extern eng::Real delta_current;
+extern eng::Real delta_hud_current;
+
+}  // namespace vm

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace vm {
+
+inline constexpr int kEquipSlots = 3;  // 0 weapon, 1 armour, 2 pet
+inline constexpr int kEquipBonusColumns = 49;
+inline constexpr int kOptionIds = 49;  // rows of an option table, ids 0..48
+inline constexpr int kOptionFields = 3;
+
+using EquipBonusGrid = std::array<std::array<double, kEquipBonusColumns>, kEquipSlots>;
+
+// What an item's option string gives at its level: [option id][field], field
+// 0 the computed value, 1 and 2 the second and third values as written; 0
+// for every option the string lacks.
+using OptionTable = std::array<std::array<double, kOptionFields>, kOptionIds>;
+
+// The equipment bonus table, as carried by every actor, the carry-over
+// object and the skill window.
+struct EquipBonusTable {
+    EquipBonusGrid e_status_item{};
+    // The values as last computed; temporary changes are undone from here.
+    EquipBonusGrid e_status_item_orig{};
+    // Item level per slot; 0 for an empty slot of the player.
+    std::array<double, kEquipSlots> e_status_lv{};
+};
+
+// A bonus column added over the three slots.
+double equip_bonus_sum(const EquipBonusGrid& grid, int column);
+
+// One equipped item as the bonus table needs it.
+struct EquippedItem {
+    std::string stats;  // option string
+    int level = 1;      // item level
+};
+
+// The option table of a string at an item level, the slot's main option
+// ("3", "4" or "44") scaled by refine level and grade.
+using OptionExtract =
+    std::function<OptionTable(const std::string& stats, int level, const std::string& main)>;
+
+// Fills the table from the three slots (empty where nothing is equipped) for
+// a character: clears it, copies each item's options into their columns, adds
+// character 2's pet power and copies the result into the _orig grid.
+void equip_bonus_fill(EquipBonusTable& table,
+                      const std::array<std::optional<EquippedItem>, kEquipSlots>& slots,
+                      int character, int element_power_level, const OptionExtract& extract);
+
+}  // namespace vm

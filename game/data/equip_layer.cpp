@@ -1,0 +1,107 @@
+#include "game/data/equip_layer.h"
+
+#include <algorithm>
+
+namespace vm {
+
+namespace {
+
+constexpr int kTypeDouble = 1040;
+
+int fill_layers(ActorSprites& actor, int entity_type, int code_field, int insprite,
+                const SpriteLookup& art) {
+    const std::string_view cls = weapon_art_class(insprite);
+    const int layer_count = cls.empty() ? 1 : 2;
+    const int rows = std::min(actor.e_sprite.row_count(), kCommonMotionRows);
+    for (int m = 0; m < rows; ++m) {
+        const int body = actor.e_sprite.row(m).sprite;
+        const std::string code = motion_code(art.sprite_name(body), code_field);
+        for (int layer = 0; layer < layer_count; ++layer) {
+            // A row without a sprite of its own never wears a weapon, even if
+            // the art happens to hold a layer under the empty code.
+            const int sprite =
+                body < 0
+                    ? kNoLayerSprite
+                    : art.find_sprite(weapon_layer_name(entity_type, code, cls, insprite, layer));
+            actor.e_layer.set(m, layer, sprite);
+        }
+    }
+    return 1;
+}
+
+}  // namespace
+
+std::string motion_code(std::string_view name, int field) {
+    if (field < 0) return {};
+    std::size_t start = 0;
+    for (int i = 0; i < field; ++i) {
+        const std::size_t cut = name.find('_', start);
+        if (cut == std::string_view::npos) return {};
+        start = cut + 1;
+    }
+    const std::size_t end = name.find('_', start);
+    return std::string(name.substr(start, end == std::string_view::npos ? name.npos : end - start));
+}
+
+std::string_view weapon_art_class(int insprite) {
+    return insprite >= 10000 && insprite <= 19999 ? "w" : "";
+}
+
+std::string weapon_layer_name(int entity_type, std::string_view code, std::string_view art_class,
+                              int insprite, int layer) {
+    std::string name = "spr_";
+    name += entity_type <= 999 ? "pc" : "npc";
+    name += '_';
+    name += std::to_string(entity_type);
+    name += '_';
+    name += code;
+    name += '_';
+    name += art_class;
+    name += '_';
+    name += std::to_string(insprite);
+    name += '_';
+    name += std::to_string(layer);
+    return name;
+}
+
+int re_pc_equip_sprite(ActorSprites* actor, int entity_type, int insprite,
+                       const SpriteLookup& art) {
+    if (actor == nullptr) return 0;
+    if (entity_type == 0 || entity_type == kTypeDouble)
+        return re_pc_0_equip_sprite_db(actor, entity_type, insprite, art);
+    if (entity_type == 1) return re_pc_1_equip_sprite_db(actor, entity_type, insprite, art);
+    return 1;
+}
+
+int re_pc_0_equip_sprite_db(ActorSprites* actor, int entity_type, int insprite,
+                            const SpriteLookup& art) {
+    if (actor == nullptr) return 0;
+    return fill_layers(*actor, entity_type, kPc0MotionCodeField, insprite, art);
+}
+
+int re_pc_1_equip_sprite_db(ActorSprites* actor, int entity_type, int insprite,
+                            const SpriteLookup& art) {
+    if (actor == nullptr) return 0;
+    return fill_layers(*actor, entity_type, kPc1MotionCodeField, insprite, art);
+}
+
+void re_pc_get_weapon_spr(std::string_view code, int character,
+                          std::optional<int> equipped_insprite, EquipSprW& equip_spr_w,
+                          const SpriteLookup& art) {
+    if (character < 0 || character > 2) return;
+    auto& row = equip_spr_w[static_cast<std::size_t>(character)];
+    if (equipped_insprite) {
+        for (int layer = 0; layer < 2; ++layer)
+            row[static_cast<std::size_t>(layer)] =
+                art.find_sprite(weapon_layer_name(character, code, "w", *equipped_insprite, layer));
+    } else {
+        row = {kNoLayerSprite, kNoLayerSprite};
+    }
+    if (row[0] != kNoLayerSprite || row[1] != kNoLayerSprite) return;
+    if (character == 0)
+        row[1] = art.find_sprite(weapon_layer_name(0, code, "w", kPc0StartWeaponArt, kLayerFront));
+    else if (character == 1)
+        row[1] = art.find_sprite(weapon_layer_name(1, code, "w", kPc1StartWeaponArt, kLayerFront));
+}
+
+}  // namespace vm

@@ -1,0 +1,10 @@
+#include "game/text/lang_fill.h"
+
+namespace vm {
+
+// This language shows the English texts.
+void lang_fill_fr(__localize& t) {
+    lang_fill_english(t, 17);
+}
+
+}  // namespace vm

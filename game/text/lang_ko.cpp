@@ -1,0 +1,19 @@
+#include "game/text/lang_fill.h"
+
+namespace vm {
+
+// English stand-ins until this language's texts are written; the particle
+// pairs are the table's own.
+void lang_fill_ko(__localize& t) {
+    lang_fill_english(t, 17);
+    t.LANG_LOCAL[0] = "을";
+    t.LANG_LOCAL[1] = "를";
+    t.LANG_LOCAL[2] = "로";
+    t.LANG_LOCAL[3] = "에";
+    t.LANG_LOCAL[4] = "이";
+    t.LANG_LOCAL[5] = "가";
+    t.LANG_LOCAL[6] = "은";
+    t.LANG_LOCAL[7] = "는";
+}
+
+}  // namespace vm

@@ -1,0 +1,140 @@
+#include "game/text/languages.h"
+
+#include <memory>
+
+#include "game/core/global2.h"
+#include "game/text/lang_fill.h"
+
+namespace vm {
+
+namespace {
+
+// Fonts: 0-5 the Latin and Cyrillic set, 6-11 the Korean set, 12-15 the
+// Chinese set. The four languages without tables of their own show the
+// English texts; French, Japanese and Thai take the Latin set that carries
+// them, Traditional Chinese the Chinese set.
+constexpr LanguageIdentity kLanguages[] = {
+    // option, OS code, object, code, FONT_12, FONT_16, MOBNAME_12, BUFFNAME_16,
+    // DEFUALT_12, DEFUALT_16, highest tip, tips in tutorial, late LANG_LV
+    {0, "", "__localize_en", "en", 4, 5, 0, 1, 2, 3, 17, true, nullptr},
+    {1, "de", "__localize_de", "de", 4, 5, 0, 1, 2, 3, 15, false, nullptr},
+    {2, "es", "__localize_es", "es", 4, 5, 0, 1, 2, 3, 15, false, nullptr},
+    {3, "fr", "__localize_fr", "fr", 4, 5, 0, 1, 2, 3, 17, true, nullptr},
+    {4, "ru", "__localize_ru", "ru", 4, 5, 0, 1, 2, 3, 15, false, "Lv."},
+    {5, "pt", "__localize_pt", "pt", 4, 5, 0, 1, 2, 3, 15, false, nullptr},
+    {6, "tr", "__localize_tr", "tr", 4, 5, 0, 1, 2, 3, 15, false, nullptr},
+    {7, "ko", "__localize_ko", "ko", 10, 11, 6, 7, 8, 9, 17, true, nullptr},
+    {8, "zh", "__localize_zh", "en", 14, 15, 12, 13, 14, 15, 14, false, nullptr},
+    {9, "zh_tw", "__localize_zh_tw", "zh_tw", 14, 15, 12, 13, 14, 15, 17, true, nullptr},
+    {10, "ja", "__localize_jp", "ja", 4, 5, 0, 1, 2, 3, 17, true, nullptr},
+    {11, "th", "__localize_th", "th", 4, 5, 0, 1, 2, 3, 17, true, nullptr},
+};
+
+std::unique_ptr<__localize>& the_table() {
+    static std::unique_ptr<__localize> table;
+    return table;
+}
+
+std::unique_ptr<__localize> make_language(int lang_option) {
+    switch (language_identity(lang_option).lang_option) {
+        case 1:
+            return std::make_unique<__localize_de>();
+        case 2:
+            return std::make_unique<__localize_es>();
+        case 3:
+            return std::make_unique<__localize_fr>();
+        case 4:
+            return std::make_unique<__localize_ru>();
+        case 5:
+            return std::make_unique<__localize_pt>();
+        case 6:
+            return std::make_unique<__localize_tr>();
+        case 7:
+            return std::make_unique<__localize_ko>();
+        case 8:
+            return std::make_unique<__localize_zh>();
+        case 9:
+            return std::make_unique<__localize_zh_tw>();
+        case 10:
+            return std::make_unique<__localize_jp>();
+        case 11:
+            return std::make_unique<__localize_th>();
+        default:
+            return std::make_unique<__localize_en>();
+    }
+}
+
+}  // namespace
+
+std::span<const LanguageIdentity> language_identities() {
+    return kLanguages;
+}
+
+const LanguageIdentity& language_identity(int lang_option) {
+    if (lang_option < 0 || lang_option > 11) return kLanguages[0];
+    return kLanguages[lang_option];
+}
+
+void __localize::build_table(const LanguageIdentity& id, LangFill fill) {
+    LANG_TYPE = id.lang_type;
+    auto& g = g2();
+    g.FONT_12 = id.font_12;
+    g.FONT_16 = id.font_16;
+    g.FONT_MOBNAME_12 = id.font_mobname_12;
+    g.FONT_BUFFNAME_16 = id.font_buffname_16;
+    g.FONT_DEFUALT_12 = id.font_defualt_12;
+    g.FONT_DEFUALT_16 = id.font_defualt_16;
+    fill(*this);
+    finish_table(id.tips_in_tutorial, id.late_lv);
+}
+
+void __localize_en::on_create() {
+    build_table(kLanguages[0], lang_fill_en);
+}
+void __localize_de::on_create() {
+    build_table(kLanguages[1], lang_fill_de);
+}
+void __localize_es::on_create() {
+    build_table(kLanguages[2], lang_fill_es);
+}
+void __localize_fr::on_create() {
+    build_table(kLanguages[3], lang_fill_fr);
+}
+void __localize_ru::on_create() {
+    build_table(kLanguages[4], lang_fill_ru);
+}
+void __localize_pt::on_create() {
+    build_table(kLanguages[5], lang_fill_pt);
+}
+void __localize_tr::on_create() {
+    build_table(kLanguages[6], lang_fill_tr);
+}
+void __localize_ko::on_create() {
+    build_table(kLanguages[7], lang_fill_ko);
+}
+void __localize_zh::on_create() {
+    build_table(kLanguages[8], lang_fill_zh);
+}
+void __localize_zh_tw::on_create() {
+    build_table(kLanguages[9], lang_fill_zh_tw);
+}
+void __localize_jp::on_create() {
+    build_table(kLanguages[10], lang_fill_jp);
+}
+void __localize_th::on_create() {
+    build_table(kLanguages[11], lang_fill_th);
+}
+
+__localize& localize_create(int lang_option) {
+    auto& table = the_table();
+    table = make_language(lang_option);
+    table->on_create();
+    return *table;
+}
+
+const __localize& loc() {
+    if (!the_table()) return localize_create(0);
+    return *the_table();
+}
+
+}  // namespace vm

@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "game/moves/timeline_registry.h"
+
+namespace vm {
+namespace {
+
+TEST(MoveTimelineRegistry, NamesEveryNumberOnceAndNamesComeBack) {
+    std::set<std::string, std::less<>> seen;
+    for (int n = 0; n < kMoveTimelineCount; ++n) {
+        const std::string_view name = move_timeline_name(n);
+        ASSERT_FALSE(name.empty()) << n;
+        EXPECT_TRUE(seen.emplace(name).second) << "named twice: " << name;
+        EXPECT_EQ(find_move_timeline(name), n) << name;
+    }
+    EXPECT_EQ(seen.size(), 118u);
+}
+
+TEST(MoveTimelineRegistry, KnownNumbers) {
+    const struct {
+        int number;
+        const char* name;
+    } cases[] = {
+        {0, "e_entity_hurt_tl"},   {1, "tl_pc_0_5_a0"},         {16, "pc_0_backstep_tl"},
+        {25, "tl_pc_fall_empty"},  {26, "tl_pc_rise_empty"},    {29, "pc_0_8_tl"},
+        {44, "tl_pc_1_5_s_4_1"},   {55, "tl_pc_1_5_c_3_g_old"}, {69, "tl_pc_2_2"},
+        {85, "e_a3_0_5_tl"},       {95, "tl_e_a4_2_0n5"},       {102, "e_entity_air_start_tl"},
+        {110, "tl_e_champ_empty"}, {113, "tl_e_boss_m_a1"},     {117, "tl_e_champ_s"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(move_timeline_name(c.number), c.name) << c.number;
+}
+
+TEST(MoveTimelineRegistry, UnknownNumbersAndNamesFindNothing) {
+    EXPECT_EQ(move_timeline_name(-1), "");
+    EXPECT_EQ(move_timeline_name(118), "");
+    EXPECT_EQ(find_move_timeline("tl_pc_0_5_a3"), -1);
+    EXPECT_EQ(find_move_timeline(""), -1);
+}
+
+}  // namespace
+}  // namespace vm

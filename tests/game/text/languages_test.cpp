@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/core/global2.h"
+#include "game/text/languages.h"
+
+namespace vm {
+namespace {
+
+struct Identity {
+    int option;
+    const char* type;
+    std::array<int, 6> fonts;  // FONT_12, FONT_16, MOBNAME_12, BUFFNAME_16, DEFUALT_12, DEFUALT_16
+    int tip_count;
+};
+
+constexpr std::array<int, 6> kLatin = {4, 5, 0, 1, 2, 3};
+constexpr std::array<int, 6> kKorean = {10, 11, 6, 7, 8, 9};
+constexpr std::array<int, 6> kChinese = {14, 15, 12, 13, 14, 15};
+
+const Identity kIdentities[] = {
+    {0, "en", kLatin, 17},
+    {1, "de", kLatin, 15},
+    {2, "es", kLatin, 15},
+    {3, "fr", kLatin, 17},
+    {4, "ru", kLatin, 15},
+    {5, "pt", kLatin, 15},
+    {6, "tr", kLatin, 15},
+    {7, "ko", kKorean, 17},
+    {8, "en", kChinese, 14},
+    {9, "zh_tw", kChinese, 17},
+    {10, "ja", kLatin, 17},
+    {11, "th", kLatin, 17},
+    // Only a damaged options chunk holds these; they read as English.
+    {12, "en", kLatin, 17},
+    {255, "en", kLatin, 17},
+    {-1, "en", kLatin, 17},
+};
+
+std::array<int, 6> font_slots() {
+    const auto& g = g2();
+    return {g.FONT_12,          g.FONT_16,         g.FONT_MOBNAME_12,
+            g.FONT_BUFFNAME_16, g.FONT_DEFUALT_12, g.FONT_DEFUALT_16};
+}
+
+TEST(LanguageObjects, EachOptionMakesItsLanguageWithCodeFontsAndTipCount) {
+    for (const auto& want : kIdentities) {
+        SCOPED_TRACE("lang_option " + std::to_string(want.option));
+        global2_create();
+        const auto& t = localize_create(want.option);
+        EXPECT_EQ(t.LANG_TYPE, want.type);
+        EXPECT_EQ(font_slots(), want.fonts);
+        EXPECT_EQ(t.LANG_TIP_COUNT, want.tip_count);
+        EXPECT_EQ(static_cast<int>(t.LANG_TIP.size()), want.tip_count + 1) << "tips have no gaps";
+        EXPECT_EQ(&loc(), &t);
+    }
+}
+
+TEST(LanguageObjects, NoEntryIsEmptyButElementZeroThePopupServiceAndParticlesOutsideKorean) {
+    for (int option = 0; option < 12; ++option) {
+        SCOPED_TRACE("lang_option " + std::to_string(option));
+        const auto& t = localize_create(option);
+        for (const auto& e : lang_single_entries()) {
+            const bool empty_by_rule = std::string(e.name) == "LANG_POPUP_SERVICE";
+            EXPECT_EQ((t.*e.field).empty(), empty_by_rule) << e.name;
+        }
+        for (const auto& e : lang_array_entries()) {
+            const LangArray& array = t.*e.field;
+            std::size_t declared = 0;
+            for (const auto& r : e.indices) {
+                for (int i = r.first; i <= r.last; ++i, ++declared) {
+                    const std::string name = e.name;
+                    const bool empty_by_rule = (name == "LANG_ELEMENT" && i == 0) ||
+                                               (name == "LANG_LOCAL" && t.LANG_TYPE != "ko");
+                    EXPECT_TRUE(array.has(i)) << e.name << "[" << i << "]";
+                    EXPECT_EQ(array[i].empty(), empty_by_rule) << e.name << "[" << i << "]";
+                }
+            }
+            EXPECT_EQ(array.size(), declared) << e.name << " holds only its own indices";
+        }
+        for (const auto& r : lang_skill_ids()) {
+            for (int s = r.first; s <= r.last; ++s) {
+                for (const auto& cell : t.LANG_SKILL_DB[s]) EXPECT_FALSE(cell.empty()) << s;
+            }
+        }
+    }
+}
+
+TEST(LanguageObjects, DerivedEntriesCopyTheTablesOwnEntries) {
+    for (int option = 0; option < 12; ++option) {
+        SCOPED_TRACE("lang_option " + std::to_string(option));
+        const auto& t = localize_create(option);
+        EXPECT_EQ(t.LANG_ITEM_OPTION[3], t.LANG_STAT[4]);
+        EXPECT_EQ(t.LANG_ITEM_OPTION[7], t.LANG_STAT[0]);
+        EXPECT_EQ(t.LANG_ITEM_OPTION[13], t.LANG_STAT[12]);
+        EXPECT_EQ(t.LANG_ITEM_OPTION[14], "%%1 " + t.LANG_STAT[4]);
+        EXPECT_EQ(t.LANG_ITEM_OPTION[15], "%%1 " + t.LANG_STAT[5]);
+        EXPECT_EQ(t.LANG_EASY_STRING[0], t.LANG_STAT[4]);
+        EXPECT_EQ(t.LANG_EASY_STRING[2], t.LANG_STAT[5]);
+        EXPECT_EQ(t.LANG_SKILL_DB[10][2], t.LANG_BARRAGE);
+        EXPECT_EQ(t.LANG_SKILL_DB[11][2], t.LANG_PROTECTION);
+        EXPECT_EQ(t.LANG_SKILL_DB[22][2], t.LANG_INHALATION);
+        EXPECT_EQ(t.LANG_SKILL_DB[65][2], t.LANG_RETENTION);
+        EXPECT_EQ(t.LANG_SKILL_DB[20][2], t.LANG_SMASH);
+        EXPECT_EQ(t.LANG_SKILL_DB[28][2], t.LANG_WIDE);
+        EXPECT_EQ(t.LANG_SKILL_DB[35][2], t.LANG_SKILL_DB[35][0]);
+        EXPECT_EQ(t.LANG_SKILL_DB[52][2], t.LANG_SKILL_DB[52][0]);
+        EXPECT_EQ(t.LANG_SKILL_DB[30], t.LANG_SKILL_DB[2]);
+        EXPECT_EQ(t.LANG_SKILL_DB[58][1], t.LANG_SKILL_DB[57][1]);
+        EXPECT_EQ(t.LANG_SKILL_DB[59], t.LANG_SKILL_DB[57]);
+        EXPECT_EQ(t.LANG_WAVE, "Wave");
+        EXPECT_EQ(t.LANG_ELEMENT[0], "");
+    }
+}
+
+TEST(LanguageObjects, OnlyKoreanAndEnglishTablesPutATipUnderTwoTutorialLines) {
+    for (int option : {0, 7}) {
+        const auto& t = localize_create(option);
+        EXPECT_EQ(t.LANG_TUTORIAL_M_7, "LANG_TUTORIAL_M_7#" + t.LANG_TIP[0]);
+        EXPECT_EQ(t.LANG_TUTORIAL_M_9, "LANG_TUTORIAL_M_9#" + t.LANG_TIP[10]);
+    }
+    for (int option : {1, 2, 4, 5, 6, 8}) {
+        const auto& t = localize_create(option);
+        EXPECT_EQ(t.LANG_TUTORIAL_M_7.find('#'), std::string::npos) << option;
+        EXPECT_EQ(t.LANG_TUTORIAL_M_9.find('#'), std::string::npos) << option;
+    }
+}
+
+TEST(LanguageObjects, RussianLevelPrefixIsLvAndSettledEnglishWordsHold) {
+    EXPECT_EQ(localize_create(4).LANG_LV, "Lv.");
+    const auto& en = localize_create(0);
+    EXPECT_EQ(en.LANG_PET_TYPE[0], "Attack");
+    EXPECT_EQ(en.LANG_PET_TYPE[2], "Support");
+    EXPECT_EQ(en.LANG_EPIC_EFFECT[3], "Time Wave");
+    EXPECT_EQ(en.LANG_OPTION_GRADE_1, "☆");
+    EXPECT_EQ(en.LANG_OPTION_GRADE_2, "★");
+    EXPECT_EQ(en.LANG_ACT1, "Act 1");
+    EXPECT_EQ(en.LANG_MONSTER[36], "LANG_MONSTER[36]");
+    EXPECT_EQ(en.LANG_ITEM[30009], "LANG_ITEM[30009]");
+    EXPECT_EQ(en.LANG_ITEM[3], "") << "an id without a name reads empty";
+    EXPECT_EQ(en.LANG_SKILL_DB[105][0], "") << "monster skills carry no texts";
+    EXPECT_EQ(localize_create(7).LANG_LOCAL[1], "를");
+}
+
+TEST(LanguageObjects, BaseTableIsKoreanWithOneEmptyTip) {
+    global2_create();
+    __localize base;
+    base.on_create();
+    EXPECT_EQ(base.LANG_TYPE, "ko");
+    EXPECT_EQ(font_slots(), kKorean);
+    EXPECT_EQ(base.LANG_TIP_COUNT, 0);
+    EXPECT_EQ(base.LANG_ITEM_OPTION[14], "%%1 ");
+}
+
+}  // namespace
+}  // namespace vm
