@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "game/core/global2.h"
 #include "game/core/stage_map.h"
 #include "game/core/value_store.h"
 #include "game/data/skill_book.h"
+#include "game/data/skill_links.h"
 #include "game/data/skill_table.h"
 #include "game/items/database.h"
 #include "game/items/inventory.h"
@@ -17,30 +19,22 @@ namespace vm {
 namespace {
 
 constexpr int kCharacters = 3;
-constexpr int kSkillSlots = 6;
 constexpr int kConsumableRecords = 40;  // value slots 100..139
-constexpr int kConsumableSlot = 100;
 constexpr int kConsumableMax = 999;
-constexpr int kGoldMax = 999999;
-constexpr int kSlotGold = 0;
-constexpr int kSlotChar = 5;
-constexpr int kSlotInvenSize = 6;
-constexpr int kBlockSize = 14;
-constexpr int kBlockBase = 10;
 
 // "OP00": the thirteen options stored as they are, in file order.
-constexpr int Global2::*kPlainOptions[] = {
-    &Global2::sound_option,         &Global2::music_option,         &Global2::low_mode,
-    &Global2::haptic_option,        &Global2::skill_learn_notice,   &Global2::fps_option,
-    &Global2::action_key_option,    &Global2::auto_fire_option,     &Global2::auto_hppotion_option,
-    &Global2::auto_mppotion_option, &Global2::pad_option,           &Global2::lang_option,
-    &Global2::sync_option,
+constexpr int global2::*kPlainOptions[] = {
+    &global2::sound_option,         &global2::music_option,         &global2::low_mode,
+    &global2::haptic_option,        &global2::skill_learn_notice,   &global2::fps_option,
+    &global2::action_key_option,    &global2::auto_fire_option,     &global2::auto_hppotion_option,
+    &global2::auto_mppotion_option, &global2::pad_option,           &global2::lang_option,
+    &global2::sync_option,
 };
 // ...then the three control sizes as whole percent.
-constexpr double Global2::*kSizeOptions[] = {
-    &Global2::move_size_option,
-    &Global2::item_size_option,
-    &Global2::action_size_option,
+constexpr double global2::*kSizeOptions[] = {
+    &global2::move_size_option,
+    &global2::item_size_option,
+    &global2::action_size_option,
 };
 
 // "CH00": the character block slots after index, in file order, with widths.
@@ -50,16 +44,28 @@ struct BlockField {
     Width width;
 };
 constexpr BlockField kBlockFields[] = {
-    {0, Width::u8},  {1, Width::u8},   {3, Width::u32}, {4, Width::s16}, {5, Width::u8},
-    {6, Width::u8},  {7, Width::u8},   {8, Width::u8},  {10, Width::u8}, {11, Width::u8},
-    {12, Width::u8}, {13, Width::s16},
+    {cb_owned, Width::u8},       {cb_level, Width::u8},        {cb_exp, Width::u32},
+    {cb_free_points, Width::s16}, {cb_str, Width::u8},          {cb_vit, Width::u8},
+    {cb_dex, Width::u8},         {cb_int, Width::u8},          {cb_special, Width::u8},
+    {cb_special + 1, Width::u8}, {cb_special + 2, Width::u8},  {cb_reward_points, Width::s16},
 };
 
 bool is_character(std::int64_t c) { return c >= 0 && c < kCharacters; }
 
 // A slot of the skill chunk may hold a skill id, -1 (empty) or -2 (locked).
-bool is_slot_value(std::int64_t v) { return v == -1 || v == -2 || DbSkill::is_row(static_cast<int>(v)); }
-int new_game_slot(int k) { return k < 3 ? -1 : -2; }
+bool is_slot_value(std::int64_t v) {
+    return v == kSkillSlotEmpty || v == kSkillSlotLocked || DbSkill::is_row(static_cast<int>(v));
+}
+
+// The book rows both sides use: the record's count, never past the book.
+int book_rows() { return std::clamp(g2().max_learn_skill, 0, kMaxLearnSkill); }
+
+// A value store slot is an int; a stored u32 above its range must not turn
+// negative on the way in.
+int to_slot_value(std::int64_t v) {
+    return static_cast<int>(std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(),
+                                                      std::numeric_limits<int>::max()));
+}
 
 // Equipped rows must name a row that exists before anything uses them.
 void sanitise_equipment() {
@@ -77,7 +83,7 @@ void sanitise_equipment() {
 // --- writers ---
 
 void x_save_chunk_OPTIONS(SaveWriter& out) {
-    const auto& g = global2();
+    const auto& g = g2();
     const auto start = out.begin_chunk("OP00");
     for (const auto field : kPlainOptions) out.u8(g.*field);
     for (const auto field : kSizeOptions) out.u8(std::llround(g.*field * 100));
@@ -85,7 +91,7 @@ void x_save_chunk_OPTIONS(SaveWriter& out) {
 }
 
 void x_save_chunk_ACCOUNT(SaveWriter& out) {
-    const auto& g = global2();
+    const auto& g = g2();
     const auto start = out.begin_chunk("AC00");
     out.u32(g.game_tutorial);
     out.u8(g.need_review);
@@ -94,11 +100,11 @@ void x_save_chunk_ACCOUNT(SaveWriter& out) {
 }
 
 void x_save_chunk_BASIC(SaveWriter& out) {
-    if (sv_get(kSlotGold) > kGoldMax) sv_set(kSlotGold, kGoldMax);
+    if (sv_get(sv_gold) > kGoldCap) sv_set(sv_gold, kGoldCap);
     const auto start = out.begin_chunk("BA00");
-    out.s32(sv_get(kSlotGold));
-    out.s16(sv_get(kSlotChar));
-    out.s16(sv_get(kSlotInvenSize));
+    out.s32(sv_get(sv_gold));
+    out.s16(sv_get(sv_char));
+    out.s16(sv_get(sv_inven_size));
     out.end_chunk(start);
 }
 
@@ -107,7 +113,7 @@ void x_save_chunk_STAGE(SaveWriter& out) {
     const auto count_at = out.tell();
     out.u16(0);
     int written = 0;
-    for (const auto& [key, value] : global2().stage_map) {
+    for (const auto& [key, value] : g2().stage_map) {
         if (value == 0) continue;
         out.u16(key);
         out.u8(value);
@@ -129,7 +135,7 @@ void x_save_chunk_INVEN(SaveWriter& out) {
     out.u8(0);
     int records = 0;
     for (int n = 0; n < kConsumableRecords; ++n) {
-        const int count = std::clamp(sv_get(kConsumableSlot + n), 0, kConsumableMax);
+        const int count = std::clamp(sv_get(sv_item + n), 0, kConsumableMax);
         if (count < 1) continue;
         out.u16(n);
         out.u16(count);
@@ -148,15 +154,15 @@ void x_save_chunk_INVEN(SaveWriter& out) {
 }
 
 void x_save_chunk_SKILL(SaveWriter& out) {
-    const auto& g = global2();
+    const auto& skills = skill_fields();
     const auto start = out.begin_chunk("SK00");
     out.u8(kCharacters);
     for (int c = 0; c < kCharacters; ++c) {
         out.u8(c);
-        for (const int id : g.skill_table[static_cast<std::size_t>(c)]) out.s16(id);
+        for (const int id : skills.skill_table[static_cast<std::size_t>(c)]) out.s16(id);
     }
-    for (int row = 0; row < g.max_learn_skill; ++row) {
-        const auto& r = g.p_learn_skill[static_cast<std::size_t>(row)];
+    for (int row = 0; row < book_rows(); ++row) {
+        const auto& r = skills.p_learn_skill[static_cast<std::size_t>(row)];
         out.s8(r[0]);
         out.s16(r[1]);
         out.s8(r[2]);
@@ -170,7 +176,7 @@ void x_save_chunk_CHAR(SaveWriter& out) {
     out.u8(kCharacters);
     for (int c = 0; c < kCharacters; ++c) {
         out.u8(c);
-        const int block = kBlockBase + kBlockSize * c;
+        const int block = sv_char_block(c);
         for (const auto& f : kBlockFields) {
             const auto v = sv_get(block + f.offset);
             switch (f.width) {
@@ -207,7 +213,7 @@ void x_save_chunk_SHOP(SaveWriter& out) {
 // --- readers ---
 
 void x_load_chunk_OP00(ChunkReader& in) {
-    auto& g = global2();
+    auto& g = g2();
     for (const auto field : kPlainOptions) {
         const auto v = in.u8();
         if (!in.ok()) return;
@@ -221,10 +227,10 @@ void x_load_chunk_OP00(ChunkReader& in) {
 }
 
 void x_load_chunk_AC00(ChunkReader& in) {
-    auto& g = global2();
+    auto& g = g2();
     const auto tutorial = in.u32();
     if (!in.ok()) return;
-    g.game_tutorial = static_cast<int>(tutorial);
+    g.game_tutorial = static_cast<unsigned>(tutorial);
     const auto review = in.u8();
     if (!in.ok()) return;
     g.need_review = static_cast<int>(review);
@@ -236,26 +242,27 @@ void x_load_chunk_AC00(ChunkReader& in) {
 void x_load_chunk_BA00(ChunkReader& in) {
     const auto gold = in.s32();
     if (!in.ok()) return;
-    sv_set(kSlotGold, static_cast<int>(gold));
+    sv_set(sv_gold, static_cast<int>(gold));
     auto character = in.s16();
     if (!in.ok()) return;
     if (!is_character(character)) character = 0;  // the new game's character
-    sv_set(kSlotChar, static_cast<int>(character));
+    sv_set(sv_char, static_cast<int>(character));
     const auto size = in.s16();
-    if (in.ok()) sv_set(kSlotInvenSize, static_cast<int>(size));
+    if (in.ok()) sv_set(sv_inven_size, static_cast<int>(size));
     x_set_character(static_cast<int>(character));
 }
 
 void x_load_chunk_ST00(ChunkReader& in) {
     for (int c = 0; c < kCharacters; ++c)
         if (x_get_stage(c, 1, 1) == 0) x_set_stage(c, 1, 1, 1);
-    global2().stage_stat_point = 0;
+    g2().stage_stat_point = 0;
     const auto n = in.u16();
     for (std::int64_t i = 0; i < n && in.ok(); ++i) {
         const auto key = in.u16();
         const auto value = in.u8();
         if (!in.ok()) return;
-        global2().stage_map[static_cast<int>(key)] = static_cast<int>(value);
+        const auto k = static_cast<int>(key);
+        x_set_stage(k / 10000, k / 100 % 100, k % 100, static_cast<int>(value));
     }
 }
 
@@ -287,8 +294,7 @@ void x_load_chunk_IV00(ChunkReader& in) {
             if (id < kFirstEquipmentId) {
                 const auto count = in.u16();
                 if (!in.ok()) break;
-                if (id < kConsumableRecords)
-                    sv_set(kConsumableSlot + static_cast<int>(id), static_cast<int>(count));
+                if (id < kConsumableRecords) sv_set(sv_item + static_cast<int>(id), static_cast<int>(count));
             } else {
                 const auto level = in.u8();
                 auto stats = in.text();
@@ -303,28 +309,28 @@ void x_load_chunk_IV00(ChunkReader& in) {
 }
 
 void x_load_chunk_SK00(ChunkReader& in) {
-    auto& g = global2();
+    auto& skills = skill_fields();
     const auto characters = in.u8();
     for (std::int64_t i = 0; i < characters && in.ok(); ++i) {
         const auto c = in.u8();
-        std::array<int, kSkillSlots> slots{};
-        for (int k = 0; k < kSkillSlots; ++k) {
+        SkillSlots slots{};
+        for (std::size_t k = 0; k < slots.size(); ++k) {
             const auto v = in.s16();
-            slots[static_cast<std::size_t>(k)] = is_slot_value(v) ? static_cast<int>(v) : new_game_slot(k);
+            slots[k] = is_slot_value(v) ? static_cast<int>(v) : kDefaultSkillSlots[k];
         }
         if (!in.ok()) break;
-        if (is_character(c)) g.skill_table[static_cast<std::size_t>(c)] = slots;
+        if (is_character(c)) skills.skill_table[static_cast<std::size_t>(c)] = slots;
     }
     x_table_to_skill();
     if (!in.ok()) return;
 
-    for (int row = 0; row < g.max_learn_skill; ++row) {
+    for (int row = 0; row < book_rows(); ++row) {
         const auto index = in.s8();
         const auto id = in.s16();
         const auto level = in.s8();
         const auto second = in.s8();
         if (!in.ok()) return;
-        auto& r = g.p_learn_skill[static_cast<std::size_t>(row)];
+        auto& r = skills.p_learn_skill[static_cast<std::size_t>(row)];
         if (id != -1 && !DbSkill::is_row(static_cast<int>(id))) {
             r = {row, -1, -1, -1};  // an empty row, as a new game has
             continue;
@@ -348,9 +354,9 @@ void x_load_chunk_CH00(ChunkReader& in) {
         }
         if (!in.ok()) return;
         if (!is_character(c)) continue;
-        const int block = kBlockBase + kBlockSize * static_cast<int>(c);
+        const int block = sv_char_block(static_cast<int>(c));
         for (std::size_t f = 0; f < values.size(); ++f)
-            sv_set(block + kBlockFields[f].offset, static_cast<int>(values[f]));
+            sv_set(block + kBlockFields[f].offset, to_slot_value(values[f]));
     }
 }
 

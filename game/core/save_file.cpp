@@ -5,6 +5,9 @@
 #include <utility>
 
 #include "engine/core/log.h"
+#include "engine/core/rng.h"
+#include "game/core/global2.h"
+#include "game/core/save_chunks.h"
 
 namespace vm {
 
@@ -161,5 +164,52 @@ int load_save_image(eng::Buffer& image, std::uint16_t expected_magic,
     }
     return kLoadOk;
 }
+
+// --- the game's entry points ---
+
+eng::Fs& save_fs() {
+    static eng::Fs fs("data", "assets");
+    return fs;
+}
+
+int x_save(std::string_view name) {
+    SaveWriter out;
+    const auto key = static_cast<std::uint32_t>(eng::game_rng().irandom(kSaveKeyMax));
+    build_save_image(out, key, save_magic(), save_chunk_writers());
+    if (out.failed()) {
+        eng::log_debug("SAVE REFUSED: " + out.why());
+        return out.code();
+    }
+    auto& fs = save_fs();
+    if (!fs.save(name, out.image())) {
+        eng::log_debug("SAVE FAILED: " + fs.last_error());
+        return kSaveWriteFailed;
+    }
+    eng::log_debug("SAVED!");
+    return kSaveOk;
+}
+
+void x_save_to_file() { x_save(g2().FILE_SAVE[0]); }
+
+namespace {
+int load_file(std::string_view name, int (*depth)(eng::Buffer&)) {
+    auto image = save_fs().load(name);
+    if (!image) {
+        // Unreadable counts as empty: nothing is applied.
+        eng::log_debug("save: cannot read: " + save_fs().last_error());
+        return kLoadTooShort;
+    }
+    return depth(*image);
+}
+}  // namespace
+
+int x_load_depth(eng::Buffer& image) {
+    return load_save_image(image, save_magic(), save_chunk_readers());
+}
+int x_load_core_depth(eng::Buffer& image) {
+    return load_save_image(image, save_magic(), save_core_chunk_readers());
+}
+int x_load(std::string_view name) { return load_file(name, x_load_depth); }
+int x_load_core(std::string_view name) { return load_file(name, x_load_core_depth); }
 
 }  // namespace vm

@@ -62,7 +62,7 @@ int x_shop_add(int item_id, std::string_view stats, int level, int category, int
 }
 
 void x_table_to_equip() {
-    const int c = sv_get(5);
+    const int c = sv_get(sv_char);
     if (c < 0 || c >= kEquipCharacters) return;
     auto& db = database();
     db.equip_index = db.equip_table[static_cast<std::size_t>(c)];
