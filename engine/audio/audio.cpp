@@ -32,7 +32,9 @@ void Audio::unload_group(int group) {
     for (SoundHandle h : doomed) end(h);
 }
 
-bool Audio::group_loaded(int group) const { return loaded_.count(group) != 0; }
+bool Audio::group_loaded(int group) const {
+    return loaded_.count(group) != 0;
+}
 
 SoundHandle Audio::play(SoundId id, int priority, bool loop) {
     std::string line = "play " + std::to_string(id) + " priority " + std::to_string(priority) +

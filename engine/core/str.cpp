@@ -74,11 +74,17 @@ std::size_t find_bytes(std::string_view s, std::string_view needle, std::size_t 
 
 }  // namespace
 
-std::size_t length(std::string_view s) { return cp_index(s, s.size()); }
+std::size_t length(std::string_view s) {
+    return cp_index(s, s.size());
+}
 
-std::string char_at(std::string_view s, std::int64_t i) { return substr(s, i, 1); }
+std::string char_at(std::string_view s, std::int64_t i) {
+    return substr(s, i, 1);
+}
 
-char32_t ord(std::string_view s) { return s.empty() ? 0 : decode_at(s, 0).code; }
+char32_t ord(std::string_view s) {
+    return s.empty() ? 0 : decode_at(s, 0).code;
+}
 
 std::string chr(char32_t c) {
     if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) c = kReplacement;
@@ -170,6 +176,15 @@ std::vector<std::string> split_lines(std::string_view s) {
     return out;
 }
 
+std::string cat(std::initializer_list<std::string_view> parts) {
+    std::size_t n = 0;
+    for (std::string_view p : parts) n += p.size();
+    std::string out;
+    out.reserve(n);
+    for (std::string_view p : parts) out.append(p);
+    return out;
+}
+
 std::u32string to_u32(std::string_view s) {
     std::u32string out;
     for (std::size_t i = 0; i < s.size();) {
@@ -211,10 +226,14 @@ std::optional<Real> parse_real(std::string_view s) {
     }
     if (i != s.size()) return std::nullopt;
     const std::string copy(s);
-    return std::strtod(copy.c_str(), nullptr);
+    const Real v = std::strtod(copy.c_str(), nullptr);
+    if (!std::isfinite(v)) return std::nullopt;  // "1e999" is no number the game can use
+    return v;
 }
 
-Real to_real(std::string_view s) { return parse_real(s).value_or(0.0); }
+Real to_real(std::string_view s) {
+    return parse_real(s).value_or(0.0);
+}
 
 std::string from_real(Real v) {
     if (std::isnan(v)) return "nan";

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,6 +41,10 @@ std::string replace_first(std::string_view s, std::string_view from, std::string
 std::string lower_ascii(std::string_view s);
 // "#" is the game's one line break: "a#b" -> {"a", "b"}, "" -> {""}, "a#" -> {"a", ""}.
 std::vector<std::string> split_lines(std::string_view s);
+
+// Joins the parts into one text. Prefer it to chains of `"..." + std::string(x)`:
+// GCC 12 at -O3 reports false overlaps (-Wrestrict) inside such chains.
+std::string cat(std::initializer_list<std::string_view> parts);
 
 std::u32string to_u32(std::string_view s);
 std::string from_u32(std::u32string_view s);

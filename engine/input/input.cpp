@@ -27,8 +27,12 @@ void Input::touch_up(int i) {
     if (touch_ok(i)) touches_.up(static_cast<std::size_t>(i));
 }
 
-void Input::mouse_down(MouseButton b) { mouse_.down(idx(b)); }
-void Input::mouse_up(MouseButton b) { mouse_.up(idx(b)); }
+void Input::mouse_down(MouseButton b) {
+    mouse_.down(idx(b));
+}
+void Input::mouse_up(MouseButton b) {
+    mouse_.up(idx(b));
+}
 
 void Input::pad_connect(int pad, int button_count) {
     if (!pad_ok(pad)) return;
@@ -64,7 +68,8 @@ void Input::begin_frame() {
         for (int i = 0; i < kTouchCount; ++i) {
             if (!touches_.held[i] && !touches_.pressed[i]) continue;
             const Real gx = touch_gui_x(i), gy = touch_gui_y(i);
-            if (gx < k.left || gx > k.left + k.width || gy < k.top || gy > k.top + k.height) continue;
+            if (gx < k.left || gx > k.left + k.width || gy < k.top || gy > k.top + k.height)
+                continue;
             const auto c = static_cast<std::size_t>(k.code);
             if (touches_.held[i]) key_now[c] = true;
             if (touches_.pressed[i]) key_went[c] = true;
@@ -97,7 +102,7 @@ void Input::remove_virtual_key(VirtualKeyId id) {
 namespace {
 
 constexpr std::string_view kPadButtonNames[kPadButtonCount] = {
-    "face1",  "face2",  "face3",  "face4", "shoulderl", "shoulderr", "triggerl", "triggerr",
+    "face1",  "face2", "face3",  "face4",  "shoulderl", "shoulderr", "triggerl", "triggerr",
     "select", "start", "stickl", "stickr", "up",        "down",      "left",     "right",
 };
 constexpr std::string_view kAxisNames[kPadAxisCount] = {"lh", "lv", "rh", "rv"};
@@ -123,7 +128,7 @@ std::optional<InputScript> InputScript::parse(std::string_view text, std::string
     std::istringstream lines{std::string(text)};
     std::string line;
     auto fail = [&](std::string_view why) -> std::optional<InputScript> {
-        if (error) *error = "line " + std::to_string(line_no) + ": " + std::string(why);
+        if (error) *error = str::cat({"line ", std::to_string(line_no), ": ", why});
         return std::nullopt;
     };
     while (std::getline(lines, line)) {
@@ -135,7 +140,8 @@ std::optional<InputScript> InputScript::parse(std::string_view text, std::string
         if (w.empty() || w[0][0] == '#') continue;
 
         Event e;
-        if (!parse_int(w[0], e.frame) || e.frame < 0) return fail("expected a frame number, got \"" + w[0] + "\"");
+        if (!parse_int(w[0], e.frame) || e.frame < 0)
+            return fail("expected a frame number, got \"" + w[0] + "\"");
         if (w.size() < 2) return fail("missing event after the frame number");
         const std::string& dev = w[1];
         const std::string act = w.size() > 2 ? w[2] : "";
@@ -169,7 +175,8 @@ std::optional<InputScript> InputScript::parse(std::string_view text, std::string
             e.kind = act == "down" ? Kind::MouseDown : Kind::MouseUp;
             e.a = w[3] == "left" ? 0 : 1;
         } else if (dev == "mouse" && act == "move") {
-            if (!need(5) || !num(3, e.x) || !num(4, e.y)) return fail("expected: mouse move <x> <y>");
+            if (!need(5) || !num(3, e.x) || !num(4, e.y))
+                return fail("expected: mouse move <x> <y>");
             e.kind = Kind::MouseMove;
         } else if (dev == "pad" && act == "connect") {
             if (!need(5) || !pad_index(3) || !parse_int(w[4], e.b) || e.b < 0)
@@ -184,8 +191,8 @@ std::optional<InputScript> InputScript::parse(std::string_view text, std::string
                 return fail("expected: pad " + act + " <pad 0-7> <button 0-15 or name>");
             e.kind = act == "down" ? Kind::PadDown : Kind::PadUp;
         } else if (dev == "pad" && act == "axis") {
-            if (!need(6) || !pad_index(3) || (e.b = index_in(w[4], kAxisNames, kPadAxisCount)) < 0 ||
-                !num(5, e.x))
+            if (!need(6) || !pad_index(3) ||
+                (e.b = index_in(w[4], kAxisNames, kPadAxisCount)) < 0 || !num(5, e.x))
                 return fail("expected: pad axis <pad 0-7> lh|lv|rh|rv <value>");
             e.kind = Kind::PadAxis;
         } else if (dev == "app" && (act == "paused" || act == "resumed") && need(3)) {
@@ -206,21 +213,51 @@ void InputScript::apply(std::int64_t frame, Input& in) const {
     for (; it != events_.end() && it->frame == frame; ++it) {
         const Event& e = *it;
         switch (e.kind) {
-            case Kind::KeyDown: in.key_down(e.a); break;
-            case Kind::KeyUp: in.key_up(e.a); break;
-            case Kind::TouchDown: in.touch_down(e.a, e.x, e.y); break;
-            case Kind::TouchMove: in.touch_move(e.a, e.x, e.y); break;
-            case Kind::TouchUp: in.touch_up(e.a); break;
-            case Kind::MouseDown: in.mouse_down(static_cast<MouseButton>(e.a)); break;
-            case Kind::MouseUp: in.mouse_up(static_cast<MouseButton>(e.a)); break;
-            case Kind::MouseMove: in.mouse_move(e.x, e.y); break;
-            case Kind::PadConnect: in.pad_connect(e.a, e.b); break;
-            case Kind::PadDisconnect: in.pad_disconnect(e.a); break;
-            case Kind::PadDown: in.pad_button_down(e.a, static_cast<PadButton>(e.b)); break;
-            case Kind::PadUp: in.pad_button_up(e.a, static_cast<PadButton>(e.b)); break;
-            case Kind::PadAxis: in.pad_axis(e.a, static_cast<PadAxis>(e.b), e.x); break;
-            case Kind::AppPaused: in.set_app_paused(true); break;
-            case Kind::AppResumed: in.set_app_paused(false); break;
+            case Kind::KeyDown:
+                in.key_down(e.a);
+                break;
+            case Kind::KeyUp:
+                in.key_up(e.a);
+                break;
+            case Kind::TouchDown:
+                in.touch_down(e.a, e.x, e.y);
+                break;
+            case Kind::TouchMove:
+                in.touch_move(e.a, e.x, e.y);
+                break;
+            case Kind::TouchUp:
+                in.touch_up(e.a);
+                break;
+            case Kind::MouseDown:
+                in.mouse_down(static_cast<MouseButton>(e.a));
+                break;
+            case Kind::MouseUp:
+                in.mouse_up(static_cast<MouseButton>(e.a));
+                break;
+            case Kind::MouseMove:
+                in.mouse_move(e.x, e.y);
+                break;
+            case Kind::PadConnect:
+                in.pad_connect(e.a, e.b);
+                break;
+            case Kind::PadDisconnect:
+                in.pad_disconnect(e.a);
+                break;
+            case Kind::PadDown:
+                in.pad_button_down(e.a, static_cast<PadButton>(e.b));
+                break;
+            case Kind::PadUp:
+                in.pad_button_up(e.a, static_cast<PadButton>(e.b));
+                break;
+            case Kind::PadAxis:
+                in.pad_axis(e.a, static_cast<PadAxis>(e.b), e.x);
+                break;
+            case Kind::AppPaused:
+                in.set_app_paused(true);
+                break;
+            case Kind::AppResumed:
+                in.set_app_paused(false);
+                break;
         }
     }
 }

@@ -29,8 +29,22 @@ enum class MouseButton : int { Left = 0, Right = 1 };
 
 // Pad buttons by role; a pad reports how many buttons it has separately.
 enum class PadButton : int {
-    Face1 = 0, Face2, Face3, Face4, ShoulderL, ShoulderR, TriggerL, TriggerR,
-    Select, Start, StickL, StickR, DpadUp, DpadDown, DpadLeft, DpadRight,
+    Face1 = 0,
+    Face2,
+    Face3,
+    Face4,
+    ShoulderL,
+    ShoulderR,
+    TriggerL,
+    TriggerR,
+    Select,
+    Start,
+    StickL,
+    StickR,
+    DpadUp,
+    DpadDown,
+    DpadLeft,
+    DpadRight,
 };
 inline constexpr int kPadButtonCount = 16;
 enum class PadAxis : int { LeftH = 0, LeftV, RightH, RightV };
@@ -109,7 +123,9 @@ public:
     int pad_count() const { return pad_slots_; }
     bool pad_connected(int pad) const { return pad_ok(pad) && pads_[pad].connected; }
     int pad_button_count(int pad) const { return pad_connected(pad) ? pads_[pad].button_count : 0; }
-    bool pad_held(int pad, PadButton b) const { return pad_connected(pad) && pads_[pad].buttons.held[idx(b)]; }
+    bool pad_held(int pad, PadButton b) const {
+        return pad_connected(pad) && pads_[pad].buttons.held[idx(b)];
+    }
     bool pad_pressed(int pad, PadButton b) const {
         return pad_connected(pad) && pads_[pad].buttons.pressed[idx(b)];
     }
@@ -208,8 +224,21 @@ public:
 
 private:
     enum class Kind {
-        KeyDown, KeyUp, TouchDown, TouchMove, TouchUp, MouseDown, MouseUp, MouseMove,
-        PadConnect, PadDisconnect, PadDown, PadUp, PadAxis, AppPaused, AppResumed,
+        KeyDown,
+        KeyUp,
+        TouchDown,
+        TouchMove,
+        TouchUp,
+        MouseDown,
+        MouseUp,
+        MouseMove,
+        PadConnect,
+        PadDisconnect,
+        PadDown,
+        PadUp,
+        PadAxis,
+        AppPaused,
+        AppResumed,
     };
     struct Event {
         std::int64_t frame = 0;

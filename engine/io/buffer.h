@@ -65,11 +65,17 @@ public:
     std::int32_t peek_s32(std::size_t at) { return static_cast<std::int32_t>(peek_le(at, 4)); }
 
     bool poke_u8(std::size_t at, std::uint8_t v) { return poke_le(at, v, 1); }
-    bool poke_s8(std::size_t at, std::int8_t v) { return poke_le(at, static_cast<std::uint8_t>(v), 1); }
+    bool poke_s8(std::size_t at, std::int8_t v) {
+        return poke_le(at, static_cast<std::uint8_t>(v), 1);
+    }
     bool poke_u16(std::size_t at, std::uint16_t v) { return poke_le(at, v, 2); }
-    bool poke_s16(std::size_t at, std::int16_t v) { return poke_le(at, static_cast<std::uint16_t>(v), 2); }
+    bool poke_s16(std::size_t at, std::int16_t v) {
+        return poke_le(at, static_cast<std::uint16_t>(v), 2);
+    }
     bool poke_u32(std::size_t at, std::uint32_t v) { return poke_le(at, v, 4); }
-    bool poke_s32(std::size_t at, std::int32_t v) { return poke_le(at, static_cast<std::uint32_t>(v), 4); }
+    bool poke_s32(std::size_t at, std::int32_t v) {
+        return poke_le(at, static_cast<std::uint32_t>(v), 4);
+    }
 
     // Copies len bytes from this buffer at src_at into dst at dst_at (dst may
     // be this buffer; overlapping ranges copy as if through a scratch block).

@@ -1,12 +1,13 @@
 #include "engine/io/fs.h"
 
+#include "engine/core/str.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <system_error>
 
 namespace eng {
@@ -24,8 +25,8 @@ bool Fs::fail(std::string message) {
 
 std::optional<fsys::path> Fs::resolve(std::string_view name, Folder folder) {
     if (!valid_name(name)) {
-        fail("refused file name \"" + std::string(name) +
-             "\": only a plain name inside the game's folder is allowed");
+        fail(str::cat({"refused file name \"", name,
+                       "\": only a plain name inside the game's folder is allowed"}));
         return std::nullopt;
     }
     error_.clear();
@@ -44,7 +45,7 @@ bool Fs::remove(std::string_view name) {
     if (!path) return false;
     std::error_code ec;
     fsys::remove(*path, ec);
-    if (ec) return fail("cannot remove \"" + std::string(name) + "\": " + ec.message());
+    if (ec) return fail(str::cat({"cannot remove \"", name, "\": ", ec.message()}));
     return true;
 }
 
@@ -53,13 +54,18 @@ std::optional<std::string> Fs::read_all(std::string_view name, Folder folder) {
     if (!path) return std::nullopt;
     std::error_code ec;
     if (!fsys::is_regular_file(*path, ec)) {
-        fail("no file \"" + std::string(name) + "\"");
+        fail(str::cat({"no file \"", name, "\""}));
         return std::nullopt;
     }
-    std::ifstream in(*path, std::ios::binary);
-    std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        fail("cannot read \"" + std::string(name) + "\"");
+    std::ifstream in(*path, std::ios::binary | std::ios::ate);
+    std::string data;
+    if (in) {
+        data.resize(static_cast<std::size_t>(in.tellg()));
+        in.seekg(0);
+        in.read(data.data(), static_cast<std::streamsize>(data.size()));
+    }
+    if (!in) {
+        fail(str::cat({"cannot read \"", name, "\""}));
         return std::nullopt;
     }
     return data;
@@ -74,10 +80,10 @@ std::optional<Buffer> Fs::load(std::string_view name, Folder folder) {
 bool Fs::save(std::string_view name, const Buffer& buf) {
     const auto path = resolve(name, Folder::Data);
     if (!path) return false;
-    const std::string what = "cannot save \"" + std::string(name) + "\": ";
+    const std::string what = str::cat({"cannot save \"", name, "\": "});
     std::error_code ec;
     fsys::create_directories(data_dir_, ec);
-    const fsys::path tmp = data_dir_ / ("." + std::string(name) + ".tmp");
+    const fsys::path tmp = data_dir_ / str::cat({".", name, ".tmp"});
 
     const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return fail(what + std::strerror(errno));

@@ -40,11 +40,13 @@ bool HeadlessOs::open_link(BuildLink which) {
     const auto i = static_cast<std::size_t>(which);
     const std::string_view url = i < s_.links.size() ? s_.links[i] : std::string_view{};
     const bool ok = link_allowed(url);
-    calls_.push_back("open_link " + std::to_string(i) + (ok ? " " + std::string(url) : " refused"));
+    calls_.push_back(str::cat({"open_link ", std::to_string(i), " ", ok ? url : "refused"}));
     return ok;
 }
 
-void HeadlessOs::vibrate(int effect) { calls_.push_back("vibrate " + std::to_string(effect)); }
+void HeadlessOs::vibrate(int effect) {
+    calls_.push_back("vibrate " + std::to_string(effect));
+}
 
 void HeadlessOs::set_screen_dimming(bool on) {
     dimming_ = on;
@@ -52,7 +54,7 @@ void HeadlessOs::set_screen_dimming(bool on) {
 }
 
 void HeadlessOs::show_message(std::string_view text) {
-    calls_.push_back("message " + std::string(text));
+    calls_.push_back(str::cat({"message ", text}));
 }
 
 std::int64_t HeadlessOs::get_integer(std::string_view prompt, std::string_view default_text) {
@@ -64,7 +66,7 @@ std::int64_t HeadlessOs::get_integer(std::string_view prompt, std::string_view d
         const Real d = round_nearest(str::to_real(default_text));
         v = std::fabs(d) < 9e18 ? static_cast<std::int64_t>(d) : 0;
     }
-    calls_.push_back("get_integer " + std::string(prompt) + " = " + std::to_string(v));
+    calls_.push_back(str::cat({"get_integer ", prompt, " = ", std::to_string(v)}));
     return v;
 }
 

@@ -4,11 +4,16 @@ namespace eng {
 
 std::string_view os_name(OsType t) {
     switch (t) {
-        case OsType::Windows: return "windows";
-        case OsType::MacOs: return "macos";
-        case OsType::Linux: return "linux";
-        case OsType::Android: return "android";
-        case OsType::Ios: return "ios";
+        case OsType::Windows:
+            return "windows";
+        case OsType::MacOs:
+            return "macos";
+        case OsType::Linux:
+            return "linux";
+        case OsType::Android:
+            return "android";
+        case OsType::Ios:
+            return "ios";
     }
     return "unknown";
 }
@@ -54,9 +59,12 @@ DateTime from_unix_seconds(std::int64_t s) {
     const std::int64_t d = doy - (153 * mp + 2) / 5 + 1;
     const std::int64_t m = mp < 10 ? mp + 3 : mp - 9;
     const std::int64_t y = yoe + era * 400 + (m <= 2 ? 1 : 0);
-    return DateTime{static_cast<int>(y),          static_cast<int>(m),
-                    static_cast<int>(d),          static_cast<int>(secs / 3600),
-                    static_cast<int>(secs / 60 % 60), static_cast<int>(secs % 60)};
+    return DateTime{static_cast<int>(y),
+                    static_cast<int>(m),
+                    static_cast<int>(d),
+                    static_cast<int>(secs / 3600),
+                    static_cast<int>(secs / 60 % 60),
+                    static_cast<int>(secs % 60)};
 }
 
 }  // namespace eng

@@ -12,7 +12,9 @@ namespace eng {
 // Numeric OS codes as the game shows them ("Error " followed by the code).
 // Windows must stay 0: the Windows-only developer keys test for it.
 enum class OsType : int { Windows = 0, MacOs = 1, Linux = 2, Android = 3, Ios = 4 };
-inline constexpr int os_code(OsType t) { return static_cast<int>(t); }
+inline constexpr int os_code(OsType t) {
+    return static_cast<int>(t);
+}
 std::string_view os_name(OsType t);
 
 // The links the game may open. The addresses are build settings (see

@@ -1,13 +1,26 @@
 #include "engine/runtime/runtime.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
 #include "engine/core/log.h"
+#include "engine/core/math.h"
 
 namespace eng {
 namespace {
 Runtime* g_current = nullptr;
+
+bool alive_active(const Instance* i) { return i->alive() && i->active(); }
+
+// Whether a box overlaps the half-open area [x0, x1) x [y0, y1); a box of no
+// size is a point.
+bool overlaps(const BBox& b, Real x0, Real y0, Real x1, Real y1) {
+    const bool in_x = b.right > b.left ? (b.left < x1 && b.right > x0) : (b.left >= x0 && b.left < x1);
+    const bool in_y = b.bottom > b.top ? (b.top < y1 && b.bottom > y0) : (b.top >= y0 && b.top < y1);
+    return in_x && in_y;
+}
 }  // namespace
 
 Runtime& rt() {
@@ -20,7 +33,13 @@ Runtime& rt() {
 
 bool has_rt() { return g_current != nullptr; }
 
-Runtime::Runtime(RuntimeOptions options) : rng(game_rng()) {
+Runtime::Runtime(RuntimeOptions options)
+    : recorder(assets),
+      gfx(assets, recorder),
+      rooms(world),
+      os(std::move(options.os)),
+      fs(options.data_dir, options.asset_dir),
+      rng(game_rng()) {
     rng.set_seed(options.seed);
     clear_log();
     previous_ = g_current;
@@ -31,39 +50,195 @@ Runtime::~Runtime() {
     if (g_current == this) g_current = previous_;
 }
 
+void Runtime::start(int room) {
+    if (start_hook_) start_hook_(*this);
+    const int first = room >= 0 ? room : rooms.first();
+    if (first >= 0) rooms.enter(first);
+}
+
 void Runtime::run(int frames) {
-    for (int i = 0; i < frames && !quit_; ++i) frame();
+    for (int i = 0; i < frames && !quit_requested(); ++i) frame();
+}
+
+void Runtime::phase(void (Instance::*handler)()) {
+    for (Instance* i : world.snapshot(kAll))
+        if (alive_active(i)) (i->*handler)();
+}
+
+void Runtime::run_alarms() {
+    for (Instance* i : world.snapshot(kAll)) {
+        for (std::size_t a = 0; a < kAlarmCount; ++a) {
+            if (!alive_active(i)) break;
+            if (i->alarm[a] <= 0) continue;
+            if (--i->alarm[a] == 0) {
+                i->alarm[a] = -1;
+                i->on_alarm(static_cast<int>(a));
+            }
+        }
+    }
+}
+
+void Runtime::run_motion() {
+    for (Instance* i : world.snapshot(kAll)) {
+        if (!alive_active(i)) continue;
+        if (i->friction != 0) {
+            const Real speed = std::hypot(i->hspeed, i->vspeed);
+            if (speed > 0) {
+                const Real left = std::max<Real>(0, speed - i->friction);
+                i->hspeed *= left / speed;
+                i->vspeed *= left / speed;
+            }
+        }
+        if (i->gravity != 0) {
+            i->hspeed += lengthdir_x(i->gravity, i->gravity_direction);
+            i->vspeed += lengthdir_y(i->gravity, i->gravity_direction);
+        }
+        i->x += i->hspeed;
+        i->y += i->vspeed;
+    }
+}
+
+void Runtime::run_outside() {
+    const Real w = rooms.width(), h = rooms.height();
+    for (Instance* i : world.snapshot(kAll)) {
+        if (!alive_active(i)) continue;
+        const BBox b = assets.bbox(*i);
+        if (!overlaps(b, 0, 0, w, h)) i->on_outside_room();
+        const View& v = rooms.view();
+        if (alive_active(i) && v.visible && !overlaps(b, v.x, v.y, v.x + v.w, v.y + v.h)) i->on_outside_view(0);
+    }
+}
+
+void Runtime::run_animation() {
+    for (Instance* i : world.snapshot(kAll)) {
+        if (!alive_active(i)) continue;
+        i->image_index += i->image_speed;
+        const int n = assets.sprite_frames(i->sprite_index);
+        if (n > 0 && (i->image_index >= n || i->image_index < 0)) {
+            i->image_index = std::fmod(i->image_index, static_cast<Real>(n));
+            if (i->image_index < 0) i->image_index += n;
+        }
+    }
+}
+
+void Runtime::draw_world() {
+    const RoomState& rs = rooms.state();
+    const View& v = rs.view;
+    DrawCmd pass;
+    pass.op = DrawOp::pass_world;
+    pass.x = v.x, pass.y = v.y, pass.x2 = v.w, pass.y2 = v.h;
+    pass.left = v.port_x, pass.top = v.port_y, pass.part_w = v.port_w, pass.part_h = v.port_h;
+    pass.target = v.target;
+    gfx.begin_pass(pass);
+    if (rs.show_background_colour) gfx.clear(rs.background_colour, 1);
+
+    auto draw_backgrounds = [&](bool foreground) {
+        for (std::size_t k = 0; k < rs.backgrounds.size(); ++k) {
+            const BackgroundLayer& b = rs.backgrounds[k];
+            if (!b.visible || b.foreground != foreground || assets.sprite(b.image) == nullptr) continue;
+            DrawCmd c;
+            c.op = DrawOp::background;
+            c.state = gfx.state();
+            c.index = static_cast<int>(k);
+            c.sprite = b.image;
+            c.x = b.x, c.y = b.y, c.xscale = b.xscale, c.yscale = b.yscale, c.colour = b.blend, c.alpha = b.alpha;
+            c.left = b.htiled ? 1 : 0, c.top = b.vtiled ? 1 : 0;
+            recorder.submit(std::move(c));
+        }
+    };
+    draw_backgrounds(false);
+
+    // Back to front: higher depth first; at one depth tile layers and other
+    // drawers go behind instances, and instances keep creation order.
+    struct Item {
+        Real depth;
+        int kind;  // 0 tile layer, 1 extra drawer, 2 instance
+        std::size_t index;
+        Instance* inst;
+    };
+    std::vector<Item> items;
+    for (std::size_t k = 0; k < rs.tile_layers.size(); ++k)
+        if (rs.tile_layers[k].visible) items.push_back({rs.tile_layers[k].depth, 0, k, nullptr});
+    std::vector<DepthDrawer> extra;
+    if (depth_drawers_) depth_drawers_(extra);
+    for (std::size_t k = 0; k < extra.size(); ++k) items.push_back({extra[k].depth, 1, k, nullptr});
+    const auto instances = world.snapshot(kAll);
+    for (std::size_t k = 0; k < instances.size(); ++k)
+        if (instances[k]->visible) items.push_back({instances[k]->depth, 2, k, instances[k]});
+    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+        if (a.depth != b.depth) return a.depth > b.depth;
+        return a.kind < b.kind;
+    });
+    for (const Item& it : items) {
+        if (it.kind == 0) {
+            for (const Tile& t : rs.tile_layers[it.index].tiles)
+                gfx.draw_sprite_part_ext(t.image, 0, t.left, t.top, t.width, t.height, t.x, t.y, t.xscale, t.yscale,
+                                         t.blend, t.alpha);
+        } else if (it.kind == 1) {
+            if (extra[it.index].draw) extra[it.index].draw(gfx);
+        } else if (alive_active(it.inst) && it.inst->visible) {
+            it.inst->on_draw(gfx);
+        }
+    }
+    draw_backgrounds(true);
+}
+
+void Runtime::draw_gui() {
+    DrawCmd pass;
+    pass.op = DrawOp::pass_gui;
+    pass.x2 = gfx.gui_width(), pass.y2 = gfx.gui_height();
+    gfx.begin_pass(pass);
+    auto instances = world.snapshot(kAll);
+    std::stable_sort(instances.begin(), instances.end(),
+                     [](const Instance* a, const Instance* b) { return a->depth > b->depth; });
+    for (Instance* i : instances)
+        if (alive_active(i) && i->visible) i->on_draw_gui(gfx);
+}
+
+void Runtime::end_of_frame() {
+    if (quit_requested()) {
+        world.collect();
+        return;
+    }
+    if (restart_) {
+        restart_ = false;
+        rooms.leave_for_restart();
+        draw_enabled_ = true;
+        start();
+    } else {
+        rooms.apply_pending();
+    }
+    world.collect();
 }
 
 void Runtime::frame() {
+    os.advance_frame();
+    if (!async_.empty()) {
+        auto events = std::move(async_);
+        async_.clear();
+        for (const AsyncEvent& e : events)
+            for (Instance* i : world.snapshot(kAll))
+                if (alive_active(i)) i->on_async(e);
+    }
     for (Instance* i : world.snapshot(kAll)) {
         i->xprevious = i->x;
         i->yprevious = i->y;
     }
-    for (Instance* i : world.snapshot(kAll))
-        if (i->alive() && i->active()) i->on_begin_step();
-    for (Instance* i : world.snapshot(kAll)) {
-        for (int a = 0; a < kAlarmCount; ++a) {
-            if (!i->alive() || !i->active()) break;
-            if (i->alarm[static_cast<std::size_t>(a)] <= 0) continue;
-            if (--i->alarm[static_cast<std::size_t>(a)] == 0) {
-                i->alarm[static_cast<std::size_t>(a)] = -1;
-                i->on_alarm(a);
-            }
-        }
-    }
-    for (Instance* i : world.snapshot(kAll))
-        if (i->alive() && i->active()) i->on_step();
+    phase(&Instance::on_begin_step);
+    run_alarms();
+    phase(&Instance::on_step);
     timelines.advance_all(world);
-    for (Instance* i : world.snapshot(kAll))
-        if (i->alive() && i->active()) i->on_end_step();
+    run_motion();
+    if (collision_phase_) collision_phase_(*this);
+    run_outside();
+    phase(&Instance::on_end_step);
+    run_animation();
     if (draw_enabled_) {
-        for (Instance* i : world.snapshot(kAll))
-            if (i->alive() && i->active() && i->visible) i->on_draw(gfx);
-        for (Instance* i : world.snapshot(kAll))
-            if (i->alive() && i->active() && i->visible) i->on_draw_gui(gfx);
+        recorder.begin_frame();
+        draw_world();
+        draw_gui();
     }
-    world.collect();
+    end_of_frame();
     ++frames_;
 }
 

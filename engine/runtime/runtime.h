@@ -1,11 +1,17 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <vector>
 
+#include "engine/assets/assets.h"
 #include "engine/core/rng.h"
 #include "engine/gfx/gfx.h"
+#include "engine/io/fs.h"
+#include "engine/platform/headless_os.h"
+#include "engine/world/room.h"
 #include "engine/world/timeline.h"
 #include "engine/world/world.h"
 
@@ -14,11 +20,34 @@ namespace eng {
 struct RuntimeOptions {
     // Seed of the game generator at start; the game reseeds it itself later.
     std::uint64_t seed = 1;
+    HeadlessOsSettings os;
+    std::filesystem::path data_dir = ".";
+    std::filesystem::path asset_dir = ".";
+};
+
+// Something drawn in the world pass among the instances at its depth (the
+// particle systems hook in here).
+struct DepthDrawer {
+    Real depth = 0;
+    std::function<void(Gfx&)> draw;
 };
 
 // One run of the game: every subsystem of the engine and the frame loop.
 // Creating a Runtime makes it the current one (rt()); destroying it restores
 // the one that was current before. Tests make a fresh one per test.
+//
+// The frame, in this order (frame()):
+//   1. the frame timer advances; asynchronous results are delivered;
+//   2. every active instance's xprevious/yprevious = x/y;
+//   3. begin step; 4. alarms 0-11 of each instance; 5. step;
+//   6. timelines; 7. built-in motion (friction, gravity, then hspeed/vspeed);
+//   8. collision events (the collision module's hook);
+//   9. outside the room, then outside view 0;
+//  10. end step; 11. animation (image_index += image_speed, wrapped);
+//  12. world draw through view 0, then GUI draw, unless drawing is off;
+//  13. quit, game restart or room change, in that order of precedence;
+//      destroyed instances are freed.
+// Every phase walks a snapshot of the active instances in creation order.
 class Runtime final {
 public:
     explicit Runtime(RuntimeOptions options = {});
@@ -26,30 +55,65 @@ public:
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;
 
-    World world;
-    Timelines timelines;
+    Assets assets;
+    RecordingBackend recorder;
     Gfx gfx;
+    World world;
+    Rooms rooms;
+    Timelines timelines;
+    HeadlessOs os;
+    Fs fs;
     // The game's generator (the one global one, reset for this run).
     Rng& rng;
 
-    // Runs one frame in the platform's order (see frame()).
+    // Enters the first room (or the given one) and runs the game start hook.
+    void start(int room = -1);
     void frame();
     // Runs up to n frames; stops early when the game quits.
     void run(int frames);
 
     std::int64_t frame_count() const { return frames_; }
-    bool quit_requested() const { return quit_; }
-    void game_end() { quit_ = true; }
 
-    // While off, whole frames draw nothing; everything else runs.
+    // Ends the run after this frame.
+    void game_end() { os.request_quit(); }
+    bool quit_requested() const { return os.quit_requested(); }
+    // At the end of this frame: room end for everyone, every instance
+    // discarded without destroy handlers, kept rooms forgotten, drawing on,
+    // then the start hook and the first room again. Ids go on growing.
+    void game_restart() { restart_ = true; }
+    // Runs at start() and after every game restart, before the first room is entered.
+    void set_start_hook(std::function<void(Runtime&)> hook) { start_hook_ = std::move(hook); }
+
+    // While off, whole frames draw nothing (the last image stays); everything else runs.
     void set_draw_enabled(bool on) { draw_enabled_ = on; }
     bool draw_enabled() const { return draw_enabled_; }
 
+    // The collision module's seam: runs in phase 8.
+    void set_collision_phase(std::function<void(Runtime&)> phase) { collision_phase_ = std::move(phase); }
+    // Extra things drawn by depth in the world pass, asked for every drawn frame.
+    void set_depth_drawers(std::function<void(std::vector<DepthDrawer>&)> f) { depth_drawers_ = std::move(f); }
+
+    // Delivered to every active instance at the start of the next frame.
+    void post_async(const AsyncEvent& e) { async_.push_back(e); }
+
 private:
+    void phase(void (Instance::*handler)());
+    void run_alarms();
+    void run_motion();
+    void run_outside();
+    void run_animation();
+    void draw_world();
+    void draw_gui();
+    void end_of_frame();
+
     Runtime* previous_ = nullptr;
     std::int64_t frames_ = 0;
-    bool quit_ = false;
+    bool restart_ = false;
     bool draw_enabled_ = true;
+    std::function<void(Runtime&)> start_hook_;
+    std::function<void(Runtime&)> collision_phase_;
+    std::function<void(std::vector<DepthDrawer>&)> depth_drawers_;
+    std::vector<AsyncEvent> async_;
 };
 
 // The current run. Calling it without one is a programming error and aborts.

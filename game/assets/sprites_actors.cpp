@@ -18,15 +18,15 @@ constexpr ActorSpriteEntry feet(int number, std::string_view name, int w, int h,
 
 // Attack boxes scale their mask by a tenth of the box size, and box sizes are
 // half-extents, so both masks are 20 px across and centred.
-constexpr ActorSpriteEntry attack_mask(std::string_view name, ActorMaskKind kind) {
-    return {kUnnumberedSprite, name, 20, 20, 10, 10, 1, {0, 0, 19, 19}, kind};
+constexpr ActorSpriteEntry attack_mask(int number, std::string_view name, ActorMaskKind kind) {
+    return {number, name, 20, 20, 10, 10, 1, {0, 0, 19, 19}, kind};
 }
 
 // clang-format off
-const ActorSpriteEntry kSprites[] = {
-    {kUnnumberedSprite, "all_blank_spr", 1, 1, 0, 0, 1, {0, 0, 0, 0}, ActorMaskKind::rect},
-    attack_mask("b_s_attack_spr", ActorMaskKind::rect),
-    attack_mask("b_s_attack_r_spr", ActorMaskKind::ellipse),
+constexpr ActorSpriteEntry kSprites[] = {
+    {kBlankSprite, "all_blank_spr", 1, 1, 0, 0, 1, {0, 0, 0, 0}, ActorMaskKind::rect},
+    attack_mask(kAttackMaskSprite, "b_s_attack_spr", ActorMaskKind::rect),
+    attack_mask(kAttackMaskRoundSprite, "b_s_attack_r_spr", ActorMaskKind::ellipse),
     feet(22, "mask_pc_spr", 72, 110, 1),
     feet(23, "mask_e_23_spr", 80, 84, 1),
     feet(25, "mask_e_25_spr", 150, 200, 1),
@@ -329,9 +329,9 @@ constexpr LayerArt kLayerArt[] = {
     {1040, kPc0MotionCodeField, 266, 295, 10000, 10000},  // the double's dark sword
     {1, kPc1MotionCodeField, 657, 685, 10100, 10111},
 };
-// Layer numbers past every other sprite, except the two idle layers that the
-// menu previews start from.
-constexpr int kFirstWeaponLayerNumber = 1400;
+// The two idle layers that the menu previews start from keep their numbers;
+// every other layer follows the named sprites.
+constexpr int kFirstWeaponLayerNumber = kActorArtFirstNamed + 20;
 
 std::vector<WeaponLayerEntry> build_weapon_layers() {
     std::vector<WeaponLayerEntry> out;
@@ -372,9 +372,6 @@ const Index& index() {
     static const Index idx = [] {
         Index i;
         for (const ActorSpriteEntry& e : kSprites) {
-            // Named-only sprites are the engine's to number; the builders
-            // never look them up.
-            if (e.number == kUnnumberedSprite) continue;
             i.by_number.emplace(e.number, e.name);
             i.by_name.emplace(std::string(e.name), e.number);
         }
@@ -397,7 +394,6 @@ std::span<const WeaponLayerEntry> weapon_layer_sprites() {
 }
 
 const ActorSpriteEntry* find_actor_sprite(int number) {
-    if (number == kUnnumberedSprite) return nullptr;
     for (const ActorSpriteEntry& e : kSprites)
         if (e.number == number) return &e;
     return nullptr;

@@ -21,8 +21,13 @@ class SpriteLookup {
 
 enum class ActorMaskKind { rect, ellipse };
 
-// Number of a sprite known only by its name.
-inline constexpr int kUnnumberedSprite = -1;
+// The actor art that the game names but does not number takes numbers from
+// kActorArtFirstNamed up (past every numbered sprite): the blank sprite, the
+// two attack box masks, then the weapon layers.
+inline constexpr int kActorArtFirstNamed = 1380;
+inline constexpr int kBlankSprite = kActorArtFirstNamed;                // all_blank_spr
+inline constexpr int kAttackMaskSprite = kActorArtFirstNamed + 1;       // b_s_attack_spr
+inline constexpr int kAttackMaskRoundSprite = kActorArtFirstNamed + 2;  // b_s_attack_r_spr
 
 struct SpriteBox {
     int left = 0;
@@ -35,7 +40,7 @@ struct SpriteBox {
 // and weapon layers. Origins sit at the feet, centred on x, because moves
 // mirror their offsets by facing and effects start at the bottom of the box.
 struct ActorSpriteEntry {
-    int number = kUnnumberedSprite;
+    int number = -1;
     std::string_view name;
     int width = 0;
     int height = 0;

@@ -1,23 +1,48 @@
 #include "game/core/global2.h"
 
+#include "engine/runtime/runtime.h"
+#include "engine/world/world.h"
+
 namespace vm {
 
 namespace {
-std::unique_ptr<global2>& the_record() {
+// The record g2() answers; cleared when that instance ends, so it never dangles.
+global2* current = nullptr;
+// The record of a run without a world (unit tests of a single subsystem).
+std::unique_ptr<global2>& standalone() {
     static std::unique_ptr<global2> record;
     return record;
 }
 }  // namespace
 
-global2& g2() {
-    auto& r = the_record();
-    if (!r) r = std::make_unique<global2>();
-    return *r;
+global2::global2() {
+    persistent = true;
+}
+
+global2::~global2() {
+    if (current == this) current = nullptr;
+}
+
+void global2_define_type() {
+    eng::define_type<global2>("global2");
 }
 
 global2& global2_create() {
-    the_record() = std::make_unique<global2>();
-    return *the_record();
+    if (eng::has_rt()) {
+        global2_define_type();
+        auto& world = eng::rt().world;
+        world.destroy_type(eng::type_of<global2>());
+        current = world.create<global2>(0, 0);
+    } else {
+        standalone() = std::make_unique<global2>();
+        current = standalone().get();
+    }
+    return *current;
+}
+
+global2& g2() {
+    if (current != nullptr && current->alive()) return *current;
+    return global2_create();
 }
 
 eng::Real delta_current = 1;

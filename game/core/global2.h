@@ -8,6 +8,8 @@
 
 #include "engine/core/pqueue.h"
 #include "engine/core/types.h"
+#include "engine/world/instance.h"
+#include "game/data/skill_book.h"
 
 namespace vm {
 
@@ -24,8 +26,16 @@ inline constexpr int kValueSlots = 140;
 // start at 0, "" or -4 (no instance) until the start-up or x_game_init writes
 // them. Subsystems that own further shared fields add them in their own
 // section below, named as the game names them.
-class global2 final {
+//
+// An object type of its own (persistent, no handlers but creation); g2()
+// finds the one instance without a search.
+class global2 final : public eng::Instance {
   public:
+    global2();
+    global2(const global2&) = default;
+    global2& operator=(const global2&) = default;
+    ~global2() override;
+
     // --- options (saved one byte each in the options chunk, in this order) ---
     int sound_option = 1;
     int music_option = 1;
@@ -172,13 +182,19 @@ class global2 final {
     int inven_category = 0;
     int map_status = 0;
 
-    // --- skills: book and slots (rows and meaning with the skill book) ---
-    // p_learn_skill[row] = {skill id, level, second value}; -1 empty.
-    std::array<std::array<int, 3>, 80> p_learn_skill{};
+    // --- skills: table, book and slots (game/data/skill_table.h, skill_book.h) ---
+    DbSkill db_skill;
+    int max_db_skill_id = kMaxDbSkillId;
+    double db_skill_value_ratio = kDbSkillValueRatio;
+    // p_learn_skill[row] = {row index, skill id (-1 free), level, second value}.
+    SkillBook p_learn_skill = empty_skill_book();
     // The current character's six equipped slots: skill id, -1 empty, -2 locked.
-    std::array<int, 6> p_e_skill{};
+    SkillSlots p_e_skill = kDefaultSkillSlots;
     // Each character's six slots.
-    std::array<std::array<int, 6>, 3> skill_table{};
+    std::array<SkillSlots, kPlayerCharacters> skill_table = {
+        kDefaultSkillSlots, kDefaultSkillSlots, kDefaultSkillSlots};
+    // The shop's skill rows: {row index, skill id (-1 free), two values}.
+    SkillBook shop_skill = empty_skill_book();
 
     // --- widget state ---
     std::vector<eng::InstId> __popup;
@@ -195,12 +211,15 @@ class global2 final {
     std::map<int, int> stage_map;
 };
 
-// The one global record. Made by global2_create(); g2() makes it on first use
-// so a subsystem can be tested without the start-up.
+// The one global record. global2_create() makes it (in the current run's
+// world when there is one); g2() makes it on first use, so a subsystem can be
+// tested without the start-up, and outside any run it is a record of its own.
 global2& g2();
 // Makes a fresh record in place of the old one (the start-up's "create
 // global2"; tests use it to start from clean state).
 global2& global2_create();
+// Defines the object type (idempotent); the start-up calls it first.
+void global2_define_type();
 
 // Program-wide clock values outside the record: the game-clock and HUD-clock
 // ticks elapsed in the current frame.

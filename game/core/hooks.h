@@ -3,11 +3,10 @@
 namespace vm {
 
 // Operations of the subsystems above the core that the core itself runs
-// (the new-game reset recreates the item database; switching the character
-// copies its equipment into the live slots). Their owners install them at
-// start-up; an empty hook is skipped, so the core runs on its own in tests.
+// (switching the character copies its equipment into the live slots). Their
+// owners install them at start-up; an empty hook is skipped, so the core runs
+// on its own in tests.
 struct CoreHooks final {
-    void (*x_database_init)() = nullptr;
     void (*x_table_to_equip)() = nullptr;
 };
 

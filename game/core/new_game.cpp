@@ -1,9 +1,10 @@
 #include "game/core/new_game.h"
 
+#include "engine/runtime/runtime.h"
 #include "game/core/global2.h"
-#include "game/core/hooks.h"
 #include "game/core/stage_map.h"
 #include "game/core/value_store.h"
+#include "game/items/database.h"
 
 namespace vm {
 
@@ -14,10 +15,14 @@ constexpr int kInventoryNewGame = 20;
 }  // namespace
 
 void x_game_init() {
-    x_game_init_for(false);
+    x_game_init_for(eng::has_rt() ? eng::rt().os.type() : eng::OsType::Android);
 }
 
 void x_game_init_for(bool on_ios) {
+    x_game_init_for(on_ios ? eng::OsType::Ios : eng::OsType::Android);
+}
+
+void x_game_init_for(eng::OsType os) {
     auto& g = g2();
     g.player_id = eng::kNoone;
     g.interface_id = eng::kNoone;
@@ -41,7 +46,7 @@ void x_game_init_for(bool on_ios) {
 
     // The whole store, the slots nothing reads included.
     g.sv_slot.fill(0);
-    sv_set(sv_gold, on_ios ? kGoldNewGameIos : kGoldNewGame);
+    sv_set(sv_gold, os == eng::OsType::Ios ? kGoldNewGameIos : kGoldNewGame);
     sv_set(sv_gem, 0);
     sv_set(sv_char, 0);
     g.sv_char_offset = sv_char_block(0);
@@ -79,7 +84,7 @@ void x_game_init_for(bool on_ios) {
     delta_current = 1;
     delta_hud_current = 1;
 
-    if (core_hooks().x_database_init) core_hooks().x_database_init();
+    x_database_init();
 }
 
 }  // namespace vm

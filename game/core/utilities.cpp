@@ -8,6 +8,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/str.h"
+#include "engine/runtime/runtime.h"
 #include "game/text/languages.h"
 
 namespace vm {
@@ -156,6 +157,16 @@ std::string x_calculate_expire(eng::Real seconds) {
     if (seconds >= 3600) return whole(seconds / 3600) + t.LANG_POPUP_DEC[47];
     if (seconds > 0) return whole(seconds / 60) + t.LANG_POPUP_DEC[48];
     return t.LANG_POPUP_DEC[49];
+}
+
+void x_store_webpage() {
+    if (!eng::has_rt()) return;
+    auto& os = eng::rt().os;
+    if (os.type() == eng::OsType::Ios) {
+        os.open_link(eng::BuildLink::StoreIos);
+    } else if (os.type() == eng::OsType::Android) {
+        os.open_link(eng::BuildLink::StoreAndroid);
+    }
 }
 
 void x_log(std::string_view text) {

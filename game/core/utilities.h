@@ -52,6 +52,10 @@ std::optional<std::string> base64_decode2(std::string_view text);
 // table's word, or the expired word.
 std::string x_calculate_expire(eng::Real seconds);
 
+// Opens the game's store page for the OS the game runs on (a build setting);
+// nothing on any other OS.
+void x_store_webpage();
+
 // A line on the debug output.
 void x_log(std::string_view text);
 

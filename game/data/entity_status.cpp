@@ -197,11 +197,6 @@ void re_entity_status_bonus_init(EntityTables& e) {
     e.e_status_bonus.fill(0);
 }
 
-Real entity_bonus_sum(const EntityTables& e, int column) {
-    const auto c = static_cast<std::size_t>(column);
-    return e.e_status_item[0][c] + e.e_status_item[1][c] + e.e_status_item[2][c];
-}
-
 Real entity_speed_bonus(Real b) {
     const Real v = std::min<Real>(50, 100 * b);
     const Real lo = std::min<Real>(v, 5);
@@ -210,46 +205,54 @@ Real entity_speed_bonus(Real b) {
 }
 
 Real re_stat_get_str(const EntityTables& e) {
-    return e.e_status_2_orig[0] + e.e_status_2_grow[0] + entity_bonus_sum(e, kBonusStr);
+    return e.e_status_2_orig[0] + e.e_status_2_grow[0] +
+           equip_bonus_sum(e.e_status_item, kBonusStr);
 }
 Real re_stat_get_vit(const EntityTables& e) {
-    return e.e_status_2_orig[1] + e.e_status_2_grow[1] + entity_bonus_sum(e, kBonusVit);
+    return e.e_status_2_orig[1] + e.e_status_2_grow[1] +
+           equip_bonus_sum(e.e_status_item, kBonusVit);
 }
 Real re_stat_get_dex(const EntityTables& e) {
-    return e.e_status_2_orig[2] + e.e_status_2_grow[2] + entity_bonus_sum(e, kBonusDex);
+    return e.e_status_2_orig[2] + e.e_status_2_grow[2] +
+           equip_bonus_sum(e.e_status_item, kBonusDex);
 }
 Real re_stat_get_int(const EntityTables& e) {
-    return e.e_status_2_orig[3] + e.e_status_2_grow[3] + entity_bonus_sum(e, kBonusInt);
+    return e.e_status_2_orig[3] + e.e_status_2_grow[3] +
+           equip_bonus_sum(e.e_status_item, kBonusInt);
 }
 
 // The getters below read the current STR..INT cells, not the getters above.
 Real re_stat_get_hp(const EntityTables& e) {
-    return std::floor(e.e_status_1_orig[0] + entity_bonus_sum(e, kBonusHp) + 15 * e.e_status_2[1]);
+    return std::floor(e.e_status_1_orig[0] + equip_bonus_sum(e.e_status_item, kBonusHp) +
+                      15 * e.e_status_2[1]);
 }
 Real re_stat_get_sp(const EntityTables& e) {
-    return std::floor(e.e_status_1_orig[2] + entity_bonus_sum(e, kBonusSp) + 15 * e.e_status_2[3]);
+    return std::floor(e.e_status_1_orig[2] + equip_bonus_sum(e.e_status_item, kBonusSp) +
+                      15 * e.e_status_2[3]);
 }
 Real re_stat_get_atk(const EntityTables& e) {
-    return e.e_status_3_orig[0] + entity_bonus_sum(e, kBonusAtk) +
+    return e.e_status_3_orig[0] + equip_bonus_sum(e.e_status_item, kBonusAtk) +
            std::floor(1.5 * e.e_status_2[0]);
 }
 Real re_stat_get_def(const EntityTables& e) {
-    return e.e_status_3_orig[1] + entity_bonus_sum(e, kBonusDef) +
+    return e.e_status_3_orig[1] + equip_bonus_sum(e.e_status_item, kBonusDef) +
            std::floor(1.6 * e.e_status_2[1]);
 }
 Real re_stat_get_aspd(const EntityTables& e) {
-    return e.e_status_3_orig[4] +
-           entity_speed_bonus(entity_bonus_sum(e, kBonusAspd) + 0.00091 * e.e_status_2[2]);
+    return e.e_status_3_orig[4] + entity_speed_bonus(equip_bonus_sum(e.e_status_item, kBonusAspd) +
+                                                     0.00091 * e.e_status_2[2]);
 }
 Real re_stat_get_mspd(const EntityTables& e) {
-    return e.e_status_3_orig[5] +
-           entity_speed_bonus(entity_bonus_sum(e, kBonusMspd) + 0.00091 * e.e_status_2[2]);
+    return e.e_status_3_orig[5] + entity_speed_bonus(equip_bonus_sum(e.e_status_item, kBonusMspd) +
+                                                     0.00091 * e.e_status_2[2]);
 }
 Real re_stat_get_cri(const EntityTables& e) {
-    return e.e_status_3_orig[6] + entity_bonus_sum(e, kBonusCri) + 0.00091 * e.e_status_2[2];
+    return e.e_status_3_orig[6] + equip_bonus_sum(e.e_status_item, kBonusCri) +
+           0.00091 * e.e_status_2[2];
 }
 Real re_stat_get_hrec(const EntityTables& e) {
-    return std::max(0.01, e.e_status_3_orig[7] * (1 - entity_bonus_sum(e, kBonusHrecCut)));
+    return std::max(0.01,
+                    e.e_status_3_orig[7] * (1 - equip_bonus_sum(e.e_status_item, kBonusHrecCut)));
 }
 
 void re_entity_status_calc(EntityTables& e) {

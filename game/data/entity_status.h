@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/data/entity_inputs.h"
 #include "game/data/entity_tables.h"
 
 namespace vm {
@@ -29,8 +30,6 @@ void re_entity_grow_status_init(EntityTables& e, int type, const EntityInputs& i
 void re_entity_status_item_init(EntityTables& e, int type);
 void re_entity_status_bonus_init(EntityTables& e);
 
-// Sum of one equipment bonus column over the three slots.
-Real entity_bonus_sum(const EntityTables& e, int column);
 // The diminishing attack and move speed bonus for a bonus share b.
 Real entity_speed_bonus(Real b);
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/types.h"
+#include "game/data/equip_bonus.h"
 
 namespace vm {
 
@@ -23,16 +24,13 @@ inline bool entity_is_character(int type) {
     return type >= 0 && type <= 2;
 }
 
-// Equipment bonus grid: slot 0 weapon, 1 armour, 2 pet, by bonus column.
-inline constexpr int kEquipSlots = 3;
-inline constexpr int kEquipColumns = 49;
-using EquipBonusGrid = std::array<std::array<Real, kEquipColumns>, kEquipSlots>;
-
 inline constexpr int kAiSkillRows = 6;
 
 // The per-type tables of one actor. The actor record embeds this whole; every
 // cell has a value before any init runs, so nothing reads an undefined cell.
-struct EntityTables {
+// The equipment bonus table (e_status_item, its copy and e_status_lv) is the
+// one every holder of that table shares.
+struct EntityTables : EquipBonusTable {
     // Physics.
     std::array<Real, 7> e_physics_orig{};
     std::array<Real, 7> e_physics{};
@@ -93,35 +91,10 @@ struct EntityTables {
     std::array<Real, 8> e_status_3{};
     std::array<Real, 8> e_status_3_orig{};
 
-    EquipBonusGrid e_status_item{};
-    EquipBonusGrid e_status_item_orig{};
-    std::array<Real, 3> e_status_lv{};
     std::array<Real, 11> e_status_bonus{};
 
     // Death payout: row 0 [1] experience, [2] gold, [3..7] chances.
     std::array<std::array<Real, 8>, 2> e_drop{};
-};
-
-// What the type inits read from outside the actor: the current character's
-// block, the stage and the equipped weapon. Gathered once per (re)build so
-// every init of one actor sees the same world, and so tests can set any.
-struct EntityInputs {
-    int current_char = 0;              // value slot 5
-    Real char_level = 1;               // block +1
-    Real char_next_exp = 0;            // experience to the next level at char_level
-    Real char_exp = 0;                 // block +3
-    std::array<Real, 4> stat_spent{};  // block +5..+8: STR, VIT, DEX, INT
-    Real atk_upgrade = 0;              // block +10, special stat level
-    Real def_upgrade = 0;              // block +11
-    Real atk_upgrade_bonus = 0;        // special stat value of atk_upgrade (base 10)
-    Real def_upgrade_bonus = 0;        // special stat value of def_upgrade (base 10)
-    Real stage_lv = 0;
-    int stage_difficulty = 0;
-    bool weapon_equipped = false;
-    Real weapon_level = 0;   // item level of the equipped weapon
-    Real weapon_refine = 0;  // its refine level
-    std::array<std::string, 3> char_names{};
-    std::array<std::string, 37> monster_names{};
 };
 
 }  // namespace vm

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/data/entity_inputs.h"
 #include "game/data/entity_tables.h"
 
 namespace vm {

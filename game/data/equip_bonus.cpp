@@ -27,7 +27,7 @@ constexpr std::array<ColumnSource, kEquipBonusColumns> kColumnSources = {{
     {17, 0},   {18, 0}, {45, 0},                             // 46-48 orbs, hit recovery
 }};
 
-constexpr const char* kMainOption[kEquipSlots] = {"3", "4", "44"};
+constexpr const char* kMainOption[kEquipBonusSlots] = {"3", "4", "44"};
 
 constexpr int kPetSlot = 2;
 constexpr int kPetPowerColumn = 17;
@@ -42,7 +42,7 @@ double equip_bonus_sum(const EquipBonusGrid& grid, int column) {
 }
 
 void equip_bonus_fill(EquipBonusTable& table,
-                      const std::array<std::optional<EquippedItem>, kEquipSlots>& slots,
+                      const std::array<std::optional<EquippedItem>, kEquipBonusSlots>& slots,
                       int character, int element_power_level, const OptionExtract& extract) {
     for (auto& slot : table.e_status_item) slot.fill(0.0);
     table.e_status_lv.fill(0.0);

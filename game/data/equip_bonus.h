@@ -5,19 +5,14 @@
 #include <optional>
 #include <string>
 
+#include "game/items/option_summary.h"
+
 namespace vm {
 
-inline constexpr int kEquipSlots = 3;  // 0 weapon, 1 armour, 2 pet
+inline constexpr int kEquipBonusSlots = 3;  // 0 weapon, 1 armour, 2 pet
 inline constexpr int kEquipBonusColumns = 49;
-inline constexpr int kOptionIds = 49;  // rows of an option table, ids 0..48
-inline constexpr int kOptionFields = 3;
 
-using EquipBonusGrid = std::array<std::array<double, kEquipBonusColumns>, kEquipSlots>;
-
-// What an item's option string gives at its level: [option id][field], field
-// 0 the computed value, 1 and 2 the second and third values as written; 0
-// for every option the string lacks.
-using OptionTable = std::array<std::array<double, kOptionFields>, kOptionIds>;
+using EquipBonusGrid = std::array<std::array<double, kEquipBonusColumns>, kEquipBonusSlots>;
 
 // The equipment bonus table, as carried by every actor, the carry-over
 // object and the skill window.
@@ -26,7 +21,7 @@ struct EquipBonusTable {
     // The values as last computed; temporary changes are undone from here.
     EquipBonusGrid e_status_item_orig{};
     // Item level per slot; 0 for an empty slot of the player.
-    std::array<double, kEquipSlots> e_status_lv{};
+    std::array<double, kEquipBonusSlots> e_status_lv{};
 };
 
 // A bonus column added over the three slots.
@@ -38,8 +33,9 @@ struct EquippedItem {
     int level = 1;      // item level
 };
 
-// The option table of a string at an item level, the slot's main option
-// ("3", "4" or "44") scaled by refine level and grade.
+// The option table (mode 0 of the option extraction) of a string at an item
+// level, the slot's main option ("3", "4" or "44") scaled by refine level and
+// grade.
 using OptionExtract =
     std::function<OptionTable(const std::string& stats, int level, const std::string& main)>;
 
@@ -47,7 +43,7 @@ using OptionExtract =
 // a character: clears it, copies each item's options into their columns, adds
 // character 2's pet power and copies the result into the _orig grid.
 void equip_bonus_fill(EquipBonusTable& table,
-                      const std::array<std::optional<EquippedItem>, kEquipSlots>& slots,
+                      const std::array<std::optional<EquippedItem>, kEquipBonusSlots>& slots,
                       int character, int element_power_level, const OptionExtract& extract);
 
 }  // namespace vm

@@ -86,9 +86,9 @@ int re_pc_1_equip_sprite_db(ActorSprites* actor, int entity_type, int insprite,
 }
 
 void re_pc_get_weapon_spr(std::string_view code, int character,
-                          std::optional<int> equipped_insprite, EquipSprW& equip_spr_w,
-                          const SpriteLookup& art) {
-    if (character < 0 || character > 2) return;
+                          std::optional<int> equipped_insprite,
+                          std::span<std::array<int, 2>> equip_spr_w, const SpriteLookup& art) {
+    if (character < 0 || static_cast<std::size_t>(character) >= equip_spr_w.size()) return;
     auto& row = equip_spr_w[static_cast<std::size_t>(character)];
     if (equipped_insprite) {
         for (int layer = 0; layer < 2; ++layer)

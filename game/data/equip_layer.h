@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -38,18 +39,13 @@ int re_pc_0_equip_sprite_db(ActorSprites* actor, int entity_type, int insprite,
 int re_pc_1_equip_sprite_db(ActorSprites* actor, int entity_type, int insprite,
                             const SpriteLookup& art);
 
-// `global2.equip_spr_w`: [character][layer] sprites of the menu previews.
-using EquipSprW = std::array<std::array<int, 2>, 3>;
-inline constexpr EquipSprW kEquipSprWDefaults{{{kNoLayerSprite, kPc0DefaultFrontLayer},
-                                               {kNoLayerSprite, kPc1DefaultFrontLayer},
-                                               {kNoLayerSprite, kNoLayerSprite}}};
-
-// Rewrites the preview row of `character` for motion `code`.
+// Rewrites the preview row of `character` in `equip_spr_w` (the menu
+// previews of `global2`, [character][0 back, 1 front]) for motion `code`.
 // `equipped_insprite` is the in-sprite id of the equipped weapon's item row,
-// nullopt when no weapon is equipped. A character outside 0-2 changes
-// nothing.
+// nullopt when no weapon is equipped. A character without a row in
+// `equip_spr_w` changes nothing.
 void re_pc_get_weapon_spr(std::string_view code, int character,
-                          std::optional<int> equipped_insprite, EquipSprW& equip_spr_w,
-                          const SpriteLookup& art);
+                          std::optional<int> equipped_insprite,
+                          std::span<std::array<int, 2>> equip_spr_w, const SpriteLookup& art);
 
 }  // namespace vm

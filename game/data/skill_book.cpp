@@ -2,11 +2,25 @@
 
 #include <cstdint>
 
+#include "game/core/global2.h"
+#include "game/core/value_store.h"
 #include "game/data/skill_links.h"
+#include "game/text/languages.h"
+#include "game/text/localize.h"
 
 namespace vm {
 
 namespace {
+
+int current_character() {
+    return sv_get(sv_char);
+}
+int& shop_notice() {
+    return g2().shop_notice;
+}
+int& skill_learn_hold() {
+    return g2().skill_learn_hold;
+}
 
 constexpr int kCol1Skill = 1;
 constexpr int kCol2Level = 2;
@@ -18,10 +32,6 @@ SkillBookRow* find_row(SkillBook& book, int skill_id) {
     for (SkillBookRow& row : book)
         if (row[kCol1Skill] == skill_id) return &row;
     return nullptr;
-}
-
-void clear_rows(SkillBook& book) {
-    for (std::size_t i = 0; i < book.size(); ++i) book[i] = {static_cast<int>(i), -1, -1, -1};
 }
 
 int kind_of(int skill_id) {
@@ -60,18 +70,21 @@ bool grant(int skill_id) {
 }  // namespace
 
 void re_db_skill_init() {
-    SkillFields& f = skill_fields();
+    global2& f = skill_fields();
     f.max_db_skill_id = kMaxDbSkillId;
-    db_skill_build(f.db_skill, skill_text_source());
+    const LangSkillDb& texts = loc().LANG_SKILL_DB;
+    db_skill_build(f.db_skill, [&texts](int id, int entry) {
+        return texts[id][static_cast<std::size_t>(entry)];
+    });
     f.db_skill_value_ratio = kDbSkillValueRatio;
 }
 
 void re_pc_skill_init() {
-    clear_rows(skill_fields().p_learn_skill);
+    skill_fields().p_learn_skill = empty_skill_book();
 }
 
 void re_pc_equip_skill_init() {
-    SkillFields& f = skill_fields();
+    global2& f = skill_fields();
     f.p_e_skill = kDefaultSkillSlots;
     for (SkillSlots& row : f.skill_table) row = kDefaultSkillSlots;
 }
@@ -111,7 +124,7 @@ int re_pc_skill_add(int skill_id, int level, int second) {
 }
 
 void re_pc_skill_default_call() {
-    SkillFields& f = skill_fields();
+    global2& f = skill_fields();
     const int c = current_character();
     if (c == 0 || c == 1) {
         const int first = c == 0 ? 10 : 21;
@@ -133,7 +146,7 @@ void re_pc_skill_default_call() {
 }
 
 int re_pc_get_learn_lv(int level) {
-    const SkillFields& f = skill_fields();
+    const global2& f = skill_fields();
     const int c = current_character();
     for (int id = 0; id < f.max_db_skill_id; ++id) {
         const int owner = f.db_skill.num(id, SkillCol::skill_owner);
@@ -147,19 +160,19 @@ int re_pc_get_learn_lv(int level) {
 }
 
 void x_skill_to_table() {
-    SkillFields& f = skill_fields();
+    global2& f = skill_fields();
     const int c = current_character();
     if (valid_character(c)) f.skill_table[static_cast<std::size_t>(c)] = f.p_e_skill;
 }
 
 void x_table_to_skill() {
-    SkillFields& f = skill_fields();
+    global2& f = skill_fields();
     const int c = current_character();
     if (valid_character(c)) f.p_e_skill = f.skill_table[static_cast<std::size_t>(c)];
 }
 
 void re_shop_skill_init() {
-    clear_rows(skill_fields().shop_skill);
+    skill_fields().shop_skill = empty_skill_book();
 }
 
 int re_shop_skill_buy(int skill_id) {
@@ -180,7 +193,7 @@ int re_shop_skill_buy(int skill_id) {
 }
 
 int skill_next_price(int skill_id, bool learned, int level) {
-    const SkillFields& f = skill_fields();
+    const global2& f = skill_fields();
     const std::int64_t price = f.db_skill.num(skill_id, SkillCol::skill_price);
     if (!learned) return static_cast<int>(price);
     const int kind = f.db_skill.num(skill_id, SkillCol::skill_kind);
@@ -201,7 +214,7 @@ int skill_slot_unlock_price() {
 }
 
 int skill_slot_unlock(int slot) {
-    SkillFields& f = skill_fields();
+    global2& f = skill_fields();
     if (slot < 0 || slot >= kSkillSlotCount) return 0;
     int& cell = f.p_e_skill[static_cast<std::size_t>(slot)];
     if (cell != kSkillSlotLocked) return 0;
@@ -211,7 +224,7 @@ int skill_slot_unlock(int slot) {
 }
 
 int skill_slot_equip(int slot, int skill_id) {
-    SkillFields& f = skill_fields();
+    global2& f = skill_fields();
     if (skill_learn_hold() != 0 || slot < 0 || slot >= kSkillSlotCount) return 0;
     if (f.p_e_skill[static_cast<std::size_t>(slot)] == kSkillSlotLocked) return 0;
     if (!is_current_characters_active(skill_id, current_character())) return 0;
@@ -223,7 +236,7 @@ int skill_slot_equip(int slot, int skill_id) {
 }
 
 int skill_slot_unequip(int skill_id) {
-    SkillFields& f = skill_fields();
+    global2& f = skill_fields();
     if (skill_learn_hold() != 0 || skill_id < 0) return 0;
     int found = 0;
     for (int& cell : f.p_e_skill) {

@@ -21,21 +21,12 @@ using SkillSlots = std::array<int, kSkillSlotCount>;
 
 inline constexpr SkillSlots kDefaultSkillSlots = {-1, -1, -1, -2, -2, -2};
 
-// The skill fields of the global record. They keep their game names so the
-// record can carry them as they are.
-struct SkillFields {
-    DbSkill db_skill;
-    int max_db_skill_id = kMaxDbSkillId;
-    double db_skill_value_ratio = kDbSkillValueRatio;
-    // The learned-skill book, one for all three characters.
-    SkillBook p_learn_skill{};
-    // The current character's slots, and every character's slots.
-    SkillSlots p_e_skill = kDefaultSkillSlots;
-    std::array<SkillSlots, kPlayerCharacters> skill_table{kDefaultSkillSlots, kDefaultSkillSlots,
-                                                          kDefaultSkillSlots};
-    // The shop's skill rows: index, skill id (-1 free), two values.
-    SkillBook shop_skill{};
-};
+// Every row free: (i, -1, -1, -1).
+constexpr SkillBook empty_skill_book() {
+    SkillBook book{};
+    for (std::size_t i = 0; i < book.size(); ++i) book[i] = {static_cast<int>(i), -1, -1, -1};
+    return book;
+}
 
 // Builds global2's skill table from the text table.
 void re_db_skill_init();

@@ -1,14 +1,13 @@
 #pragma once
 
-#include "game/data/skill_book.h"
+#include "game/core/global2.h"
 
 namespace vm {
 
-// Where the skill operations find the global state they read and write.
-SkillFields& skill_fields();
-int current_character();
-int& shop_notice();
-int& skill_learn_hold();
-SkillTextSource skill_text_source();
+// The record that carries the skill fields (db_skill, p_learn_skill,
+// p_e_skill, skill_table, shop_skill and their constants).
+inline global2& skill_fields() {
+    return g2();
+}
 
 }  // namespace vm

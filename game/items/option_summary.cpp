@@ -5,8 +5,10 @@
 
 #include "engine/core/math.h"
 #include "engine/core/str.h"
+#include "game/core/utilities.h"
 #include "game/items/item_texts.h"
 #include "game/items/options.h"
+#include "game/text/text_rules.h"
 
 namespace vm {
 namespace {
@@ -127,10 +129,10 @@ std::string one_decimal(Real v) {
 }
 
 std::string fill1(std::string_view text, std::string_view first) {
-    return eng::str::replace_all(text, "%%1", first);
+    return x_string_pass_1(text, first);
 }
 std::string fill2(std::string_view text, std::string_view first, std::string_view second) {
-    return eng::str::replace_all(fill1(text, first), "%%2", second);
+    return x_string_pass_2(text, first, second);
 }
 
 std::string pet_type_name(const std::string& field) {
@@ -251,6 +253,17 @@ std::string item_option_summary(std::string_view option_string, Real item_level,
            x.texts;
 }
 
+Real item_option_price(std::string_view option_string, Real item_level,
+                       std::string_view main_option) {
+    const Extraction x = extract(option_string, item_level, main_option);
+    // Every factor is whole but the grade's tenth: keep the tenth out of the
+    // product so a price that ends in .5 is exactly .5 when it is rounded.
+    const Real per_option = 20 + 10 * Real(x.perfect_count) + 5 * Real(x.good_count);
+    const Real further = std::max(0, x.option_count - 1);
+    const Real tenths = item_level * (100 + further * per_option) * (10 + x.grade);
+    return static_cast<Real>(round2(tenths / 10));
+}
+
 OptionExtractResult re_item_option_extract(std::string_view option_string, Real item_level,
                                            std::string_view main_option, int mode) {
     switch (mode) {
@@ -258,6 +271,8 @@ OptionExtractResult re_item_option_extract(std::string_view option_string, Real 
             return item_option_table(option_string, item_level, main_option);
         case kExtractSummary:
             return item_option_summary(option_string, item_level, main_option);
+        case kExtractPrice:
+            return item_option_price(option_string, item_level, main_option);
         default:
             return Real{0};
     }

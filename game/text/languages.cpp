@@ -2,6 +2,11 @@
 
 #include <memory>
 
+#include "engine/core/str.h"
+#include "engine/runtime/runtime.h"
+#include "engine/world/object_type.h"
+#include "engine/world/world.h"
+
 #include "game/core/global2.h"
 #include "game/text/lang_fill.h"
 
@@ -30,37 +35,47 @@ constexpr LanguageIdentity kLanguages[] = {
     {11, "th", "__localize_th", "th", 4, 5, 0, 1, 2, 3, 17, true, nullptr},
 };
 
-std::unique_ptr<__localize>& the_table() {
+// The table loc() answers; cleared when that instance ends.
+__localize* current = nullptr;
+// The table of a run without a world (unit tests of a single subsystem).
+std::unique_ptr<__localize>& standalone() {
     static std::unique_ptr<__localize> table;
     return table;
 }
 
-std::unique_ptr<__localize> make_language(int lang_option) {
+template <class T>
+eng::TypeId language_type(const char* name) {
+    return eng::define_type<T, __localize>(name);
+}
+
+// The object type of the language option; any value outside 0-11 is English.
+eng::TypeId language_type_of(int lang_option) {
+    localize_define_types();
     switch (language_identity(lang_option).lang_option) {
         case 1:
-            return std::make_unique<__localize_de>();
+            return eng::type_of<__localize_de>();
         case 2:
-            return std::make_unique<__localize_es>();
+            return eng::type_of<__localize_es>();
         case 3:
-            return std::make_unique<__localize_fr>();
+            return eng::type_of<__localize_fr>();
         case 4:
-            return std::make_unique<__localize_ru>();
+            return eng::type_of<__localize_ru>();
         case 5:
-            return std::make_unique<__localize_pt>();
+            return eng::type_of<__localize_pt>();
         case 6:
-            return std::make_unique<__localize_tr>();
+            return eng::type_of<__localize_tr>();
         case 7:
-            return std::make_unique<__localize_ko>();
+            return eng::type_of<__localize_ko>();
         case 8:
-            return std::make_unique<__localize_zh>();
+            return eng::type_of<__localize_zh>();
         case 9:
-            return std::make_unique<__localize_zh_tw>();
+            return eng::type_of<__localize_zh_tw>();
         case 10:
-            return std::make_unique<__localize_jp>();
+            return eng::type_of<__localize_jp>();
         case 11:
-            return std::make_unique<__localize_th>();
+            return eng::type_of<__localize_th>();
         default:
-            return std::make_unique<__localize_en>();
+            return eng::type_of<__localize_en>();
     }
 }
 
@@ -73,6 +88,14 @@ std::span<const LanguageIdentity> language_identities() {
 const LanguageIdentity& language_identity(int lang_option) {
     if (lang_option < 0 || lang_option > 11) return kLanguages[0];
     return kLanguages[lang_option];
+}
+
+int lang_option_for_os_language(std::string_view os_code) {
+    const std::string code = eng::str::lower_ascii(os_code);
+    for (const auto& id : kLanguages) {
+        if (id.lang_option != 0 && code == id.os_code) return id.lang_option;
+    }
+    return 0;
 }
 
 void __localize::build_table(const LanguageIdentity& id, LangFill fill) {
@@ -125,16 +148,49 @@ void __localize_th::on_create() {
     build_table(kLanguages[11], lang_fill_th);
 }
 
+__localize::__localize() {
+    persistent = true;
+}
+
+__localize::~__localize() {
+    if (current == this) current = nullptr;
+}
+
+void localize_define_types() {
+    eng::define_type<__localize>("__localize");
+    language_type<__localize_en>("__localize_en");
+    language_type<__localize_de>("__localize_de");
+    language_type<__localize_es>("__localize_es");
+    language_type<__localize_fr>("__localize_fr");
+    language_type<__localize_ru>("__localize_ru");
+    language_type<__localize_pt>("__localize_pt");
+    language_type<__localize_tr>("__localize_tr");
+    language_type<__localize_ko>("__localize_ko");
+    language_type<__localize_zh>("__localize_zh");
+    language_type<__localize_zh_tw>("__localize_zh_tw");
+    language_type<__localize_jp>("__localize_jp");
+    language_type<__localize_th>("__localize_th");
+}
+
 __localize& localize_create(int lang_option) {
-    auto& table = the_table();
-    table = make_language(lang_option);
-    table->on_create();
-    return *table;
+    const eng::TypeId type = language_type_of(lang_option);
+    if (eng::has_rt()) {
+        auto& world = eng::rt().world;
+        world.destroy_type(eng::type_of<__localize>());
+        // The creation handler has run to its end when create returns.
+        current = static_cast<__localize*>(world.create(type, 0, 0));
+    } else {
+        auto made = eng::types().make(type);
+        standalone().reset(static_cast<__localize*>(made.release()));
+        current = standalone().get();
+        current->on_create();
+    }
+    return *current;
 }
 
 const __localize& loc() {
-    if (!the_table()) return localize_create(0);
-    return *the_table();
+    if (current != nullptr && current->alive()) return *current;
+    return localize_create(0);
 }
 
 }  // namespace vm

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <string_view>
 
 #include "game/text/localize.h"
 
@@ -80,6 +81,12 @@ class __localize_th final : public __localize {
     void on_create() override;
 };
 
+// The language option of an OS language code, compared in lower case: only
+// the exact codes of the table match ("pt-br" and "en-gb" are English).
+int lang_option_for_os_language(std::string_view os_code);
+
+// Defines the language object types (idempotent).
+void localize_define_types();
 // Creates the one text table for the language option, in place of any
 // earlier one, and runs its creation handler to the end.
 __localize& localize_create(int lang_option);

@@ -3,6 +3,7 @@
 #include <span>
 #include <string>
 
+#include "engine/world/instance.h"
 #include "game/text/lang_array.h"
 
 namespace vm {
@@ -17,17 +18,17 @@ using LangFill = void (*)(class __localize&);
 // Declared here with the empty text. A language object's creation handler
 // sets the language code, the six font slots of global2, every written
 // entry, the derived entries and LANG_TIP_COUNT, in that order.
-class __localize {
+class __localize : public eng::Instance {
   public:
-    __localize() = default;
-    __localize(const __localize&) = delete;
-    __localize& operator=(const __localize&) = delete;
-    virtual ~__localize() = default;
+    __localize();
+    __localize(const __localize&) = default;
+    __localize& operator=(const __localize&) = default;
+    ~__localize() override;
 
     // The creation handler. The base type's own one (which nothing runs for
     // the language objects) sets the Korean code and fonts, one empty tip and
     // the derived entries.
-    virtual void on_create();
+    void on_create() override;
 
     // Table identity, particles and symbols
     std::string LANG_TYPE;

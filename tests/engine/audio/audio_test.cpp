@@ -118,11 +118,11 @@ TEST(Audio, StopBySoundStopsEveryInstanceAndCallsAreRecorded) {
     EXPECT_EQ(a.playing_count(), 0u);
     const auto y2 = a.play(kFeverLoop, 0, true);
     EXPECT_GT(y2, c);  // handles are never reused
-    EXPECT_EQ(a.calls(), (std::vector<std::string>{
-                             "load_group 1", "play 70 priority 0 looped -> 1",
-                             "play 70 priority 0 looped -> 2", "play 96 priority 0 once -> 3",
-                             "stop_sound 70", "pitch 3 1.10", "stop_all",
-                             "play 70 priority 0 looped -> 4"}));
+    EXPECT_EQ(a.calls(),
+              (std::vector<std::string>{
+                  "load_group 1", "play 70 priority 0 looped -> 1",
+                  "play 70 priority 0 looped -> 2", "play 96 priority 0 once -> 3", "stop_sound 70",
+                  "pitch 3 1.10", "stop_all", "play 70 priority 0 looped -> 4"}));
 }
 
 TEST(Audio, OutputFollowsTheModel) {
@@ -146,6 +146,6 @@ TEST(Audio, OutputFollowsTheModel) {
     a.pause(h);
     a.resume(h);
     a.advance(1.0);
-    EXPECT_EQ(out.log, (std::vector<std::string>{"start 1 1", "pause 1", "resume 1", "stop 1",
-                                                 "stop 2"}));
+    EXPECT_EQ(out.log,
+              (std::vector<std::string>{"start 1 1", "pause 1", "resume 1", "stop 1", "stop 2"}));
 }

@@ -101,7 +101,7 @@ TEST(Input, VirtualKeyReadsLikeAPhysicalKey) {
     in.touch_up(2);
     in.key_up(88);
     in.begin_frame();
-    EXPECT_EQ(key(in, 88), kHeld);  // the other finger still holds it
+    EXPECT_EQ(key(in, 88), kHeld);     // the other finger still holds it
     in.touch_move(3, 697.5 * 2, 880);  // into the 1-pixel gap between the strips
     in.begin_frame();
     EXPECT_EQ(key(in, 88), kLetGo);

@@ -13,8 +13,8 @@ namespace {
 class FsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        root_ = fsys::temp_directory_path() /
-                ("vesmire_fs_" + std::to_string(std::random_device{}()));
+        root_ =
+            fsys::temp_directory_path() / ("vesmire_fs_" + std::to_string(std::random_device{}()));
         fsys::create_directories(root_ / "data");
         fsys::create_directories(root_ / "assets");
         fs_.set_data_dir(root_ / "data");
@@ -52,7 +52,8 @@ TEST_F(FsTest, SaveLoadExistsRemove) {
     EXPECT_TRUE(fs_.remove("p0.dat"));
     EXPECT_FALSE(fs_.exists("p0.dat"));
     EXPECT_TRUE(fs_.remove("p0.dat"));  // already gone is fine
-    EXPECT_EQ(fsys::directory_iterator(root_ / "data"), fsys::directory_iterator());  // no temporaries
+    EXPECT_EQ(fsys::directory_iterator(root_ / "data"),
+              fsys::directory_iterator());  // no temporaries
 }
 
 TEST_F(FsTest, LoadGivesTheFilesOwnLength) {

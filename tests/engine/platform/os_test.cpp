@@ -60,9 +60,9 @@ TEST(Os, LinksOpenOnlyAllowedBuildAddresses) {
     EXPECT_FALSE(os.open_link(BuildLink::StoreIos));
     EXPECT_FALSE(os.open_link(BuildLink::SupportMailIos));
     EXPECT_TRUE(os.open_link(BuildLink::SupportMailOther));
-    EXPECT_EQ(os.calls(), (std::vector<std::string>{
-                              "open_link 0 https://store.example.com/a", "open_link 1 refused",
-                              "open_link 2 refused", "open_link 3 mailto:m@example.com"}));
+    EXPECT_EQ(os.calls(), (std::vector<std::string>{"open_link 0 https://store.example.com/a",
+                                                    "open_link 1 refused", "open_link 2 refused",
+                                                    "open_link 3 mailto:m@example.com"}));
     for (auto url : eng::kBuildLinks) EXPECT_TRUE(eng::link_allowed(url)) << url;
 }
 
@@ -81,8 +81,8 @@ TEST(Os, ServicesAreRecordedInOrder) {
     EXPECT_FALSE(os.screen_dimming());
     EXPECT_EQ(os.calls(),
               (std::vector<std::string>{"get_integer Act = 7", "get_integer Stage = 1",
-                                        "get_integer Level = 0", "vibrate 96",
-                                        "screen_dimming off", "message Error 2", "quit"}));
+                                        "get_integer Level = 0", "vibrate 96", "screen_dimming off",
+                                        "message Error 2", "quit"}));
     os.set_app_paused(true);
     EXPECT_TRUE(os.app_paused());
 }

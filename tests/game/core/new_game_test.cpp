@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "engine/runtime/runtime.h"
 #include "game/core/global2.h"
-#include "game/core/hooks.h"
 #include "game/core/new_game.h"
 #include "game/core/stage_map.h"
 #include "game/core/value_store.h"
+#include "game/items/database.h"
 
 namespace vm {
 namespace {
@@ -15,15 +16,27 @@ class NewGame : public ::testing::Test {
 };
 
 TEST_F(NewGame, StartsWith5000GoldOnAndroidAnd15000OnIos) {
-    x_game_init_for(false);
+    x_game_init_for(eng::OsType::Android);
     EXPECT_EQ(sv_get(sv_gold), 5000);
-    x_game_init_for(true);
+    x_game_init_for(eng::OsType::Ios);
     EXPECT_EQ(sv_get(sv_gold), 15000);
+}
+
+TEST(NewGameOnDevice, GoldFollowsTheOsTheRunReports) {
+    for (const auto& [os, gold] :
+         {std::pair{eng::OsType::Android, 5000}, std::pair{eng::OsType::Ios, 15000}}) {
+        eng::RuntimeOptions options;
+        options.os.type = os;
+        eng::Runtime run(options);
+        global2_create();
+        x_game_init();
+        EXPECT_EQ(sv_get(sv_gold), gold);
+    }
 }
 
 TEST_F(NewGame, ZeroesTheWholeValueStoreBeforeWritingItsValues) {
     for (int s = 0; s < kValueSlots; ++s) sv_set(s, 777);
-    x_game_init_for(false);
+    x_game_init_for(eng::OsType::Android);
     for (int s = 0; s < kValueSlots; ++s) {
         const bool written =
             s == sv_gold || s == sv_inven_size ||
@@ -38,7 +51,7 @@ TEST_F(NewGame, ZeroesTheWholeValueStoreBeforeWritingItsValues) {
 }
 
 TEST_F(NewGame, EveryCharacterBlockReadsOwned0Level1Exp0FreePoints2) {
-    x_game_init_for(false);
+    x_game_init_for(eng::OsType::Android);
     for (int c = 0; c < 3; ++c) {
         const int block = sv_char_block(c);
         EXPECT_EQ(sv_get(block + cb_owned), 0);
@@ -59,7 +72,7 @@ TEST_F(NewGame, ResetsRunStateIdsAndLobbyState) {
     g.consume_limit = {4, 5};
     g.equip_spr_w = {{{1, 2}, {3, 4}}};
     delta_current = 0.4;
-    x_game_init_for(false);
+    x_game_init_for(eng::OsType::Android);
     EXPECT_EQ(g.player_id, eng::kNoone);
     EXPECT_EQ(g.interface_id, eng::kNoone);
     EXPECT_EQ(g.camera_id, eng::kNoone);
@@ -86,18 +99,16 @@ TEST_F(NewGame, ResetsRunStateIdsAndLobbyState) {
 
 TEST_F(NewGame, StageMapHoldsExactlyTheThreeOpeningKeys) {
     x_flag_stage(1, 2, 3, 8);
-    x_game_init_for(false);
+    x_game_init_for(eng::OsType::Android);
     const std::map<int, int> expected = {{101, 1}, {10101, 1}, {20101, 1}};
     EXPECT_EQ(g2().stage_map, expected);
 }
 
-TEST_F(NewGame, RecreatesTheItemDatabaseThroughItsHook) {
-    static int made = 0;
-    made = 0;
-    core_hooks().x_database_init = [] { ++made; };
+TEST_F(NewGame, RecreatesTheItemDatabase) {
+    database().itemcount = -1;
     x_game_init_for(false);
-    core_hooks().x_database_init = nullptr;
-    EXPECT_EQ(made, 1);
+    EXPECT_GT(database().itemcount, 0);
+    EXPECT_GE(database().item_row(10000), 0);
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ class ValueStore : public ::testing::Test {
   protected:
     void SetUp() override {
         global2_create();
-        x_game_init_for(false);
+        x_game_init_for(eng::OsType::Android);
     }
 };
 

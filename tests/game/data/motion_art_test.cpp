@@ -27,7 +27,6 @@ TEST(ActorArt, NumbersAndNamesAreUniqueAcrossBodiesAndLayers) {
     std::set<std::string, std::less<>> names;
     for (const ActorSpriteEntry& e : actor_sprites()) {
         EXPECT_TRUE(names.emplace(e.name).second) << e.name;
-        if (e.number == kUnnumberedSprite) continue;
         EXPECT_TRUE(numbers.insert(e.number).second) << e.number;
     }
     for (const WeaponLayerEntry& l : weapon_layer_sprites()) {
@@ -64,7 +63,7 @@ TEST(ActorArt, AttackBoxMasksAreTwentySquareAndCentred) {
         EXPECT_EQ(e->yorig, 10);
         EXPECT_EQ(e->mask, c.kind);
     }
-    EXPECT_NE(find_actor_sprite(std::string_view("all_blank_spr")), nullptr);
+    EXPECT_EQ(ActorArtLookup{}.find_sprite("all_blank_spr"), kBlankSprite);
 }
 
 TEST(ActorArt, CharacterBodiesCarryTheirMotionCode) {

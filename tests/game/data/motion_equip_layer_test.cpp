@@ -3,8 +3,10 @@
 #include <map>
 #include <string>
 
+#include "game/core/global2.h"
 #include "game/data/equip_layer.h"
 #include "game/data/motion_pc.h"
+#include "game/items/item_table.h"
 #include "tests/game/data/motion_fixture.h"
 
 namespace vm {
@@ -140,16 +142,35 @@ TEST(EquipLayer, ArtOutsideTheWeaponClassRewritesOnlyTheBackLayer) {
     EXPECT_EQ(a.e_layer.get(motion::kWalk, kLayerBack), -1);
 }
 
-TEST(EquipLayer, EquippedWeaponArtReplacesTheStartingLayers) {
+TEST(EquipLayer, EquippedWeaponWearsTheArtOfItsItemRecord) {
+    Database db;
+    item_table_fill(db, ItemTexts{});
     const ActorArtLookup art;
-    // Item 10103 wears the art of 10109.
-    ActorSprites pc1 = test::built(1);
-    re_pc_equip_sprite(&pc1, 1, 10109, art);
-    EXPECT_EQ(pc1.e_layer.get(motion::kAttack1, kLayerFront),
-              art.find_sprite("spr_pc_1_a0_w_10109_1"));
-    EXPECT_EQ(pc1.e_layer.get(motion::kIdle, kLayerFront), art.find_sprite("spr_pc_1_0_w_10109_1"));
-    EXPECT_NE(pc1.e_layer.get(motion::kIdle, kLayerFront), kPc1DefaultFrontLayer);
-    EXPECT_EQ(pc1.e_layer.get(motion::kIdle, kLayerBack), -1);
+    const struct {
+        int type;
+        int item;
+        const char* idle_front;
+        const char* attack_front;
+    } cases[] = {
+        {0, 10000, "spr_pc_0_0_w_10000_1", "spr_pc_0_a0_w_10000_1"},
+        {0, 10007, "spr_pc_0_0_w_10007_1", "spr_pc_0_a0_w_10007_1"},
+        {1, 10100, "spr_pc_1_0_w_10100_1", "spr_pc_1_a0_w_10100_1"},
+        // Six of character 1's weapons wear another weapon's art.
+        {1, 10103, "spr_pc_1_0_w_10109_1", "spr_pc_1_a0_w_10109_1"},
+        {1, 10110, "spr_pc_1_0_w_10107_1", "spr_pc_1_a0_w_10107_1"},
+    };
+    for (const auto& c : cases) {
+        const int insprite =
+            db.item_insprite[static_cast<std::size_t>(db.item_row_or_first(c.item))];
+        ActorSprites a = test::built(c.type);
+        re_pc_equip_sprite(&a, c.type, insprite, art);
+        EXPECT_EQ(a.e_layer.get(motion::kIdle, kLayerFront), art.find_sprite(c.idle_front))
+            << c.item;
+        EXPECT_EQ(a.e_layer.get(motion::kAttack1, kLayerFront), art.find_sprite(c.attack_front))
+            << c.item;
+        EXPECT_NE(a.e_layer.get(motion::kAttack1, kLayerFront), -1) << c.item;
+        EXPECT_EQ(a.e_layer.get(motion::kIdle, kLayerBack), -1) << c.item;
+    }
 }
 
 TEST(EquipLayer, NoActorAnswersZeroAndOtherTypesAreLeftAlone) {
@@ -160,6 +181,11 @@ TEST(EquipLayer, NoActorAnswersZeroAndOtherTypesAreLeftAlone) {
     re_pc_equip_sprite(&goblin, 1002, 10000, ActorArtLookup{});
     EXPECT_EQ(goblin.e_layer, LayerTable{});
 }
+
+// The previews of all three characters, as the new game sets them.
+using EquipSprW = std::array<std::array<int, 2>, 3>;
+constexpr EquipSprW kEquipSprWDefaults{
+    {{-1, kPc0DefaultFrontLayer}, {-1, kPc1DefaultFrontLayer}, {-1, -1}}};
 
 TEST(WeaponPreview, EquippedWeaponShowsItsOwnArt) {
     const ActorArtLookup art;
@@ -197,6 +223,17 @@ TEST(WeaponPreview, CharacterTwoKeepsNoneAndBadCharactersChangeNothing) {
     re_pc_get_weapon_spr("0", 3, 10000, spr, art);
     re_pc_get_weapon_spr("0", -1, std::nullopt, spr, art);
     EXPECT_EQ(spr, before);
+}
+
+TEST(WeaponPreview, WritesTheGlobalRecordsPreviewFields) {
+    const ActorArtLookup art;
+    global2 g;
+    EXPECT_EQ(g.equip_spr_w[0][1], kPc0DefaultFrontLayer);
+    EXPECT_EQ(g.equip_spr_w[1][1], kPc1DefaultFrontLayer);
+    re_pc_get_weapon_spr("2", 0, std::nullopt, g.equip_spr_w, art);
+    EXPECT_EQ(g.equip_spr_w[0][1], art.find_sprite("spr_pc_0_2_w_10000_1"));
+    re_pc_get_weapon_spr("0", 2, 10000, g.equip_spr_w, art);
+    EXPECT_EQ(g.equip_spr_w[1][1], kPc1DefaultFrontLayer);
 }
 
 }  // namespace

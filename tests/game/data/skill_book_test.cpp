@@ -2,26 +2,29 @@
 
 #include <gtest/gtest.h>
 
-#include "game/data/skill_links.h"
+#include "game/core/global2.h"
+#include "game/core/value_store.h"
+#include "game/text/languages.h"
+#include "game/text/localize.h"
 
 namespace vm {
-int& placeholder_character();
 
 namespace {
 
 class SkillBookTest : public ::testing::Test {
   protected:
     void SetUp() override {
+        global2_create();
         re_db_skill_init();
         re_shop_skill_init();
         re_pc_skill_init();
         re_pc_equip_skill_init();
-        shop_notice() = 0;
-        skill_learn_hold() = 0;
+        g2().shop_notice = 0;
+        g2().skill_learn_hold = 0;
         set_character(0);
     }
-    static void set_character(int c) { placeholder_character() = c; }
-    static SkillFields& f() { return skill_fields(); }
+    static void set_character(int c) { sv_set(sv_char, c); }
+    static global2& f() { return g2(); }
     static int learned_count() {
         int n = 0;
         for (const SkillBookRow& row : f().p_learn_skill)
@@ -39,6 +42,14 @@ TEST_F(SkillBookTest, ANewGameHasAnEmptyBookAndDefaultSlots) {
     const SkillSlots slots = {-1, -1, -1, -2, -2, -2};
     EXPECT_EQ(f().p_e_skill, slots);
     for (const SkillSlots& row : f().skill_table) EXPECT_EQ(row, slots);
+}
+
+TEST_F(SkillBookTest, TheTableTakesItsTextsFromTheTextTable) {
+    const LangSkillDb& texts = loc().LANG_SKILL_DB;
+    EXPECT_EQ(f().db_skill.text(10, SkillCol::skill_text_1), texts[10][0]);
+    EXPECT_EQ(f().db_skill.text(3, SkillCol::skill_text_2), texts[3][2]);
+    EXPECT_EQ(f().max_db_skill_id, 110);
+    EXPECT_DOUBLE_EQ(f().db_skill_value_ratio, 0.8);
 }
 
 TEST_F(SkillBookTest, CheckTellsLearnedFromLevelZero) {
@@ -138,7 +149,7 @@ TEST_F(SkillBookTest, StartingSkillsOfEachCharacter) {
     EXPECT_EQ(re_pc_learn_skill_check(57, 0), 1);
     EXPECT_EQ(f().p_e_skill, (SkillSlots{10, -1, -1, -2, -2, -2}));
     EXPECT_EQ(f().skill_table[0], f().p_e_skill);
-    EXPECT_EQ(skill_learn_hold(), 0);
+    EXPECT_EQ(g2().skill_learn_hold, 0);
 
     set_character(1);
     x_table_to_skill();
@@ -157,7 +168,7 @@ TEST_F(SkillBookTest, StartingSkillsOfEachCharacter) {
         EXPECT_EQ(re_pc_learn_skill_check(id, 1), 0) << id;
     }
     EXPECT_EQ(f().skill_table[2], (SkillSlots{63, 64, 65, -2, -2, -2}));
-    EXPECT_EQ(skill_learn_hold(), 1);
+    EXPECT_EQ(g2().skill_learn_hold, 1);
     EXPECT_EQ(learned_count(), 12);
 }
 
@@ -174,16 +185,16 @@ TEST_F(SkillBookTest, ASecondDefaultCallChangesNothing) {
     // Once 10 is learned the call never moves an equipped skill again.
     re_shop_skill_buy(11);
     ASSERT_EQ(skill_slot_equip(0, 11), 1);
-    shop_notice() = 2;
+    g2().shop_notice = 2;
     re_pc_skill_default_call();
     EXPECT_EQ(f().p_e_skill[0], 11);
-    EXPECT_EQ(shop_notice(), 2);
+    EXPECT_EQ(g2().shop_notice, 2);
 }
 
 TEST_F(SkillBookTest, FirstGrantClearsTheShopNotice) {
-    shop_notice() = 1;
+    g2().shop_notice = 1;
     re_pc_skill_default_call();
-    EXPECT_EQ(shop_notice(), 0);
+    EXPECT_EQ(g2().shop_notice, 0);
 }
 
 TEST_F(SkillBookTest, SlotRules) {
@@ -208,7 +219,7 @@ TEST_F(SkillBookTest, SlotRules) {
     EXPECT_EQ(skill_slot_unequip(11), 0);
     EXPECT_EQ(f().skill_table[0], (SkillSlots{-1, -1, 10, -2, -2, -2}));
     // Held slots do not change.
-    skill_learn_hold() = 1;
+    g2().skill_learn_hold = 1;
     EXPECT_EQ(skill_slot_equip(0, 11), 0);
     EXPECT_EQ(skill_slot_unequip(10), 0);
 }

@@ -26,7 +26,7 @@ struct FakeExtract {
     }
 };
 
-using Slots = std::array<std::optional<EquippedItem>, kEquipSlots>;
+using Slots = std::array<std::optional<EquippedItem>, kEquipBonusSlots>;
 
 double cell(const EquipBonusTable& t, int slot, int col) {
     return t.e_status_item[static_cast<std::size_t>(slot)][static_cast<std::size_t>(col)];
@@ -91,7 +91,7 @@ TEST_F(EquipBonusTest, ColumnsFromAFullEquipmentSet) {
 TEST_F(EquipBonusTest, NoEquipmentGivesAZeroTable) {
     equip_bonus_fill(t, Slots{}, 0, 0, fx.fn());
     EXPECT_TRUE(fx.calls.empty());
-    for (int s = 0; s < kEquipSlots; ++s)
+    for (int s = 0; s < kEquipBonusSlots; ++s)
         for (int c = 0; c < kEquipBonusColumns; ++c) EXPECT_EQ(cell(t, s, c), 0.0);
     EXPECT_EQ(t.e_status_lv, (std::array<double, 3>{0, 0, 0}));
 }
@@ -120,6 +120,31 @@ TEST_F(EquipBonusTest, RefillingClearsFirst) {
     EXPECT_DOUBLE_EQ(cell(t, 1, 2), 0);
     EXPECT_DOUBLE_EQ(cell(t, 2, 17), 0);
     EXPECT_EQ(t.e_status_lv, (std::array<double, 3>{10, 0, 0}));
+}
+
+OptionTable real_extract(const std::string& stats, int level, const std::string& main) {
+    return item_option_table(stats, level, main);
+}
+
+TEST(EquipBonusFromOptionStrings, ColumnsFromRealItems) {
+    // A magic weapon of level 10 at refine 2: damage 95 x 0.99 rounded + 2 = 96,
+    // a perfect max HP roll gives 140; a trait of skill 12 with roll 90.
+    const Slots slots = {EquippedItem{"1:2|2:1|3:95|5:108|42:90:12", 10},
+                         EquippedItem{"1:0|2:0|4:100|15:100:2", 10},
+                         EquippedItem{"1:0|2:0|44:100:2:3", 10}};
+    EquipBonusTable t;
+    equip_bonus_fill(t, slots, 0, 0, real_extract);
+    EXPECT_DOUBLE_EQ(cell(t, 0, 1), 96);
+    EXPECT_DOUBLE_EQ(cell(t, 0, 3), 140);
+    EXPECT_DOUBLE_EQ(cell(t, 0, 43), 12);
+    EXPECT_DOUBLE_EQ(cell(t, 0, 44), 1);  // one level whatever the roll
+    EXPECT_DOUBLE_EQ(cell(t, 1, 2), 80);  // 100 at ratio 0.8
+    EXPECT_DOUBLE_EQ(cell(t, 1, 13), 2);
+    EXPECT_DOUBLE_EQ(cell(t, 1, 15), 50);
+    EXPECT_DOUBLE_EQ(cell(t, 2, 16), 2);
+    EXPECT_DOUBLE_EQ(cell(t, 2, 17), 40);  // 50 scaled as the pet's main option
+    EXPECT_DOUBLE_EQ(cell(t, 2, 18), 3);
+    EXPECT_DOUBLE_EQ(equip_bonus_sum(t.e_status_item, 1), 96);
 }
 
 }  // namespace

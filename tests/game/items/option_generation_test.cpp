@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 
+#include "engine/core/rng.h"
 #include "game/items/item_table.h"
 #include "game/items/options.h"
 
@@ -160,6 +161,22 @@ TEST_F(OptionGeneration, RolledFieldsStayInTheirRanges) {
     EXPECT_TRUE(re_item_option_rand(43, 0, 1, 1).ends_with(":10"));
     EXPECT_EQ(re_item_option_rand(1, 0, 1, 1), "0");
     EXPECT_EQ(re_item_option_rand(46, 0, 1, 1), "0");
+}
+
+TEST_F(OptionGeneration, ItemsMadeWithinOneClockTickStillDiffer) {
+    // Drops of one frame reseed from the same clock reading; each reseed still
+    // gives a fresh seed, so the items are not copies of one another.
+    auto& rng = eng::game_rng();
+    rng.set_entropy_source([] { return std::uint64_t{20261227}; });
+    std::set<std::string> made;
+    std::set<std::uint64_t> seeds;
+    for (int i = 0; i < 20; ++i) {
+        made.insert(re_item_option_generate(10000, 4, 0, 30, 30));
+        seeds.insert(rng.seed());
+    }
+    rng.set_entropy_source({});
+    EXPECT_EQ(seeds.size(), 20u);
+    EXPECT_GT(made.size(), 15u);
 }
 
 TEST_F(OptionGeneration, AnIdWithoutARecordRollsFromTheFirstRecordToNothing) {

@@ -5,8 +5,12 @@
 
 #include "game/moves/timeline_registry.h"
 
+#include "engine/runtime/runtime.h"
+
 namespace vm {
 namespace {
+
+class registry_probe final : public eng::Instance {};
 
 TEST(MoveTimelineRegistry, NamesEveryNumberOnceAndNamesComeBack) {
     std::set<std::string, std::less<>> seen;
@@ -38,6 +42,45 @@ TEST(MoveTimelineRegistry, UnknownNumbersAndNamesFindNothing) {
     EXPECT_EQ(move_timeline_name(118), "");
     EXPECT_EQ(find_move_timeline("tl_pc_0_5_a3"), -1);
     EXPECT_EQ(find_move_timeline(""), -1);
+}
+
+TEST(MoveTimelineRegistry, RegistersEveryTimelineByNumberAndName) {
+    eng::Runtime run;
+    ASSERT_EQ(register_move_timelines(), 1);
+    EXPECT_EQ(run.timelines.size(), 118u);
+    for (int n = 0; n < kMoveTimelineCount; ++n) {
+        const eng::TimelineDef* def = run.timelines.get(n);
+        ASSERT_NE(def, nullptr) << n;
+        EXPECT_EQ(def->name, move_timeline_name(n));
+        EXPECT_EQ(run.timelines.find(def->name), n);
+    }
+    EXPECT_EQ(run.timelines.get(118), nullptr);
+    // Nothing starts these three; they stay empty.
+    for (int n : {55, 85, 110}) EXPECT_TRUE(run.timelines.get(n)->moments.empty()) << n;
+}
+
+TEST(MoveTimelineRegistry, RegisteringTwiceIsRefused) {
+    eng::Timelines timelines;
+    EXPECT_EQ(register_move_timelines(timelines), 1);
+    EXPECT_EQ(register_move_timelines(timelines), 0);
+    EXPECT_EQ(timelines.size(), 118u);
+}
+
+// A timeline with no moments yet runs without ending itself, which is all
+// the falling and rising poses need.
+TEST(MoveTimelineRegistry, EmptyTimelineRunsWithoutEndingTheMotion) {
+    eng::define_type<registry_probe>("registry_probe");
+    eng::Runtime run;
+    register_move_timelines();
+    eng::Instance& inst = *run.world.create<registry_probe>(0, 0);
+    inst.timeline_index = find_move_timeline("tl_pc_fall_empty");
+    inst.timeline_running = true;
+    inst.timeline_loop = true;
+    inst.timeline_speed = 0.35;
+    for (int i = 0; i < 10; ++i) run.timelines.advance(inst);
+    EXPECT_EQ(inst.timeline_index, 25);
+    EXPECT_TRUE(inst.timeline_running);
+    EXPECT_NEAR(inst.timeline_position.value(), 3.5, 1e-9);
 }
 
 }  // namespace

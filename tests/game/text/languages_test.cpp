@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
 #include "game/core/global2.h"
@@ -141,6 +142,50 @@ TEST(LanguageObjects, RussianLevelPrefixIsLvAndSettledEnglishWordsHold) {
     EXPECT_EQ(en.LANG_ITEM[3], "") << "an id without a name reads empty";
     EXPECT_EQ(en.LANG_SKILL_DB[105][0], "") << "monster skills carry no texts";
     EXPECT_EQ(localize_create(7).LANG_LOCAL[1], "를");
+}
+
+TEST(LanguageObjects, OsLanguageCodeChoosesTheOptionInLowerCase) {
+    const struct {
+        const char* code;
+        int option;
+    } cases[] = {
+        {"de", 1}, {"es", 2},    {"fr", 3},    {"ru", 4},    {"pt", 5},  {"tr", 6},
+        {"ko", 7}, {"zh", 8},    {"zh_tw", 9}, {"ZH_TW", 9}, {"ja", 10}, {"th", 11},
+        {"en", 0}, {"pt-br", 0}, {"en-gb", 0}, {"jp", 0},    {"", 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(lang_option_for_os_language(c.code), c.option) << c.code;
+}
+
+// Readers fill the same placeholders whatever the language, so an entry that
+// carries "%%1" or "%%2" in one table carries it in all of them.
+TEST(LanguageObjects, EveryEntryCarriesTheSamePlaceholdersInEveryTable) {
+    auto marks = [](const std::string& text) {
+        return (text.find("%%1") != std::string::npos ? 1 : 0) +
+               (text.find("%%2") != std::string::npos ? 2 : 0);
+    };
+    std::map<std::string, int> english;
+    auto collect = [&](const __localize& t, std::map<std::string, int>& out) {
+        for (const auto& e : lang_single_entries()) out[e.name] = marks(t.*e.field);
+        for (const auto& e : lang_array_entries()) {
+            for (const auto& [i, text] : (t.*e.field).entries()) {
+                out[std::string(e.name) + "[" + std::to_string(i) + "]"] = marks(text);
+            }
+        }
+        for (const auto& r : lang_skill_ids()) {
+            for (int s = r.first; s <= r.last; ++s) {
+                for (int c = 0; c < 3; ++c) {
+                    out["LANG_SKILL_DB[" + std::to_string(s) + "," + std::to_string(c) + "]"] =
+                        marks(t.LANG_SKILL_DB[s][static_cast<std::size_t>(c)]);
+                }
+            }
+        }
+    };
+    collect(localize_create(0), english);
+    for (int option = 1; option < 12; ++option) {
+        std::map<std::string, int> other;
+        collect(localize_create(option), other);
+        for (const auto& [name, m] : english) EXPECT_EQ(other[name], m) << name << " in " << option;
+    }
 }
 
 TEST(LanguageObjects, BaseTableIsKoreanWithOneEmptyTip) {

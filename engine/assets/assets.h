@@ -1,0 +1,114 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/types.h"
+
+namespace eng {
+
+class Instance;
+
+enum class MaskKind { rect, ellipse, precise };
+
+// Bounding box in sprite pixels, both ends included (left..right, top..bottom).
+struct BBoxI {
+    int left = 0, top = 0, right = 0, bottom = 0;
+};
+
+// A box in room coordinates; right and bottom are exclusive.
+struct BBox {
+    Real left = 0, top = 0, right = 0, bottom = 0;
+};
+
+struct SpriteInfo {
+    int number = -1;
+    std::string name;
+    int width = 1, height = 1;
+    int xorigin = 0, yorigin = 0;
+    int frames = 1;
+    BBoxI bbox;  // {0, 0, 0, 0} with width 1 x height 1; define() fills a zero box with the whole image
+    MaskKind mask = MaskKind::rect;
+};
+
+struct SoundInfo {
+    int number = -1;
+    std::string name;
+    int group = 0;         // audio group, loaded and unloaded as a whole
+    Real seconds = 1.0;    // length when played at pitch 1
+};
+
+// Text fonts 0-15 are glyph sets of the font backend at a size; sprite fonts
+// take one glyph per frame of a sprite, in the order of a glyph string.
+struct FontInfo {
+    int number = -1;
+    std::string name;
+    int size = 12;             // text fonts: the pixel size
+    int sprite = -1;           // sprite fonts: the glyph sprite, else -1
+    std::u32string glyphs;     // sprite fonts: the code point of each frame
+    bool proportional = true;  // sprite fonts
+    int separation = 0;        // sprite fonts: extra pixels between glyphs
+};
+inline constexpr int kTextFontCount = 16;
+
+struct ShaderInfo {
+    int number = -1;
+    std::string name;
+    std::vector<std::string> uniforms;
+    std::vector<std::string> samplers;
+};
+
+// The catalogue of sprites, sounds, fonts and shaders, by number and by name.
+// The game fills it from its own tables at start; a number or name that is
+// taken is refused with a log line. Lookups by name answer -1 when absent.
+// (Timelines and rooms have their own registries: Timelines and Rooms.)
+class Assets final {
+public:
+    bool define_sprite(SpriteInfo info);
+    bool define_sound(SoundInfo info);
+    bool define_font(FontInfo info);
+    bool define_shader(ShaderInfo info);
+
+    const SpriteInfo* sprite(int number) const { return at(sprites_, number); }
+    const SoundInfo* sound(int number) const { return at(sounds_, number); }
+    const FontInfo* font(int number) const { return at(fonts_, number); }
+    const ShaderInfo* shader(int number) const { return at(shaders_, number); }
+
+    int find_sprite(std::string_view name) const { return find(sprites_, name); }
+    int find_sound(std::string_view name) const { return find(sounds_, name); }
+    int find_font(std::string_view name) const { return find(fonts_, name); }
+    int find_shader(std::string_view name) const { return find(shaders_, name); }
+
+    // "" for an unknown number.
+    const std::string& sprite_name(int number) const;
+    int sprite_frames(int number) const;
+
+    // The instance's box in the room: its mask (or sprite) box, scaled and
+    // rotated about the origin, as an axis-aligned box. An instance without
+    // a sprite is a single point at (x, y).
+    BBox bbox(const Instance& inst) const;
+
+private:
+    template <class T>
+    static const T* at(const std::vector<T>& v, int n) {
+        if (n < 0 || static_cast<std::size_t>(n) >= v.size()) return nullptr;
+        const T& e = v[static_cast<std::size_t>(n)];
+        return e.number == n ? &e : nullptr;
+    }
+    template <class T>
+    static int find(const std::vector<T>& v, std::string_view name) {
+        for (const auto& e : v)
+            if (e.number >= 0 && e.name == name) return e.number;
+        return -1;
+    }
+    template <class T>
+    static bool add(std::vector<T>& v, T info, const char* what);
+
+    std::vector<SpriteInfo> sprites_;
+    std::vector<SoundInfo> sounds_;
+    std::vector<FontInfo> fonts_;
+    std::vector<ShaderInfo> shaders_;
+};
+
+}  // namespace eng

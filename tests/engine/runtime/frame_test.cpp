@@ -1,0 +1,219 @@
+#include "engine/runtime/runtime.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> g_log;
+
+// Notes every handler the frame runs on it.
+class fr_probe : public eng::Instance {
+public:
+    fr_probe() { image_speed = 0; }
+
+protected:
+    void on_begin_step() override { g_log.push_back("begin step"); }
+    void on_alarm(int n) override { g_log.push_back("alarm " + std::to_string(n)); }
+    void on_step() override { g_log.push_back("step x=" + std::to_string(static_cast<int>(x))); }
+    void on_outside_room() override { g_log.push_back("outside room"); }
+    void on_outside_view(int v) override { g_log.push_back("outside view " + std::to_string(v)); }
+    void on_end_step() override {
+        g_log.push_back("end step x=" + std::to_string(static_cast<int>(x)) +
+                        " xprevious=" + std::to_string(static_cast<int>(xprevious)));
+    }
+    void on_draw(eng::Gfx&) override { g_log.push_back("draw image=" + std::to_string(image_index)); }
+    void on_draw_gui(eng::Gfx&) override { g_log.push_back("draw gui"); }
+};
+
+class fr_counter final : public eng::Instance {
+public:
+    int steps = 0;
+    std::vector<std::int64_t> fired;  // frame numbers of alarm 0
+    int rearm = 0;
+
+protected:
+    void on_step() override { ++steps; }
+    void on_alarm(int n) override {
+        if (n != 0) return;
+        fired.push_back(eng::rt().frame_count() + 1);
+        if (rearm > 0) alarm[0] = rearm;
+    }
+};
+
+class fr_depth final : public eng::Instance {
+public:
+    std::string tag;
+
+protected:
+    void on_draw(eng::Gfx&) override { g_log.push_back("draw " + tag); }
+    void on_draw_gui(eng::Gfx&) override { g_log.push_back("gui " + tag); }
+};
+
+class FrameTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        eng::define_type<fr_probe>("fr_probe");
+        eng::define_type<fr_counter>("fr_counter");
+        eng::define_type<fr_depth>("fr_depth");
+        g_log.clear();
+        eng::RoomDef r;
+        r.number = 0;
+        r.name = "fr_room";
+        r.width = 100;
+        r.height = 100;
+        r.view.w = 100;
+        r.view.h = 100;
+        run.rooms.define(r);
+        run.start();
+    }
+    eng::Runtime run;
+};
+
+TEST_F(FrameTest, HandlersRunInThePlatformOrder) {
+    eng::SpriteInfo spr;
+    spr.number = 0;
+    spr.name = "spr_probe";
+    spr.frames = 3;
+    run.assets.define_sprite(spr);
+    auto* p = run.world.create<fr_probe>(98, 10);
+    p->sprite_index = 0;
+    p->alarm[2] = 1;
+    p->hspeed = 5;
+    p->image_speed = 1;
+    run.timelines.define(0, "tl_probe", {{0, [](eng::Instance&) { g_log.push_back("timeline moment"); }}});
+    p->timeline_index = 0;
+    p->timeline_running = true;
+    run.set_collision_phase([](eng::Runtime&) { g_log.push_back("collision"); });
+    run.frame();
+    EXPECT_EQ(g_log, (std::vector<std::string>{"begin step", "alarm 2", "step x=98", "timeline moment", "collision",
+                                               "outside room", "outside view 0", "end step x=103 xprevious=98",
+                                               "draw image=1.000000", "draw gui"}));
+}
+
+TEST_F(FrameTest, AlarmsCountPlainFrames) {
+    // Armed with n, an alarm fires in the n-th frame after; 0 and -1 are off;
+    // re-armed inside its own handler it fires again n frames later.
+    struct Case {
+        int set;
+        int rearm;
+        std::vector<std::int64_t> fired;
+    };
+    const Case cases[] = {{1, 0, {1}}, {3, 0, {3}}, {0, 0, {}}, {-1, 0, {}}, {2, 2, {2, 4, 6, 8}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.set);
+        eng::Runtime fresh;
+        auto* a = fresh.world.create<fr_counter>(0, 0);
+        a->alarm[0] = c.set;
+        a->rearm = c.rearm;
+        fresh.run(8);
+        EXPECT_EQ(a->fired, c.fired);
+    }
+}
+
+TEST_F(FrameTest, DeactivatedInstancesRunNothingAndDrawNothing) {
+    auto* a = run.world.create<fr_depth>(0, 0);
+    a->tag = "a";
+    auto* c = run.world.create<fr_counter>(0, 0);
+    c->alarm[0] = 1;
+    run.world.deactivate_type(eng::kAll);
+    run.run(3);
+    EXPECT_TRUE(g_log.empty());
+    EXPECT_EQ(c->steps, 0);
+    EXPECT_TRUE(c->fired.empty());
+    run.world.activate(c->id());
+    run.frame();
+    EXPECT_EQ(c->steps, 1);
+    EXPECT_EQ(c->fired, (std::vector<std::int64_t>{4}));
+}
+
+TEST_F(FrameTest, DrawingFollowsDepthAndCanBeSwitchedOffForWholeFrames) {
+    const std::pair<double, const char*> made[] = {{0, "mid-old"}, {10, "back"}, {-0.1, "front"}, {0, "mid-new"}};
+    for (const auto& [depth, tag] : made) run.world.create_depth<fr_depth>(0, 0, depth)->tag = tag;
+    run.world.create_depth<fr_depth>(0, 0, -50)->visible = false;
+    auto* steps = run.world.create<fr_counter>(0, 0);
+    run.frame();
+    EXPECT_EQ(g_log, (std::vector<std::string>{"draw back", "draw mid-old", "draw mid-new", "draw front", "gui back",
+                                               "gui mid-old", "gui mid-new", "gui front"}));
+    g_log.clear();
+    run.set_draw_enabled(false);
+    run.run(2);
+    EXPECT_TRUE(g_log.empty());
+    EXPECT_EQ(steps->steps, 3);
+    run.set_draw_enabled(true);
+    run.frame();
+    EXPECT_EQ(g_log.size(), 8u);
+}
+
+TEST_F(FrameTest, AnInstanceCreatedInAPhaseJoinsTheNextPhase) {
+    class fr_maker final : public eng::Instance {
+    protected:
+        void on_begin_step() override {
+            if (made == eng::kNoone) made = world()->create<fr_counter>(0, 0)->id();
+        }
+
+    public:
+        eng::InstId made = eng::kNoone;
+    };
+    eng::define_type<fr_maker>("fr_maker");
+    auto* m = run.world.create<fr_maker>(0, 0);
+    run.frame();
+    // Made in begin step of this frame: it takes part from the step on.
+    EXPECT_EQ(run.world.get<fr_counter>(m->made)->steps, 1);
+}
+
+TEST_F(FrameTest, BuiltInMotionAppliesFrictionAndGravityBeforeMoving) {
+    auto* slide = run.world.create<fr_counter>(0, 0);
+    slide->hspeed = 3;
+    slide->friction = 1;  // slows to a stop, never backwards
+    auto* fall = run.world.create<fr_counter>(0, 0);
+    fall->gravity = 0.5;  // direction 270 is straight down the screen
+    run.run(4);
+    EXPECT_DOUBLE_EQ(slide->hspeed, 0);
+    EXPECT_DOUBLE_EQ(slide->x, 2 + 1);
+    EXPECT_DOUBLE_EQ(fall->vspeed, 2);
+    EXPECT_NEAR(fall->y, 0.5 + 1 + 1.5 + 2, 1e-9);
+    EXPECT_NEAR(fall->x, 0, 1e-9);
+}
+
+TEST_F(FrameTest, AsyncResultsArriveAtTheStartOfTheNextFrame) {
+    class fr_async final : public eng::Instance {
+    protected:
+        void on_async(const eng::AsyncEvent& e) override { statuses.push_back(e.status); }
+        void on_step() override { statuses.push_back(99); }
+
+    public:
+        std::vector<int> statuses;
+    };
+    eng::define_type<fr_async>("fr_async");
+    auto* a = run.world.create<fr_async>(0, 0);
+    run.post_async({.status = -1});
+    EXPECT_TRUE(a->statuses.empty());
+    run.frame();
+    EXPECT_EQ(a->statuses, (std::vector<int>{-1, 99}));
+}
+
+TEST_F(FrameTest, QuitEndsTheRunAfterTheFrame) {
+    auto* a = run.world.create<fr_counter>(0, 0);
+    a->alarm[0] = 2;
+    class fr_quitter final : public eng::Instance {
+    protected:
+        void on_alarm(int) override { eng::rt().game_end(); }
+    };
+    eng::define_type<fr_quitter>("fr_quitter");
+    run.world.create<fr_quitter>(0, 0)->alarm[0] = 2;
+    run.run(100);
+    EXPECT_EQ(run.frame_count(), 2);
+    EXPECT_EQ(a->steps, 2);
+}
+
+TEST_F(FrameTest, ThousandsOfHeadlessFramesRun) {
+    for (int i = 0; i < 50; ++i) run.world.create<fr_counter>(0, 0);
+    run.run(5000);
+    EXPECT_EQ(run.frame_count(), 5000);
+    EXPECT_EQ(run.os.timer_micros(), 5000u * 16667u);
+}
+
+}  // namespace

@@ -1,0 +1,234 @@
+#include "engine/world/room.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/runtime/runtime.h"
+
+namespace {
+
+std::vector<std::string> g_log;
+
+class rm_thing : public eng::Instance {
+public:
+    int hp = 5;
+    std::string tag;
+
+protected:
+    void on_create() override { g_log.push_back("create " + tag + std::to_string(eng::rt().rooms.current())); }
+    void on_destroy() override { g_log.push_back("destroy"); }
+    void on_room_start() override { g_log.push_back("room start " + std::to_string(eng::rt().rooms.current())); }
+    void on_room_end() override { g_log.push_back("room end " + std::to_string(eng::rt().rooms.current())); }
+};
+
+class rm_keeper final : public rm_thing {
+public:
+    rm_keeper() { persistent = true; }
+};
+
+class RoomTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        eng::define_type<rm_thing>("rm_thing");
+        eng::define_type<rm_keeper, rm_thing>("rm_keeper");
+        g_log.clear();
+        for (int n : {0, 1, 2, 5}) {
+            eng::RoomDef r;
+            r.number = n;
+            r.name = "rm_" + std::to_string(n);
+            r.width = 100 * (n + 1);
+            r.tile_layers.push_back({1000000, true, {{3, 0, 0, 16, 16, 32, 0, 1, 1, eng::kWhite, 1}}});
+            r.instances.push_back({eng::type_of<rm_thing>(), 10, 20, [n](eng::Instance& i) {
+                                       auto& t = static_cast<rm_thing&>(i);
+                                       g_log.push_back("placed code saw hp " + std::to_string(t.hp));
+                                       t.hp = 100 + n;
+                                   }});
+            r.creation_code = [] { g_log.push_back("room code"); };
+            run.rooms.define(std::move(r));
+        }
+    }
+    std::vector<rm_thing*> things() {
+        std::vector<rm_thing*> out;
+        run.world.for_each<rm_thing>([&](rm_thing& t) { out.push_back(&t); });
+        return out;
+    }
+    eng::Runtime run;
+};
+
+TEST_F(RoomTest, RoomsAreFoundByNumberAndNameInOrder) {
+    EXPECT_EQ(run.rooms.find("rm_2"), 2);
+    EXPECT_EQ(run.rooms.find("rm_9"), -1);
+    EXPECT_EQ(run.rooms.name(5), "rm_5");
+    EXPECT_EQ(run.rooms.name(4), "");
+    EXPECT_EQ(run.rooms.next(2), 5);
+    EXPECT_EQ(run.rooms.next(5), -1);
+    EXPECT_EQ(run.rooms.previous(0), -1);
+    eng::RoomDef dup;
+    dup.number = 7;
+    dup.name = "rm_2";
+    EXPECT_FALSE(run.rooms.define(dup));
+    EXPECT_FALSE(run.rooms.goto_room(4));
+    EXPECT_FALSE(run.rooms.change_pending());
+}
+
+TEST_F(RoomTest, EnteringARoomCreatesPlacementsThenRunsRoomCodeThenRoomStart) {
+    run.start();
+    EXPECT_EQ(g_log, (std::vector<std::string>{"create 0", "placed code saw hp 5", "room code", "room start 0"}));
+    EXPECT_EQ(run.rooms.current(), 0);
+    EXPECT_EQ(run.rooms.current_name(), "rm_0");
+    EXPECT_EQ(run.rooms.width(), 100);
+    EXPECT_EQ(things().at(0)->hp, 100);
+}
+
+TEST_F(RoomTest, TwoRequestsInOneFrameLeaveOnceForTheLastAtTheFrameEnd) {
+    run.start();
+    class rm_asker final : public eng::Instance {
+    protected:
+        void on_step() override {
+            if (asked) return;
+            asked = true;
+            eng::rt().rooms.goto_room(1);
+            eng::rt().rooms.goto_room(2);
+            room_after_request = eng::rt().rooms.current();
+        }
+        void on_end_step() override { room_in_end_step = eng::rt().rooms.current(); }
+
+    public:
+        bool asked = false;
+        int room_after_request = -1, room_in_end_step = -1;
+    };
+    eng::define_type<rm_asker>("rm_asker");
+    auto* asker = run.world.create<rm_asker>(0, 0);
+    asker->persistent = true;
+    g_log.clear();
+    run.frame();
+    EXPECT_EQ(asker->room_after_request, 0);  // nothing changes inside the frame
+    EXPECT_EQ(asker->room_in_end_step, 0);
+    EXPECT_EQ(run.rooms.current(), 2);
+    // Room 1 was never entered; room 0 ended once.
+    EXPECT_EQ(g_log, (std::vector<std::string>{"room end 0", "create 2", "placed code saw hp 5", "room code",
+                                               "room start 2"}));
+}
+
+TEST_F(RoomTest, LeavingDiscardsRoomInstancesWithoutDestroyHandlers) {
+    run.start();
+    auto* keeper = run.world.create<rm_keeper>(0, 0);
+    auto* placed = things().at(0);
+    const auto placed_id = placed->id();
+    run.world.deactivate(placed_id);  // deactivated ones go too, silently
+    const auto extra_id = run.world.create<rm_thing>(0, 0)->id();
+    g_log.clear();
+    run.rooms.goto_room(1);
+    run.frame();
+    EXPECT_EQ(g_log, (std::vector<std::string>{"room end 0", "room end 0", "create 1", "placed code saw hp 5",
+                                               "room code", "room start 1", "room start 1"}));
+    EXPECT_FALSE(run.world.exists(extra_id));
+    run.world.activate(placed_id);
+    EXPECT_FALSE(run.world.exists(placed_id));
+    EXPECT_TRUE(run.world.exists(keeper->id()));  // persistent: lives on, gets both events
+    EXPECT_EQ(run.world.count(eng::type_of<rm_thing>()), 2);
+}
+
+TEST_F(RoomTest, APersistentRoomComesBackExactlyAsItWasLeft) {
+    run.start();
+    auto* placed = things().at(0);
+    const auto placed_id = placed->id();
+    placed->hp = 42;
+    placed->x = 77;
+    placed->alarm[3] = 9;
+    const auto gone_id = run.world.create<rm_thing>(0, 0)->id();
+    run.world.destroy(gone_id);
+    auto* asleep = run.world.create<rm_thing>(0, 0);
+    asleep->tag = "asleep";
+    run.world.deactivate(asleep->id());
+    run.rooms.tile_layer_hide(1000000);
+    run.rooms.state().background_colour = 0x123456;
+    run.rooms.set_persistent(true);
+    run.rooms.goto_room(5);
+    run.frame();
+    EXPECT_FALSE(run.world.exists(placed_id));
+    const auto later_id = things().at(0)->id();  // room 5's own placed instance
+    g_log.clear();
+
+    run.rooms.goto_room(0);
+    run.frame();
+    // No creation handlers, no placement or room code: only room start again.
+    EXPECT_EQ(g_log, (std::vector<std::string>{"room end 5", "room start 0"}));
+    auto* back = run.world.get<rm_thing>(placed_id);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->hp, 42);
+    EXPECT_EQ(back->x, 77);
+    EXPECT_EQ(back->alarm[3], 8);  // it ran in the frame that left the room
+    EXPECT_FALSE(run.world.exists(gone_id));
+    EXPECT_FALSE(run.world.exists(asleep->id()));  // still deactivated
+    run.world.activate(asleep->id());
+    EXPECT_EQ(run.world.get<rm_thing>(asleep->id())->tag, "asleep");
+    EXPECT_FALSE(run.world.exists(later_id));
+    EXPECT_FALSE(run.rooms.state().tile_layers.at(0).visible);
+    EXPECT_EQ(run.rooms.state().background_colour, 0x123456u);
+    EXPECT_TRUE(run.rooms.persistent());
+    // Creation order is kept: the restored instances are older than anything made since.
+    const auto fresh = run.world.create<rm_thing>(0, 0)->id();
+    EXPECT_EQ(run.world.nth(eng::type_of<rm_thing>(), 0)->id(), placed_id);
+    EXPECT_EQ(run.world.nth(eng::type_of<rm_thing>(), 2)->id(), fresh);
+
+    // Made non-persistent again, the next visit builds it afresh.
+    run.rooms.set_persistent(false);
+    run.rooms.goto_room(1);
+    run.frame();
+    run.rooms.goto_room(0);
+    run.frame();
+    EXPECT_FALSE(run.world.exists(placed_id));
+    EXPECT_EQ(things().at(0)->hp, 100);
+    EXPECT_TRUE(run.rooms.state().tile_layers.at(0).visible);
+}
+
+TEST_F(RoomTest, NextRestartAndGameRestart) {
+    run.start();
+    run.rooms.goto_next();
+    run.frame();
+    EXPECT_EQ(run.rooms.current(), 1);
+    auto first_id = things().at(0)->id();
+    run.rooms.restart();
+    run.frame();
+    EXPECT_EQ(run.rooms.current(), 1);
+    EXPECT_GT(things().at(0)->id(), first_id);  // made afresh, with a new id
+
+    const auto keeper_id = run.world.create<rm_keeper>(0, 0)->id();
+    int starts = 0;
+    run.set_start_hook([&](eng::Runtime&) { ++starts; });
+    run.set_draw_enabled(false);
+    run.game_restart();
+    g_log.clear();
+    run.frame();
+    EXPECT_EQ(starts, 1);
+    EXPECT_EQ(run.rooms.current(), 0);
+    EXPECT_FALSE(run.world.exists(keeper_id));  // persistent ones go too
+    EXPECT_TRUE(run.draw_enabled());
+    EXPECT_EQ(g_log, (std::vector<std::string>{"room end 1", "room end 1", "create 0", "placed code saw hp 5",
+                                               "room code", "room start 0"}));
+    EXPECT_GT(things().at(0)->id(), keeper_id);
+}
+
+TEST_F(RoomTest, TileLayersAreFoundHiddenShownAndDeleted) {
+    run.start();
+    auto& rooms = run.rooms;
+    EXPECT_TRUE(rooms.tile_layer_exists(1000000));
+    const eng::Tile* t = rooms.tile_at(1000000, 40, 8);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->image, 3);
+    EXPECT_EQ(rooms.tile_at(1000000, 48, 8), nullptr);  // the tile spans 32..47
+    EXPECT_EQ(rooms.tile_at(999999, 40, 8), nullptr);
+    EXPECT_TRUE(rooms.tile_layer_hide(1000000));
+    EXPECT_FALSE(rooms.state().tile_layers[0].visible);
+    EXPECT_TRUE(rooms.tile_layer_show(1000000));
+    EXPECT_TRUE(rooms.tile_layer_delete(1000000));
+    EXPECT_FALSE(rooms.tile_layer_exists(1000000));
+    EXPECT_FALSE(rooms.tile_layer_hide(1000000));
+    rooms.background(3).visible = true;
+    EXPECT_TRUE(rooms.state().backgrounds[3].visible);
+}
+
+}  // namespace

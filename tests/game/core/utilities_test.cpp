@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/core/global2.h"
+#include "game/core/utilities.h"
+#include "game/text/languages.h"
+
+namespace vm {
+namespace {
+
+TEST(Round2, FirstOfSevenDecimalsDecidesHalfUp) {
+    const struct {
+        double x;
+        std::int64_t want;
+    } cases[] = {
+        {2.5, 3}, {2.45, 2},      {0, 0},         {2.49999999, 3}, {2.4999999, 2},
+        {0.5, 1}, {1234.5, 1235}, {7.0000001, 7}, {99.95, 100},    {3.4999, 3},
+    };
+    for (const auto& c : cases) EXPECT_EQ(round2(c.x), c.want) << c.x;
+}
+
+TEST(Round2, ValuesWhereStdRoundAgreesOnlyByLuck) {
+    // 0.1 x 25 is 2.5000000000000004 in doubles; 1.15 x 100 is 114.99999999999999.
+    EXPECT_EQ(round2(0.1 * 25), 3);
+    EXPECT_EQ(round2(1.15 * 100), 115);
+}
+
+TEST(StringExtract, FieldsAndTheEmptyCases) {
+    const struct {
+        const char* text;
+        const char* sep;
+        int index;
+        const char* want;
+    } cases[] = {
+        {"0,1,2", ",", 2, "2"},    {"0,1,2", ",", 0, "0"},     {"0,1,2", ",", 3, ""},
+        {"abc", ",", 0, ""},       {"1:5|2:3", "|", 1, "2:3"}, {"1:5|2:3", "|", 0, "1:5"},
+        {"a<>b<>c", "<>", 2, "c"}, {"a,,b", ",", 1, ""},       {"a,", ",", 1, ""},
+        {"0,1", ",", -1, ""},      {"0,1", "", 0, ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(string_extract(c.text, c.sep, c.index), c.want)
+            << c.text << " " << c.sep << " " << c.index;
+    }
+}
+
+TEST(Flags, GetAndSetBits) {
+    EXPECT_EQ(get_flag(5, 0), 1);
+    EXPECT_EQ(get_flag(5, 1), 0);
+    EXPECT_EQ(get_flag(5, 2), 1);
+    EXPECT_EQ(get_flag(5, -1), 0);
+    EXPECT_EQ(set_flag(0) | set_flag(3), 9);
+    EXPECT_EQ(set_flag(63), 0);
+}
+
+TEST(MergeColor3, BlendsThroughTheMiddleColour) {
+    EXPECT_EQ(merge_color3(0x000000, 0x0000FF, 0xFFFFFF, 0), 0x000000u);
+    EXPECT_EQ(merge_color3(0x000000, 0x0000FF, 0xFFFFFF, 0.25), 0x000080u);
+    EXPECT_EQ(merge_color3(0x000000, 0x0000FF, 0xFFFFFF, 0.5), 0x0000FFu);
+    EXPECT_EQ(merge_color3(0x000000, 0x0000FF, 0xFFFFFF, 1), 0xFFFFFFu);
+}
+
+TEST(CatmullRom, PassesThroughItsMiddlePoints) {
+    EXPECT_DOUBLE_EQ(x_catmull_rom(1, 0, 1, 0, 0.5), 0.5);
+    EXPECT_DOUBLE_EQ(x_catmull_rom(3, 7, 9, 2, 0), 7);
+    EXPECT_DOUBLE_EQ(x_catmull_rom(3, 7, 9, 2, 1), 9);
+}
+
+TEST(NumberChase, StepsShrinkNearTheTarget) {
+    EXPECT_EQ(x_number_chase(0, 20000), 6789);
+    EXPECT_EQ(x_number_chase(0, 10000), 789);
+    EXPECT_EQ(x_number_chase(0, 500), 89);
+    EXPECT_EQ(x_number_chase(0, 50), 9);
+    EXPECT_EQ(x_number_chase(5, 10), 6);
+    EXPECT_EQ(x_number_chase(20000, 0), 20000 - 6789);
+    EXPECT_EQ(x_number_chase(7, 7), 7);
+}
+
+TEST(SmallTextUtilities, FillLengthCountsCharactersNotBytes) {
+    EXPECT_EQ(x_string_fill_length("7", "0", 3), "007");
+    EXPECT_EQ(x_string_fill_length("가나", "0", 3), "0가나");
+    EXPECT_EQ(x_string_fill_length("1234", "0", 3), "1234");
+}
+
+TEST(SmallTextUtilities, ToBoolean) {
+    EXPECT_EQ(x_to_boolean("TRUE"), 1);
+    EXPECT_EQ(x_to_boolean("1"), 1);
+    EXPECT_EQ(x_to_boolean("yes"), 0);
+    EXPECT_EQ(x_to_boolean(1.0), 1);
+    EXPECT_EQ(x_to_boolean(2.0), 0);
+}
+
+TEST(SmallTextUtilities, UuEncodeBelow256AndRefusesTheRest) {
+    EXPECT_EQ(x_uu_encode("a b.c/9"), "a%20b.c%2F9");
+    EXPECT_EQ(x_uu_encode("é"), "%E9");
+    EXPECT_EQ(x_uu_encode("가"), std::nullopt);
+    EXPECT_EQ(x_uu_encode(""), "");
+}
+
+TEST(SmallTextUtilities, Base64WithEscapedSlashes) {
+    EXPECT_EQ(base64_decode2("aGVsbG8="), "hello");
+    EXPECT_EQ(base64_decode2("aGVsbG8"), "hello");
+    EXPECT_EQ(base64_decode2("Pz8\\/"), "???");
+    EXPECT_EQ(base64_decode2("Pz8/"), "???");
+    EXPECT_EQ(base64_decode2("a$b="), std::nullopt);
+}
+
+TEST(SmallTextUtilities, ExpireTextsJoinNumberAndWord) {
+    global2_create();
+    localize_create(0);
+    EXPECT_EQ(x_calculate_expire(86400 * 1.5), "1days left");
+    EXPECT_EQ(x_calculate_expire(7200), "2hours left");
+    EXPECT_EQ(x_calculate_expire(59), "0mins left");
+    EXPECT_EQ(x_calculate_expire(0), "Expired");
+}
+
+}  // namespace
+}  // namespace vm
