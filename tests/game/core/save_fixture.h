@@ -38,7 +38,6 @@ inline void add_fixed_shop_rows() {
 // empty skill book, default slots, the fixed shop rows.
 inline void new_game_state() {
     global2_create();
-    core_hooks().x_database_init = [] { x_database_init(ItemTexts{}); };
     core_hooks().x_table_to_equip = x_table_to_equip;
     x_game_init();
     re_pc_skill_init();
