@@ -191,8 +191,8 @@ class global2 final : public eng::Instance {
     // The current character's six equipped slots: skill id, -1 empty, -2 locked.
     SkillSlots p_e_skill = kDefaultSkillSlots;
     // Each character's six slots.
-    std::array<SkillSlots, kPlayerCharacters> skill_table = {
-        kDefaultSkillSlots, kDefaultSkillSlots, kDefaultSkillSlots};
+    std::array<SkillSlots, kPlayerCharacters> skill_table = {kDefaultSkillSlots, kDefaultSkillSlots,
+                                                             kDefaultSkillSlots};
     // The shop's skill rows: {row index, skill id (-1 free), two values}.
     SkillBook shop_skill = empty_skill_book();
 

@@ -173,4 +173,21 @@ void x_log(std::string_view text) {
     eng::log_debug(text);
 }
 
+void x_draw_title(int sprite, eng::Real frame, std::string_view caption) {
+    if (!eng::has_rt()) return;
+    auto& run = eng::rt();
+    auto& g = run.gfx;
+    const auto& view = run.rooms.view();
+    g.draw_sprite(sprite, frame, view.x + 60, view.y + 70);
+    g.set_halign(eng::HAlign::left);
+    g.set_valign(eng::VAlign::middle);
+    eng::TextOpts opts;
+    opts.xscale = 1.8;
+    opts.yscale = 1.8;
+    g.set_colour(eng::kBlack);
+    g.draw_text_ext(110, 72, caption, opts);
+    g.set_colour(eng::kWhite);
+    g.draw_text_ext(110, 70, caption, opts);
+}
+
 }  // namespace vm

@@ -59,4 +59,30 @@ void x_store_webpage();
 // A line on the debug output.
 void x_log(std::string_view text);
 
+// A screen title: the sprite's frame at the view's corner + (60, 70), then
+// the caption with a black shadow, left-aligned and vertically centred at
+// scale 1.8 (in the current run's draw pass).
+void x_draw_title(int sprite, eng::Real frame, std::string_view caption);
+
+// Makes caller the window's parent and puts the window one depth step in
+// front of it; any window type with a `parent` field.
+template <class Caller, class Window>
+Window& x_lobby_window_add(const Caller& caller, Window& window) {
+    window.parent = caller.id();
+    window.depth = caller.depth - 1;
+    return window;
+}
+
+// The spawner defaults, on any type with these fields.
+template <class T>
+void re_monster_create_init(T& self) {
+    self.wave = 0;
+    self.timer = 1;
+    self.remain_check = 999999;
+    self.chase_check = 0;
+    self.pos_fix = 1;
+    self.champion_check = 0;
+    self.target_id = 0;
+}
+
 }  // namespace vm

@@ -1,30 +1,71 @@
 #include "game/items/database.h"
 
+#include <memory>
+#include <optional>
+
+#include "engine/runtime/runtime.h"
+#include "engine/world/world.h"
 #include "game/items/item_table.h"
 #include "game/items/item_texts.h"
 
 namespace vm {
+
 namespace {
-std::unique_ptr<Database>& record() {
-    static std::unique_ptr<Database> db;
-    return db;
+// The record database() answers; cleared when that instance ends.
+__database* current = nullptr;
+// The record of a run without a world (unit tests of a single subsystem).
+std::unique_ptr<__database>& standalone() {
+    static std::unique_ptr<__database> record;
+    return record;
+}
+// Texts the next creation takes instead of the text table's.
+std::optional<ItemTexts>& creation_texts() {
+    static std::optional<ItemTexts> texts;
+    return texts;
 }
 }  // namespace
 
-Database& database() {
-    if (!record()) x_database_init();
-    return *record();
+__database::__database() {
+    persistent = true;
 }
 
-void x_database_init(const ItemTexts& texts) {
-    record().reset();
-    auto db = std::make_unique<Database>();
-    item_table_fill(*db, texts);
-    record() = std::move(db);
+__database::~__database() {
+    if (current == this) current = nullptr;
+}
+
+void __database::on_create() {
+    const auto& given = creation_texts();
+    item_table_fill(*this, given ? *given : item_texts_from_text_table());
+}
+
+void database_define_type() {
+    eng::define_type<__database>("__database");
 }
 
 void x_database_init() {
-    x_database_init(item_texts_from_text_table());
+    if (eng::has_rt()) {
+        database_define_type();
+        auto& world = eng::rt().world;
+        world.destroy_type(eng::type_of<__database>());
+        // The creation handler has run to its end when create returns.
+        current = world.create<__database>(0, 0);
+    } else {
+        standalone().reset();
+        standalone() = std::make_unique<__database>();
+        current = standalone().get();
+        current->on_create();
+    }
+}
+
+void x_database_init(const ItemTexts& texts) {
+    creation_texts() = texts;
+    x_database_init();
+    creation_texts().reset();
+}
+
+__database& database() {
+    if (current == nullptr || !current->alive()) x_database_init();
+    return *current;
 }
 
 }  // namespace vm

@@ -1,20 +1,31 @@
 #pragma once
 
 #include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/core/types.h"
+#include "engine/world/instance.h"
 
 namespace vm {
 
-// The one item record of the run (`__database`): the item table, and beside it
-// the inventory, the equipment slots and the shop stock. The item table is
-// parallel arrays with a count and a map from item id to row.
-class Database final {
+// The one item record of the run: the item table, and beside it the
+// inventory, the equipment slots and the shop stock. The item table is
+// parallel arrays with a count and a map from item id to row, filled by the
+// creation handler and never changed afterwards.
+//
+// An object type of its own (persistent); database() finds the one instance
+// without a search.
+class __database final : public eng::Instance {
   public:
-    // Item table, filled once when the record is made and never changed.
+    __database();
+    __database(const __database&) = default;
+    __database& operator=(const __database&) = default;
+    ~__database() override;
+
+    // Fills the item table with the texts of this run's text table.
+    void on_create() override;
+
+    // --- item table ---
     int itemcount = 0;
     std::map<int, int> itemmap;
     std::vector<int> item_index;
@@ -37,11 +48,16 @@ class Database final {
     }
 };
 
-// The one item record of the run, made with the full item table on first use
-// when start-up has not made it yet.
-Database& database();
-// Ends any existing record and makes a new one: the item table with its texts
-// from the text table of this run.
+// The name code outside the record's own files already uses.
+using Database = __database;
+
+// The one item record. x_database_init() makes it (in the current run's world
+// when there is one); database() makes it on first use, so a subsystem can be
+// tested without the start-up.
+__database& database();
+// Ends any existing record and makes a new one.
 void x_database_init();
+// Defines the object type (idempotent).
+void database_define_type();
 
 }  // namespace vm

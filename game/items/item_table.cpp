@@ -156,7 +156,7 @@ std::string stats_text(const ItemRow& row, const ItemTexts& texts) {
 
 }  // namespace
 
-void item_table_fill(Database& db, const ItemTexts& texts) {
+void item_table_fill(__database& db, const ItemTexts& texts) {
     for (const ItemRow& row : kItemRows) {
         std::string name = row.name_id < 0 || !texts.name ? std::string{} : texts.name(row.name_id);
         x_item_add(db, row.id, row.icon, row.weapon_art, std::move(name), row.equip_mask,
@@ -164,7 +164,7 @@ void item_table_fill(Database& db, const ItemTexts& texts) {
     }
 }
 
-void x_item_add(Database& db, int id, int icon, int weapon_art, std::string name, int equip_mask,
+void x_item_add(__database& db, int id, int icon, int weapon_art, std::string name, int equip_mask,
                 std::string stats, int price) {
     db.item_index.push_back(id);
     db.item_sprite.push_back(icon);

@@ -27,10 +27,10 @@ struct ItemTexts final {
 // x_database_init with the given texts (the text table is not consulted).
 void x_database_init(const ItemTexts& texts);
 // Fills a new record's item table.
-void item_table_fill(Database& db, const ItemTexts& texts);
+void item_table_fill(__database& db, const ItemTexts& texts);
 
 // Appends a record and maps its id to it; only the record's creation calls it.
-void x_item_add(Database& db, int id, int icon, int weapon_art, std::string name, int equip_mask,
+void x_item_add(__database& db, int id, int icon, int weapon_art, std::string name, int equip_mask,
                 std::string stats, int price);
 
 // The equipment slot of an item id: 0 weapon, 1 armour, 2 pet, -1 none.

@@ -1,12 +1,12 @@
 #include "game/items/options.h"
 
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <string>
 
 #include "engine/core/math.h"
 #include "engine/core/rng.h"
+#include "engine/core/str.h"
 #include "game/items/item_table.h"
 #include "game/items/item_texts.h"
 #include "game/items/skill_pool.h"
@@ -93,13 +93,7 @@ std::string option_string_join(std::span<const OptionEntry> entries) {
 }
 
 Real option_number(std::string_view field) {
-    long long v = 0;
-    const char* first = field.data();
-    const char* last = field.data() + field.size();
-    if (!field.empty() && field.front() == '+') ++first;
-    const auto [ptr, ec] = std::from_chars(first, last, v);
-    if (ec != std::errc{} || ptr != last) return 0;
-    return static_cast<Real>(v);
+    return eng::str::to_real(field);
 }
 
 std::string re_item_option_get_orig(std::string_view option_string, std::string_view option_id,
@@ -285,7 +279,7 @@ std::string re_item_option_create(std::string_view option_template, int random_o
 std::string re_item_option_generate(int item_id, int grade, int character, Real character_level,
                                     Real item_level) {
     rng().reseed();
-    const Database& db = database();
+    const __database& db = database();
     const int row = db.item_row_or_first(item_id);
     const std::string& option_template = db.item_stats[static_cast<std::size_t>(row)];
 

@@ -17,6 +17,8 @@ void set_settled_english(__localize& t) {
     t.LANG_EPIC_EFFECT[0] = "Lightning";
     t.LANG_EPIC_EFFECT[3] = "Time Wave";
     t.LANG_ELEMENT[7] = "???";
+    t.LANG_POPUP_DEC[41] = "Please Wait…";
+    t.LANG_TOUCHSCREEN = "Touch the Screen";
     t.LANG_POPUP_DEC[46] = "days left";
     t.LANG_POPUP_DEC[47] = "hours left";
     t.LANG_POPUP_DEC[48] = "mins left";

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/runtime/runtime.h"
 #include "game/core/global2.h"
 #include "game/core/utilities.h"
 #include "game/text/languages.h"
@@ -112,6 +113,38 @@ TEST(SmallTextUtilities, ExpireTextsJoinNumberAndWord) {
     EXPECT_EQ(x_calculate_expire(7200), "2hours left");
     EXPECT_EQ(x_calculate_expire(59), "0mins left");
     EXPECT_EQ(x_calculate_expire(0), "Expired");
+}
+
+struct Window {
+    eng::InstId parent = eng::kNoone;
+    double depth = 0;
+};
+struct Caller {
+    eng::InstId id() const { return 100007; }
+    double depth = -20;
+};
+
+TEST(LobbyWindowAdd, WindowSitsOneStepInFrontOfItsCaller) {
+    Window w;
+    const Caller c;
+    EXPECT_EQ(&x_lobby_window_add(c, w), &w);
+    EXPECT_EQ(w.parent, 100007);
+    EXPECT_EQ(w.depth, -21);
+}
+
+TEST(DrawTitle, SpriteAtTheViewCornerAndCaptionWithShadow) {
+    eng::Runtime run;
+    run.rooms.view().x = 100;
+    run.rooms.view().y = 40;
+    x_draw_title(3, 0, "Shop");
+    const auto texts = run.recorder.commands(eng::DrawOp::text);
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0].state.colour, eng::kBlack);
+    EXPECT_EQ(texts[0].y, 72);
+    EXPECT_EQ(texts[1].state.colour, eng::kWhite);
+    EXPECT_EQ(texts[1].x, 110);
+    EXPECT_EQ(texts[1].y, 70);
+    EXPECT_EQ(texts[1].xscale, 1.8);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/runtime/runtime.h"
 #include "game/items/item_table.h"
 #include "game/items/options.h"
 
@@ -14,7 +15,7 @@ class ItemTable : public ::testing::Test {
         x_database_init(ItemTexts{[](int id) { return "N" + std::to_string(id); },
                                   [](int id) { return "D" + std::to_string(id); }});
     }
-    const Database& db() { return database(); }
+    const __database& db() { return database(); }
     int row(int id) { return db().item_row(id); }
 };
 
@@ -143,6 +144,17 @@ TEST_F(ItemTable, MakingTheRecordAgainLeavesOneFreshTable) {
     x_database_init(ItemTexts{});
     EXPECT_EQ(database().itemcount, 61);
     EXPECT_EQ(database().item_name[1], "");
+}
+
+TEST(ItemRecord, LivesInTheRunAsOnePersistentInstanceMadeAfresh) {
+    eng::Runtime run;
+    x_database_init(ItemTexts{});
+    EXPECT_TRUE(database().persistent);
+    database().item_name[0] = "changed";
+    x_database_init();
+    EXPECT_EQ(run.world.count(eng::type_of<__database>()), 1);
+    EXPECT_EQ(database().itemcount, 61);
+    EXPECT_NE(database().item_name[0], "changed");
 }
 
 TEST_F(ItemTable, EquipmentSlotAndMainOptionFollowTheIdsKind) {
