@@ -1,1 +1,9 @@
-int main() { return 0; }
+#include <string>
+#include <vector>
+
+#include "engine/runtime/program.h"
+#include "game/game.h"
+
+int main(int argc, char** argv) {
+    return eng::run_program(std::vector<std::string>(argv + 1, argv + argc), vm::game_register);
+}

@@ -12,6 +12,11 @@ namespace eng {
 namespace {
 Runtime* g_current = nullptr;
 
+const RuntimeOptions& default_options() {
+    static const RuntimeOptions o;
+    return o;
+}
+
 bool alive_active(const Instance* i) { return i->alive() && i->active(); }
 
 // Whether a box overlaps the half-open area [x0, x1) x [y0, y1); a box of no
@@ -33,11 +38,13 @@ Runtime& rt() {
 
 bool has_rt() { return g_current != nullptr; }
 
-Runtime::Runtime(RuntimeOptions options)
+Runtime::Runtime() : Runtime(default_options()) {}
+
+Runtime::Runtime(const RuntimeOptions& options)
     : recorder(assets),
       gfx(assets, recorder),
       rooms(world),
-      os(std::move(options.os)),
+      os(options.os),
       fs(options.data_dir, options.asset_dir),
       rng(game_rng()) {
     rng.set_seed(options.seed);
@@ -211,8 +218,26 @@ void Runtime::end_of_frame() {
     world.collect();
 }
 
+bool Runtime::define_sound(SoundInfo info) {
+    const int n = info.number, group = info.group;
+    const Real seconds = info.seconds;
+    if (!assets.define_sound(std::move(info))) return false;
+    audio.define_sound(n, group, seconds);
+    return true;
+}
+
 void Runtime::frame() {
     os.advance_frame();
+    const std::uint64_t now = os.timer_micros();
+    audio.advance(static_cast<Real>(now - last_micros_) / 1e6);
+    last_micros_ = now;
+    if (script_) script_->apply(frames_, input);
+    os.set_app_paused(input.app_paused());
+    const SizeI display = os.display_size();
+    if (display.w > 0 && display.h > 0)
+        input.set_gui_scale(static_cast<Real>(gfx.gui_width()) / display.w,
+                            static_cast<Real>(gfx.gui_height()) / display.h);
+    input.begin_frame();
     if (!async_.empty()) {
         auto events = std::move(async_);
         async_.clear();

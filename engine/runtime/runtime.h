@@ -4,11 +4,14 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/assets/assets.h"
+#include "engine/audio/audio.h"
 #include "engine/core/rng.h"
 #include "engine/gfx/gfx.h"
+#include "engine/input/input.h"
 #include "engine/io/fs.h"
 #include "engine/platform/headless_os.h"
 #include "engine/world/room.h"
@@ -37,7 +40,8 @@ struct DepthDrawer {
 // the one that was current before. Tests make a fresh one per test.
 //
 // The frame, in this order (frame()):
-//   1. the frame timer advances; asynchronous results are delivered;
+//   1. the frame timer advances and sound time with it; this frame's scripted
+//      input is fed and the input state fixed; asynchronous results are delivered;
 //   2. every active instance's xprevious/yprevious = x/y;
 //   3. begin step; 4. alarms 0-11 of each instance; 5. step;
 //   6. timelines; 7. built-in motion (friction, gravity, then hspeed/vspeed);
@@ -50,7 +54,8 @@ struct DepthDrawer {
 // Every phase walks a snapshot of the active instances in creation order.
 class Runtime final {
 public:
-    explicit Runtime(RuntimeOptions options = {});
+    Runtime();
+    explicit Runtime(const RuntimeOptions& options);
     ~Runtime();
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;
@@ -63,6 +68,8 @@ public:
     Timelines timelines;
     HeadlessOs os;
     Fs fs;
+    Input input;
+    Audio audio;
     // The game's generator (the one global one, reset for this run).
     Rng& rng;
 
@@ -93,6 +100,11 @@ public:
     // Extra things drawn by depth in the world pass, asked for every drawn frame.
     void set_depth_drawers(std::function<void(std::vector<DepthDrawer>&)> f) { depth_drawers_ = std::move(f); }
 
+    // Scripted input for headless runs; frame numbers count from 0, the first frame run.
+    void set_input_script(InputScript script) { script_ = std::move(script); }
+    // Sprites, sounds, fonts and shaders; a sound goes to the mixer model too.
+    bool define_sound(SoundInfo info);
+
     // Delivered to every active instance at the start of the next frame.
     void post_async(const AsyncEvent& e) { async_.push_back(e); }
 
@@ -114,6 +126,8 @@ private:
     std::function<void(Runtime&)> collision_phase_;
     std::function<void(std::vector<DepthDrawer>&)> depth_drawers_;
     std::vector<AsyncEvent> async_;
+    std::optional<InputScript> script_;
+    std::uint64_t last_micros_ = 0;
 };
 
 // The current run. Calling it without one is a programming error and aborts.

@@ -1,6 +1,8 @@
 #include "engine/world/world.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "engine/core/log.h"
@@ -9,6 +11,11 @@ namespace eng {
 namespace {
 bool by_id(const Instance* a, const Instance* b) { return a->id() < b->id(); }
 }  // namespace
+
+void World::undefined_type() {
+    std::fputs("World::create<T>: the class's object type was never defined (define_type)\n", stderr);
+    std::abort();
+}
 
 World::~World() {
     // Handlers never run on tear-down: the run is over, not the instances' lives.

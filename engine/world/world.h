@@ -34,13 +34,15 @@ public:
     // sprite, persistent ...); create_depth overrides the depth first.
     Instance* create(TypeId type, Real x, Real y);
     Instance* create_depth(TypeId type, Real x, Real y, Real depth);
+    // The class's type must be defined (define_type); creating an undefined
+    // one is a programming error that stops the program with a message.
     template <class T>
     T* create(Real x, Real y) {
-        return static_cast<T*>(create(type_of<T>(), x, y));
+        return static_cast<T*>(checked(create(type_of<T>(), x, y)));
     }
     template <class T>
     T* create_depth(Real x, Real y, Real depth) {
-        return static_cast<T*>(create_depth(type_of<T>(), x, y, depth));
+        return static_cast<T*>(checked(create_depth(type_of<T>(), x, y, depth)));
     }
 
     // Runs the destroy handler at once. Unknown, destroyed or deactivated ids
@@ -116,6 +118,11 @@ public:
     std::vector<Instance*> all_alive() const;
 
 private:
+    static Instance* checked(Instance* made) {
+        if (made == nullptr) undefined_type();
+        return made;
+    }
+    [[noreturn]] static void undefined_type();
     Instance* spawn(TypeId type, Real x, Real y, const Real* depth);
     Instance* find_any(InstId id) const;
     void insert(std::unique_ptr<Instance> inst);

@@ -164,7 +164,9 @@ TEST_F(RoomTest, APersistentRoomComesBackExactlyAsItWasLeft) {
     EXPECT_FALSE(run.world.exists(gone_id));
     EXPECT_FALSE(run.world.exists(asleep->id()));  // still deactivated
     run.world.activate(asleep->id());
-    EXPECT_EQ(run.world.get<rm_thing>(asleep->id())->tag, "asleep");
+    auto* woken = run.world.get<rm_thing>(asleep->id());
+    ASSERT_NE(woken, nullptr);
+    EXPECT_EQ(woken->tag, "asleep");
     EXPECT_FALSE(run.world.exists(later_id));
     EXPECT_FALSE(run.rooms.state().tile_layers.at(0).visible);
     EXPECT_EQ(run.rooms.state().background_colour, 0x123456u);

@@ -1,0 +1,79 @@
+#include "engine/runtime/program.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#include "engine/core/log.h"
+#include "engine/input/input.h"
+#include "engine/runtime/options.h"
+#include "engine/runtime/runtime.h"
+
+namespace eng {
+namespace {
+
+constexpr std::int64_t kFramesWithoutBackend = 600;
+
+int refuse(std::FILE* err, const std::string& message) {
+    std::fprintf(err, "vesmire: %s\n", message.c_str());
+    return 2;
+}
+
+std::filesystem::path asset_dir() {
+    std::error_code ec;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) return "assets";
+    return exe.parent_path() / "assets";
+}
+
+}  // namespace
+
+int run_program(const std::vector<std::string>& args, const std::function<void(Runtime&)>& game_register,
+                std::FILE* out, std::FILE* err) {
+    const ParsedOptions parsed = parse_platform_options(args, system_environment());
+    if (!parsed.options) return refuse(err, parsed.error);
+    const PlatformOptions& o = *parsed.options;
+
+    std::optional<InputScript> script;
+    if (!o.input_file.empty()) {
+        std::ifstream in(o.input_file, std::ios::binary);
+        if (!in) return refuse(err, "--input: cannot read " + o.input_file);
+        std::stringstream text;
+        text << in.rdbuf();
+        std::string error;
+        script = InputScript::parse(text.str(), &error);
+        if (!script) return refuse(err, "--input " + o.input_file + ": " + error);
+    }
+
+    std::error_code ec;
+    std::filesystem::create_directories(o.data_dir, ec);
+    if (ec) return refuse(err, "--data-dir: cannot use " + o.data_dir + ": " + ec.message());
+
+    std::optional<std::int64_t> frames = o.frames;
+    if (!o.headless) {
+        std::fprintf(out, "vesmire: no window backend yet, running headless\n");
+        if (!frames) frames = kFramesWithoutBackend;
+    }
+
+    RuntimeOptions ro;
+    ro.os.type = o.os;
+    ro.os.language = o.language;
+    ro.os.config_name = o.config_name;
+    ro.data_dir = o.data_dir;
+    ro.asset_dir = asset_dir();
+    Runtime run(ro);
+    set_log_to_stderr(o.log);
+    if (script) run.set_input_script(std::move(*script));
+    if (game_register) game_register(run);
+    run.start();
+    if (frames) {
+        for (std::int64_t i = 0; i < *frames && !run.quit_requested(); ++i) run.frame();
+    } else {
+        while (!run.quit_requested()) run.frame();
+    }
+    std::fflush(out);
+    return 0;
+}
+
+}  // namespace eng
