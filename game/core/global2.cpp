@@ -41,7 +41,10 @@ global2& global2_create() {
 }
 
 global2& g2() {
-    if (current != nullptr && current->alive()) return *current;
+    // The record belongs to the run that is current: one made outside any run
+    // (or in an earlier run) is not the record of this one.
+    eng::World* run_world = eng::has_rt() ? &eng::rt().world : nullptr;
+    if (current != nullptr && current->alive() && current->world() == run_world) return *current;
     return global2_create();
 }
 

@@ -213,7 +213,8 @@ class global2 final : public eng::Instance {
 
 // The one global record. global2_create() makes it (in the current run's
 // world when there is one); g2() makes it on first use, so a subsystem can be
-// tested without the start-up, and outside any run it is a record of its own.
+// tested without the start-up. Outside any run it is a record of its own,
+// which a run made later does not see.
 global2& g2();
 // Makes a fresh record in place of the old one (the start-up's "create
 // global2"; tests use it to start from clean state).

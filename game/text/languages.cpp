@@ -189,7 +189,8 @@ __localize& localize_create(int lang_option) {
 }
 
 const __localize& loc() {
-    if (current != nullptr && current->alive()) return *current;
+    eng::World* run_world = eng::has_rt() ? &eng::rt().world : nullptr;
+    if (current != nullptr && current->alive() && current->world() == run_world) return *current;
     return localize_create(0);
 }
 

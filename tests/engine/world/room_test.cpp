@@ -233,4 +233,39 @@ TEST_F(RoomTest, TileLayersAreFoundHiddenShownAndDeleted) {
     EXPECT_TRUE(rooms.state().backgrounds[3].visible);
 }
 
+// The game's fades make the first request of a frame win although the engine
+// keeps the last: a forced second request ends the first fade at once, whose
+// destroy handler sends the game on to the first request's room, and the new
+// fade is discarded with the room it was made in.
+class rm_fade final : public eng::Instance {
+public:
+    int room_move = -1;
+    static inline int next_room = -1;
+
+protected:
+    void on_destroy() override {
+        next_room = room_move;
+        eng::rt().rooms.goto_room(5);  // the loading room
+    }
+};
+
+void fixture_room_change(int room, bool force) {
+    auto& w = eng::rt().world;
+    auto* fade = w.first<rm_fade>();
+    if (fade != nullptr && !force) return;
+    if (fade != nullptr) w.destroy(fade->id());
+    w.create<rm_fade>(0, 0)->room_move = room;
+}
+
+TEST_F(RoomTest, AForcedSecondRequestInAFrameStillGoesToTheFirstRoom) {
+    eng::define_type<rm_fade>("rm_fade");
+    run.start();
+    fixture_room_change(1, false);
+    fixture_room_change(2, true);
+    run.frame();
+    EXPECT_EQ(run.rooms.current(), 5);
+    EXPECT_EQ(rm_fade::next_room, 1);
+    EXPECT_FALSE(run.world.exists_type(eng::type_of<rm_fade>()));
+}
+
 }  // namespace

@@ -30,6 +30,13 @@ TEST(GlobalRecord, CreatingAgainLeavesOnlyTheFreshRecord) {
     EXPECT_EQ(run.world.count(eng::type_of<global2>()), 1);
 }
 
+TEST(GlobalRecord, ARunDoesNotReadTheRecordMadeOutsideIt) {
+    global2_create().stage_act = 4;
+    eng::Runtime run;
+    EXPECT_EQ(g2().stage_act, 1);
+    EXPECT_EQ(g2().world(), &run.world);
+}
+
 TEST(GlobalRecord, StartsWithTheStartUpValues) {
     const global2& g = global2_create();
     EXPECT_EQ(g.FILE_SAVE[0], "p0.dat");
