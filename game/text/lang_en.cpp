@@ -1,5 +1,6 @@
 #include <string>
 
+#include "game/core/value_store.h"
 #include "game/text/lang_fill.h"
 
 namespace vm {
@@ -37,6 +38,10 @@ std::string indexed(const char* name, int i) {
 
 }  // namespace
 
+void lang_tip_13(__localize& t, std::string_view lead_in, std::string_view closing) {
+    t.LANG_TIP[13] = std::string(lead_in) + std::to_string(kLevelCap) + std::string(closing);
+}
+
 void lang_fill_english(__localize& t, int highest_tip) {
     for (const auto& e : lang_single_entries()) t.*e.field = e.name;
     for (const auto& e : lang_array_entries()) {
@@ -54,6 +59,7 @@ void lang_fill_english(__localize& t, int highest_tip) {
         }
     }
     for (int i = 0; i <= highest_tip; ++i) t.LANG_TIP[i] = indexed("LANG_TIP", i);
+    if (highest_tip >= 13) lang_tip_13(t, "LANG_TIP[13] ", "");
     for (int i = 0; i < 8; ++i) t.LANG_LOCAL[i] = "";
     set_settled_english(t);
 }

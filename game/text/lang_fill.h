@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "game/text/localize.h"
 
 namespace vm {
@@ -19,6 +21,10 @@ void lang_fill_zh(__localize& t);
 void lang_fill_zh_tw(__localize& t);
 void lang_fill_jp(__localize& t);
 void lang_fill_th(__localize& t);
+
+// Tip 13 is built, not written: the table's lead-in, the level cap 80 as a
+// plain number, then its closing text (empty but in Korean).
+void lang_tip_13(__localize& t, std::string_view lead_in, std::string_view closing);
 
 // English texts for a table whose own words are not written yet: every entry
 // gets the English text where it is settled, else a short text naming the

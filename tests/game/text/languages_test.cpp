@@ -142,6 +142,10 @@ TEST(LanguageObjects, RussianLevelPrefixIsLvAndSettledEnglishWordsHold) {
     EXPECT_EQ(en.LANG_ITEM[3], "") << "an id without a name reads empty";
     EXPECT_EQ(en.LANG_SKILL_DB[105][0], "") << "monster skills carry no texts";
     EXPECT_EQ(localize_create(7).LANG_LOCAL[1], "를");
+    for (int option : {0, 1, 8}) {
+        const std::string tip = localize_create(option).LANG_TIP[13];
+        EXPECT_EQ(tip.substr(tip.size() - 2), "80") << "tip 13 ends with the level cap";
+    }
 }
 
 TEST(LanguageObjects, OsLanguageCodeChoosesTheOptionInLowerCase) {

@@ -1,0 +1,57 @@
+// The save reader against any bytes: it must never crash, read out of bounds
+// or leave an equipped row, a current character or a skill slot out of range.
+
+#include <cstdint>
+#include <cstdlib>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/io/buffer.h"
+#include "game/core/save_chunks.h"
+#include "game/core/save_file.h"
+#include "tests/game/core/save_fixture.h"
+
+namespace {
+
+void check_state() {
+    using namespace vm;
+    const auto& db = database();
+    for (const auto& rows : db.equip_table)
+        for (const int row : rows)
+            if (row != -1 && (row < 0 || row >= db.invencount)) std::abort();
+    for (const int row : db.equip_index)
+        if (row != -1 && (row < 0 || row >= db.invencount)) std::abort();
+    if (sv_get(sv_char) < 0 || sv_get(sv_char) > 2) std::abort();
+    for (const auto& slots : skill_fields().skill_table)
+        for (const int id : slots)
+            if (id != -1 && id != -2 && !DbSkill::is_row(id)) std::abort();
+    for (const auto& row : skill_fields().p_learn_skill)
+        if (row[1] != -1 && !DbSkill::is_row(row[1])) std::abort();
+}
+
+void load(const std::uint8_t* data, std::size_t size, bool plain, bool core) {
+    // The debug log keeps its lines; dropping them keeps every run's
+    // allocations balanced, so the leak check stays meaningful and cheap.
+    eng::clear_log();
+    vm::save_fixture::new_game_state();
+    eng::Buffer image(std::vector<std::uint8_t>(data, data + size));
+    // A plain image is scrambled with its own key first, so that the fuzzer
+    // reaches the chunk readers without having to learn the scrambler.
+    if (plain && size >= vm::kSaveHeaderSize)
+        vm::x_buffer_crypt(image, image.peek_u32(2), vm::kSaveHeaderSize,
+                           size - vm::kSaveHeaderSize);
+    if (core)
+        vm::x_load_core_depth(image);
+    else
+        vm::x_load_depth(image);
+    check_state();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    load(data, size, false, false);
+    load(data, size, true, false);
+    load(data, size, true, true);
+    return 0;
+}

@@ -1,0 +1,48 @@
+// Writes real saves into the folder given: a first start and a full state,
+// each as the file the game writes and as its unscrambled image.
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "game/core/save_chunks.h"
+#include "game/core/save_file.h"
+#include "tests/game/core/save_fixture.h"
+
+namespace {
+
+void write(const std::filesystem::path& p, const eng::Buffer& b) {
+    std::ofstream out(p, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(b.bytes().data()),
+              static_cast<std::streamsize>(b.bytes().size()));
+}
+
+void seed(const std::filesystem::path& dir, const std::string& name, std::uint32_t key) {
+    vm::SaveWriter out;
+    vm::build_save_image(out, key, vm::save_magic(), vm::save_chunk_writers());
+    if (out.failed()) {
+        std::fprintf(stderr, "seed %s: %s\n", name.c_str(), out.why().c_str());
+        std::exit(1);
+    }
+    write(dir / (name + ".dat"), out.image());
+    auto plain = out.image();
+    vm::x_buffer_crypt(plain, key, vm::kSaveHeaderSize, plain.size() - vm::kSaveHeaderSize);
+    write(dir / (name + ".plain"), plain);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <corpus folder>\n", argv[0]);
+        return 2;
+    }
+    const std::filesystem::path dir = argv[1];
+    std::filesystem::create_directories(dir);
+    vm::save_fixture::new_game_state();
+    seed(dir, "first_start", 4711);
+    vm::save_fixture::full_state();
+    seed(dir, "full_state", 16777215);
+    return 0;
+}

@@ -1,0 +1,215 @@
+#include "game/core/save_file.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include "engine/core/log.h"
+#include "engine/core/rng.h"
+#include "game/core/global2.h"
+#include "game/core/save_chunks.h"
+
+namespace vm {
+
+std::int64_t x_shr_ex(std::int64_t v) {
+    constexpr std::int64_t kBit31 = std::int64_t{1} << 31;
+    constexpr std::int64_t kTop32 = (std::int64_t{1} << 32) - 1;
+    if (v >= kBit31 && v <= kTop32) return (v >> 1) - kBit31;
+    return v >> 1;  // arithmetic: a negative value stays negative
+}
+
+std::uint32_t x_string_to_u32(std::string_view tag) {
+    std::uint32_t packed = 0;
+    for (std::size_t i = 0; i < 4; ++i) {
+        const auto c = i < tag.size() ? static_cast<std::uint8_t>(tag[i]) : std::uint8_t{0};
+        packed |= static_cast<std::uint32_t>(c) << (24 - 8 * i);
+    }
+    return packed;
+}
+
+std::string x_u32_to_string(std::uint32_t tag) {
+    std::string s(4, '\0');
+    for (std::size_t i = 0; i < 4; ++i) s[i] = static_cast<char>((tag >> (24 - 8 * i)) & 255u);
+    return s;
+}
+
+void x_buffer_crypt(eng::Buffer& image, std::int64_t key, std::size_t start, std::size_t length) {
+    using namespace save_crypt;
+    if (start >= image.size()) return;
+    length = std::min(length, image.size() - start);
+
+    // Every term stays far inside 64 bits even for a key read from a damaged
+    // file (up to 2^32 - 1), so the arithmetic is exact and well defined.
+    std::array<std::uint8_t, kTableLength> table{};
+    std::int64_t p = key;
+    for (auto& t : table) {
+        p = (x_shr_ex(p ^ kXor) + p * kMultiplier + key) % kModulus;
+        t = static_cast<std::uint8_t>(p & 255);
+    }
+    eng::Buffer scratch(length);
+    image.copy_to(scratch, start, length, 0);
+    for (std::size_t i = 0; i < length; ++i) {
+        const auto mask = static_cast<std::uint8_t>((table[i % kTableLength] + i) & 255u);
+        scratch.poke_u8(i, static_cast<std::uint8_t>(scratch.peek_u8(i) ^ mask));
+    }
+    scratch.copy_to(image, 0, length, start);
+}
+
+std::uint16_t save_magic_for(std::string_view build_config_name) {
+    return build_config_name == "Paid" ? kSaveMagicPaid : kSaveMagic;
+}
+
+namespace {
+std::string& build_config_name() {
+    static std::string name = "Default";
+    return name;
+}
+}  // namespace
+
+const std::string& save_build_config_name() { return build_config_name(); }
+void set_save_build_config_name(std::string name) { build_config_name() = std::move(name); }
+std::uint16_t save_magic() { return save_magic_for(build_config_name()); }
+
+// --- SaveWriter ---
+
+void SaveWriter::fail(int code, std::string why) {
+    if (failed()) return;  // the first reason is the one worth reporting
+    code_ = code;
+    why_ = std::move(why);
+}
+
+void SaveWriter::done(bool written, std::size_t width) {
+    if (written || failed()) return;
+    fail(kSaveImageFull, "save image full: " + std::to_string(width) + " bytes at " +
+                             std::to_string(tell()) + " exceed " + std::to_string(image_.size()));
+}
+
+void SaveWriter::text(std::string_view s) {
+    s = s.substr(0, std::min(s.find('\0'), s.size()));
+    if (image_.write_string(s) || failed()) return;
+    fail(kSaveImageFull, "save image full: a text of " + std::to_string(s.size()) + " bytes at " +
+                             std::to_string(tell()) + " does not fit");
+}
+
+std::size_t SaveWriter::begin_chunk(std::string_view tag) {
+    const auto start = tell();
+    u32(x_string_to_u32(tag));
+    u32(0);
+    return start;
+}
+
+void SaveWriter::end_chunk(std::size_t start) {
+    if (failed()) return;
+    poke_u32(start + 4, static_cast<std::int64_t>(tell() - start - 8));
+}
+
+void SaveWriter::poke_count_u8(std::size_t at, std::int64_t count, std::string_view what) {
+    if (count > 255) {
+        fail(kSaveCountTooLarge, std::string(what) + ": " + std::to_string(count) +
+                                     " records do not fit a one-byte count");
+        return;
+    }
+    poke_u8(at, count);
+}
+
+// --- building and applying images ---
+
+void build_save_image(SaveWriter& out, std::uint32_t key, std::uint16_t magic,
+                      std::span<const ChunkWriteFn> writers) {
+    out.u16(magic);
+    out.u32(key);
+    for (const auto write : writers) write(out);
+    out.u32(kTagEnd);
+    if (out.failed()) return;
+    x_buffer_crypt(out.image(), key, kSaveHeaderSize, out.tell() - kSaveHeaderSize);
+}
+
+int load_save_image(eng::Buffer& image, std::uint16_t expected_magic,
+                    std::span<const ChunkReadEntry> readers) {
+    if (image.size() < kSaveMinimumSize) return kLoadTooShort;
+    if (image.peek_u16(0) != expected_magic) return kLoadWrongMagic;
+    const std::int64_t key = image.peek_u32(2);
+    x_buffer_crypt(image, key, kSaveHeaderSize, image.size() - kSaveHeaderSize);
+
+    const std::size_t end = image.size();
+    std::size_t pos = kSaveHeaderSize;
+    while (true) {
+        if (end - pos < 4) {
+            eng::log_debug("save: data ends before the end tag at " + std::to_string(pos));
+            break;
+        }
+        const std::uint32_t tag = image.peek_u32(pos);
+        if (tag == kTagEnd) break;
+        if (end - pos < 8) {
+            eng::log_debug("save: data ends inside the header of chunk " + x_u32_to_string(tag));
+            break;
+        }
+        const std::size_t length = image.peek_u32(pos + 4);
+        const std::size_t body = pos + 8;
+        // A length past the data still lets the chunk's reader have what is
+        // there; then reading stops.
+        const bool clipped = length > end - body;
+        const std::size_t body_end = clipped ? end : body + length;
+        for (const auto& r : readers) {
+            if (r.tag != tag) continue;
+            ChunkReader in(image.bytes().subspan(body, body_end - body));
+            r.read(in);
+            break;
+        }
+        if (clipped) {
+            eng::log_debug("save: chunk " + x_u32_to_string(tag) + " runs past the end of the data");
+            break;
+        }
+        pos = body_end;
+    }
+    return kLoadOk;
+}
+
+// --- the game's entry points ---
+
+eng::Fs& save_fs() {
+    static eng::Fs fs("data", "assets");
+    return fs;
+}
+
+int x_save(std::string_view name) {
+    SaveWriter out;
+    const auto key = static_cast<std::uint32_t>(eng::game_rng().irandom(kSaveKeyMax));
+    build_save_image(out, key, save_magic(), save_chunk_writers());
+    if (out.failed()) {
+        eng::log_debug("SAVE REFUSED: " + out.why());
+        return out.code();
+    }
+    auto& fs = save_fs();
+    if (!fs.save(name, out.image())) {
+        eng::log_debug("SAVE FAILED: " + fs.last_error());
+        return kSaveWriteFailed;
+    }
+    eng::log_debug("SAVED!");
+    return kSaveOk;
+}
+
+void x_save_to_file() { x_save(g2().FILE_SAVE[0]); }
+
+namespace {
+int load_file(std::string_view name, int (*depth)(eng::Buffer&)) {
+    auto image = save_fs().load(name);
+    if (!image) {
+        // Unreadable counts as empty: nothing is applied.
+        eng::log_debug("save: cannot read: " + save_fs().last_error());
+        return kLoadTooShort;
+    }
+    return depth(*image);
+}
+}  // namespace
+
+int x_load_depth(eng::Buffer& image) {
+    return load_save_image(image, save_magic(), save_chunk_readers());
+}
+int x_load_core_depth(eng::Buffer& image) {
+    return load_save_image(image, save_magic(), save_core_chunk_readers());
+}
+int x_load(std::string_view name) { return load_file(name, x_load_depth); }
+int x_load_core(std::string_view name) { return load_file(name, x_load_core_depth); }
+
+}  // namespace vm

@@ -1,0 +1,164 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/io/buffer.h"
+#include "engine/io/fs.h"
+
+namespace vm {
+
+// "p0.dat" is one fixed-size image: u16 edition magic, u32 key, tagged chunks
+// closed by "XXXX", zero padding. Everything from offset 6 to the end tag is
+// scrambled with the key.
+inline constexpr std::size_t kSaveImageSize = 8192;
+inline constexpr std::size_t kSaveHeaderSize = 6;
+inline constexpr std::size_t kSaveMinimumSize = 10;
+inline constexpr std::uint16_t kSaveMagic = 43025;
+inline constexpr std::uint16_t kSaveMagicPaid = 63123;
+inline constexpr std::uint32_t kSaveKeyMax = 16777215;
+
+// Reader results.
+inline constexpr int kLoadOk = 0;
+inline constexpr int kLoadTooShort = 10001;
+inline constexpr int kLoadWrongMagic = 10002;
+
+// Writer results. Whenever the writer answers anything but 0 the file on disk
+// is exactly what it was before the call.
+inline constexpr int kSaveOk = 0;
+inline constexpr int kSaveImageFull = 20001;      // the chunks would not fit in the image
+inline constexpr int kSaveCountTooLarge = 20002;  // a record count would not fit its field
+inline constexpr int kSaveWriteFailed = 20003;    // the file system refused the write
+
+// The scrambler's own numbers. They are part of the file format: changing any
+// of them makes every existing save unreadable.
+namespace save_crypt {
+inline constexpr int kTableLength = 37;                // N
+inline constexpr std::int64_t kXor = 0x5A3C96B;        // X, below 2^27
+inline constexpr std::int64_t kMultiplier = 7;         // M
+inline constexpr std::int64_t kModulus = 2147483629;   // Q, a prime below 2^31
+}  // namespace save_crypt
+
+// Shift right by one, reading a value in 2^31..2^32-1 as a signed 32-bit one.
+std::int64_t x_shr_ex(std::int64_t v);
+// Tags keep their first character in the top byte.
+std::uint32_t x_string_to_u32(std::string_view tag);
+std::string x_u32_to_string(std::uint32_t tag);
+// Scrambles or unscrambles image[start, start + length) in place; the range is
+// clipped to the image.
+void x_buffer_crypt(eng::Buffer& image, std::int64_t key, std::size_t start, std::size_t length);
+
+inline constexpr std::uint32_t kTagEnd = 0x58585858;  // "XXXX"
+
+// The edition magic this build writes and accepts: "Paid" has its own.
+std::uint16_t save_magic_for(std::string_view build_config_name);
+std::uint16_t save_magic();
+// The build configuration name the magic follows; tests switch editions with it.
+const std::string& save_build_config_name();
+void set_save_build_config_name(std::string name);
+
+// Builds an image. It never writes past its end: a write that would not fit
+// marks the image as failed and is dropped, and so does a count that does not
+// fit its field. The caller then writes nothing.
+class SaveWriter final {
+public:
+    explicit SaveWriter(std::size_t capacity = kSaveImageSize) : image_(capacity) {}
+
+    // Values keep their field's low bytes (two's complement).
+    void u8(std::int64_t v) { done(image_.write_u8(static_cast<std::uint8_t>(v)), 1); }
+    void s8(std::int64_t v) { u8(v); }
+    void u16(std::int64_t v) { done(image_.write_u16(static_cast<std::uint16_t>(v)), 2); }
+    void s16(std::int64_t v) { u16(v); }
+    void u32(std::int64_t v) { done(image_.write_u32(static_cast<std::uint32_t>(v)), 4); }
+    void s32(std::int64_t v) { u32(v); }
+    // UTF-8 bytes and one zero byte; a text with a zero byte in it is cut there.
+    void text(std::string_view s);
+
+    std::size_t tell() const { return image_.tell(); }
+    void poke_u8(std::size_t at, std::int64_t v) { image_.poke_u8(at, static_cast<std::uint8_t>(v)); }
+    void poke_u16(std::size_t at, std::int64_t v) {
+        image_.poke_u16(at, static_cast<std::uint16_t>(v));
+    }
+    void poke_u32(std::size_t at, std::int64_t v) {
+        image_.poke_u32(at, static_cast<std::uint32_t>(v));
+    }
+
+    // Writes the tag and a length placeholder; end_chunk patches the length.
+    std::size_t begin_chunk(std::string_view tag);
+    void end_chunk(std::size_t start);
+
+    // A count reserved as one byte and patched once the records are written;
+    // a count above 255 fails the image instead of wrapping.
+    void poke_count_u8(std::size_t at, std::int64_t count, std::string_view what);
+
+    bool failed() const { return code_ != kSaveOk; }
+    int code() const { return code_; }
+    const std::string& why() const { return why_; }
+    void fail(int code, std::string why);
+
+    eng::Buffer& image() { return image_; }
+    const eng::Buffer& image() const { return image_; }
+
+private:
+    void done(bool written, std::size_t width);
+
+    eng::Buffer image_;
+    int code_ = kSaveOk;
+    std::string why_;
+};
+
+// Reads of one chunk body, bounded by that body: a read past its end (or a
+// text without its zero byte) yields 0 or "" and sets the reader failed for
+// good, so a reader can read a group of fields and test ok() once before
+// applying them.
+class ChunkReader final {
+public:
+    explicit ChunkReader(std::span<const std::uint8_t> body)
+        : body_(std::vector<std::uint8_t>(body.begin(), body.end())) {}
+
+    std::int64_t u8() { return body_.read_u8(); }
+    std::int64_t s8() { return body_.read_s8(); }
+    std::int64_t u16() { return body_.read_u16(); }
+    std::int64_t s16() { return body_.read_s16(); }
+    std::int64_t u32() { return body_.read_u32(); }
+    std::int64_t s32() { return body_.read_s32(); }
+    std::string text() { return body_.read_string(); }
+
+    bool ok() const { return !body_.eof(); }
+    std::size_t consumed() const { return body_.tell(); }
+
+private:
+    eng::Buffer body_;
+};
+
+using ChunkWriteFn = void (*)(SaveWriter&);
+struct ChunkReadEntry {
+    std::uint32_t tag = 0;
+    void (*read)(ChunkReader&) = nullptr;
+};
+
+// Builds a whole unscrambled-then-scrambled image from the writers, in order.
+// On failure the writer carries the code and the reason.
+void build_save_image(SaveWriter& out, std::uint32_t key, std::uint16_t magic,
+                      std::span<const ChunkWriteFn> writers);
+// Checks, unscrambles (in place) and applies an image with the given readers;
+// tags without a reader are skipped by their length.
+int load_save_image(eng::Buffer& image, std::uint16_t expected_magic,
+                    std::span<const ChunkReadEntry> readers);
+
+// The file system saves go through (the data folder holds "p0.dat").
+eng::Fs& save_fs();
+
+// The game's entry points: the eight chunks of the live state.
+int x_save(std::string_view name);
+void x_save_to_file();
+int x_load(std::string_view name);
+int x_load_depth(eng::Buffer& image);
+int x_load_core(std::string_view name);
+int x_load_core_depth(eng::Buffer& image);
+
+}  // namespace vm
