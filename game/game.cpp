@@ -1,7 +1,9 @@
 #include "game/game.h"
 
 #include "engine/runtime/runtime.h"
+#include "game/assets/sounds.h"
 #include "game/assets/sprites_actors.h"
+#include "game/core/frame_sync.h"
 #include "game/core/global2.h"
 #include "game/core/session.h"
 #include "game/moves/timeline_registry.h"
@@ -13,7 +15,9 @@ void game_register(eng::Runtime& run) {
     global2_define_type();
     localize_define_types();
     x_session_define_type();
+    frame_sync_define_types();
     register_actor_sprites(run.assets);
+    register_sounds(run);
     register_move_timelines(run.timelines);
 
     // Room 0 holds the start-up; until it exists the room is empty.
