@@ -1,10 +1,17 @@
 #include "game/game.h"
 
 #include "engine/runtime/runtime.h"
+#include "game/core/global2.h"
+#include "game/core/session.h"
+#include "game/text/languages.h"
 
 namespace vm {
 
 void game_register(eng::Runtime& run) {
+    global2_define_type();
+    localize_define_types();
+    x_session_define_type();
+
     // Room 0 holds the start-up; until it exists the room is empty.
     eng::RoomDef start;
     start.number = 0;

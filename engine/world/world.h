@@ -23,7 +23,7 @@ inline constexpr InstId kAll = -3;
 // stays until the end of the frame, so a snapshot being walked never dangles.
 // Deactivated instances are found by nothing and run nothing until activated.
 class World final {
-public:
+  public:
     World() = default;
     World(const World&) = delete;
     World& operator=(const World&) = delete;
@@ -117,7 +117,7 @@ public:
     // Every alive instance, deactivated ones too, in creation order.
     std::vector<Instance*> all_alive() const;
 
-private:
+  private:
     static Instance* checked(Instance* made) {
         if (made == nullptr) undefined_type();
         return made;
@@ -130,8 +130,8 @@ private:
     void append_family(TypeId type, std::vector<Instance*>& out) const;
 
     std::vector<std::unique_ptr<Instance>> order_;  // creation order; dead ones until collect
-    std::unordered_map<InstId, Instance*> by_id_;    // alive, active or not
-    std::vector<std::vector<Instance*>> by_type_;    // alive per exact type, creation order
+    std::unordered_map<InstId, Instance*> by_id_;   // alive, active or not
+    std::vector<std::vector<Instance*>> by_type_;   // alive per exact type, creation order
     InstId next_id_ = kFirstInstanceId;
     bool has_dead_ = false;
 };

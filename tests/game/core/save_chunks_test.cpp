@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -12,6 +13,7 @@
 #include "engine/core/log.h"
 #include "engine/core/rng.h"
 #include "game/core/save_file.h"
+#include "game/items/option_summary.h"
 #include "tests/game/core/save_fixture.h"
 
 namespace vm {
@@ -341,6 +343,7 @@ TEST_F(SaveChunks, ShopOffersArePricedFromTheItemNotTheFile) {
     ASSERT_EQ(x_save("p0.dat"), kSaveOk);
     restart_and_load();
     EXPECT_EQ(database().shop_costvalue.back(), a);
+    EXPECT_EQ(a, std::lround(item_option_price("1:0|2:1|3:90", 20, "3")));
     EXPECT_EQ(database().shop_index.back(), 10003);
     EXPECT_EQ(database().shopcount, 6);
 }
