@@ -92,6 +92,11 @@ class World final {
     void user_event_type(TypeId type, int n);
     // Either of the two: ids and type numbers never overlap; kAll is every instance.
     void user_event_target(std::int64_t target, int n);
+    // Called with the instance and the event number just before each user
+    // event runs, by whichever path; tests use it to see the order of a
+    // dispatch. Empty: nothing is watched.
+    void set_user_event_watch(std::function<void(const Instance&, int)> watch) { user_event_watch_ = std::move(watch); }
+    const std::function<void(const Instance&, int)>& user_event_watch() const { return user_event_watch_; }
 
     void deactivate(InstId id);
     void deactivate_type(TypeId type);
@@ -134,6 +139,7 @@ class World final {
     std::vector<std::vector<Instance*>> by_type_;   // alive per exact type, creation order
     InstId next_id_ = kFirstInstanceId;
     bool has_dead_ = false;
+    std::function<void(const Instance&, int)> user_event_watch_;
 };
 
 }  // namespace eng
