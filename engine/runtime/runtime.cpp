@@ -54,6 +54,7 @@ Runtime::Runtime(const RuntimeOptions& options)
       os(options.os),
       fs(options.data_dir, options.asset_dir),
       rng(game_rng()) {
+    world.set_assets(&assets);
     rng.set_seed(options.seed);
     clear_log();
     previous_ = g_current;

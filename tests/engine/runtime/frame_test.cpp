@@ -261,4 +261,31 @@ TEST_F(FrameTest, FrameRateReadoutsImageRequestsAndThePointerInTheRoom) {
     EXPECT_TRUE(huge.empty());
 }
 
+TEST_F(FrameTest, ScriptedInputAndSoundTimeFollowTheFrames) {
+    class fr_keys final : public eng::Instance {
+      protected:
+        void on_step() override {
+            const auto& in = eng::rt().input;
+            seen.push_back(std::string(in.key_pressed(39) ? "p" : "") +
+                           (in.key_held(39) ? "h" : "") + (in.key_released(39) ? "r" : ""));
+        }
+
+      public:
+        std::vector<std::string> seen;
+    };
+    eng::define_type<fr_keys>("fr_keys");
+    std::string error;
+    auto script = eng::InputScript::parse("0 key down 39\n2 key up 39\n", &error);
+    ASSERT_TRUE(script) << error;
+    run.set_input_script(std::move(*script));
+    auto* k = run.world.create<fr_keys>(0, 0);
+    run.define_sound({3, "se_hit", 0, 0.5});
+    const auto h = run.audio.play(3, 0, false);
+    run.run(4);
+    EXPECT_EQ(k->seen, (std::vector<std::string>{"ph", "h", "r", ""}));
+    EXPECT_TRUE(run.audio.is_playing_instance(h));
+    run.run(26);  // 30 frames of 1/60 s play the half-second sound out
+    EXPECT_FALSE(run.audio.is_playing_instance(h));
+}
+
 }  // namespace
