@@ -125,6 +125,12 @@ class Runtime final {
     Real fps_real() const { return fps_real_; }
     std::uint64_t last_frame_micros() const { return last_frame_micros_; }
 
+    // A digest of the run's state: frame count, current room, the game
+    // generator's next draw (without drawing it) and every live instance's id,
+    // type, activity and built-in fields. Two runs from the same seed and
+    // input must agree; the game folds its own fields in on top.
+    std::uint64_t state_hash() const;
+
     // Where a touch point (0: the pointer) is in room coordinates, through
     // view 0 shown over the whole display.
     Real pointer_room_x(int touch = 0) const;

@@ -288,4 +288,35 @@ TEST_F(FrameTest, ScriptedInputAndSoundTimeFollowTheFrames) {
     EXPECT_FALSE(run.audio.is_playing_instance(h));
 }
 
+// A small fixture game: walkers that roll where to go from the game
+// generator, react to a scripted key and spawn one another.
+class fr_walker final : public eng::Instance {
+  protected:
+    void on_step() override {
+        auto& r = eng::rt();
+        hspeed = r.rng.random_range(-2, 2) + (r.input.key_held(39) ? 1 : 0);
+        if (r.rng.irandom(50) == 0 && r.world.count(eng::type_of<fr_walker>()) < 40)
+            r.world.create<fr_walker>(x, y)->alarm[0] =
+                static_cast<int>(r.rng.irandom_range(1, 30));
+    }
+    void on_alarm(int) override { instance_destroy(); }
+};
+
+TEST_F(FrameTest, TheSameSeedAndInputReplayTheSameState) {
+    eng::define_type<fr_walker>("fr_walker");
+    auto play = [](std::uint64_t seed) {
+        eng::RuntimeOptions o;
+        o.seed = seed;
+        eng::Runtime r(o);
+        std::string error;
+        r.set_input_script(*eng::InputScript::parse("100 key down 39\n300 key up 39\n", &error));
+        for (int i = 0; i < 5; ++i) r.world.create<fr_walker>(i * 10, 0);
+        r.run(500);
+        return r.state_hash();
+    };
+    const auto a = play(7);
+    EXPECT_EQ(a, play(7));
+    EXPECT_NE(a, play(8));
+}
+
 }  // namespace
