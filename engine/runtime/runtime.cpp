@@ -247,6 +247,10 @@ std::int64_t Runtime::load_image(std::string_view /*address*/) {
     return id;
 }
 
+void Runtime::collision_event(Instance& self, Instance& other) {
+    if (alive_active(&self) && alive_active(&other)) self.on_collision(other);
+}
+
 std::uint64_t Runtime::state_hash() const {
     std::uint64_t h = 1469598103934665603ull;  // FNV-1a
     auto mix = [&h](const void* p, std::size_t n) {

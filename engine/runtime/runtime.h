@@ -96,10 +96,13 @@ class Runtime final {
     void set_draw_enabled(bool on) { draw_enabled_ = on; }
     bool draw_enabled() const { return draw_enabled_; }
 
-    // The collision module's seam: runs in phase 8.
+    // The collision module's seam: runs in phase 8 and raises each event
+    // through collision_event, which runs self's collision handler unless
+    // either instance is destroyed or deactivated.
     void set_collision_phase(std::function<void(Runtime&)> phase) {
         collision_phase_ = std::move(phase);
     }
+    void collision_event(Instance& self, Instance& other);
     // Extra things drawn by depth in the world pass, asked for every drawn frame.
     void set_depth_drawers(std::function<void(std::vector<DepthDrawer>&)> f) {
         depth_drawers_ = std::move(f);

@@ -20,6 +20,7 @@ class fr_probe : public eng::Instance {
     void on_alarm(int n) override { g_log.push_back("alarm " + std::to_string(n)); }
     void on_step() override { g_log.push_back("step x=" + std::to_string(static_cast<int>(x))); }
     void on_outside_room() override { g_log.push_back("outside room"); }
+    void on_collision(eng::Instance&) override { g_log.push_back("collision event"); }
     void on_outside_view(int v) override { g_log.push_back("outside view " + std::to_string(v)); }
     void on_end_step() override {
         g_log.push_back("end step x=" + std::to_string(static_cast<int>(x)) +
@@ -90,12 +91,15 @@ TEST_F(FrameTest, HandlersRunInThePlatformOrder) {
                          {{0, [](eng::Instance&) { g_log.push_back("timeline moment"); }}});
     p->timeline_index = 0;
     p->timeline_running = true;
-    run.set_collision_phase([](eng::Runtime&) { g_log.push_back("collision"); });
+    run.set_collision_phase([p](eng::Runtime& r) {
+        g_log.push_back("collision");
+        r.collision_event(*p, *p);
+    });
     run.frame();
-    EXPECT_EQ(g_log, (std::vector<std::string>{"begin step", "alarm 2", "step x=98",
-                                               "timeline moment", "collision", "outside room",
-                                               "outside view 0", "end step x=103 xprevious=98",
-                                               "draw image=1.000000", "draw gui"}));
+    EXPECT_EQ(g_log, (std::vector<std::string>{
+                         "begin step", "alarm 2", "step x=98", "timeline moment", "collision",
+                         "collision event", "outside room", "outside view 0",
+                         "end step x=103 xprevious=98", "draw image=1.000000", "draw gui"}));
 }
 
 TEST_F(FrameTest, AlarmsCountPlainFrames) {
