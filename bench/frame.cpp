@@ -5,11 +5,11 @@
 namespace {
 
 class bn_actor final : public eng::Instance {
-public:
+  public:
     eng::Real work = 0;
     int ticks = 0;
 
-protected:
+  protected:
     void on_step() override { work += x * 0.5; }
     void on_user(int n) override {
         if (n == 1) ++ticks;
@@ -19,7 +19,7 @@ protected:
 // Runs the actors' logic tick as the game's frame clock does: one user event
 // of every actor per tick.
 class bn_clock final : public eng::Instance {
-protected:
+  protected:
     void on_step() override { world()->user_event_type(eng::type_of<bn_actor>(), 1); }
 };
 
@@ -31,7 +31,8 @@ void BM_FrameWithAThousandInstances(benchmark::State& state) {
     eng::Runtime run;
     std::vector<eng::Moment> moments;
     for (int t = 0; t < 10; ++t)
-        moments.push_back({static_cast<eng::Real>(t), [](eng::Instance& i) { i.image_index += 1; }});
+        moments.push_back(
+            {static_cast<eng::Real>(t), [](eng::Instance& i) { i.image_index += 1; }});
     run.timelines.define(0, "tl_bench", std::move(moments));
     eng::RoomDef room;
     room.number = 0;

@@ -11,9 +11,10 @@ namespace eng {
 
 template <class T>
 bool Assets::add(std::vector<T>& v, T info, const char* what) {
-    if (info.number < 0 || at(v, info.number) != nullptr || (!info.name.empty() && find(v, info.name) != -1)) {
-        log_debug(std::string(what) + " refused, number or name taken: " + std::to_string(info.number) + " " +
-                  info.name);
+    if (info.number < 0 || at(v, info.number) != nullptr ||
+        (!info.name.empty() && find(v, info.name) != -1)) {
+        log_debug(std::string(what) + " refused, number or name taken: " +
+                  std::to_string(info.number) + " " + info.name);
         return false;
     }
     const auto n = static_cast<std::size_t>(info.number);
@@ -28,12 +29,19 @@ bool Assets::define_sprite(SpriteInfo info) {
         return false;
     }
     const BBoxI& b = info.bbox;
-    if (b.left == 0 && b.top == 0 && b.right == 0 && b.bottom == 0) info.bbox = {0, 0, info.width - 1, info.height - 1};
+    if (b.left == 0 && b.top == 0 && b.right == 0 && b.bottom == 0)
+        info.bbox = {0, 0, info.width - 1, info.height - 1};
     return add(sprites_, std::move(info), "sprite");
 }
-bool Assets::define_sound(SoundInfo info) { return add(sounds_, std::move(info), "sound"); }
-bool Assets::define_font(FontInfo info) { return add(fonts_, std::move(info), "font"); }
-bool Assets::define_shader(ShaderInfo info) { return add(shaders_, std::move(info), "shader"); }
+bool Assets::define_sound(SoundInfo info) {
+    return add(sounds_, std::move(info), "sound");
+}
+bool Assets::define_font(FontInfo info) {
+    return add(fonts_, std::move(info), "font");
+}
+bool Assets::define_shader(ShaderInfo info) {
+    return add(shaders_, std::move(info), "shader");
+}
 
 const std::string& Assets::sprite_name(int number) const {
     static const std::string none;

@@ -28,15 +28,16 @@ struct SpriteInfo {
     int width = 1, height = 1;
     int xorigin = 0, yorigin = 0;
     int frames = 1;
-    BBoxI bbox;  // {0, 0, 0, 0} with width 1 x height 1; define() fills a zero box with the whole image
+    BBoxI bbox;  // {0, 0, 0, 0} with width 1 x height 1; define() fills a zero box with the whole
+                 // image
     MaskKind mask = MaskKind::rect;
 };
 
 struct SoundInfo {
     int number = -1;
     std::string name;
-    int group = 0;         // audio group, loaded and unloaded as a whole
-    Real seconds = 1.0;    // length when played at pitch 1
+    int group = 0;       // audio group, loaded and unloaded as a whole
+    Real seconds = 1.0;  // length when played at pitch 1
 };
 
 // Text fonts 0-15 are glyph sets of the font backend at a size; sprite fonts
@@ -64,7 +65,7 @@ struct ShaderInfo {
 // taken is refused with a log line. Lookups by name answer -1 when absent.
 // (Timelines and rooms have their own registries: Timelines and Rooms.)
 class Assets final {
-public:
+  public:
     bool define_sprite(SpriteInfo info);
     bool define_sound(SoundInfo info);
     bool define_font(FontInfo info);
@@ -89,7 +90,7 @@ public:
     // a sprite is a single point at (x, y).
     BBox bbox(const Instance& inst) const;
 
-private:
+  private:
     template <class T>
     static const T* at(const std::vector<T>& v, int n) {
         if (n < 0 || static_cast<std::size_t>(n) >= v.size()) return nullptr;

@@ -11,17 +11,27 @@
 namespace eng {
 namespace {
 
-bool usable(const Instance* i) { return i->alive() && i->active(); }
+bool usable(const Instance* i) {
+    return i->alive() && i->active();
+}
 
-Real box_gap(Real lo_a, Real hi_a, Real lo_b, Real hi_b) { return std::max<Real>({lo_a - hi_b, lo_b - hi_a, 0}); }
+Real box_gap(Real lo_a, Real hi_a, Real lo_b, Real hi_b) {
+    return std::max<Real>({lo_a - hi_b, lo_b - hi_a, 0});
+}
 
-int whole_steps(Real max_dist) { return max_dist >= 1 ? static_cast<int>(std::floor(max_dist)) : 0; }
+int whole_steps(Real max_dist) {
+    return max_dist >= 1 ? static_cast<int>(std::floor(max_dist)) : 0;
+}
 
 }  // namespace
 
-Mask Collision::mask(const Instance& inst) const { return instance_mask(assets_, inst, inst.x, inst.y); }
+Mask Collision::mask(const Instance& inst) const {
+    return instance_mask(assets_, inst, inst.x, inst.y);
+}
 
-Mask Collision::mask_at(const Instance& inst, Real x, Real y) const { return instance_mask(assets_, inst, x, y); }
+Mask Collision::mask_at(const Instance& inst, Real x, Real y) const {
+    return instance_mask(assets_, inst, x, y);
+}
 
 template <class F>
 Instance* Collision::first_where(TypeId type, const Instance* exclude, F&& hit) const {
@@ -34,7 +44,9 @@ Instance* Collision::first_where(TypeId type, const Instance* exclude, F&& hit) 
 bool Collision::place_free(const Instance& self, Real x, Real y) const {
     const Mask m = mask_at(self, x, y);
     if (m.shape == MaskShape::none) return true;
-    return first_where(kAll, &self, [&](const Instance& o) { return o.solid && overlaps(m, mask(o)); }) == nullptr;
+    return first_where(kAll, &self, [&](const Instance& o) {
+               return o.solid && overlaps(m, mask(o));
+           }) == nullptr;
 }
 
 Instance* Collision::instance_place(const Instance& self, Real x, Real y, TypeId type) const {
@@ -57,7 +69,8 @@ int Collision::instance_place_list(const Instance& self, Real x, Real y, TypeId 
     return n;
 }
 
-Instance* Collision::collision_point(Real x, Real y, TypeId type, bool precise, const Instance* exclude) const {
+Instance* Collision::collision_point(Real x, Real y, TypeId type, bool precise,
+                                     const Instance* exclude) const {
     return first_where(type, exclude, [&](const Instance& o) {
         const Mask m = mask(o);
         return contains(precise ? m : box_mask(m), x, y);
@@ -72,8 +85,8 @@ Instance* Collision::collision_line(Real x1, Real y1, Real x2, Real y2, TypeId t
     });
 }
 
-Instance* Collision::collision_rectangle(Real x1, Real y1, Real x2, Real y2, TypeId type, bool precise,
-                                         const Instance* exclude) const {
+Instance* Collision::collision_rectangle(Real x1, Real y1, Real x2, Real y2, TypeId type,
+                                         bool precise, const Instance* exclude) const {
     if (x1 == x2 || y1 == y2) return collision_line(x1, y1, x2, y2, type, precise, exclude);
     const Mask area = rect_mask(x1, y1, x2, y2);
     return first_where(type, exclude, [&](const Instance& o) {
@@ -123,7 +136,8 @@ Real Collision::distance_to_point(const Instance& inst, Real x, Real y) const {
 
 Real Collision::distance_to_object(const Instance& a, const Instance& b) const {
     const BBox p = bbox(a), q = bbox(b);
-    return std::hypot(box_gap(p.left, p.right, q.left, q.right), box_gap(p.top, p.bottom, q.top, q.bottom));
+    return std::hypot(box_gap(p.left, p.right, q.left, q.right),
+                      box_gap(p.top, p.bottom, q.top, q.bottom));
 }
 
 void Collision::add_event(TypeId type, TypeId other) {
@@ -142,7 +156,8 @@ void Collision::run_events(const std::function<void(Instance&, Instance&)>& rais
         if (!usable(self)) continue;
         others.clear();
         for (const Event& e : events_)
-            if (self->is_a(e.type) && std::find(others.begin(), others.end(), e.other) == others.end())
+            if (self->is_a(e.type) &&
+                std::find(others.begin(), others.end(), e.other) == others.end())
                 others.push_back(e.other);
         for (TypeId other : others) {
             world_.snapshot_into(other, candidates);

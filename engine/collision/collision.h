@@ -24,7 +24,7 @@ class World;
 // Directions and distances between two points are point_direction and
 // point_distance of engine/core/math.h.
 class Collision final {
-public:
+  public:
     Collision(const World& world, const Assets& assets) : world_(world), assets_(assets) {}
     Collision(const Collision&) = delete;
     Collision& operator=(const Collision&) = delete;
@@ -44,20 +44,25 @@ public:
     Instance* instance_place(const Instance& self, Real x, Real y, TypeId type) const;
     // Every instance of the type under its mask at (x, y), in creation order,
     // appended to out; answers how many were added.
-    int instance_place_list(const Instance& self, Real x, Real y, TypeId type, std::vector<Instance*>& out) const;
+    int instance_place_list(const Instance& self, Real x, Real y, TypeId type,
+                            std::vector<Instance*>& out) const;
     // The oldest instance of the type whose mask holds the point.
-    Instance* instance_position(Real x, Real y, TypeId type) const { return collision_point(x, y, type, true, nullptr); }
+    Instance* instance_position(Real x, Real y, TypeId type) const {
+        return collision_point(x, y, type, true, nullptr);
+    }
 
     // Shape tests against instances of a type, the oldest first; `precise`
     // false tests each instance's bounding box instead of its mask; `exclude`
     // (may be null) is never answered.
-    Instance* collision_point(Real x, Real y, TypeId type, bool precise, const Instance* exclude) const;
+    Instance* collision_point(Real x, Real y, TypeId type, bool precise,
+                              const Instance* exclude) const;
     Instance* collision_line(Real x1, Real y1, Real x2, Real y2, TypeId type, bool precise,
                              const Instance* exclude) const;
     // The area [min(x1, x2), max(x1, x2)) x [min(y1, y2), max(y1, y2)).
     Instance* collision_rectangle(Real x1, Real y1, Real x2, Real y2, TypeId type, bool precise,
                                   const Instance* exclude) const;
-    Instance* collision_circle(Real x, Real y, Real r, TypeId type, bool precise, const Instance* exclude) const;
+    Instance* collision_circle(Real x, Real y, Real r, TypeId type, bool precise,
+                               const Instance* exclude) const;
 
     // Moves the instance 1 px at a time in the direction (degrees) for at
     // most floor(max_dist) steps, stopping at the last place free of solids.
@@ -85,7 +90,7 @@ public:
     // The frame's collision phase; `raise` runs the handler.
     void run_events(const std::function<void(Instance& self, Instance& other)>& raise) const;
 
-private:
+  private:
     template <class F>
     Instance* first_where(TypeId type, const Instance* exclude, F&& hit) const;
 

@@ -42,15 +42,19 @@ P local(const Mask& m, Real x, Real y) {
 }
 
 // A point of the mask's own frame in the room.
-P room(const Mask& m, Real lx, Real ly) { return {m.cx + lx * m.c + ly * m.s, m.cy - lx * m.s + ly * m.c}; }
+P room(const Mask& m, Real lx, Real ly) {
+    return {m.cx + lx * m.c + ly * m.s, m.cy - lx * m.s + ly * m.c};
+}
 
 bool rects_overlap(const Mask& a, const Mask& b) {
     const std::array<P, 4> axes{P{a.c, -a.s}, P{a.s, a.c}, P{b.c, -b.s}, P{b.s, b.c}};
     const Real dx = b.cx - a.cx, dy = b.cy - a.cy;
     for (const P& u : axes) {
         const Real d = std::abs(dx * u.x + dy * u.y);
-        const Real ra = a.hx * std::abs(a.c * u.x - a.s * u.y) + a.hy * std::abs(a.s * u.x + a.c * u.y);
-        const Real rb = b.hx * std::abs(b.c * u.x - b.s * u.y) + b.hy * std::abs(b.s * u.x + b.c * u.y);
+        const Real ra =
+            a.hx * std::abs(a.c * u.x - a.s * u.y) + a.hy * std::abs(a.s * u.x + a.c * u.y);
+        const Real rb =
+            b.hx * std::abs(b.c * u.x - b.s * u.y) + b.hy * std::abs(b.s * u.x + b.c * u.y);
         if (d >= ra + rb - kEdgeTolerance) return false;
     }
     return true;
@@ -114,7 +118,8 @@ Turn turn_of(Real degrees) {
 }
 
 Mask instance_mask(const Assets& assets, const Instance& inst, Real x, Real y) {
-    const SpriteInfo* sp = assets.sprite(inst.mask_index >= 0 ? inst.mask_index : inst.sprite_index);
+    const SpriteInfo* sp =
+        assets.sprite(inst.mask_index >= 0 ? inst.mask_index : inst.sprite_index);
     if (sp == nullptr) return {};
     // The sprite's box relative to its origin; right and bottom are the far
     // edges of their pixels.
@@ -148,7 +153,8 @@ Mask instance_mask(const Assets& assets, const Instance& inst, Real x, Real y) {
 }
 
 Mask rect_mask(Real x1, Real y1, Real x2, Real y2) {
-    return aligned_box(MaskShape::rect, std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2));
+    return aligned_box(MaskShape::rect, std::min(x1, x2), std::min(y1, y2), std::max(x1, x2),
+                       std::max(y1, y2));
 }
 
 Mask circle_mask(Real x, Real y, Real r) {
@@ -164,8 +170,10 @@ Mask box_mask(const Mask& m) {
 bool overlaps(const Mask& a, const Mask& b) {
     if (a.shape == MaskShape::none || b.shape == MaskShape::none) return false;
     if (!boxes_overlap(a.box, b.box)) return false;
-    if (a.shape == MaskShape::rect && b.shape == MaskShape::rect) return (a.aligned && b.aligned) || rects_overlap(a, b);
-    if (a.shape == MaskShape::ellipse && b.shape == MaskShape::rect) return ellipse_meets_polygon(a, corners(b));
+    if (a.shape == MaskShape::rect && b.shape == MaskShape::rect)
+        return (a.aligned && b.aligned) || rects_overlap(a, b);
+    if (a.shape == MaskShape::ellipse && b.shape == MaskShape::rect)
+        return ellipse_meets_polygon(a, corners(b));
     if (a.shape == MaskShape::rect) return ellipse_meets_polygon(b, corners(a));
     if (a.hx == a.hy && b.hx == b.hy) {
         const Real d = std::hypot(b.cx - a.cx, b.cy - a.cy);
@@ -188,13 +196,14 @@ bool contains(const Mask& m, Real x, Real y) {
 bool crosses(const Mask& m, Real x1, Real y1, Real x2, Real y2) {
     if (x1 == x2 && y1 == y2) return contains(m, x1, y1);
     if (m.shape == MaskShape::none) return false;
-    if (std::max(x1, x2) <= m.box.left || std::min(x1, x2) >= m.box.right || std::max(y1, y2) <= m.box.top ||
-        std::min(y1, y2) >= m.box.bottom)
+    if (std::max(x1, x2) <= m.box.left || std::min(x1, x2) >= m.box.right ||
+        std::max(y1, y2) <= m.box.top || std::min(y1, y2) >= m.box.bottom)
         return false;
     const P a = local(m, x1, y1), b = local(m, x2, y2);
     if (m.shape == MaskShape::ellipse) {
         if (m.hx <= 0 || m.hy <= 0) return false;
-        return segment_dist2_to_origin({a.x / m.hx, a.y / m.hy}, {b.x / m.hx, b.y / m.hy}) < 1 - kEdgeTolerance;
+        return segment_dist2_to_origin({a.x / m.hx, a.y / m.hy}, {b.x / m.hx, b.y / m.hy}) <
+               1 - kEdgeTolerance;
     }
     // The part of the segment strictly inside the open box (Liang-Barsky).
     Real lo = 0, hi = 1;

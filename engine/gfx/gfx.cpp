@@ -16,7 +16,8 @@ Mat4 Mat4::operator*(const Mat4& o) const {
         for (int rr = 0; rr < 4; ++rr) {
             Real s = 0;
             for (int k = 0; k < 4; ++k)
-                s += m[static_cast<std::size_t>(k * 4 + rr)] * o.m[static_cast<std::size_t>(c * 4 + k)];
+                s += m[static_cast<std::size_t>(k * 4 + rr)] *
+                     o.m[static_cast<std::size_t>(c * 4 + k)];
             r.m[static_cast<std::size_t>(c * 4 + rr)] = s;
         }
     return r;
@@ -27,7 +28,8 @@ Mat4 Mat4::build(Real tx, Real ty, Real tz, Real rx, Real ry, Real rz, Real sx, 
     s.m[0] = sx;
     s.m[5] = sy;
     s.m[10] = sz;
-    const Real cx = dcos(rx), snx = dsin(rx), cy = dcos(ry), sny = dsin(ry), cz = dcos(rz), snz = dsin(rz);
+    const Real cx = dcos(rx), snx = dsin(rx), cy = dcos(ry), sny = dsin(ry), cz = dcos(rz),
+               snz = dsin(rz);
     x.m[5] = cx, x.m[6] = snx, x.m[9] = -snx, x.m[10] = cx;
     y.m[0] = cy, y.m[2] = -sny, y.m[8] = sny, y.m[10] = cy;
     z.m[0] = cz, z.m[1] = snz, z.m[4] = -snz, z.m[5] = cz;
@@ -46,7 +48,8 @@ int RecordingBackend::target_create(int w, int h) {
     return static_cast<int>(targets_.size()) - 1;
 }
 bool RecordingBackend::target_exists(int id) const {
-    return id >= 0 && static_cast<std::size_t>(id) < targets_.size() && targets_[static_cast<std::size_t>(id)].alive;
+    return id >= 0 && static_cast<std::size_t>(id) < targets_.size() &&
+           targets_[static_cast<std::size_t>(id)].alive;
 }
 void RecordingBackend::target_free(int id) {
     if (target_exists(id)) targets_[static_cast<std::size_t>(id)].alive = false;
@@ -117,19 +120,20 @@ void Gfx::draw_sprite(int sprite, Real frame, Real x, Real y) {
     draw_sprite_ext(sprite, frame, x, y, 1, 1, 0, kWhite, st_.alpha);
 }
 
-void Gfx::draw_sprite_ext(int sprite, Real frame, Real x, Real y, Real xscale, Real yscale, Real angle, Colour blend,
-                          Real alpha) {
+void Gfx::draw_sprite_ext(int sprite, Real frame, Real x, Real y, Real xscale, Real yscale,
+                          Real angle, Colour blend, Real alpha) {
     const int f = resolve_frame(sprite, frame);
     if (f < 0) return;
     DrawCmd c = make(DrawOp::sprite);
     c.sprite = sprite;
     c.frame = f;
-    c.x = x, c.y = y, c.xscale = xscale, c.yscale = yscale, c.angle = angle, c.colour = blend, c.alpha = alpha;
+    c.x = x, c.y = y, c.xscale = xscale, c.yscale = yscale, c.angle = angle, c.colour = blend,
+    c.alpha = alpha;
     backend_->submit(std::move(c));
 }
 
-void Gfx::draw_sprite_part_ext(int sprite, Real frame, int left, int top, int w, int h, Real x, Real y, Real xscale,
-                               Real yscale, Colour blend, Real alpha) {
+void Gfx::draw_sprite_part_ext(int sprite, Real frame, int left, int top, int w, int h, Real x,
+                               Real y, Real xscale, Real yscale, Colour blend, Real alpha) {
     const int f = resolve_frame(sprite, frame);
     if (f < 0) return;
     DrawCmd c = make(DrawOp::sprite_part);
@@ -140,7 +144,8 @@ void Gfx::draw_sprite_part_ext(int sprite, Real frame, int left, int top, int w,
     backend_->submit(std::move(c));
 }
 
-void Gfx::draw_sprite_stretched_ext(int sprite, Real frame, Real x, Real y, Real w, Real h, Colour blend, Real alpha) {
+void Gfx::draw_sprite_stretched_ext(int sprite, Real frame, Real x, Real y, Real w, Real h,
+                                    Colour blend, Real alpha) {
     const int f = resolve_frame(sprite, frame);
     if (f < 0) return;
     DrawCmd c = make(DrawOp::sprite_stretched);
@@ -151,11 +156,13 @@ void Gfx::draw_sprite_stretched_ext(int sprite, Real frame, Real x, Real y, Real
 }
 
 void Gfx::draw_self(const Instance& inst) {
-    draw_sprite_ext(inst.sprite_index, inst.image_index, inst.x, inst.y, inst.image_xscale, inst.image_yscale,
-                    inst.image_angle, inst.image_blend, inst.image_alpha);
+    draw_sprite_ext(inst.sprite_index, inst.image_index, inst.x, inst.y, inst.image_xscale,
+                    inst.image_yscale, inst.image_angle, inst.image_blend, inst.image_alpha);
 }
 
-const FontInfo* Gfx::current_font() const { return assets_.font(st_.font); }
+const FontInfo* Gfx::current_font() const {
+    return assets_.font(st_.font);
+}
 
 Real Gfx::line_height(Real separation) const {
     return separation >= 0 ? separation : backend_->line_height(current_font());
@@ -181,7 +188,8 @@ std::vector<std::string> Gfx::layout_lines(std::string_view text, Real wrap) con
             std::size_t j = u.find(U' ', i);
             if (j == std::u32string::npos) j = u.size();
             const std::u32string_view word(u.data() + i, j - i);
-            std::u32string candidate = line.empty() ? std::u32string(word) : line + U' ' + std::u32string(word);
+            std::u32string candidate =
+                line.empty() ? std::u32string(word) : line + U' ' + std::u32string(word);
             if (!line.empty() && width_of(candidate) > wrap) {
                 out.push_back(str::from_u32(line));
                 line = std::u32string(word);
@@ -204,10 +212,13 @@ TextSize Gfx::measure_text(std::string_view text, const TextOpts& opts) const {
         for (char32_t ch : str::to_u32(l)) lw += backend_->glyph_advance(font, ch);
         w = std::max(w, lw);
     }
-    return {w * opts.xscale, line_height(opts.separation) * static_cast<Real>(lines.size()) * opts.yscale};
+    return {w * opts.xscale,
+            line_height(opts.separation) * static_cast<Real>(lines.size()) * opts.yscale};
 }
 
-void Gfx::draw_text(Real x, Real y, std::string_view text) { draw_text_ext(x, y, text, TextOpts{}); }
+void Gfx::draw_text(Real x, Real y, std::string_view text) {
+    draw_text_ext(x, y, text, TextOpts{});
+}
 
 void Gfx::draw_text_ext(Real x, Real y, std::string_view text, const TextOpts& opts) {
     DrawCmd c = make(DrawOp::text);
@@ -216,8 +227,9 @@ void Gfx::draw_text_ext(Real x, Real y, std::string_view text, const TextOpts& o
     c.lines = layout_lines(text, opts.wrap);
     c.separation = opts.separation, c.wrap = opts.wrap;
     c.alpha = opts.alpha >= 0 ? opts.alpha : st_.alpha;
-    c.corners = opts.corners ? opts.corner
-                             : std::array<Colour, 4>{st_.colour, st_.colour, st_.colour, st_.colour};
+    c.corners = opts.corners
+                    ? opts.corner
+                    : std::array<Colour, 4>{st_.colour, st_.colour, st_.colour, st_.colour};
     const TextSize size = measure_text(text, opts);
     c.x2 = size.w, c.y2 = size.h;
     backend_->submit(std::move(c));
@@ -225,7 +237,8 @@ void Gfx::draw_text_ext(Real x, Real y, std::string_view text, const TextOpts& o
 
 void Gfx::draw_rectangle(Real x1, Real y1, Real x2, Real y2, bool outline) {
     DrawCmd c = make(DrawOp::rect);
-    c.x = x1, c.y = y1, c.x2 = x2, c.y2 = y2, c.outline = outline, c.colour = st_.colour, c.alpha = st_.alpha;
+    c.x = x1, c.y = y1, c.x2 = x2, c.y2 = y2, c.outline = outline, c.colour = st_.colour,
+    c.alpha = st_.alpha;
     backend_->submit(std::move(c));
 }
 
@@ -244,7 +257,8 @@ void Gfx::draw_circle(Real x, Real y, Real r, bool outline) {
 
 void Gfx::draw_line(Real x1, Real y1, Real x2, Real y2, Real width) {
     DrawCmd c = make(DrawOp::line);
-    c.x = x1, c.y = y1, c.x2 = x2, c.y2 = y2, c.width = width, c.colour = st_.colour, c.alpha = st_.alpha;
+    c.x = x1, c.y = y1, c.x2 = x2, c.y2 = y2, c.width = width, c.colour = st_.colour,
+    c.alpha = st_.alpha;
     backend_->submit(std::move(c));
 }
 
@@ -255,7 +269,9 @@ void Gfx::prim_begin(PrimKind kind, TextureRef texture) {
     in_prim_ = true;
 }
 
-void Gfx::vertex(Real x, Real y, Colour c, Real alpha) { vertex_uv(x, y, 0, 0, c, alpha); }
+void Gfx::vertex(Real x, Real y, Colour c, Real alpha) {
+    vertex_uv(x, y, 0, 0, c, alpha);
+}
 
 void Gfx::vertex_uv(Real x, Real y, Real u, Real v, Colour c, Real alpha) {
     if (in_prim_) prim_.vertices.push_back(Vertex{x, y, u, v, c, alpha});
@@ -295,13 +311,17 @@ void Gfx::clear(Colour c, Real alpha) {
     backend_->submit(std::move(cmd));
 }
 
-void Gfx::draw_target(int id, Real x, Real y) { draw_target_ext(id, x, y, 1, 1, 0, kWhite, st_.alpha); }
+void Gfx::draw_target(int id, Real x, Real y) {
+    draw_target_ext(id, x, y, 1, 1, 0, kWhite, st_.alpha);
+}
 
-void Gfx::draw_target_ext(int id, Real x, Real y, Real xscale, Real yscale, Real angle, Colour blend, Real alpha) {
+void Gfx::draw_target_ext(int id, Real x, Real y, Real xscale, Real yscale, Real angle,
+                          Colour blend, Real alpha) {
     if (!backend_->target_exists(id)) return;
     DrawCmd c = make(DrawOp::draw_target);
     c.target = id;
-    c.x = x, c.y = y, c.xscale = xscale, c.yscale = yscale, c.angle = angle, c.colour = blend, c.alpha = alpha;
+    c.x = x, c.y = y, c.xscale = xscale, c.yscale = yscale, c.angle = angle, c.colour = blend,
+    c.alpha = alpha;
     c.x2 = backend_->target_width(id), c.y2 = backend_->target_height(id);
     backend_->submit(std::move(c));
 }
@@ -345,7 +365,9 @@ void Gfx::set_sampler_texture(int sampler, TextureRef texture) {
     backend_->submit(std::move(c));
 }
 
-void Gfx::flush_textures() { backend_->submit(make(DrawOp::flush_textures)); }
+void Gfx::flush_textures() {
+    backend_->submit(make(DrawOp::flush_textures));
+}
 
 void Gfx::draw_particles(int system) {
     if (particle_drawer_) {

@@ -19,8 +19,18 @@ struct FontInfo;
 enum class HAlign { left, centre, right };
 enum class VAlign { top, middle, bottom };
 enum class BlendMode { normal, add, subtract, factors };
-enum class BlendFactor { zero, one, src_colour, inv_src_colour, src_alpha, inv_src_alpha, dest_alpha, inv_dest_alpha,
-                         dest_colour, inv_dest_colour };
+enum class BlendFactor {
+    zero,
+    one,
+    src_colour,
+    inv_src_colour,
+    src_alpha,
+    inv_src_alpha,
+    dest_alpha,
+    inv_dest_alpha,
+    dest_colour,
+    inv_dest_colour
+};
 enum class PrimKind { triangle_strip, triangle_fan, triangle_list, line_strip };
 
 // Column-major 4x4 matrix; the projection is flat, so z only matters through
@@ -29,7 +39,8 @@ struct Mat4 {
     std::array<Real, 16> m{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
     static Mat4 identity() { return {}; }
     // Scale, then rotate about x, then y, then z (degrees), then translate.
-    static Mat4 build(Real tx, Real ty, Real tz, Real rx, Real ry, Real rz, Real sx, Real sy, Real sz);
+    static Mat4 build(Real tx, Real ty, Real tz, Real rx, Real ry, Real rz, Real sx, Real sy,
+                      Real sz);
     Mat4 operator*(const Mat4& o) const;
     // Where (x, y, 0) lands, z dropped.
     std::array<Real, 2> apply(Real x, Real y) const;
@@ -75,8 +86,24 @@ struct DrawState {
 };
 
 enum class DrawOp {
-    pass_world, pass_gui, clear, background, sprite, sprite_part, sprite_stretched, text, rect, round_rect, circle,
-    line, primitive, draw_target, uniform, sampler, flush_textures, particles
+    pass_world,
+    pass_gui,
+    clear,
+    background,
+    sprite,
+    sprite_part,
+    sprite_stretched,
+    text,
+    rect,
+    round_rect,
+    circle,
+    line,
+    primitive,
+    draw_target,
+    uniform,
+    sampler,
+    flush_textures,
+    particles
 };
 
 // One recorded call with its resolved state.
@@ -93,7 +120,8 @@ struct DrawCmd {
     std::string text;
     std::vector<std::string> lines;  // text after '#' breaks and wrapping
     Real separation = -1, wrap = -1;
-    std::array<Colour, 4> corners{kWhite, kWhite, kWhite, kWhite};  // text: top-left, top-right, bottom-right, bottom-left
+    std::array<Colour, 4> corners{kWhite, kWhite, kWhite,
+                                  kWhite};  // text: top-left, top-right, bottom-right, bottom-left
     bool outline = false;
     Real rx = 0, ry = 0, width = 1;  // round rect radii, circle radius (rx), line width
     PrimKind prim = PrimKind::triangle_strip;
@@ -107,7 +135,7 @@ struct DrawCmd {
 // What a backend does. The headless one records; the real renderer (its own
 // target) draws. Text metrics come from here so that layout is shared.
 class GfxBackend {
-public:
+  public:
     virtual ~GfxBackend() = default;
     virtual void begin_frame() = 0;
     virtual void submit(DrawCmd cmd) = 0;
@@ -127,7 +155,7 @@ public:
 // without a font); a sprite font advances its sprite's width plus its
 // separation, with the sprite's height as line height.
 class RecordingBackend final : public GfxBackend {
-public:
+  public:
     explicit RecordingBackend(const Assets& assets) : assets_(assets) {}
     void begin_frame() override { cmds_.clear(); }
     void submit(DrawCmd cmd) override {
@@ -148,7 +176,7 @@ public:
     // What the platform does when the display is reset or the app resumes.
     void lose_all_targets();
 
-private:
+  private:
     struct Target {
         int w = 0, h = 0;
         bool alive = false;
@@ -157,6 +185,22 @@ private:
     std::vector<DrawCmd> cmds_;
     std::vector<Target> targets_;
     std::int64_t total_ = 0;
+};
+
+// How frames reach the display: the off-screen application surface the
+// world and GUI are drawn into (on, drawn to the display, sized), and the
+// display's own settings. The backend follows these; headless keeps them.
+struct DisplaySettings {
+    bool app_surface_enabled = true;
+    bool app_surface_drawn = true;
+    int app_surface_w = 800, app_surface_h = 480;
+    int antialias = 0;  // 0 off, else 2, 4 or 8 samples
+    bool vsync = true;
+    int resets = 0;  // display resets asked for so far
+    // What the display offers, as the platform reports it: a bit per sample
+    // count (2, 4, 8); 0 headless.
+    int antialias_capability = 0;
+    bool debug_overlay = false;
 };
 
 struct TextOpts {
@@ -176,7 +220,7 @@ struct TextSize {
 // (colour, alpha, font, alignment, blend, shader, transform and target
 // stacks) and hands each call with its resolved state to the backend.
 class Gfx final {
-public:
+  public:
     Gfx(const Assets& assets, GfxBackend& backend) : assets_(assets), backend_(&backend) {}
 
     void set_backend(GfxBackend& b) { backend_ = &b; }
@@ -199,12 +243,13 @@ public:
     // Sprites. A frame is taken modulo the sprite's frame count; an unknown
     // sprite draws nothing.
     void draw_sprite(int sprite, Real frame, Real x, Real y);
-    void draw_sprite_ext(int sprite, Real frame, Real x, Real y, Real xscale, Real yscale, Real angle, Colour blend,
-                         Real alpha);
+    void draw_sprite_ext(int sprite, Real frame, Real x, Real y, Real xscale, Real yscale,
+                         Real angle, Colour blend, Real alpha);
     // The region (left, top, w, h) of the frame, its top-left corner at (x, y).
-    void draw_sprite_part_ext(int sprite, Real frame, int left, int top, int w, int h, Real x, Real y, Real xscale,
-                              Real yscale, Colour blend, Real alpha);
-    void draw_sprite_stretched_ext(int sprite, Real frame, Real x, Real y, Real w, Real h, Colour blend, Real alpha);
+    void draw_sprite_part_ext(int sprite, Real frame, int left, int top, int w, int h, Real x,
+                              Real y, Real xscale, Real yscale, Colour blend, Real alpha);
+    void draw_sprite_stretched_ext(int sprite, Real frame, Real x, Real y, Real w, Real h,
+                                   Colour blend, Real alpha);
     // The instance's sprite at its image_index, scales, angle, blend and alpha.
     void draw_self(const Instance& inst);
 
@@ -245,10 +290,14 @@ public:
     void reset_target();
     void clear(Colour c, Real alpha = 1);
     void draw_target(int id, Real x, Real y);
-    void draw_target_ext(int id, Real x, Real y, Real xscale, Real yscale, Real angle, Colour blend, Real alpha);
-    void draw_target_stretched(int id, Real x, Real y, Real w, Real h, Colour blend = kWhite, Real alpha = 1);
+    void draw_target_ext(int id, Real x, Real y, Real xscale, Real yscale, Real angle, Colour blend,
+                         Real alpha);
+    void draw_target_stretched(int id, Real x, Real y, Real w, Real h, Colour blend = kWhite,
+                               Real alpha = 1);
     static TextureRef target_texture(int id) { return {TextureRef::Kind::target, id, 0}; }
-    static TextureRef sprite_texture(int sprite, int frame) { return {TextureRef::Kind::sprite, sprite, frame}; }
+    static TextureRef sprite_texture(int sprite, int frame) {
+        return {TextureRef::Kind::sprite, sprite, frame};
+    }
 
     // Shaders. Unknown names answer an invalid uniform or -1.
     void set_shader(int shader) { st_.shader = shader; }
@@ -264,7 +313,9 @@ public:
     void flush_textures();
 
     // The particle module draws its systems through this hook (current transform).
-    void set_particle_drawer(std::function<void(Gfx&, int)> drawer) { particle_drawer_ = std::move(drawer); }
+    void set_particle_drawer(std::function<void(Gfx&, int)> drawer) {
+        particle_drawer_ = std::move(drawer);
+    }
     void draw_particles(int system);
 
     // The GUI layer's size in GUI pixels.
@@ -275,10 +326,28 @@ public:
     int gui_width() const { return gui_w_; }
     int gui_height() const { return gui_h_; }
 
+    // Frame control: the application surface and the display.
+    void set_app_surface_enabled(bool on) { display_.app_surface_enabled = on; }
+    void set_app_surface_drawn(bool on) { display_.app_surface_drawn = on; }
+    void resize_app_surface(int w, int h) {
+        display_.app_surface_w = w > 0 ? w : 1;
+        display_.app_surface_h = h > 0 ? h : 1;
+    }
+    void display_reset(int antialias, bool vsync) {
+        display_.antialias = antialias;
+        display_.vsync = vsync;
+        ++display_.resets;
+    }
+    int antialias_capability() const { return display_.antialias_capability; }
+    // The runtime's developer overlay (frame rate and the like), drawn by the backend.
+    void set_debug_overlay(bool on) { display_.debug_overlay = on; }
+    DisplaySettings& display() { return display_; }
+    const DisplaySettings& display() const { return display_; }
+
     // Used by the frame: start a pass with identity transform and no target.
     void begin_pass(DrawCmd pass);
 
-private:
+  private:
     DrawCmd make(DrawOp op) const;
     const FontInfo* current_font() const;
     Real line_height(Real separation) const;
@@ -293,6 +362,7 @@ private:
     DrawCmd prim_;
     std::function<void(Gfx&, int)> particle_drawer_;
     int gui_w_ = 800, gui_h_ = 480;
+    DisplaySettings display_;
 };
 
 }  // namespace eng

@@ -14,8 +14,8 @@ bool printable(std::string_view s) {
 bool language_code(std::string_view s) {
     if (s.empty() || s.size() > 16) return false;
     for (char c : s) {
-        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
-                        c == '-';
+        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                        (c >= '0' && c <= '9') || c == '_' || c == '-';
         if (!ok) return false;
     }
     return true;
@@ -81,14 +81,17 @@ ParsedOptions parse_platform_options(const std::vector<std::string>& args, const
             o.log = true;
             continue;
         }
-        const bool takes_value = a == "--frames" || a == "--data-dir" || a == "--os" || a == "--lang" ||
-                                 a == "--config" || a == "--input";
-        if (!takes_value) return fail("unknown option: " + (printable(a) ? a : std::string("(unprintable)")));
+        const bool takes_value = a == "--frames" || a == "--data-dir" || a == "--os" ||
+                                 a == "--lang" || a == "--config" || a == "--input";
+        if (!takes_value)
+            return fail("unknown option: " + (printable(a) ? a : std::string("(unprintable)")));
         if (i + 1 >= args.size()) return fail(a + " needs a value");
         const std::string& v = args[++i];
         if (a == "--frames") {
             auto n = whole_number(v);
-            if (!n) return fail("--frames needs a whole number of 0 or more, not: " + (printable(v) ? v : "?"));
+            if (!n)
+                return fail("--frames needs a whole number of 0 or more, not: " +
+                            (printable(v) ? v : "?"));
             o.frames = *n;
         } else if (a == "--data-dir") {
             if (v.empty() || !printable(v)) return fail("--data-dir needs a folder name");
@@ -98,7 +101,8 @@ ParsedOptions parse_platform_options(const std::vector<std::string>& args, const
             o.os_name = v;
             o.os = os_from_name(v);
         } else if (a == "--lang") {
-            if (!language_code(v)) return fail("--lang needs a language code such as en, ko or zh_TW");
+            if (!language_code(v))
+                return fail("--lang needs a language code such as en, ko or zh_TW");
             o.language = v;
         } else if (a == "--config") {
             if (!printable(v)) return fail("--config needs a printable name");

@@ -29,8 +29,9 @@ std::filesystem::path asset_dir() {
 
 }  // namespace
 
-int run_program(const std::vector<std::string>& args, const std::function<void(Runtime&)>& game_register,
-                std::FILE* out, std::FILE* err) {
+int run_program(const std::vector<std::string>& args,
+                const std::function<void(Runtime&)>& game_register, std::FILE* out,
+                std::FILE* err) {
     const ParsedOptions parsed = parse_platform_options(args, system_environment());
     if (!parsed.options) return refuse(err, parsed.error);
     const PlatformOptions& o = *parsed.options;

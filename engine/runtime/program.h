@@ -16,7 +16,8 @@ class Runtime;
 // 2 with a one-line message on `err` for an unknown option or a bad value.
 // Without --headless (no window backend yet) it says so on `out` and runs
 // headless, 600 frames unless --frames says otherwise.
-int run_program(const std::vector<std::string>& args, const std::function<void(Runtime&)>& game_register,
-                std::FILE* out = stdout, std::FILE* err = stderr);
+int run_program(const std::vector<std::string>& args,
+                const std::function<void(Runtime&)>& game_register, std::FILE* out = stdout,
+                std::FILE* err = stderr);
 
 }  // namespace eng

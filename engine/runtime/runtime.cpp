@@ -1,6 +1,7 @@
 #include "engine/runtime/runtime.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -17,13 +18,17 @@ const RuntimeOptions& default_options() {
     return o;
 }
 
-bool alive_active(const Instance* i) { return i->alive() && i->active(); }
+bool alive_active(const Instance* i) {
+    return i->alive() && i->active();
+}
 
 // Whether a box overlaps the half-open area [x0, x1) x [y0, y1); a box of no
 // size is a point.
 bool overlaps(const BBox& b, Real x0, Real y0, Real x1, Real y1) {
-    const bool in_x = b.right > b.left ? (b.left < x1 && b.right > x0) : (b.left >= x0 && b.left < x1);
-    const bool in_y = b.bottom > b.top ? (b.top < y1 && b.bottom > y0) : (b.top >= y0 && b.top < y1);
+    const bool in_x =
+        b.right > b.left ? (b.left < x1 && b.right > x0) : (b.left >= x0 && b.left < x1);
+    const bool in_y =
+        b.bottom > b.top ? (b.top < y1 && b.bottom > y0) : (b.top >= y0 && b.top < y1);
     return in_x && in_y;
 }
 }  // namespace
@@ -36,7 +41,9 @@ Runtime& rt() {
     return *g_current;
 }
 
-bool has_rt() { return g_current != nullptr; }
+bool has_rt() {
+    return g_current != nullptr;
+}
 
 Runtime::Runtime() : Runtime(default_options()) {}
 
@@ -113,7 +120,8 @@ void Runtime::run_outside() {
         const BBox b = assets.bbox(*i);
         if (!overlaps(b, 0, 0, w, h)) i->on_outside_room();
         const View& v = rooms.view();
-        if (alive_active(i) && v.visible && !overlaps(b, v.x, v.y, v.x + v.w, v.y + v.h)) i->on_outside_view(0);
+        if (alive_active(i) && v.visible && !overlaps(b, v.x, v.y, v.x + v.w, v.y + v.h))
+            i->on_outside_view(0);
     }
 }
 
@@ -143,13 +151,15 @@ void Runtime::draw_world() {
     auto draw_backgrounds = [&](bool foreground) {
         for (std::size_t k = 0; k < rs.backgrounds.size(); ++k) {
             const BackgroundLayer& b = rs.backgrounds[k];
-            if (!b.visible || b.foreground != foreground || assets.sprite(b.image) == nullptr) continue;
+            if (!b.visible || b.foreground != foreground || assets.sprite(b.image) == nullptr)
+                continue;
             DrawCmd c;
             c.op = DrawOp::background;
             c.state = gfx.state();
             c.index = static_cast<int>(k);
             c.sprite = b.image;
-            c.x = b.x, c.y = b.y, c.xscale = b.xscale, c.yscale = b.yscale, c.colour = b.blend, c.alpha = b.alpha;
+            c.x = b.x, c.y = b.y, c.xscale = b.xscale, c.yscale = b.yscale, c.colour = b.blend,
+            c.alpha = b.alpha;
             c.left = b.htiled ? 1 : 0, c.top = b.vtiled ? 1 : 0;
             recorder.submit(std::move(c));
         }
@@ -180,8 +190,8 @@ void Runtime::draw_world() {
     for (const Item& it : items) {
         if (it.kind == 0) {
             for (const Tile& t : rs.tile_layers[it.index].tiles)
-                gfx.draw_sprite_part_ext(t.image, 0, t.left, t.top, t.width, t.height, t.x, t.y, t.xscale, t.yscale,
-                                         t.blend, t.alpha);
+                gfx.draw_sprite_part_ext(t.image, 0, t.left, t.top, t.width, t.height, t.x, t.y,
+                                         t.xscale, t.yscale, t.blend, t.alpha);
         } else if (it.kind == 1) {
             if (extra[it.index].draw) extra[it.index].draw(gfx);
         } else if (alive_active(it.inst) && it.inst->visible) {
@@ -227,11 +237,41 @@ bool Runtime::define_sound(SoundInfo info) {
     return true;
 }
 
+std::int64_t Runtime::load_image(std::string_view /*address*/) {
+    const std::int64_t id = next_request_++;
+    AsyncEvent e;
+    e.kind = AsyncKind::image_loaded;
+    e.request = id;
+    e.status = -1;
+    post_async(e);
+    return id;
+}
+
+Real Runtime::pointer_room_x(int touch) const {
+    const View& v = rooms.view();
+    const SizeI d = os.display_size();
+    return v.x + (d.w > 0 ? input.touch_x(touch) * v.w / d.w : 0);
+}
+
+Real Runtime::pointer_room_y(int touch) const {
+    const View& v = rooms.view();
+    const SizeI d = os.display_size();
+    return v.y + (d.h > 0 ? input.touch_y(touch) * v.h / d.h : 0);
+}
+
 void Runtime::frame() {
+    const auto work_start = std::chrono::steady_clock::now();
     os.advance_frame();
     const std::uint64_t now = os.timer_micros();
-    audio.advance(static_cast<Real>(now - last_micros_) / 1e6);
+    last_frame_micros_ = now - last_micros_;
+    audio.advance(static_cast<Real>(last_frame_micros_) / 1e6);
     last_micros_ = now;
+    ++frames_this_second_;
+    if (now - second_start_ >= 1000000) {
+        fps_ = frames_this_second_;
+        frames_this_second_ = 0;
+        second_start_ = now;
+    }
     if (script_) script_->apply(frames_, input);
     os.set_app_paused(input.app_paused());
     const SizeI display = os.display_size();
@@ -267,6 +307,9 @@ void Runtime::frame() {
     }
     end_of_frame();
     ++frames_;
+    const auto work =
+        std::chrono::duration<Real>(std::chrono::steady_clock::now() - work_start).count();
+    fps_real_ = work > 0 ? 1.0 / work : 0;
 }
 
 }  // namespace eng

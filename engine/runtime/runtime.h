@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "engine/assets/assets.h"
@@ -54,7 +55,7 @@ struct DepthDrawer {
 //      destroyed instances are freed.
 // Every phase walks a snapshot of the active instances in creation order.
 class Runtime final {
-public:
+  public:
     Runtime();
     explicit Runtime(const RuntimeOptions& options);
     ~Runtime();
@@ -99,9 +100,13 @@ public:
     bool draw_enabled() const { return draw_enabled_; }
 
     // Extra work in phase 8, after the collision events.
-    void set_collision_phase(std::function<void(Runtime&)> phase) { collision_phase_ = std::move(phase); }
+    void set_collision_phase(std::function<void(Runtime&)> phase) {
+        collision_phase_ = std::move(phase);
+    }
     // Extra things drawn by depth in the world pass, asked for every drawn frame.
-    void set_depth_drawers(std::function<void(std::vector<DepthDrawer>&)> f) { depth_drawers_ = std::move(f); }
+    void set_depth_drawers(std::function<void(std::vector<DepthDrawer>&)> f) {
+        depth_drawers_ = std::move(f);
+    }
 
     // Scripted input for headless runs; frame numbers count from 0, the first frame run.
     void set_input_script(InputScript script) { script_ = std::move(script); }
@@ -110,8 +115,25 @@ public:
 
     // Delivered to every active instance at the start of the next frame.
     void post_async(const AsyncEvent& e) { async_.push_back(e); }
+    // An image from an address, reported by an async event with its request
+    // id. No network code is linked and no outside data is decoded: every
+    // request fails (status -1, no sprite) at the start of the next frame,
+    // which the callers treat as a failed download that changes nothing.
+    std::int64_t load_image(std::string_view address);
 
-private:
+    // Frame rate: whole frames in the last second of frame time (updated once
+    // a second), the rate the last frame's own work would allow, and the time
+    // between the last two frames.
+    int fps() const { return fps_; }
+    Real fps_real() const { return fps_real_; }
+    std::uint64_t last_frame_micros() const { return last_frame_micros_; }
+
+    // Where a touch point (0: the pointer) is in room coordinates, through
+    // view 0 shown over the whole display.
+    Real pointer_room_x(int touch = 0) const;
+    Real pointer_room_y(int touch = 0) const;
+
+  private:
     void phase(void (Instance::*handler)());
     void run_alarms();
     void run_motion();
@@ -131,6 +153,12 @@ private:
     std::vector<AsyncEvent> async_;
     std::optional<InputScript> script_;
     std::uint64_t last_micros_ = 0;
+    std::uint64_t last_frame_micros_ = 0;
+    std::uint64_t second_start_ = 0;
+    int frames_this_second_ = 0;
+    int fps_ = 0;
+    Real fps_real_ = 0;
+    std::int64_t next_request_ = 1;
 };
 
 // The current run. Calling it without one is a programming error and aborts.

@@ -6,18 +6,26 @@
 
 namespace eng {
 
-bool Instance::is_a(TypeId ancestor) const { return types().is_a(type_, ancestor); }
+bool Instance::is_a(TypeId ancestor) const {
+    return types().is_a(type_, ancestor);
+}
 
-const std::string& Instance::type_name() const { return types().name(type_); }
+const std::string& Instance::type_name() const {
+    return types().name(type_);
+}
 
 void Instance::event_user(int n) {
-    if (alive_ && active_ && n >= 0 && n < kUserEventCount) on_user(n);
+    if (!alive_ || !active_ || n < 0 || n >= kUserEventCount) return;
+    if (world_ != nullptr && world_->user_event_watch()) world_->user_event_watch()(*this, n);
+    on_user(n);
 }
 
 void Instance::instance_destroy() {
     if (world_ != nullptr) world_->destroy(id_);
 }
 
-void Instance::on_draw(Gfx& g) { g.draw_self(*this); }
+void Instance::on_draw(Gfx& g) {
+    g.draw_self(*this);
+}
 
 }  // namespace eng

@@ -14,7 +14,7 @@ class World;
 // A real whose writes are counted. The timeline runner needs to know whether a
 // moment set the position, even when it set it to the value it already had.
 class TrackedReal final {
-public:
+  public:
     TrackedReal() = default;
     explicit TrackedReal(Real v) : value_(v) {}
     TrackedReal(const TrackedReal&) = default;
@@ -40,7 +40,7 @@ public:
     // For the runner's own advance, which is not a write by game code.
     void set_quietly(Real v) { value_ = v; }
 
-private:
+  private:
     void set(Real v) {
         value_ = v;
         ++writes_;
@@ -72,7 +72,7 @@ struct AsyncEvent {
 // deactivated instances; game code runs another instance's user event through
 // event_user() or World::user_event().
 class Instance {
-public:
+  public:
     virtual ~Instance() = default;
 
     InstId id() const { return id_; }
@@ -122,7 +122,7 @@ public:
     bool timeline_running = false;
     bool timeline_loop = false;
 
-protected:
+  protected:
     Instance() = default;
     Instance(const Instance&) = default;
     Instance& operator=(const Instance&) = default;
@@ -144,7 +144,7 @@ protected:
     virtual void on_draw_gui(Gfx& /*g*/) {}
     virtual void on_async(const AsyncEvent& /*e*/) {}
 
-private:
+  private:
     friend class World;
     friend class Runtime;
     friend class Timelines;

@@ -18,7 +18,7 @@ class Instance;
 // there is one registry for the whole process. Ids are handed out in the order
 // of definition, from 0; they never reach the instance id range.
 class TypeRegistry final {
-public:
+  public:
     using Factory = std::function<std::unique_ptr<Instance>()>;
     using Cloner = std::function<std::unique_ptr<Instance>(const Instance&)>;
 
@@ -41,7 +41,7 @@ public:
     std::unique_ptr<Instance> make(TypeId t) const;
     std::unique_ptr<Instance> clone(TypeId t, const Instance& from) const;
 
-private:
+  private:
     struct Entry {
         std::string name;
         TypeId parent = kNoType;
@@ -72,10 +72,12 @@ TypeId type_of() {
 // is harmless. The parent must be defined first.
 template <class T, class Parent = Instance>
 TypeId define_type(std::string_view name) {
-    static_assert(std::is_base_of_v<Parent, T>, "a type's class must derive from its parent's class");
+    static_assert(std::is_base_of_v<Parent, T>,
+                  "a type's class must derive from its parent's class");
     static_assert(std::is_base_of_v<Instance, Parent>, "object types derive from eng::Instance");
     static_assert(std::is_default_constructible_v<T>, "a type's class needs a default constructor");
-    static_assert(std::is_copy_constructible_v<T>, "instances are copied field by field (instance_copy)");
+    static_assert(std::is_copy_constructible_v<T>,
+                  "instances are copied field by field (instance_copy)");
     if (detail::TypeSlot<T>::id != kNoType) return detail::TypeSlot<T>::id;
     TypeId parent = kNoType;
     if constexpr (!std::is_same_v<Parent, Instance>) {
@@ -84,7 +86,9 @@ TypeId define_type(std::string_view name) {
     }
     const TypeId id = types().define(
         name, parent, [] { return std::unique_ptr<Instance>(std::make_unique<T>()); },
-        [](const Instance& from) { return std::unique_ptr<Instance>(std::make_unique<T>(static_cast<const T&>(from))); });
+        [](const Instance& from) {
+            return std::unique_ptr<Instance>(std::make_unique<T>(static_cast<const T&>(from)));
+        });
     detail::TypeSlot<T>::id = id;
     return id;
 }

@@ -47,7 +47,9 @@ int Rooms::previous(int number) const {
     return std::prev(it)->first;
 }
 
-int Rooms::first() const { return defs_.empty() ? -1 : defs_.begin()->first; }
+int Rooms::first() const {
+    return defs_.empty() ? -1 : defs_.begin()->first;
+}
 
 BackgroundLayer& Rooms::background(int i) {
     static BackgroundLayer scratch;
@@ -85,7 +87,8 @@ bool Rooms::set_layer_visible(Real depth, bool on) {
 }
 
 bool Rooms::tile_layer_delete(Real depth) {
-    return std::erase_if(state_.tile_layers, [depth](const TileLayer& l) { return l.depth == depth; }) > 0;
+    return std::erase_if(state_.tile_layers,
+                         [depth](const TileLayer& l) { return l.depth == depth; }) > 0;
 }
 
 const Tile* Rooms::tile_at(Real depth, Real x, Real y) const {

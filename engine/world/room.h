@@ -104,7 +104,7 @@ struct RoomState {
 // the room's creation code runs. Last, every active instance, persistent ones
 // included, runs its room-start handler in creation order.
 class Rooms final {
-public:
+  public:
     explicit Rooms(World& world) : world_(world) {}
 
     // A number or name that is taken is refused (false, a log line).
@@ -157,7 +157,7 @@ public:
     bool apply_pending();
     void leave_for_restart();
 
-private:
+  private:
     bool set_layer_visible(Real depth, bool on);
     void leave();
     static RoomState state_from(const RoomDef& d);

@@ -10,10 +10,12 @@ namespace eng {
 
 bool Timelines::define(int number, std::string_view name, std::vector<Moment> moments) {
     if (number < 0 || get(number) != nullptr || (!name.empty() && find(name) != -1)) {
-        log_debug("timeline refused, number or name taken: " + std::to_string(number) + " " + std::string(name));
+        log_debug("timeline refused, number or name taken: " + std::to_string(number) + " " +
+                  std::string(name));
         return false;
     }
-    std::stable_sort(moments.begin(), moments.end(), [](const Moment& a, const Moment& b) { return a.time < b.time; });
+    std::stable_sort(moments.begin(), moments.end(),
+                     [](const Moment& a, const Moment& b) { return a.time < b.time; });
     const auto at = static_cast<std::size_t>(number);
     if (defs_.size() <= at) defs_.resize(at + 1);
     defs_[at] = TimelineDef{number, std::string(name), std::move(moments)};
@@ -37,7 +39,8 @@ void Timelines::advance(Instance& inst) const {
     const TimelineDef* tl = get(inst.timeline_index);
     if (tl == nullptr) return;
     const auto& moments = tl->moments;
-    if (inst.timeline_loop && !moments.empty() && inst.timeline_position.value() > moments.back().time)
+    if (inst.timeline_loop && !moments.empty() &&
+        inst.timeline_position.value() > moments.back().time)
         inst.timeline_position.set_quietly(0);
 
     const Real p0 = inst.timeline_position.value();

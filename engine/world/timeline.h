@@ -40,7 +40,7 @@ struct TimelineDef {
 // A moment at time t of a looping timeline whose last moment is at t runs
 // once per pass; a jump to a moment's own time runs it again next frame.
 class Timelines final {
-public:
+  public:
     // A number or name that is taken is refused (false, a log line).
     bool define(int number, std::string_view name, std::vector<Moment> moments);
     const TimelineDef* get(int number) const;
@@ -53,7 +53,7 @@ public:
     // Advances every active instance's timeline, in creation order.
     void advance_all(World& world) const;
 
-private:
+  private:
     std::vector<TimelineDef> defs_;  // indexed by number; number -1 marks a hole
 };
 

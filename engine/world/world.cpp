@@ -9,11 +9,14 @@
 
 namespace eng {
 namespace {
-bool by_id(const Instance* a, const Instance* b) { return a->id() < b->id(); }
+bool by_id(const Instance* a, const Instance* b) {
+    return a->id() < b->id();
+}
 }  // namespace
 
 void World::undefined_type() {
-    std::fputs("World::create<T>: the class's object type was never defined (define_type)\n", stderr);
+    std::fputs("World::create<T>: the class's object type was never defined (define_type)\n",
+               stderr);
     std::abort();
 }
 
@@ -22,9 +25,13 @@ World::~World() {
     for (auto& i : order_) i->alive_ = false;
 }
 
-Instance* World::create(TypeId type, Real x, Real y) { return spawn(type, x, y, nullptr); }
+Instance* World::create(TypeId type, Real x, Real y) {
+    return spawn(type, x, y, nullptr);
+}
 
-Instance* World::create_depth(TypeId type, Real x, Real y, Real depth) { return spawn(type, x, y, &depth); }
+Instance* World::create_depth(TypeId type, Real x, Real y, Real depth) {
+    return spawn(type, x, y, &depth);
+}
 
 Instance* World::spawn(TypeId type, Real x, Real y, const Real* depth) {
     auto made = types().make(type);
@@ -54,8 +61,9 @@ void World::insert(std::unique_ptr<Instance> inst) {
     if (order_.empty() || order_.back()->id_ < p->id_) {
         order_.push_back(std::move(inst));
     } else {
-        auto at = std::upper_bound(order_.begin(), order_.end(), p->id_,
-                                   [](InstId id, const std::unique_ptr<Instance>& e) { return id < e->id_; });
+        auto at = std::upper_bound(
+            order_.begin(), order_.end(), p->id_,
+            [](InstId id, const std::unique_ptr<Instance>& e) { return id < e->id_; });
         order_.insert(at, std::move(inst));
     }
 }
@@ -155,7 +163,8 @@ int World::count(TypeId type) const {
 Instance* World::nth(TypeId type, int n) const {
     if (n < 0) return nullptr;
     const auto family = snapshot(type);
-    return static_cast<std::size_t>(n) < family.size() ? family[static_cast<std::size_t>(n)] : nullptr;
+    return static_cast<std::size_t>(n) < family.size() ? family[static_cast<std::size_t>(n)]
+                                                       : nullptr;
 }
 
 void World::user_event(InstId id, int n) {
@@ -206,7 +215,9 @@ void World::deactivate_all_except(const std::vector<InstId>& keep) {
     }
 }
 
-bool World::is_active(InstId id) const { return get(id) != nullptr; }
+bool World::is_active(InstId id) const {
+    return get(id) != nullptr;
+}
 
 std::size_t World::size() const {
     std::size_t n = 0;
@@ -221,7 +232,8 @@ void World::collect() {
     has_dead_ = false;
 }
 
-std::vector<std::unique_ptr<Instance>> World::take(const std::function<bool(const Instance&)>& which) {
+std::vector<std::unique_ptr<Instance>> World::take(
+    const std::function<bool(const Instance&)>& which) {
     std::vector<std::unique_ptr<Instance>> out;
     for (auto& i : order_) {
         if (!i->alive_ || !which(*i)) continue;

@@ -23,7 +23,7 @@ inline constexpr InstId kAll = -3;
 // stays until the end of the frame, so a snapshot being walked never dangles.
 // Deactivated instances are found by nothing and run nothing until activated.
 class World final {
-public:
+  public:
     World() = default;
     World(const World&) = delete;
     World& operator=(const World&) = delete;
@@ -95,6 +95,11 @@ public:
     void user_event_type(TypeId type, int n);
     // Either of the two: ids and type numbers never overlap; kAll is every instance.
     void user_event_target(std::int64_t target, int n);
+    // Called with the instance and the event number just before each user
+    // event runs, by whichever path; tests use it to see the order of a
+    // dispatch. Empty: nothing is watched.
+    void set_user_event_watch(std::function<void(const Instance&, int)> watch) { user_event_watch_ = std::move(watch); }
+    const std::function<void(const Instance&, int)>& user_event_watch() const { return user_event_watch_; }
 
     void deactivate(InstId id);
     void deactivate_type(TypeId type);
@@ -120,7 +125,7 @@ public:
     // Every alive instance, deactivated ones too, in creation order.
     std::vector<Instance*> all_alive() const;
 
-private:
+  private:
     static Instance* checked(Instance* made) {
         if (made == nullptr) undefined_type();
         return made;
@@ -133,10 +138,11 @@ private:
     void append_family(TypeId type, std::vector<Instance*>& out) const;
 
     std::vector<std::unique_ptr<Instance>> order_;  // creation order; dead ones until collect
-    std::unordered_map<InstId, Instance*> by_id_;    // alive, active or not
-    std::vector<std::vector<Instance*>> by_type_;    // alive per exact type, creation order
+    std::unordered_map<InstId, Instance*> by_id_;   // alive, active or not
+    std::vector<std::vector<Instance*>> by_type_;   // alive per exact type, creation order
     InstId next_id_ = kFirstInstanceId;
     bool has_dead_ = false;
+    std::function<void(const Instance&, int)> user_event_watch_;
 };
 
 }  // namespace eng

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "engine/io/buffer.h"
-#include "engine/io/fs.h"
 
 namespace vm {
 
@@ -54,12 +53,10 @@ void x_buffer_crypt(eng::Buffer& image, std::int64_t key, std::size_t start, std
 
 inline constexpr std::uint32_t kTagEnd = 0x58585858;  // "XXXX"
 
-// The edition magic this build writes and accepts: "Paid" has its own.
+// The edition magic a build writes and accepts: "Paid" has its own.
 std::uint16_t save_magic_for(std::string_view build_config_name);
+// The magic of the running build (the platform's configuration name).
 std::uint16_t save_magic();
-// The build configuration name the magic follows; tests switch editions with it.
-const std::string& save_build_config_name();
-void set_save_build_config_name(std::string name);
 
 // Builds an image. It never writes past its end: a write that would not fit
 // marks the image as failed and is dropped, and so does a count that does not
@@ -150,10 +147,8 @@ void build_save_image(SaveWriter& out, std::uint32_t key, std::uint16_t magic,
 int load_save_image(eng::Buffer& image, std::uint16_t expected_magic,
                     std::span<const ChunkReadEntry> readers);
 
-// The file system saves go through (the data folder holds "p0.dat").
-eng::Fs& save_fs();
-
-// The game's entry points: the eight chunks of the live state.
+// The game's entry points: the eight chunks of the live state, the running
+// build's magic, the file in the platform's data folder.
 int x_save(std::string_view name);
 void x_save_to_file();
 int x_load(std::string_view name);

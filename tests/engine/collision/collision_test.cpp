@@ -12,14 +12,14 @@
 namespace {
 
 // Sprites of the fixture.
-constexpr int kBlock = 0;     // 1 x 1 at the top-left corner; blocks scale it to their size
-constexpr int kActor = 1;     // 72 x 110 standing on its origin, like the characters' mask
-constexpr int kSquare = 2;    // 20 x 20 centred rectangle, like the attack box mask
-constexpr int kRound = 3;     // 20 x 20 centred ellipse, like the round attack box mask
-constexpr int kDrawn = 4;     // a drawn sprite much larger than any mask
+constexpr int kBlock = 0;   // 1 x 1 at the top-left corner; blocks scale it to their size
+constexpr int kActor = 1;   // 72 x 110 standing on its origin, like the characters' mask
+constexpr int kSquare = 2;  // 20 x 20 centred rectangle, like the attack box mask
+constexpr int kRound = 3;   // 20 x 20 centred ellipse, like the round attack box mask
+constexpr int kDrawn = 4;   // a drawn sprite much larger than any mask
 
 class cl_block final : public eng::Instance {
-public:
+  public:
     cl_block() {
         solid = true;
         sprite_index = kBlock;
@@ -27,20 +27,24 @@ public:
 };
 // Starts not solid, like a jump-through platform between two actors' ticks.
 class cl_platform final : public eng::Instance {
-public:
+  public:
     cl_platform() { sprite_index = kBlock; }
 };
 class cl_actor : public eng::Instance {
-public:
-    cl_actor() { mask_index = kActor; sprite_index = kDrawn; }
+  public:
+    cl_actor() {
+        mask_index = kActor;
+        sprite_index = kDrawn;
+    }
 };
 class cl_monster final : public cl_actor {};
 class cl_box final : public eng::Instance {
-public:
+  public:
     cl_box() { mask_index = kSquare; }
 };
 
-eng::SpriteInfo sprite(int number, const char* name, int w, int h, int xo, int yo, eng::MaskKind mask) {
+eng::SpriteInfo sprite(int number, const char* name, int w, int h, int xo, int yo,
+                       eng::MaskKind mask) {
     eng::SpriteInfo s;
     s.number = number;
     s.name = name;
@@ -53,7 +57,7 @@ eng::SpriteInfo sprite(int number, const char* name, int w, int h, int xo, int y
 }
 
 class CollisionTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         eng::define_type<cl_block>("cl_block");
         eng::define_type<cl_platform>("cl_platform");
@@ -61,10 +65,13 @@ protected:
         eng::define_type<cl_monster, cl_actor>("cl_monster");
         eng::define_type<cl_box>("cl_box");
         run.assets.define_sprite(sprite(kBlock, "cl_block_spr", 1, 1, 0, 0, eng::MaskKind::rect));
-        run.assets.define_sprite(sprite(kActor, "cl_actor_mask", 72, 110, 36, 110, eng::MaskKind::rect));
+        run.assets.define_sprite(
+            sprite(kActor, "cl_actor_mask", 72, 110, 36, 110, eng::MaskKind::rect));
         run.assets.define_sprite(sprite(kSquare, "cl_square", 20, 20, 10, 10, eng::MaskKind::rect));
-        run.assets.define_sprite(sprite(kRound, "cl_round", 20, 20, 10, 10, eng::MaskKind::ellipse));
-        run.assets.define_sprite(sprite(kDrawn, "cl_drawn", 400, 400, 200, 200, eng::MaskKind::rect));
+        run.assets.define_sprite(
+            sprite(kRound, "cl_round", 20, 20, 10, 10, eng::MaskKind::ellipse));
+        run.assets.define_sprite(
+            sprite(kDrawn, "cl_drawn", 400, 400, 200, 200, eng::MaskKind::rect));
     }
     // A solid block over [x1, x2) x [y1, y2).
     cl_block* block(eng::Real x1, eng::Real y1, eng::Real x2, eng::Real y2) {
@@ -86,11 +93,16 @@ TEST_F(CollisionTest, BoxesThatOnlyTouchDoNotOverlap) {
         const char* what;
     };
     const Case cases[] = {
-        {90, 110, false, "touching the left edge"},   {130, 110, false, "touching the right edge"},
-        {110, 90, false, "touching the top edge"},    {110, 130, false, "touching the bottom edge"},
-        {90, 90, false, "touching a corner"},         {91, 110, true, "1 px into the left edge"},
-        {129, 110, true, "1 px into the right edge"}, {110, 129.5, true, "half a pixel into the bottom"},
-        {110, 110, true, "on top of it"},             {90 + 1e-12, 110, false, "rounding noise is touching"},
+        {90, 110, false, "touching the left edge"},
+        {130, 110, false, "touching the right edge"},
+        {110, 90, false, "touching the top edge"},
+        {110, 130, false, "touching the bottom edge"},
+        {90, 90, false, "touching a corner"},
+        {91, 110, true, "1 px into the left edge"},
+        {129, 110, true, "1 px into the right edge"},
+        {110, 129.5, true, "half a pixel into the bottom"},
+        {110, 110, true, "on top of it"},
+        {90 + 1e-12, 110, false, "rounding noise is touching"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(col.place_meeting(*box, c.x, c.y, eng::type_of<cl_block>()), c.meets) << c.what;
@@ -100,7 +112,8 @@ TEST_F(CollisionTest, BoxesThatOnlyTouchDoNotOverlap) {
 
 TEST_F(CollisionTest, AnActorStandingOnAFloorIsFreeAtYAndNotAtYPlusOne) {
     block(0, 200, 1000, 240);
-    auto* a = run.world.create<cl_actor>(500, 200);  // the mask, not the large drawn sprite, collides
+    auto* a =
+        run.world.create<cl_actor>(500, 200);  // the mask, not the large drawn sprite, collides
     EXPECT_TRUE(col.place_free(*a, a->x, a->y));
     EXPECT_FALSE(col.place_free(*a, a->x, a->y + 1));
     // The ground test's probe: the position wspeed + 1 lower is not free.
@@ -192,7 +205,8 @@ TEST_F(CollisionTest, TurnedAndScaledMasksCoverTheirShape) {
         box->image_xscale = c.xs;
         box->image_yscale = c.ys;
         box->image_angle = c.angle;
-        EXPECT_EQ(col.instance_position(c.px, c.py, eng::type_of<cl_box>()) == box, c.inside) << c.what;
+        EXPECT_EQ(col.instance_position(c.px, c.py, eng::type_of<cl_box>()) == box, c.inside)
+            << c.what;
         EXPECT_EQ(eng::contains(col.mask(*box), c.px, c.py), c.inside) << c.what;
     }
     // The box around a turned square; the bounding-box test finds its corners.
@@ -217,15 +231,18 @@ TEST_F(CollisionTest, ShapesMeetByTheirAreaNotTheirBoxes) {
         const char* what;
     };
     const Case cases[] = {
-        {kRound, 0, kSquare, 0, 18, 18, false, "circle r 10 and a square whose corner is 11.3 away"},
+        {kRound, 0, kSquare, 0, 18, 18, false,
+         "circle r 10 and a square whose corner is 11.3 away"},
         {kRound, 0, kSquare, 0, 16, 16, true, "corner 8.5 away"},
         {kRound, 0, kSquare, 0, 20, 0, false, "touching side by side"},
         {kRound, 0, kRound, 0, 20, 0, false, "two circles touching"},
         {kRound, 0, kRound, 0, 14, 14, true, "two circles 19.8 apart"},
         {kRound, 0, kRound, 0, 15, 15, false, "two circles 21.2 apart, boxes overlap"},
-        {kSquare, 45, kSquare, 45, std::sqrt(200.0), std::sqrt(200.0), false, "two diamonds edge to edge"},
+        {kSquare, 45, kSquare, 45, std::sqrt(200.0), std::sqrt(200.0), false,
+         "two diamonds edge to edge"},
         {kSquare, 45, kSquare, 45, 13.5, 13.5, true, "and closer"},
-        {kSquare, 45, kSquare, 0, 25, 0, false, "a diamond's tip 14.1 out, a square's edge 15 away"},
+        {kSquare, 45, kSquare, 0, 25, 0, false,
+         "a diamond's tip 14.1 out, a square's edge 15 away"},
         {kSquare, 45, kSquare, 0, 24, 0, true, "the square's edge at 14"},
     };
     for (const Case& c : cases) {
@@ -238,8 +255,11 @@ TEST_F(CollisionTest, ShapesMeetByTheirAreaNotTheirBoxes) {
         a->image_angle = c.angle_a;
         b->mask_index = c.mask_b;
         b->image_angle = c.angle_b;
-        EXPECT_EQ(fresh.collision.instance_place(*a, 0, 0, eng::type_of<cl_box>()) == b, c.meets) << c.what;
-        EXPECT_EQ(fresh.collision.instance_place(*b, c.bx, c.by, eng::type_of<cl_box>()) == a, c.meets) << c.what;
+        EXPECT_EQ(fresh.collision.instance_place(*a, 0, 0, eng::type_of<cl_box>()) == b, c.meets)
+            << c.what;
+        EXPECT_EQ(fresh.collision.instance_place(*b, c.bx, c.by, eng::type_of<cl_box>()) == a,
+                  c.meets)
+            << c.what;
     }
 }
 
@@ -269,7 +289,8 @@ TEST_F(CollisionTest, MoveToContactAndMoveOutStepWholePixels) {
     };
     for (const Case& c : cases) {
         auto* a = run.world.create<cl_actor>(c.x, c.y);
-        const int n = c.out ? col.move_outside_solid(*a, c.dir, c.dist) : col.move_contact_solid(*a, c.dir, c.dist);
+        const int n = c.out ? col.move_outside_solid(*a, c.dir, c.dist)
+                            : col.move_contact_solid(*a, c.dir, c.dist);
         EXPECT_EQ(n, c.steps) << c.what;
         EXPECT_DOUBLE_EQ(a->x, c.ex) << c.what;
         EXPECT_DOUBLE_EQ(a->y, c.ey) << c.what;
@@ -352,9 +373,10 @@ TEST_F(CollisionTest, LineRectangleAndCircleTests) {
         {'c', 90, 90, 14, 0, false, "near the corner, only its box overlaps"},
     };
     for (const Case& c : cases) {
-        eng::Instance* got = c.shape == 'l'   ? col.collision_line(c.x1, c.y1, c.x2, c.y2, t, true, nullptr)
-                             : c.shape == 'r' ? col.collision_rectangle(c.x1, c.y1, c.x2, c.y2, t, true, nullptr)
-                                              : col.collision_circle(c.x1, c.y1, c.x2, t, true, nullptr);
+        eng::Instance* got =
+            c.shape == 'l'   ? col.collision_line(c.x1, c.y1, c.x2, c.y2, t, true, nullptr)
+            : c.shape == 'r' ? col.collision_rectangle(c.x1, c.y1, c.x2, c.y2, t, true, nullptr)
+                             : col.collision_circle(c.x1, c.y1, c.x2, t, true, nullptr);
         EXPECT_EQ(got == b, c.hits) << c.what;
     }
     EXPECT_EQ(col.collision_line(0, 125, 300, 125, t, true, b), nullptr);  // excluded
@@ -379,11 +401,11 @@ TEST_F(CollisionTest, DistancesAreBetweenBoxesAndZeroOnOverlap) {
 std::vector<std::string> g_events;
 
 class cl_pickup final : public eng::Instance {
-public:
+  public:
     cl_pickup() { mask_index = kSquare; }
     bool take_other = false;
 
-protected:
+  protected:
     void on_collision(eng::Instance& other) override {
         g_events.push_back(std::to_string(id()) + " meets " + std::to_string(other.id()));
         if (take_other) other.instance_destroy();

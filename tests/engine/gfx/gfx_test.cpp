@@ -11,7 +11,7 @@ using eng::DrawOp;
 class gx_plain final : public eng::Instance {};
 
 class GfxTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         eng::SpriteInfo s;
         s.number = 5;
@@ -74,7 +74,8 @@ TEST_F(GfxTest, TextBreaksAtHashWrapsAtSpacesAndMeasuresDeterministically) {
     EXPECT_EQ(g.string_width("한국어"), 18);  // code points, not bytes
     EXPECT_EQ(g.string_height("a#b#c"), 36);
     EXPECT_EQ(g.layout_lines("one two three", 48), (std::vector<std::string>{"one two", "three"}));
-    EXPECT_EQ(g.layout_lines("a#incomprehensibly b", 30), (std::vector<std::string>{"a", "incomprehensibly", "b"}));
+    EXPECT_EQ(g.layout_lines("a#incomprehensibly b", 30),
+              (std::vector<std::string>{"a", "incomprehensibly", "b"}));
     eng::TextOpts o;
     o.wrap = 48;
     o.xscale = 1.2;
@@ -168,8 +169,8 @@ TEST_F(GfxTest, TheFrameDrawsTheWorldThroughViewZeroThenTheGui) {
     run.frame();
     std::vector<DrawOp> ops;
     for (const auto& c : cmds()) ops.push_back(c.op);
-    EXPECT_EQ(ops, (std::vector<DrawOp>{DrawOp::pass_world, DrawOp::clear, DrawOp::background, DrawOp::sprite_part,
-                                        DrawOp::sprite, DrawOp::pass_gui}));
+    EXPECT_EQ(ops, (std::vector<DrawOp>{DrawOp::pass_world, DrawOp::clear, DrawOp::background,
+                                        DrawOp::sprite_part, DrawOp::sprite, DrawOp::pass_gui}));
     EXPECT_EQ(cmds()[0].x, 40);
     EXPECT_EQ(cmds()[0].x2, 853);
     EXPECT_EQ(cmds()[1].colour, 0x102030u);

@@ -1,4 +1,5 @@
 #include "engine/runtime/runtime.h"
+#include "engine/world/path_grid.h"
 
 #include <gtest/gtest.h>
 
@@ -11,10 +12,10 @@ std::vector<std::string> g_log;
 
 // Notes every handler the frame runs on it.
 class fr_probe : public eng::Instance {
-public:
+  public:
     fr_probe() { image_speed = 0; }
 
-protected:
+  protected:
     void on_begin_step() override { g_log.push_back("begin step"); }
     void on_alarm(int n) override { g_log.push_back("alarm " + std::to_string(n)); }
     void on_step() override { g_log.push_back("step x=" + std::to_string(static_cast<int>(x))); }
@@ -24,17 +25,19 @@ protected:
         g_log.push_back("end step x=" + std::to_string(static_cast<int>(x)) +
                         " xprevious=" + std::to_string(static_cast<int>(xprevious)));
     }
-    void on_draw(eng::Gfx&) override { g_log.push_back("draw image=" + std::to_string(image_index)); }
+    void on_draw(eng::Gfx&) override {
+        g_log.push_back("draw image=" + std::to_string(image_index));
+    }
     void on_draw_gui(eng::Gfx&) override { g_log.push_back("draw gui"); }
 };
 
 class fr_counter final : public eng::Instance {
-public:
+  public:
     int steps = 0;
     std::vector<std::int64_t> fired;  // frame numbers of alarm 0
     int rearm = 0;
 
-protected:
+  protected:
     void on_step() override { ++steps; }
     void on_alarm(int n) override {
         if (n != 0) return;
@@ -44,16 +47,16 @@ protected:
 };
 
 class fr_depth final : public eng::Instance {
-public:
+  public:
     std::string tag;
 
-protected:
+  protected:
     void on_draw(eng::Gfx&) override { g_log.push_back("draw " + tag); }
     void on_draw_gui(eng::Gfx&) override { g_log.push_back("gui " + tag); }
 };
 
 class FrameTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         eng::define_type<fr_probe>("fr_probe");
         eng::define_type<fr_counter>("fr_counter");
@@ -83,13 +86,15 @@ TEST_F(FrameTest, HandlersRunInThePlatformOrder) {
     p->alarm[2] = 1;
     p->hspeed = 5;
     p->image_speed = 1;
-    run.timelines.define(0, "tl_probe", {{0, [](eng::Instance&) { g_log.push_back("timeline moment"); }}});
+    run.timelines.define(0, "tl_probe",
+                         {{0, [](eng::Instance&) { g_log.push_back("timeline moment"); }}});
     p->timeline_index = 0;
     p->timeline_running = true;
     run.set_collision_phase([](eng::Runtime&) { g_log.push_back("collision"); });
     run.frame();
-    EXPECT_EQ(g_log, (std::vector<std::string>{"begin step", "alarm 2", "step x=98", "timeline moment", "collision",
-                                               "outside room", "outside view 0", "end step x=103 xprevious=98",
+    EXPECT_EQ(g_log, (std::vector<std::string>{"begin step", "alarm 2", "step x=98",
+                                               "timeline moment", "collision", "outside room",
+                                               "outside view 0", "end step x=103 xprevious=98",
                                                "draw image=1.000000", "draw gui"}));
 }
 
@@ -130,13 +135,15 @@ TEST_F(FrameTest, DeactivatedInstancesRunNothingAndDrawNothing) {
 }
 
 TEST_F(FrameTest, DrawingFollowsDepthAndCanBeSwitchedOffForWholeFrames) {
-    const std::pair<double, const char*> made[] = {{0, "mid-old"}, {10, "back"}, {-0.1, "front"}, {0, "mid-new"}};
+    const std::pair<double, const char*> made[] = {
+        {0, "mid-old"}, {10, "back"}, {-0.1, "front"}, {0, "mid-new"}};
     for (const auto& [depth, tag] : made) run.world.create_depth<fr_depth>(0, 0, depth)->tag = tag;
     run.world.create_depth<fr_depth>(0, 0, -50)->visible = false;
     auto* steps = run.world.create<fr_counter>(0, 0);
     run.frame();
-    EXPECT_EQ(g_log, (std::vector<std::string>{"draw back", "draw mid-old", "draw mid-new", "draw front", "gui back",
-                                               "gui mid-old", "gui mid-new", "gui front"}));
+    EXPECT_EQ(g_log,
+              (std::vector<std::string>{"draw back", "draw mid-old", "draw mid-new", "draw front",
+                                        "gui back", "gui mid-old", "gui mid-new", "gui front"}));
     g_log.clear();
     run.set_draw_enabled(false);
     run.run(2);
@@ -149,12 +156,12 @@ TEST_F(FrameTest, DrawingFollowsDepthAndCanBeSwitchedOffForWholeFrames) {
 
 TEST_F(FrameTest, AnInstanceCreatedInAPhaseJoinsTheNextPhase) {
     class fr_maker final : public eng::Instance {
-    protected:
+      protected:
         void on_begin_step() override {
             if (made == eng::kNoone) made = world()->create<fr_counter>(0, 0)->id();
         }
 
-    public:
+      public:
         eng::InstId made = eng::kNoone;
     };
     eng::define_type<fr_maker>("fr_maker");
@@ -180,11 +187,11 @@ TEST_F(FrameTest, BuiltInMotionAppliesFrictionAndGravityBeforeMoving) {
 
 TEST_F(FrameTest, AsyncResultsArriveAtTheStartOfTheNextFrame) {
     class fr_async final : public eng::Instance {
-    protected:
+      protected:
         void on_async(const eng::AsyncEvent& e) override { statuses.push_back(e.status); }
         void on_step() override { statuses.push_back(99); }
 
-    public:
+      public:
         std::vector<int> statuses;
     };
     eng::define_type<fr_async>("fr_async");
@@ -199,7 +206,7 @@ TEST_F(FrameTest, QuitEndsTheRunAfterTheFrame) {
     auto* a = run.world.create<fr_counter>(0, 0);
     a->alarm[0] = 2;
     class fr_quitter final : public eng::Instance {
-    protected:
+      protected:
         void on_alarm(int) override { eng::rt().game_end(); }
     };
     eng::define_type<fr_quitter>("fr_quitter");
@@ -214,6 +221,44 @@ TEST_F(FrameTest, ThousandsOfHeadlessFramesRun) {
     run.run(5000);
     EXPECT_EQ(run.frame_count(), 5000);
     EXPECT_EQ(run.os.timer_micros(), 5000u * 16667u);
+}
+
+TEST_F(FrameTest, FrameRateReadoutsImageRequestsAndThePointerInTheRoom) {
+    run.run(60);  // 60 frames of 16,667 us pass one second of frame time
+    EXPECT_EQ(run.fps(), 60);
+    EXPECT_EQ(run.last_frame_micros(), 16667u);
+    run.os.script_frame_micros({100000});
+    run.frame();
+    EXPECT_EQ(run.last_frame_micros(), 100000u);
+    EXPECT_GT(run.fps_real(), 0);
+
+    class fr_image final : public eng::Instance {
+      protected:
+        void on_async(const eng::AsyncEvent& e) override {
+            if (e.kind == eng::AsyncKind::image_loaded) got.push_back({e.request, e.status});
+        }
+
+      public:
+        std::vector<std::pair<std::int64_t, int>> got;
+    };
+    eng::define_type<fr_image>("fr_image");
+    auto* w = run.world.create<fr_image>(0, 0);
+    const auto req = run.load_image("https://example.com/notice.png");
+    EXPECT_TRUE(w->got.empty());
+    run.frame();
+    EXPECT_EQ(w->got, (std::vector<std::pair<std::int64_t, int>>{{req, -1}}));  // never fetched
+
+    run.rooms.view().x = 200;  // a 100 px view over the 1280 x 720 display
+    run.input.touch_down(0, 640, 360);
+    run.frame();
+    EXPECT_DOUBLE_EQ(run.pointer_room_x(), 250);
+    EXPECT_DOUBLE_EQ(run.pointer_room_y(), 50);
+
+    const eng::PathGrid small(0, 0, 10, 4, 32, 32), huge(0, 0, 20000, 2000, 1, 1);
+    EXPECT_EQ(small.width(), 10);
+    EXPECT_FALSE(small.blocked(9, 3));
+    EXPECT_TRUE(small.blocked(10, 0));
+    EXPECT_TRUE(huge.empty());
 }
 
 }  // namespace

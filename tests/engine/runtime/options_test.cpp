@@ -18,7 +18,8 @@ eng::Environment env_of(std::map<std::string, std::string> vars) {
 }
 
 TEST(PlatformOptions, DefaultsComeFromTheEnvironment) {
-    const auto p = eng::parse_platform_options({}, env_of({{"HOME", "/home/u"}, {"LANG", "zh_TW.UTF-8"}}));
+    const auto p =
+        eng::parse_platform_options({}, env_of({{"HOME", "/home/u"}, {"LANG", "zh_TW.UTF-8"}}));
     ASSERT_TRUE(p.options);
     EXPECT_FALSE(p.options->headless);
     EXPECT_FALSE(p.options->frames);
@@ -32,7 +33,9 @@ TEST(PlatformOptions, DefaultsComeFromTheEnvironment) {
         std::string lang, dir;
     };
     const Case cases[] = {
-        {{{"LC_ALL", "ko_KR.UTF-8"}, {"LANG", "de_DE"}, {"XDG_DATA_HOME", "/x"}}, "ko_KR", "/x/vesmire"},
+        {{{"LC_ALL", "ko_KR.UTF-8"}, {"LANG", "de_DE"}, {"XDG_DATA_HOME", "/x"}},
+         "ko_KR",
+         "/x/vesmire"},
         {{{"LC_MESSAGES", "pt_BR@euro"}}, "pt_BR", "./vesmire-data"},
         {{{"LANG", "C"}}, "en", "./vesmire-data"},
         {{{"LANG", "POSIX"}, {"HOME", ""}}, "en", "./vesmire-data"},
@@ -47,9 +50,10 @@ TEST(PlatformOptions, DefaultsComeFromTheEnvironment) {
 }
 
 TEST(PlatformOptions, EveryOptionIsRead) {
-    const auto p = eng::parse_platform_options({"--headless", "--frames", "600", "--data-dir", "/tmp/d", "--os", "ios",
-                                                "--lang", "ja", "--config", "Paid", "--input", "in.txt", "--log"},
-                                               env_of({}));
+    const auto p = eng::parse_platform_options(
+        {"--headless", "--frames", "600", "--data-dir", "/tmp/d", "--os", "ios", "--lang", "ja",
+         "--config", "Paid", "--input", "in.txt", "--log"},
+        env_of({}));
     ASSERT_TRUE(p.options) << p.error;
     const auto& o = *p.options;
     EXPECT_TRUE(o.headless);
@@ -64,17 +68,19 @@ TEST(PlatformOptions, EveryOptionIsRead) {
         const char* name;
         eng::OsType type;
     };
-    for (const Case c : {Case{"android", eng::OsType::Android}, Case{"windows", eng::OsType::Windows},
-                         Case{"plan9", eng::OsType::Linux}}) {
-        EXPECT_EQ(eng::parse_platform_options({"--os", c.name}, env_of({})).options->os, c.type) << c.name;
+    for (const Case c :
+         {Case{"android", eng::OsType::Android}, Case{"windows", eng::OsType::Windows},
+          Case{"plan9", eng::OsType::Linux}}) {
+        EXPECT_EQ(eng::parse_platform_options({"--os", c.name}, env_of({})).options->os, c.type)
+            << c.name;
     }
 }
 
 TEST(PlatformOptions, BadInputGetsOneLineAndNoOptions) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--bogus"},           {"--frames"},         {"--frames", "-1"}, {"--frames", "1e3"}, {"--frames", ""},
-        {"--lang", "e n"},     {"--lang", ""},       {"--data-dir", ""}, {"--os", ""},        {"--config", "a\nb"},
-        {"--input"},           {"headless"},
+        {"--bogus"},      {"--frames"},         {"--frames", "-1"}, {"--frames", "1e3"},
+        {"--frames", ""}, {"--lang", "e n"},    {"--lang", ""},     {"--data-dir", ""},
+        {"--os", ""},     {"--config", "a\nb"}, {"--input"},        {"headless"},
     };
     for (const auto& args : bad) {
         const auto p = eng::parse_platform_options(args, env_of({}));
@@ -96,11 +102,15 @@ TEST(Program, RunsTheGivenFramesAndRefusesBadOptions) {
         run.rooms.define(r);
     };
     std::FILE* sink = std::tmpfile();
-    EXPECT_EQ(eng::run_program({"--headless", "--frames", "30", "--data-dir", dir.string()}, game, sink, sink), 0);
+    EXPECT_EQ(eng::run_program({"--headless", "--frames", "30", "--data-dir", dir.string()}, game,
+                               sink, sink),
+              0);
     EXPECT_EQ(registered, 1);
     EXPECT_EQ(frames, 0);  // room 0 entered before the first frame
     EXPECT_EQ(eng::run_program({"--bogus"}, game, sink, sink), 2);
-    EXPECT_EQ(eng::run_program({"--headless", "--input", (dir / "missing.txt").string()}, game, sink, sink), 2);
+    EXPECT_EQ(eng::run_program({"--headless", "--input", (dir / "missing.txt").string()}, game,
+                               sink, sink),
+              2);
     EXPECT_EQ(registered, 1);
     std::fclose(sink);
     std::filesystem::remove_all(dir);

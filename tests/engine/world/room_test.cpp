@@ -12,24 +12,30 @@ namespace {
 std::vector<std::string> g_log;
 
 class rm_thing : public eng::Instance {
-public:
+  public:
     int hp = 5;
     std::string tag;
 
-protected:
-    void on_create() override { g_log.push_back("create " + tag + std::to_string(eng::rt().rooms.current())); }
+  protected:
+    void on_create() override {
+        g_log.push_back("create " + tag + std::to_string(eng::rt().rooms.current()));
+    }
     void on_destroy() override { g_log.push_back("destroy"); }
-    void on_room_start() override { g_log.push_back("room start " + std::to_string(eng::rt().rooms.current())); }
-    void on_room_end() override { g_log.push_back("room end " + std::to_string(eng::rt().rooms.current())); }
+    void on_room_start() override {
+        g_log.push_back("room start " + std::to_string(eng::rt().rooms.current()));
+    }
+    void on_room_end() override {
+        g_log.push_back("room end " + std::to_string(eng::rt().rooms.current()));
+    }
 };
 
 class rm_keeper final : public rm_thing {
-public:
+  public:
     rm_keeper() { persistent = true; }
 };
 
 class RoomTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         eng::define_type<rm_thing>("rm_thing");
         eng::define_type<rm_keeper, rm_thing>("rm_keeper");
@@ -39,10 +45,12 @@ protected:
             r.number = n;
             r.name = "rm_" + std::to_string(n);
             r.width = 100 * (n + 1);
-            r.tile_layers.push_back({1000000, true, {{3, 0, 0, 16, 16, 32, 0, 1, 1, eng::kWhite, 1}}});
+            r.tile_layers.push_back(
+                {1000000, true, {{3, 0, 0, 16, 16, 32, 0, 1, 1, eng::kWhite, 1}}});
             r.instances.push_back({eng::type_of<rm_thing>(), 10, 20, [n](eng::Instance& i) {
                                        auto& t = static_cast<rm_thing&>(i);
-                                       g_log.push_back("placed code saw hp " + std::to_string(t.hp));
+                                       g_log.push_back("placed code saw hp " +
+                                                       std::to_string(t.hp));
                                        t.hp = 100 + n;
                                    }});
             r.creation_code = [] { g_log.push_back("room code"); };
@@ -75,7 +83,8 @@ TEST_F(RoomTest, RoomsAreFoundByNumberAndNameInOrder) {
 
 TEST_F(RoomTest, EnteringARoomCreatesPlacementsThenRunsRoomCodeThenRoomStart) {
     run.start();
-    EXPECT_EQ(g_log, (std::vector<std::string>{"create 0", "placed code saw hp 5", "room code", "room start 0"}));
+    EXPECT_EQ(g_log, (std::vector<std::string>{"create 0", "placed code saw hp 5", "room code",
+                                               "room start 0"}));
     EXPECT_EQ(run.rooms.current(), 0);
     EXPECT_EQ(run.rooms.current_name(), "rm_0");
     EXPECT_EQ(run.rooms.width(), 100);
@@ -85,7 +94,7 @@ TEST_F(RoomTest, EnteringARoomCreatesPlacementsThenRunsRoomCodeThenRoomStart) {
 TEST_F(RoomTest, TwoRequestsInOneFrameLeaveOnceForTheLastAtTheFrameEnd) {
     run.start();
     class rm_asker final : public eng::Instance {
-    protected:
+      protected:
         void on_step() override {
             if (asked) return;
             asked = true;
@@ -95,7 +104,7 @@ TEST_F(RoomTest, TwoRequestsInOneFrameLeaveOnceForTheLastAtTheFrameEnd) {
         }
         void on_end_step() override { room_in_end_step = eng::rt().rooms.current(); }
 
-    public:
+      public:
         bool asked = false;
         int room_after_request = -1, room_in_end_step = -1;
     };
@@ -108,8 +117,8 @@ TEST_F(RoomTest, TwoRequestsInOneFrameLeaveOnceForTheLastAtTheFrameEnd) {
     EXPECT_EQ(asker->room_in_end_step, 0);
     EXPECT_EQ(run.rooms.current(), 2);
     // Room 1 was never entered; room 0 ended once.
-    EXPECT_EQ(g_log, (std::vector<std::string>{"room end 0", "create 2", "placed code saw hp 5", "room code",
-                                               "room start 2"}));
+    EXPECT_EQ(g_log, (std::vector<std::string>{"room end 0", "create 2", "placed code saw hp 5",
+                                               "room code", "room start 2"}));
 }
 
 TEST_F(RoomTest, LeavingDiscardsRoomInstancesWithoutDestroyHandlers) {
@@ -122,8 +131,9 @@ TEST_F(RoomTest, LeavingDiscardsRoomInstancesWithoutDestroyHandlers) {
     g_log.clear();
     run.rooms.goto_room(1);
     run.frame();
-    EXPECT_EQ(g_log, (std::vector<std::string>{"room end 0", "room end 0", "create 1", "placed code saw hp 5",
-                                               "room code", "room start 1", "room start 1"}));
+    EXPECT_EQ(g_log, (std::vector<std::string>{"room end 0", "room end 0", "create 1",
+                                               "placed code saw hp 5", "room code", "room start 1",
+                                               "room start 1"}));
     EXPECT_FALSE(run.world.exists(extra_id));
     run.world.activate(placed_id);
     EXPECT_FALSE(run.world.exists(placed_id));
@@ -209,8 +219,9 @@ TEST_F(RoomTest, NextRestartAndGameRestart) {
     EXPECT_EQ(run.rooms.current(), 0);
     EXPECT_FALSE(run.world.exists(keeper_id));  // persistent ones go too
     EXPECT_TRUE(run.draw_enabled());
-    EXPECT_EQ(g_log, (std::vector<std::string>{"room end 1", "room end 1", "create 0", "placed code saw hp 5",
-                                               "room code", "room start 0"}));
+    EXPECT_EQ(g_log,
+              (std::vector<std::string>{"room end 1", "room end 1", "create 0",
+                                        "placed code saw hp 5", "room code", "room start 0"}));
     EXPECT_GT(things().at(0)->id(), keeper_id);
 }
 
@@ -238,11 +249,11 @@ TEST_F(RoomTest, TileLayersAreFoundHiddenShownAndDeleted) {
 // destroy handler sends the game on to the first request's room, and the new
 // fade is discarded with the room it was made in.
 class rm_fade final : public eng::Instance {
-public:
+  public:
     int room_move = -1;
     static inline int next_room = -1;
 
-protected:
+  protected:
     void on_destroy() override {
         next_room = room_move;
         eng::rt().rooms.goto_room(5);  // the loading room

@@ -10,13 +10,13 @@
 namespace {
 
 class tl_actor final : public eng::Instance {
-public:
+  public:
     bool grounded = false;
     std::vector<std::string> log;
 };
 
 class TimelineTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { eng::define_type<tl_actor>("tl_actor"); }
 
     // A moment that only notes that it ran, with the frame it ran in.
@@ -45,7 +45,8 @@ protected:
 };
 
 TEST_F(TimelineTest, RunsTheMomentsOfTheHalfOpenWindowAtEachSpeed) {
-    run.timelines.define(0, "tl_three", {note(2, "m2"), note(0, "m0"), note(1, "m1")});  // any order given
+    run.timelines.define(0, "tl_three",
+                         {note(2, "m2"), note(0, "m0"), note(1, "m1")});  // any order given
     struct Case {
         eng::Real speed;
         int frames;
@@ -90,8 +91,9 @@ TEST_F(TimelineTest, AJumpToItsOwnTimeRepeatsTheMomentNextFrame) {
     EXPECT_EQ(a.timeline_position, 5);
     a.grounded = true;
     frames(a, 2);
-    EXPECT_EQ(a.log, (std::vector<std::string>{"wait@1", "rest of wait", "wait@2", "rest of wait", "wait@3",
-                                               "rest of wait", "wait@4", "rest of wait", "same window@4", "m2@5"}));
+    EXPECT_EQ(a.log, (std::vector<std::string>{"wait@1", "rest of wait", "wait@2", "rest of wait",
+                                               "wait@3", "rest of wait", "wait@4", "rest of wait",
+                                               "same window@4", "m2@5"}));
 }
 
 TEST_F(TimelineTest, AMomentThatStartsAnotherMotionEndsTheMove) {
@@ -114,8 +116,9 @@ TEST_F(TimelineTest, AMomentThatStartsAnotherMotionEndsTheMove) {
     EXPECT_EQ(a.timeline_position, 1.5);
 
     // Stopping the timeline inside a moment also ends the run.
-    run.timelines.define(2, "tl_stop",
-                         {{0, [](eng::Instance& i) { i.timeline_running = false; }}, note(0.5, "after stop")});
+    run.timelines.define(
+        2, "tl_stop",
+        {{0, [](eng::Instance& i) { i.timeline_running = false; }}, note(0.5, "after stop")});
     auto& b = start(2, 1);
     frames(b, 2);
     EXPECT_TRUE(b.log.empty());
@@ -125,7 +128,8 @@ TEST_F(TimelineTest, ALoopingTimelineStartsAgainAfterItsLastMoment) {
     run.timelines.define(0, "tl_loop", {note(0, "a"), note(1, "b"), note(2, "c")});
     auto& looped = start(0, 1, true);
     frames(looped, 7);
-    EXPECT_EQ(looped.log, (std::vector<std::string>{"a@1", "b@2", "c@3", "a@4", "b@5", "c@6", "a@7"}));
+    EXPECT_EQ(looped.log,
+              (std::vector<std::string>{"a@1", "b@2", "c@3", "a@4", "b@5", "c@6", "a@7"}));
     frame = 0;
     auto& once = start(0, 1, false);
     frames(once, 6);

@@ -12,12 +12,12 @@ namespace {
 std::vector<std::string> g_events;
 
 class wt_base : public eng::Instance {
-public:
+  public:
     int hp = 10;
     int creates = 0;
     eng::InstId partner = eng::kNoone;
 
-protected:
+  protected:
     void on_create() override {
         ++creates;
         g_events.push_back("create " + type_name());
@@ -32,12 +32,12 @@ protected:
 };
 
 class wt_child : public wt_base {
-public:
+  public:
     std::string label = "child";
 };
 
 class wt_grandchild final : public wt_child {
-protected:
+  protected:
     void on_user(int n) override {
         if (n == 3) {
             g_events.push_back("grandchild own 3");
@@ -51,15 +51,15 @@ class wt_other final : public eng::Instance {};
 
 // Its creation handler creates another instance of its own type family.
 class wt_spawner final : public eng::Instance {
-protected:
+  protected:
     void on_create() override { made = world()->create<wt_child>(1, 2)->id(); }
 
-public:
+  public:
     eng::InstId made = eng::kNoone;
 };
 
 class WorldTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         eng::define_type<wt_base>("wt_base");
         eng::define_type<wt_child, wt_base>("wt_child");
@@ -185,8 +185,9 @@ TEST_F(WorldTest, UserEventsOnOneInstanceOrAWholeFamily) {
     w.user_event_target(b->id(), 1);
     w.user_event_target(eng::type_of<wt_child>(), 2);
     b->event_user(16);  // out of range: nothing
-    EXPECT_EQ(g_events, (std::vector<std::string>{"grandchild own 3", "wt_grandchild user 4", "wt_base user 7",
-                                                  "wt_grandchild user 7", "wt_base user 1", "wt_grandchild user 2"}));
+    EXPECT_EQ(g_events, (std::vector<std::string>{"grandchild own 3", "wt_grandchild user 4",
+                                                  "wt_base user 7", "wt_grandchild user 7",
+                                                  "wt_base user 1", "wt_grandchild user 2"}));
 }
 
 TEST_F(WorldTest, DeactivatedInstancesAreFoundByNothingAndRunNothing) {

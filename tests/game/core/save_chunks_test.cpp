@@ -3,15 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <unistd.h>
 #include <vector>
 
 #include "engine/core/log.h"
 #include "engine/core/rng.h"
+#include "engine/runtime/runtime.h"
 #include "game/core/save_file.h"
+#include "game/items/option_summary.h"
 #include "tests/game/core/save_fixture.h"
 
 namespace vm {
@@ -40,16 +44,19 @@ protected:
                ("vesmire_save_" + std::to_string(::getpid()) + "_" +
                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir_);
-        save_fs().set_data_dir(dir_);
-        save_fs().simulate_disk_full_after(std::nullopt);
-        set_save_build_config_name("Default");
+        eng::RuntimeOptions options;
+        options.data_dir = dir_;
+        runtime_ = std::make_unique<eng::Runtime>(options);
         eng::clear_log();
     }
     void TearDown() override {
         save_fixture::clear_hooks();
-        save_fs().simulate_disk_full_after(std::nullopt);
-        set_save_build_config_name("Default");
+        runtime_.reset();
         fs::remove_all(dir_);
+    }
+
+    static void set_edition(const std::string& config) {
+        eng::rt().os.settings().config_name = config;
     }
 
     fs::path file() const { return dir_ / "p0.dat"; }
@@ -68,6 +75,7 @@ protected:
     }
 
     fs::path dir_;
+    std::unique_ptr<eng::Runtime> runtime_;
 };
 
 // --- round trips ---
@@ -205,16 +213,16 @@ TEST_F(SaveChunks, FirstStartSaveHasTheDocumentedLayout) {
 
 TEST_F(SaveChunks, EachEditionRefusesTheOthersFile) {
     for (const char* writer : {"Paid", "Default"}) {
-        set_save_build_config_name(writer);
+        set_edition(writer);
         full_state();
         ASSERT_EQ(x_save("p0.dat"), kSaveOk);
-        set_save_build_config_name(std::string(writer) == "Paid" ? "Release" : "Paid");
+        set_edition(std::string(writer) == "Paid" ? "Release" : "Paid");
         new_game_state();
         const auto fresh = snapshot();
         EXPECT_EQ(x_load("p0.dat"), kLoadWrongMagic) << writer;
         EXPECT_EQ(x_load_core("p0.dat"), kLoadWrongMagic) << writer;
         EXPECT_EQ(snapshot(), fresh);
-        set_save_build_config_name(writer);
+        set_edition(writer);
         EXPECT_EQ(x_load("p0.dat"), kLoadOk);
     }
     EXPECT_EQ(file_bytes(file())[0] | file_bytes(file())[1] << 8, 43025);
@@ -341,6 +349,7 @@ TEST_F(SaveChunks, ShopOffersArePricedFromTheItemNotTheFile) {
     ASSERT_EQ(x_save("p0.dat"), kSaveOk);
     restart_and_load();
     EXPECT_EQ(database().shop_costvalue.back(), a);
+    EXPECT_EQ(a, std::lround(item_option_price("1:0|2:1|3:90", 20, "3")));
     EXPECT_EQ(database().shop_index.back(), 10003);
     EXPECT_EQ(database().shopcount, 6);
 }
@@ -462,17 +471,17 @@ TEST_F(SaveChunks, AFailedWriteLeavesTheOldFileByteForByte) {
     ASSERT_EQ(x_save("p0.dat"), kSaveOk);
     const auto old = file_bytes(file());
     sv_set(sv_gold, 1);
-    save_fs().simulate_disk_full_after(100);
+    eng::rt().fs.simulate_disk_full_after(100);
     EXPECT_EQ(x_save("p0.dat"), kSaveWriteFailed);
     EXPECT_TRUE(logged("SAVE FAILED"));
     EXPECT_EQ(file_bytes(file()), old);
-    save_fs().simulate_disk_full_after(std::nullopt);
+    eng::rt().fs.simulate_disk_full_after(std::nullopt);
 
     // A data folder that cannot be made: its parent is a file.
     std::ofstream(dir_ / "plain").put('x');
-    save_fs().set_data_dir(dir_ / "plain" / "data");
+    eng::rt().fs.set_data_dir(dir_ / "plain" / "data");
     EXPECT_EQ(x_save("p0.dat"), kSaveWriteFailed);
-    save_fs().set_data_dir(dir_);
+    eng::rt().fs.set_data_dir(dir_);
     EXPECT_EQ(file_bytes(file()), old);
     EXPECT_EQ(restart_and_load(), kLoadOk);
     EXPECT_EQ(sv_get(sv_gold), 123456);
