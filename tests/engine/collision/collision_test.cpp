@@ -435,10 +435,11 @@ TEST_F(CollisionTest, CollisionEventsRunInTheFramesCollisionPhase) {
                                                   pid + " meets " + std::to_string(a->id())}));
     EXPECT_EQ(m->x, 505);  // no push-back
     g_events.clear();
+    const eng::InstId monster = m->id();
     p->take_other = true;
     run.frame();
     EXPECT_EQ(g_events.size(), 2u);  // each one once, and it may destroy what it met
-    EXPECT_FALSE(run.world.exists(m->id()));
+    EXPECT_FALSE(run.world.exists(monster));
     g_events.clear();
     run.frame();
     EXPECT_TRUE(g_events.empty());
