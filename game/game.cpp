@@ -3,8 +3,10 @@
 #include "engine/runtime/runtime.h"
 #include "game/assets/sounds.h"
 #include "game/assets/sprites_actors.h"
+#include "game/assets/sprites_loading.h"
 #include "game/core/frame_sync.h"
 #include "game/core/global2.h"
+#include "game/core/rooms.h"
 #include "game/core/session.h"
 #include "game/moves/timeline_registry.h"
 #include "game/text/languages.h"
@@ -17,6 +19,7 @@ void game_register(eng::Runtime& run) {
     x_session_define_type();
     frame_sync_define_types();
     register_actor_sprites(run.assets);
+    register_loading_sprites(run.assets);
     register_sounds(run);
     register_move_timelines(run.timelines);
 
@@ -25,6 +28,7 @@ void game_register(eng::Runtime& run) {
     start.number = 0;
     start.name = "room_init";
     run.rooms.define(std::move(start));
+    register_rooms(run);
 }
 
 }  // namespace vm
