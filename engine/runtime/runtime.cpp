@@ -54,6 +54,7 @@ Runtime::Runtime() : Runtime(default_options()) {}
 Runtime::Runtime(const RuntimeOptions& options)
     : recorder(assets),
       gfx(assets, recorder),
+      collision(world, assets),
       rooms(world),
       os(options.os),
       fs(options.data_dir, options.asset_dir),
@@ -331,6 +332,7 @@ void Runtime::frame() {
     phase(&Instance::on_step);
     timelines.advance_all(world);
     run_motion();
+    collision.run_events([this](Instance& self, Instance& other) { collision_event(self, other); });
     if (collision_phase_) collision_phase_(*this);
     run_outside();
     phase(&Instance::on_end_step);

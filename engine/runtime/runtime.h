@@ -10,6 +10,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/audio/audio.h"
+#include "engine/collision/collision.h"
 #include "engine/core/rng.h"
 #include "engine/gfx/gfx.h"
 #include "engine/input/input.h"
@@ -46,7 +47,7 @@ struct DepthDrawer {
 //   2. every active instance's xprevious/yprevious = x/y;
 //   3. begin step; 4. alarms 0-11 of each instance; 5. step;
 //   6. timelines; 7. built-in motion (friction, gravity, then hspeed/vspeed);
-//   8. collision events (the collision module's hook);
+//   8. collision events (Collision::add_event), then the extra collision hook;
 //   9. outside the room, then outside view 0;
 //  10. end step; 11. animation (image_index += image_speed, wrapped);
 //  12. world draw through view 0, then GUI draw, unless drawing is off;
@@ -65,6 +66,8 @@ class Runtime final {
     RecordingBackend recorder;
     Gfx gfx;
     World world;
+    // Masks, shape and place queries, and the collision events of phase 8.
+    Collision collision;
     Rooms rooms;
     Timelines timelines;
     HeadlessOs os;
@@ -96,9 +99,9 @@ class Runtime final {
     void set_draw_enabled(bool on) { draw_enabled_ = on; }
     bool draw_enabled() const { return draw_enabled_; }
 
-    // The collision module's seam: runs in phase 8 and raises each event
-    // through collision_event, which runs self's collision handler unless
-    // either instance is destroyed or deactivated.
+    // Extra work in phase 8, after the collision module's events. Events are
+    // raised through collision_event, which runs self's collision handler
+    // unless either instance is destroyed or deactivated.
     void set_collision_phase(std::function<void(Runtime&)> phase) {
         collision_phase_ = std::move(phase);
     }

@@ -75,6 +75,9 @@ class World final {
     // The active instances of the type and its children (kAll: all), in
     // creation order, as they are now.
     std::vector<Instance*> snapshot(TypeId type) const;
+    // The same into a caller's vector (cleared first), so queries that run
+    // many times a tick reuse one buffer.
+    void snapshot_into(TypeId type, std::vector<Instance*>& out) const;
     // Runs f on each instance of the snapshot that is still alive and active
     // when its turn comes; instances created meanwhile are not visited.
     template <class F>
