@@ -99,7 +99,7 @@ TEST_F(SaveChunks, EveryFieldOfEveryChunkSurvivesASaveAndALoad) {
     EXPECT_EQ(after.equip_index, (std::array<int, 3>{3, 4, -1}));  // character 1's rows
     EXPECT_EQ(after.inventory, before.inventory);
     EXPECT_EQ(after.skill_table, before.skill_table);
-    EXPECT_EQ(after.p_e_skill, before.p_e_skill);
+    EXPECT_EQ(after.p_e_skill, before.skill_table[1]);  // the saved current character's slots
     EXPECT_EQ(after.p_learn_skill, before.p_learn_skill);
     EXPECT_EQ(after.shop, before.shop);
     EXPECT_EQ(after, before);
