@@ -50,10 +50,12 @@ Runtime::Runtime() : Runtime(default_options()) {}
 Runtime::Runtime(const RuntimeOptions& options)
     : recorder(assets),
       gfx(assets, recorder),
+      collision(world, assets),
       rooms(world),
       os(options.os),
       fs(options.data_dir, options.asset_dir),
       rng(game_rng()) {
+    world.set_assets(&assets);
     rng.set_seed(options.seed);
     clear_log();
     previous_ = g_current;
@@ -246,6 +248,39 @@ std::int64_t Runtime::load_image(std::string_view /*address*/) {
     return id;
 }
 
+void Runtime::collision_event(Instance& self, Instance& other) {
+    if (alive_active(&self) && alive_active(&other)) self.on_collision(other);
+}
+
+std::uint64_t Runtime::state_hash() const {
+    std::uint64_t h = 1469598103934665603ull;  // FNV-1a
+    auto mix = [&h](const void* p, std::size_t n) {
+        const auto* b = static_cast<const unsigned char*>(p);
+        for (std::size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
+    };
+    auto num = [&mix](auto v) { mix(&v, sizeof v); };
+    num(frames_);
+    num(rooms.current());
+    Rng probe = rng;
+    num(probe.next_u64());
+    for (const Instance* i : world.all_alive()) {
+        num(i->id());
+        num(i->object_index());
+        num(i->active());
+        for (Real v :
+             {i->x, i->y, i->xprevious, i->yprevious, i->depth, i->image_index, i->image_speed,
+              i->image_xscale, i->image_yscale, i->image_angle, i->image_alpha, i->hspeed,
+              i->vspeed, i->timeline_position.value(), i->timeline_speed})
+            num(v);
+        num(i->sprite_index);
+        num(i->visible);
+        num(i->timeline_index);
+        num(i->timeline_running);
+        for (int a : i->alarm) num(a);
+    }
+    return h;
+}
+
 Real Runtime::pointer_room_x(int touch) const {
     const View& v = rooms.view();
     const SizeI d = os.display_size();
@@ -294,6 +329,7 @@ void Runtime::frame() {
     phase(&Instance::on_step);
     timelines.advance_all(world);
     run_motion();
+    collision.run_events([this](Instance& self, Instance& other) { collision_event(self, other); });
     if (collision_phase_) collision_phase_(*this);
     run_outside();
     phase(&Instance::on_end_step);

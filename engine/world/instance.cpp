@@ -28,4 +28,9 @@ void Instance::on_draw(Gfx& g) {
     g.draw_self(*this);
 }
 
+BBox Instance::bbox() const {
+    if (world_ != nullptr && world_->assets() != nullptr) return world_->assets()->bbox(*this);
+    return {x, y, x, y};
+}
+
 }  // namespace eng
