@@ -11,7 +11,11 @@
 
 namespace eng {
 namespace {
-Runtime* g_current = nullptr;
+// Live runs, oldest first; the newest is the current one.
+std::vector<Runtime*>& live_runs() {
+    static std::vector<Runtime*> runs;
+    return runs;
+}
 
 const RuntimeOptions& default_options() {
     static const RuntimeOptions o;
@@ -34,15 +38,15 @@ bool overlaps(const BBox& b, Real x0, Real y0, Real x1, Real y1) {
 }  // namespace
 
 Runtime& rt() {
-    if (g_current == nullptr) {
+    if (live_runs().empty()) {
         std::fputs("eng::rt() called with no Runtime\n", stderr);
         std::abort();
     }
-    return *g_current;
+    return *live_runs().back();
 }
 
 bool has_rt() {
-    return g_current != nullptr;
+    return !live_runs().empty();
 }
 
 Runtime::Runtime() : Runtime(default_options()) {}
@@ -58,12 +62,11 @@ Runtime::Runtime(const RuntimeOptions& options)
     world.set_assets(&assets);
     rng.set_seed(options.seed);
     clear_log();
-    previous_ = g_current;
-    g_current = this;
+    live_runs().push_back(this);
 }
 
 Runtime::~Runtime() {
-    if (g_current == this) g_current = previous_;
+    std::erase(live_runs(), this);
 }
 
 void Runtime::start(int room) {
