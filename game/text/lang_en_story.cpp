@@ -45,8 +45,7 @@ void tips(__localize& t) {
 void tutorials(__localize& t) {
     t.LANG_TUTORIAL_M_0 = "Use the move buttons to move your character.";
     t.LANG_TUTORIAL_M_1 = "Press a move button twice and hold it to run.";
-    t.LANG_TUTORIAL_M_2 =
-        "Hold the jump button to jump up onto higher ground.#A short press gives a low jump.";
+    t.LANG_TUTORIAL_M_2 = "Hold the jump button to jump onto higher ground.#Tap it for a low jump.";
     t.LANG_TUTORIAL_M_3 = "Use the move and jump buttons to get past this spot.";
     t.LANG_TUTORIAL_M_4 = "Press jump while running to cross with a long jump.";
     t.LANG_TUTORIAL_M_5 =
