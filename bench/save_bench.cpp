@@ -3,9 +3,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <unistd.h>
+#include <filesystem>
+#include <memory>
 
+#include "engine/runtime/runtime.h"
 #include "game/core/save_chunks.h"
 #include "game/core/save_file.h"
 #include "tests/game/core/save_fixture.h"
@@ -14,12 +16,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct BenchFolder {
-    BenchFolder() : dir(fs::temp_directory_path() / ("vesmire_save_bench_" + std::to_string(::getpid()))) {
-        vm::save_fs().set_data_dir(dir);
+// A run whose data folder is a scratch folder.
+struct BenchRun {
+    BenchRun() {
+        eng::RuntimeOptions options;
+        options.data_dir = dir;
+        runtime = std::make_unique<eng::Runtime>(options);
     }
-    ~BenchFolder() { fs::remove_all(dir); }
-    fs::path dir;
+    ~BenchRun() {
+        runtime.reset();
+        fs::remove_all(dir);
+    }
+    fs::path dir = fs::temp_directory_path() / ("vesmire_save_bench_" + std::to_string(::getpid()));
+    std::unique_ptr<eng::Runtime> runtime;
 };
 
 // The largest state the game makes: 40 inventory rows, a full shop stock, a
@@ -32,14 +41,14 @@ void fill_full_state() {
 }
 
 void BM_SaveFullState(benchmark::State& state) {
-    BenchFolder folder;
+    BenchRun run;
     fill_full_state();
     for (auto _ : state) benchmark::DoNotOptimize(vm::x_save("p0.dat"));
 }
 BENCHMARK(BM_SaveFullState)->Unit(benchmark::kMicrosecond);
 
 void BM_LoadFullState(benchmark::State& state) {
-    BenchFolder folder;
+    BenchRun run;
     fill_full_state();
     vm::x_save("p0.dat");
     for (auto _ : state) {
@@ -50,10 +59,5 @@ void BM_LoadFullState(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LoadFullState)->Unit(benchmark::kMicrosecond);
-
-void BM_NewGameState(benchmark::State& state) {
-    for (auto _ : state) vm::save_fixture::new_game_state();
-}
-BENCHMARK(BM_NewGameState)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

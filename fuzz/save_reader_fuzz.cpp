@@ -40,10 +40,9 @@ void load(const std::uint8_t* data, std::size_t size, bool plain, bool core) {
     if (plain && size >= vm::kSaveHeaderSize)
         vm::x_buffer_crypt(image, image.peek_u32(2), vm::kSaveHeaderSize,
                            size - vm::kSaveHeaderSize);
-    if (core)
-        vm::x_load_core_depth(image);
-    else
-        vm::x_load_depth(image);
+    // The depth readers of the game with the magic of an ordinary build.
+    vm::load_save_image(image, vm::save_magic_for("Default"),
+                        core ? vm::save_core_chunk_readers() : vm::save_chunk_readers());
     check_state();
 }
 

@@ -20,7 +20,7 @@ void write(const std::filesystem::path& p, const eng::Buffer& b) {
 
 void seed(const std::filesystem::path& dir, const std::string& name, std::uint32_t key) {
     vm::SaveWriter out;
-    vm::build_save_image(out, key, vm::save_magic(), vm::save_chunk_writers());
+    vm::build_save_image(out, key, vm::save_magic_for("Default"), vm::save_chunk_writers());
     if (out.failed()) {
         std::fprintf(stderr, "seed %s: %s\n", name.c_str(), out.why().c_str());
         std::exit(1);

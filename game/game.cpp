@@ -1,8 +1,10 @@
 #include "game/game.h"
 
 #include "engine/runtime/runtime.h"
+#include "game/assets/sprites_actors.h"
 #include "game/core/global2.h"
 #include "game/core/session.h"
+#include "game/moves/timeline_registry.h"
 #include "game/text/languages.h"
 
 namespace vm {
@@ -11,6 +13,8 @@ void game_register(eng::Runtime& run) {
     global2_define_type();
     localize_define_types();
     x_session_define_type();
+    register_actor_sprites(run.assets);
+    register_move_timelines(run.timelines);
 
     // Room 0 holds the start-up; until it exists the room is empty.
     eng::RoomDef start;

@@ -11,7 +11,11 @@
 
 namespace eng {
 namespace {
-Runtime* g_current = nullptr;
+// Live runs, oldest first; the newest is the current one.
+std::vector<Runtime*>& live_runs() {
+    static std::vector<Runtime*> runs;
+    return runs;
+}
 
 const RuntimeOptions& default_options() {
     static const RuntimeOptions o;
@@ -34,15 +38,15 @@ bool overlaps(const BBox& b, Real x0, Real y0, Real x1, Real y1) {
 }  // namespace
 
 Runtime& rt() {
-    if (g_current == nullptr) {
+    if (live_runs().empty()) {
         std::fputs("eng::rt() called with no Runtime\n", stderr);
         std::abort();
     }
-    return *g_current;
+    return *live_runs().back();
 }
 
 bool has_rt() {
-    return g_current != nullptr;
+    return !live_runs().empty();
 }
 
 Runtime::Runtime() : Runtime(default_options()) {}
@@ -50,18 +54,19 @@ Runtime::Runtime() : Runtime(default_options()) {}
 Runtime::Runtime(const RuntimeOptions& options)
     : recorder(assets),
       gfx(assets, recorder),
+      collision(world, assets),
       rooms(world),
       os(options.os),
       fs(options.data_dir, options.asset_dir),
       rng(game_rng()) {
+    world.set_assets(&assets);
     rng.set_seed(options.seed);
     clear_log();
-    previous_ = g_current;
-    g_current = this;
+    live_runs().push_back(this);
 }
 
 Runtime::~Runtime() {
-    if (g_current == this) g_current = previous_;
+    std::erase(live_runs(), this);
 }
 
 void Runtime::start(int room) {
@@ -246,6 +251,39 @@ std::int64_t Runtime::load_image(std::string_view /*address*/) {
     return id;
 }
 
+void Runtime::collision_event(Instance& self, Instance& other) {
+    if (alive_active(&self) && alive_active(&other)) self.on_collision(other);
+}
+
+std::uint64_t Runtime::state_hash() const {
+    std::uint64_t h = 1469598103934665603ull;  // FNV-1a
+    auto mix = [&h](const void* p, std::size_t n) {
+        const auto* b = static_cast<const unsigned char*>(p);
+        for (std::size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
+    };
+    auto num = [&mix](auto v) { mix(&v, sizeof v); };
+    num(frames_);
+    num(rooms.current());
+    Rng probe = rng;
+    num(probe.next_u64());
+    for (const Instance* i : world.all_alive()) {
+        num(i->id());
+        num(i->object_index());
+        num(i->active());
+        for (Real v :
+             {i->x, i->y, i->xprevious, i->yprevious, i->depth, i->image_index, i->image_speed,
+              i->image_xscale, i->image_yscale, i->image_angle, i->image_alpha, i->hspeed,
+              i->vspeed, i->timeline_position.value(), i->timeline_speed})
+            num(v);
+        num(i->sprite_index);
+        num(i->visible);
+        num(i->timeline_index);
+        num(i->timeline_running);
+        for (int a : i->alarm) num(a);
+    }
+    return h;
+}
+
 Real Runtime::pointer_room_x(int touch) const {
     const View& v = rooms.view();
     const SizeI d = os.display_size();
@@ -294,6 +332,7 @@ void Runtime::frame() {
     phase(&Instance::on_step);
     timelines.advance_all(world);
     run_motion();
+    collision.run_events([this](Instance& self, Instance& other) { collision_event(self, other); });
     if (collision_phase_) collision_phase_(*this);
     run_outside();
     phase(&Instance::on_end_step);

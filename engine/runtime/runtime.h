@@ -10,6 +10,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/audio/audio.h"
+#include "engine/collision/collision.h"
 #include "engine/core/rng.h"
 #include "engine/gfx/gfx.h"
 #include "engine/input/input.h"
@@ -37,8 +38,8 @@ struct DepthDrawer {
 };
 
 // One run of the game: every subsystem of the engine and the frame loop.
-// Creating a Runtime makes it the current one (rt()); destroying it restores
-// the one that was current before. Tests make a fresh one per test.
+// Creating a Runtime makes it the current one (rt()); when it is destroyed
+// the newest run still alive is current again. Tests make a fresh one per test.
 //
 // The frame, in this order (frame()):
 //   1. the frame timer advances and sound time with it; this frame's scripted
@@ -46,7 +47,7 @@ struct DepthDrawer {
 //   2. every active instance's xprevious/yprevious = x/y;
 //   3. begin step; 4. alarms 0-11 of each instance; 5. step;
 //   6. timelines; 7. built-in motion (friction, gravity, then hspeed/vspeed);
-//   8. collision events (the collision module's hook);
+//   8. collision events (Collision::add_event), then the extra collision hook;
 //   9. outside the room, then outside view 0;
 //  10. end step; 11. animation (image_index += image_speed, wrapped);
 //  12. world draw through view 0, then GUI draw, unless drawing is off;
@@ -65,6 +66,8 @@ class Runtime final {
     RecordingBackend recorder;
     Gfx gfx;
     World world;
+    // Masks, shape and place queries, and the collision events of phase 8.
+    Collision collision;
     Rooms rooms;
     Timelines timelines;
     HeadlessOs os;
@@ -96,10 +99,13 @@ class Runtime final {
     void set_draw_enabled(bool on) { draw_enabled_ = on; }
     bool draw_enabled() const { return draw_enabled_; }
 
-    // The collision module's seam: runs in phase 8.
+    // Extra work in phase 8, after the collision module's events. Events are
+    // raised through collision_event, which runs self's collision handler
+    // unless either instance is destroyed or deactivated.
     void set_collision_phase(std::function<void(Runtime&)> phase) {
         collision_phase_ = std::move(phase);
     }
+    void collision_event(Instance& self, Instance& other);
     // Extra things drawn by depth in the world pass, asked for every drawn frame.
     void set_depth_drawers(std::function<void(std::vector<DepthDrawer>&)> f) {
         depth_drawers_ = std::move(f);
@@ -125,6 +131,12 @@ class Runtime final {
     Real fps_real() const { return fps_real_; }
     std::uint64_t last_frame_micros() const { return last_frame_micros_; }
 
+    // A digest of the run's state: frame count, current room, the game
+    // generator's next draw (without drawing it) and every live instance's id,
+    // type, activity and built-in fields. Two runs from the same seed and
+    // input must agree; the game folds its own fields in on top.
+    std::uint64_t state_hash() const;
+
     // Where a touch point (0: the pointer) is in room coordinates, through
     // view 0 shown over the whole display.
     Real pointer_room_x(int touch = 0) const;
@@ -140,7 +152,6 @@ class Runtime final {
     void draw_gui();
     void end_of_frame();
 
-    Runtime* previous_ = nullptr;
     std::int64_t frames_ = 0;
     bool restart_ = false;
     bool draw_enabled_ = true;

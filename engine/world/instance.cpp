@@ -15,7 +15,9 @@ const std::string& Instance::type_name() const {
 }
 
 void Instance::event_user(int n) {
-    if (alive_ && active_ && n >= 0 && n < kUserEventCount) on_user(n);
+    if (!alive_ || !active_ || n < 0 || n >= kUserEventCount) return;
+    if (world_ != nullptr && world_->user_event_watch()) world_->user_event_watch()(*this, n);
+    on_user(n);
 }
 
 void Instance::instance_destroy() {
@@ -24,6 +26,11 @@ void Instance::instance_destroy() {
 
 void Instance::on_draw(Gfx& g) {
     g.draw_self(*this);
+}
+
+BBox Instance::bbox() const {
+    if (world_ != nullptr && world_->assets() != nullptr) return world_->assets()->bbox(*this);
+    return {x, y, x, y};
 }
 
 }  // namespace eng

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/assets/assets.h"
 #include "engine/core/types.h"
 
 namespace eng {
@@ -89,6 +90,14 @@ class Instance {
     void event_user(int n);
     // Destroys this instance at once (its destroy handler runs); idempotent.
     void instance_destroy();
+
+    // The box of its mask (or sprite) in the room as it stands now; right and
+    // bottom are exclusive. A point at (x, y) without a sprite or a world.
+    BBox bbox() const;
+    Real bbox_left() const { return bbox().left; }
+    Real bbox_right() const { return bbox().right; }
+    Real bbox_top() const { return bbox().top; }
+    Real bbox_bottom() const { return bbox().bottom; }
 
     Real x = 0, y = 0;
     // Where the instance stood at the start of the current frame.

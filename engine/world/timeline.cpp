@@ -52,7 +52,7 @@ void Timelines::advance(Instance& inst) const {
         for (; it != moments.end() && it->time < p0 + s; ++it) {
             const auto writes = inst.timeline_position.writes();
             if (it->run) it->run(inst);
-            if (!inst.alive()) return;
+            if (!inst.alive() || !inst.active()) return;
             if (inst.timeline_position.writes() != writes || inst.timeline_index != index) return;
             if (!inst.timeline_running) break;
         }

@@ -12,6 +12,8 @@
 
 namespace eng {
 
+class Assets;
+
 // The target "every instance" of a user event or an activation.
 inline constexpr InstId kAll = -3;
 
@@ -73,6 +75,9 @@ class World final {
     // The active instances of the type and its children (kAll: all), in
     // creation order, as they are now.
     std::vector<Instance*> snapshot(TypeId type) const;
+    // The same into a caller's vector (cleared first), so queries that run
+    // many times a tick reuse one buffer.
+    void snapshot_into(TypeId type, std::vector<Instance*>& out) const;
     // Runs f on each instance of the snapshot that is still alive and active
     // when its turn comes; instances created meanwhile are not visited.
     template <class F>
@@ -92,6 +97,11 @@ class World final {
     void user_event_type(TypeId type, int n);
     // Either of the two: ids and type numbers never overlap; kAll is every instance.
     void user_event_target(std::int64_t target, int n);
+    // Called with the instance and the event number just before each user
+    // event runs, by whichever path; tests use it to see the order of a
+    // dispatch. Empty: nothing is watched.
+    void set_user_event_watch(std::function<void(const Instance&, int)> watch) { user_event_watch_ = std::move(watch); }
+    const std::function<void(const Instance&, int)>& user_event_watch() const { return user_event_watch_; }
 
     void deactivate(InstId id);
     void deactivate_type(TypeId type);
@@ -104,6 +114,10 @@ class World final {
     // Active, alive instances.
     std::size_t size() const;
     InstId next_id() const { return next_id_; }
+
+    // The catalogue instance boxes are measured with (the runtime sets it).
+    void set_assets(const Assets* assets) { assets_ = assets; }
+    const Assets* assets() const { return assets_; }
 
     // Frees the memory of destroyed instances. The frame calls it at its end.
     void collect();
@@ -133,7 +147,9 @@ class World final {
     std::unordered_map<InstId, Instance*> by_id_;   // alive, active or not
     std::vector<std::vector<Instance*>> by_type_;   // alive per exact type, creation order
     InstId next_id_ = kFirstInstanceId;
+    const Assets* assets_ = nullptr;
     bool has_dead_ = false;
+    std::function<void(const Instance&, int)> user_event_watch_;
 };
 
 }  // namespace eng

@@ -4,6 +4,7 @@
 #include <map>
 #include <vector>
 
+#include "engine/runtime/runtime.h"
 #include "game/data/equip_layer.h"
 
 namespace vm {
@@ -368,6 +369,20 @@ struct Index {
     std::map<std::string, int, std::less<>> by_name;
 };
 
+eng::SpriteInfo to_info(const ActorSpriteEntry& e) {
+    eng::SpriteInfo info;
+    info.number = e.number;
+    info.name = std::string(e.name);
+    info.width = e.width;
+    info.height = e.height;
+    info.xorigin = e.xorig;
+    info.yorigin = e.yorig;
+    info.frames = e.frames;
+    info.bbox = {e.bbox.left, e.bbox.top, e.bbox.right, e.bbox.bottom};
+    info.mask = e.mask == ActorMaskKind::ellipse ? eng::MaskKind::ellipse : eng::MaskKind::rect;
+    return info;
+}
+
 const Index& index() {
     static const Index idx = [] {
         Index i;
@@ -415,6 +430,24 @@ int ActorArtLookup::find_sprite(std::string_view name) const {
     const auto& m = index().by_name;
     const auto it = m.find(name);
     return it == m.end() ? -1 : it->second;
+}
+
+int register_actor_sprites(eng::Assets& into) {
+    for (const ActorSpriteEntry& e : kSprites)
+        if (!into.define_sprite(to_info(e))) return 0;
+    for (const WeaponLayerEntry& l : weapon_layers()) {
+        const ActorSpriteEntry* body = find_actor_sprite(l.body_sprite);
+        if (body == nullptr) return 0;
+        eng::SpriteInfo info = to_info(*body);
+        info.number = l.number;
+        info.name = l.name;
+        if (!into.define_sprite(std::move(info))) return 0;
+    }
+    return 1;
+}
+
+int register_actor_sprites() {
+    return register_actor_sprites(eng::rt().assets);
 }
 
 }  // namespace vm

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/assets/assets.h"
+
 namespace vm {
 
 // What the sprite builders need to know of the art set: the name of a
@@ -74,6 +76,25 @@ class ActorArtLookup final : public SpriteLookup {
     std::string_view sprite_name(int number) const override;
     int find_sprite(std::string_view name) const override;
 };
+
+// The same questions put to the engine's catalogue, once the actor art is
+// registered in it.
+class EngineArtLookup final : public SpriteLookup {
+  public:
+    explicit EngineArtLookup(const eng::Assets& assets) : assets_(&assets) {}
+    std::string_view sprite_name(int number) const override { return assets_->sprite_name(number); }
+    int find_sprite(std::string_view name) const override { return assets_->find_sprite(name); }
+
+  private:
+    const eng::Assets* assets_;
+};
+
+// Defines every body, mask, attack box mask, blank and weapon layer sprite
+// in `into`. Answers 0 and defines nothing more once a sprite is refused (its
+// number or name already taken).
+int register_actor_sprites(eng::Assets& into);
+// The same into the current run's catalogue; start-up calls this once.
+int register_actor_sprites();
 
 // Sprite numbers the game names directly.
 inline constexpr int kPc0DefaultFrontLayer = 297;  // character 0 idle, weapon art 10000

@@ -196,6 +196,13 @@ class global2 final : public eng::Instance {
     // The shop's skill rows: {row index, skill id (-1 free), two values}.
     SkillBook shop_skill = empty_skill_book();
 
+    // --- shared particle systems (-1 until made at start-up) ---
+    int part_system_front = -1;
+    int part_system_back = -1;
+    int part_system_hit = -1;
+    int map_part_system_front = -1;
+    int map_part_system_back = -1;
+
     // --- widget state ---
     std::vector<eng::InstId> __popup;
     int __popups = 0;

@@ -8,6 +8,10 @@ namespace vm {
 // on its own in tests.
 struct CoreHooks final {
     void (*x_table_to_equip)() = nullptr;
+    // The particle systems the frame clock steps by hand in game ticks: one
+    // update step of a system, and its automatic per-frame update on or off.
+    void (*part_system_update)(int system) = nullptr;
+    void (*part_system_automatic_update)(int system, bool on) = nullptr;
 };
 
 CoreHooks& core_hooks();

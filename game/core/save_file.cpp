@@ -6,6 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/rng.h"
+#include "engine/runtime/runtime.h"
 #include "game/core/global2.h"
 #include "game/core/save_chunks.h"
 
@@ -59,16 +60,9 @@ std::uint16_t save_magic_for(std::string_view build_config_name) {
     return build_config_name == "Paid" ? kSaveMagicPaid : kSaveMagic;
 }
 
-namespace {
-std::string& build_config_name() {
-    static std::string name = "Default";
-    return name;
+std::uint16_t save_magic() {
+    return save_magic_for(eng::rt().os.config_name());
 }
-}  // namespace
-
-const std::string& save_build_config_name() { return build_config_name(); }
-void set_save_build_config_name(std::string name) { build_config_name() = std::move(name); }
-std::uint16_t save_magic() { return save_magic_for(build_config_name()); }
 
 // --- SaveWriter ---
 
@@ -157,7 +151,8 @@ int load_save_image(eng::Buffer& image, std::uint16_t expected_magic,
             break;
         }
         if (clipped) {
-            eng::log_debug("save: chunk " + x_u32_to_string(tag) + " runs past the end of the data");
+            eng::log_debug("save: chunk " + x_u32_to_string(tag) +
+                           " runs past the end of the data");
             break;
         }
         pos = body_end;
@@ -167,11 +162,6 @@ int load_save_image(eng::Buffer& image, std::uint16_t expected_magic,
 
 // --- the game's entry points ---
 
-eng::Fs& save_fs() {
-    static eng::Fs fs("data", "assets");
-    return fs;
-}
-
 int x_save(std::string_view name) {
     SaveWriter out;
     const auto key = static_cast<std::uint32_t>(eng::game_rng().irandom(kSaveKeyMax));
@@ -180,7 +170,7 @@ int x_save(std::string_view name) {
         eng::log_debug("SAVE REFUSED: " + out.why());
         return out.code();
     }
-    auto& fs = save_fs();
+    auto& fs = eng::rt().fs;
     if (!fs.save(name, out.image())) {
         eng::log_debug("SAVE FAILED: " + fs.last_error());
         return kSaveWriteFailed;
@@ -189,14 +179,17 @@ int x_save(std::string_view name) {
     return kSaveOk;
 }
 
-void x_save_to_file() { x_save(g2().FILE_SAVE[0]); }
+void x_save_to_file() {
+    x_save(g2().FILE_SAVE[0]);
+}
 
 namespace {
 int load_file(std::string_view name, int (*depth)(eng::Buffer&)) {
-    auto image = save_fs().load(name);
+    auto& fs = eng::rt().fs;
+    auto image = fs.load(name);
     if (!image) {
         // Unreadable counts as empty: nothing is applied.
-        eng::log_debug("save: cannot read: " + save_fs().last_error());
+        eng::log_debug("save: cannot read: " + fs.last_error());
         return kLoadTooShort;
     }
     return depth(*image);
@@ -209,7 +202,11 @@ int x_load_depth(eng::Buffer& image) {
 int x_load_core_depth(eng::Buffer& image) {
     return load_save_image(image, save_magic(), save_core_chunk_readers());
 }
-int x_load(std::string_view name) { return load_file(name, x_load_depth); }
-int x_load_core(std::string_view name) { return load_file(name, x_load_core_depth); }
+int x_load(std::string_view name) {
+    return load_file(name, x_load_depth);
+}
+int x_load_core(std::string_view name) {
+    return load_file(name, x_load_core_depth);
+}
 
 }  // namespace vm

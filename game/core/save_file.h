@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "engine/io/buffer.h"
-#include "engine/io/fs.h"
 
 namespace vm {
 
@@ -37,10 +36,10 @@ inline constexpr int kSaveWriteFailed = 20003;    // the file system refused the
 // The scrambler's own numbers. They are part of the file format: changing any
 // of them makes every existing save unreadable.
 namespace save_crypt {
-inline constexpr int kTableLength = 37;                // N
-inline constexpr std::int64_t kXor = 0x5A3C96B;        // X, below 2^27
-inline constexpr std::int64_t kMultiplier = 7;         // M
-inline constexpr std::int64_t kModulus = 2147483629;   // Q, a prime below 2^31
+inline constexpr int kTableLength = 37;               // N
+inline constexpr std::int64_t kXor = 0x5A3C96B;       // X, below 2^27
+inline constexpr std::int64_t kMultiplier = 7;        // M
+inline constexpr std::int64_t kModulus = 2147483629;  // Q, a prime below 2^31
 }  // namespace save_crypt
 
 // Shift right by one, reading a value in 2^31..2^32-1 as a signed 32-bit one.
@@ -54,18 +53,16 @@ void x_buffer_crypt(eng::Buffer& image, std::int64_t key, std::size_t start, std
 
 inline constexpr std::uint32_t kTagEnd = 0x58585858;  // "XXXX"
 
-// The edition magic this build writes and accepts: "Paid" has its own.
+// The edition magic a build writes and accepts: "Paid" has its own.
 std::uint16_t save_magic_for(std::string_view build_config_name);
+// The magic of the running build (the platform's configuration name).
 std::uint16_t save_magic();
-// The build configuration name the magic follows; tests switch editions with it.
-const std::string& save_build_config_name();
-void set_save_build_config_name(std::string name);
 
 // Builds an image. It never writes past its end: a write that would not fit
 // marks the image as failed and is dropped, and so does a count that does not
 // fit its field. The caller then writes nothing.
 class SaveWriter final {
-public:
+  public:
     explicit SaveWriter(std::size_t capacity = kSaveImageSize) : image_(capacity) {}
 
     // Values keep their field's low bytes (two's complement).
@@ -79,7 +76,9 @@ public:
     void text(std::string_view s);
 
     std::size_t tell() const { return image_.tell(); }
-    void poke_u8(std::size_t at, std::int64_t v) { image_.poke_u8(at, static_cast<std::uint8_t>(v)); }
+    void poke_u8(std::size_t at, std::int64_t v) {
+        image_.poke_u8(at, static_cast<std::uint8_t>(v));
+    }
     void poke_u16(std::size_t at, std::int64_t v) {
         image_.poke_u16(at, static_cast<std::uint16_t>(v));
     }
@@ -103,7 +102,7 @@ public:
     eng::Buffer& image() { return image_; }
     const eng::Buffer& image() const { return image_; }
 
-private:
+  private:
     void done(bool written, std::size_t width);
 
     eng::Buffer image_;
@@ -116,7 +115,7 @@ private:
 // good, so a reader can read a group of fields and test ok() once before
 // applying them.
 class ChunkReader final {
-public:
+  public:
     explicit ChunkReader(std::span<const std::uint8_t> body)
         : body_(std::vector<std::uint8_t>(body.begin(), body.end())) {}
 
@@ -131,7 +130,7 @@ public:
     bool ok() const { return !body_.eof(); }
     std::size_t consumed() const { return body_.tell(); }
 
-private:
+  private:
     eng::Buffer body_;
 };
 
@@ -150,10 +149,8 @@ void build_save_image(SaveWriter& out, std::uint32_t key, std::uint16_t magic,
 int load_save_image(eng::Buffer& image, std::uint16_t expected_magic,
                     std::span<const ChunkReadEntry> readers);
 
-// The file system saves go through (the data folder holds "p0.dat").
-eng::Fs& save_fs();
-
-// The game's entry points: the eight chunks of the live state.
+// The game's entry points: the eight chunks of the live state, the running
+// build's magic, the file in the platform's data folder.
 int x_save(std::string_view name);
 void x_save_to_file();
 int x_load(std::string_view name);

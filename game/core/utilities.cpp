@@ -169,6 +169,15 @@ void x_store_webpage() {
     }
 }
 
+int in_rectangle(eng::Real x1, eng::Real y1, eng::Real x2, eng::Real y2) {
+    const eng::Real px = eng::rt().pointer_room_x();
+    const eng::Real py = eng::rt().pointer_room_y();
+    return px > std::min(x1, x2) && px < std::max(x1, x2) && py > std::min(y1, y2) &&
+                   py < std::max(y1, y2)
+               ? 1
+               : 0;
+}
+
 void x_log(std::string_view text) {
     eng::log_debug(text);
 }

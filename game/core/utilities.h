@@ -56,6 +56,10 @@ std::string x_calculate_expire(eng::Real seconds);
 // nothing on any other OS.
 void x_store_webpage();
 
+// 1 when the pointer's room position lies strictly inside the rectangle
+// (corners in any order), else 0.
+int in_rectangle(eng::Real x1, eng::Real y1, eng::Real x2, eng::Real y2);
+
 // A line on the debug output.
 void x_log(std::string_view text);
 

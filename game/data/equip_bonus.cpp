@@ -1,5 +1,8 @@
 #include "game/data/equip_bonus.h"
 
+#include "game/core/global2.h"
+#include "game/core/value_store.h"
+#include "game/items/database.h"
 #include "game/items/progression.h"
 
 namespace vm {
@@ -66,6 +69,23 @@ void equip_bonus_fill(EquipBonusTable& table,
             10 + re_pc_get_spstat_value(element_power_level, 5);
 
     table.e_status_item_orig = table.e_status_item;
+}
+
+void re_pc_item_calc(EquipBonusTable& record) {
+    const __database& db = database();
+    std::array<std::optional<EquippedItem>, kEquipBonusSlots> slots;
+    for (std::size_t s = 0; s < slots.size() && s < db.equip_index.size(); ++s) {
+        const int row = db.equip_index[s];
+        if (row < 0 || row >= db.invencount) continue;
+        const auto r = static_cast<std::size_t>(row);
+        if (r >= db.inven_stats.size() || r >= db.inven_level.size()) continue;
+        slots[s] = EquippedItem{db.inven_stats[r], db.inven_level[r]};
+    }
+    const int element_power = sv_get(g2().sv_char_offset + cb_special + 2);
+    equip_bonus_fill(record, slots, sv_get(sv_char), element_power,
+                     [](const std::string& stats, int level, const std::string& main) {
+                         return item_option_table(stats, level, main);
+                     });
 }
 
 }  // namespace vm

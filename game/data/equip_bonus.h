@@ -46,4 +46,9 @@ void equip_bonus_fill(EquipBonusTable& table,
                       const std::array<std::optional<EquippedItem>, kEquipBonusSlots>& slots,
                       int character, int element_power_level, const OptionExtract& extract);
 
+// Fills the record's table from the current character's equipped items
+// (the item record's equipment slots and inventory rows) and its element power
+// upgrade. An equipment slot naming no inventory row counts as empty.
+void re_pc_item_calc(EquipBonusTable& record);
+
 }  // namespace vm

@@ -2,6 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/runtime/runtime.h"
+#include "game/core/global2.h"
+#include "game/core/value_store.h"
+#include "game/items/database.h"
+
 namespace vm {
 
 namespace {
@@ -102,6 +107,28 @@ void re_pc_get_weapon_spr(std::string_view code, int character,
         row[1] = art.find_sprite(weapon_layer_name(0, code, "w", kPc0StartWeaponArt, kLayerFront));
     else if (character == 1)
         row[1] = art.find_sprite(weapon_layer_name(1, code, "w", kPc1StartWeaponArt, kLayerFront));
+}
+
+void re_pc_get_weapon_spr(std::string_view code) {
+    const Database& db = database();
+    std::optional<int> insprite;
+    if (const int entry = db.equip_index[0]; entry != -1) {
+        // An entry outside the inventory reads as a missing item id: row 0.
+        const bool in_inventory = entry >= 0 && entry < db.invencount &&
+                                  static_cast<std::size_t>(entry) < db.inven_index.size();
+        const int row = in_inventory
+                            ? db.item_row_or_first(db.inven_index[static_cast<std::size_t>(entry)])
+                            : 0;
+        insprite = static_cast<std::size_t>(row) < db.item_insprite.size()
+                       ? db.item_insprite[static_cast<std::size_t>(row)]
+                       : -1;
+    }
+    if (eng::has_rt()) {
+        re_pc_get_weapon_spr(code, sv_get(sv_char), insprite, g2().equip_spr_w,
+                             EngineArtLookup(eng::rt().assets));
+    } else {
+        re_pc_get_weapon_spr(code, sv_get(sv_char), insprite, g2().equip_spr_w, ActorArtLookup{});
+    }
 }
 
 }  // namespace vm

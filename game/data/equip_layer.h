@@ -47,5 +47,8 @@ int re_pc_1_equip_sprite_db(ActorSprites* actor, int entity_type, int insprite,
 void re_pc_get_weapon_spr(std::string_view code, int character,
                           std::optional<int> equipped_insprite,
                           std::span<std::array<int, 2>> equip_spr_w, const SpriteLookup& art);
+// The same for the current character (value store slot 5) and the weapon it
+// wears (`__database`), into `global2.equip_spr_w`, with the run's art.
+void re_pc_get_weapon_spr(std::string_view code);
 
 }  // namespace vm

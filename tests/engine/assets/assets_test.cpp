@@ -68,6 +68,8 @@ TEST(Assets, BoxesFollowOriginScaleAndAngle) {
     EXPECT_NEAR(b.right, 105, 1e-9);
     EXPECT_NEAR(b.top, 20, 1e-9);
     EXPECT_NEAR(b.bottom, 80, 1e-9);
+    EXPECT_NEAR(a->bbox_top(), 20, 1e-9);  // the same box, asked of the instance
+    EXPECT_NEAR(a->bbox_right(), 105, 1e-9);
 }
 
 }  // namespace

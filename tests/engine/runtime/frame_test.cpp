@@ -20,6 +20,7 @@ class fr_probe : public eng::Instance {
     void on_alarm(int n) override { g_log.push_back("alarm " + std::to_string(n)); }
     void on_step() override { g_log.push_back("step x=" + std::to_string(static_cast<int>(x))); }
     void on_outside_room() override { g_log.push_back("outside room"); }
+    void on_collision(eng::Instance&) override { g_log.push_back("collision event"); }
     void on_outside_view(int v) override { g_log.push_back("outside view " + std::to_string(v)); }
     void on_end_step() override {
         g_log.push_back("end step x=" + std::to_string(static_cast<int>(x)) +
@@ -90,12 +91,15 @@ TEST_F(FrameTest, HandlersRunInThePlatformOrder) {
                          {{0, [](eng::Instance&) { g_log.push_back("timeline moment"); }}});
     p->timeline_index = 0;
     p->timeline_running = true;
-    run.set_collision_phase([](eng::Runtime&) { g_log.push_back("collision"); });
+    run.set_collision_phase([p](eng::Runtime& r) {
+        g_log.push_back("collision");
+        r.collision_event(*p, *p);
+    });
     run.frame();
-    EXPECT_EQ(g_log, (std::vector<std::string>{"begin step", "alarm 2", "step x=98",
-                                               "timeline moment", "collision", "outside room",
-                                               "outside view 0", "end step x=103 xprevious=98",
-                                               "draw image=1.000000", "draw gui"}));
+    EXPECT_EQ(g_log, (std::vector<std::string>{
+                         "begin step", "alarm 2", "step x=98", "timeline moment", "collision",
+                         "collision event", "outside room", "outside view 0",
+                         "end step x=103 xprevious=98", "draw image=1.000000", "draw gui"}));
 }
 
 TEST_F(FrameTest, AlarmsCountPlainFrames) {
@@ -259,6 +263,77 @@ TEST_F(FrameTest, FrameRateReadoutsImageRequestsAndThePointerInTheRoom) {
     EXPECT_FALSE(small.blocked(9, 3));
     EXPECT_TRUE(small.blocked(10, 0));
     EXPECT_TRUE(huge.empty());
+}
+
+TEST_F(FrameTest, ScriptedInputAndSoundTimeFollowTheFrames) {
+    class fr_keys final : public eng::Instance {
+      protected:
+        void on_step() override {
+            const auto& in = eng::rt().input;
+            seen.push_back(std::string(in.key_pressed(39) ? "p" : "") +
+                           (in.key_held(39) ? "h" : "") + (in.key_released(39) ? "r" : ""));
+        }
+
+      public:
+        std::vector<std::string> seen;
+    };
+    eng::define_type<fr_keys>("fr_keys");
+    std::string error;
+    auto script = eng::InputScript::parse("0 key down 39\n2 key up 39\n", &error);
+    ASSERT_TRUE(script) << error;
+    run.set_input_script(std::move(*script));
+    auto* k = run.world.create<fr_keys>(0, 0);
+    run.define_sound({3, "se_hit", 0, 0.5});
+    const auto h = run.audio.play(3, 0, false);
+    run.run(4);
+    EXPECT_EQ(k->seen, (std::vector<std::string>{"ph", "h", "r", ""}));
+    EXPECT_TRUE(run.audio.is_playing_instance(h));
+    run.run(26);  // 30 frames of 1/60 s play the half-second sound out
+    EXPECT_FALSE(run.audio.is_playing_instance(h));
+}
+
+// A small fixture game: walkers that roll where to go from the game
+// generator, react to a scripted key and spawn one another.
+class fr_walker final : public eng::Instance {
+  protected:
+    void on_step() override {
+        auto& r = eng::rt();
+        hspeed = r.rng.random_range(-2, 2) + (r.input.key_held(39) ? 1 : 0);
+        if (r.rng.irandom(50) == 0 && r.world.count(eng::type_of<fr_walker>()) < 40)
+            r.world.create<fr_walker>(x, y)->alarm[0] =
+                static_cast<int>(r.rng.irandom_range(1, 30));
+    }
+    void on_alarm(int) override { instance_destroy(); }
+};
+
+TEST_F(FrameTest, TheSameSeedAndInputReplayTheSameState) {
+    eng::define_type<fr_walker>("fr_walker");
+    auto play = [](std::uint64_t seed) {
+        eng::RuntimeOptions o;
+        o.seed = seed;
+        eng::Runtime r(o);
+        std::string error;
+        r.set_input_script(*eng::InputScript::parse("100 key down 39\n300 key up 39\n", &error));
+        for (int i = 0; i < 5; ++i) r.world.create<fr_walker>(i * 10, 0);
+        r.run(500);
+        return r.state_hash();
+    };
+    const auto a = play(7);
+    EXPECT_EQ(a, play(7));
+    EXPECT_NE(a, play(8));
+}
+
+TEST(Runtime, TheNewestLiveRunIsCurrent) {
+    auto a = std::make_unique<eng::Runtime>();
+    auto b = std::make_unique<eng::Runtime>();
+    EXPECT_EQ(&eng::rt(), b.get());
+    a.reset();  // destroyed out of order: b stays current
+    EXPECT_EQ(&eng::rt(), b.get());
+    auto c = std::make_unique<eng::Runtime>();
+    c.reset();
+    EXPECT_EQ(&eng::rt(), b.get());
+    b.reset();
+    EXPECT_FALSE(eng::has_rt());
 }
 
 }  // namespace

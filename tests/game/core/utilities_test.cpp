@@ -147,5 +147,25 @@ TEST(DrawTitle, SpriteAtTheViewCornerAndCaptionWithShadow) {
     EXPECT_EQ(texts[1].xscale, 1.8);
 }
 
+TEST(InRectangle, PointerInsideStrictlyInRoomCoordinates) {
+    eng::Runtime run;
+    // The headless display is 1280 x 720 over the 800 x 480 view: display
+    // (80, 30) is room (100 + 50, 20).
+    run.rooms.view().x = 100;
+    run.input.touch_down(0, 80, 30);
+    run.input.begin_frame();
+    const struct {
+        double x1, y1, x2, y2;
+        int want;
+    } cases[] = {
+        {140, 10, 160, 30, 1},   // (150, 20) inside
+        {160, 30, 140, 10, 1},   // corners in either order
+        {150, 10, 160, 30, 0},   // on the left edge: not strictly inside
+        {70, 20, 90, 40, 0},     // where the pointer is on the display, not in the room
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(in_rectangle(c.x1, c.y1, c.x2, c.y2), c.want) << c.x1 << "," << c.y1;
+}
+
 }  // namespace
 }  // namespace vm

@@ -3,12 +3,15 @@
 #include <set>
 #include <string>
 
+#include "engine/runtime/runtime.h"
 #include "game/assets/sprites_actors.h"
 #include "game/data/equip_layer.h"
 #include "tests/game/data/motion_fixture.h"
 
 namespace vm {
 namespace {
+
+class art_probe final : public eng::Instance {};
 
 TEST(ActorArt, EverySpriteAndMaskTheTablesNameExists) {
     for (int type : test::all_types()) {
@@ -101,6 +104,56 @@ TEST(ActorArt, WeaponLayersMatchTheBodyTheyAreDrawnOver) {
     const ActorArtLookup art;
     for (const WeaponLayerEntry& l : weapon_layer_sprites())
         EXPECT_EQ(art.find_sprite(l.name), l.number) << l.name;
+}
+
+TEST(ActorArt, RegistersIntoTheEngineCatalogue) {
+    eng::Assets assets;
+    ASSERT_EQ(register_actor_sprites(assets), 1);
+    for (const ActorSpriteEntry& e : actor_sprites()) {
+        const eng::SpriteInfo* s = assets.sprite(e.number);
+        ASSERT_NE(s, nullptr) << e.name;
+        EXPECT_EQ(s->name, e.name);
+        EXPECT_EQ(s->width, e.width);
+        EXPECT_EQ(s->yorigin, e.yorig);
+        EXPECT_EQ(s->frames, e.frames);
+    }
+    for (const WeaponLayerEntry& l : weapon_layer_sprites()) {
+        const eng::SpriteInfo* s = assets.sprite(l.number);
+        ASSERT_NE(s, nullptr) << l.name;
+        EXPECT_EQ(s->name, l.name);
+        EXPECT_EQ(s->frames, find_actor_sprite(l.body_sprite)->frames) << l.name;
+    }
+    EXPECT_EQ(assets.sprite(kAttackMaskRoundSprite)->mask, eng::MaskKind::ellipse);
+    // A second registration finds every number taken.
+    EXPECT_EQ(register_actor_sprites(assets), 0);
+}
+
+TEST(ActorArt, BuildersSeeTheSameArtThroughTheEngine) {
+    eng::Assets assets;
+    register_actor_sprites(assets);
+    const EngineArtLookup engine_art(assets);
+    for (int type : {0, 1, 2, 1040, 1002}) {
+        ActorSprites a;
+        re_entity_sprite_init(type, a, engine_art);
+        EXPECT_EQ(a, test::built(type)) << type;
+    }
+}
+
+// A box of size v reaches v px to either side, because the mask is scaled by
+// a tenth of the size.
+TEST(ActorArt, AttackMaskScaledByATenthOfTheBoxSizeSpansHalfExtents) {
+    eng::define_type<art_probe>("art_probe");
+    eng::Runtime run;
+    register_actor_sprites();
+    eng::Instance& box = *run.world.create<art_probe>(100, 50);
+    box.mask_index = kAttackMaskSprite;
+    box.image_xscale = 30 * 0.1;
+    box.image_yscale = 12 * 0.1;
+    const eng::BBox b = run.assets.bbox(box);
+    EXPECT_NEAR(b.left, 70, 1e-9);
+    EXPECT_NEAR(b.right, 130, 1e-9);
+    EXPECT_NEAR(b.top, 38, 1e-9);
+    EXPECT_NEAR(b.bottom, 62, 1e-9);
 }
 
 }  // namespace

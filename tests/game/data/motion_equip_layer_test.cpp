@@ -4,8 +4,11 @@
 #include <string>
 
 #include "game/core/global2.h"
+#include "game/core/value_store.h"
 #include "game/data/equip_layer.h"
 #include "game/data/motion_pc.h"
+#include "game/items/database.h"
+#include "game/items/inventory.h"
 #include "game/items/item_table.h"
 #include "tests/game/data/motion_fixture.h"
 
@@ -234,6 +237,30 @@ TEST(WeaponPreview, WritesTheGlobalRecordsPreviewFields) {
     EXPECT_EQ(g.equip_spr_w[0][1], art.find_sprite("spr_pc_0_2_w_10000_1"));
     re_pc_get_weapon_spr("0", 2, 10000, g.equip_spr_w, art);
     EXPECT_EQ(g.equip_spr_w[1][1], kPc1DefaultFrontLayer);
+}
+
+// The loading screen and the stat window preview the current character's
+// equipped weapon from the run's records.
+TEST(WeaponPreview, ReadsTheCurrentCharacterAndItsEquippedWeapon) {
+    global2_create();
+    x_database_init(ItemTexts{});
+    const ActorArtLookup art;
+    sv_set(sv_char, 1);
+    x_inventory_add(10103, "", 1);
+    database().equip_index[0] = 0;
+    re_pc_get_weapon_spr("2");
+    EXPECT_EQ(g2().equip_spr_w[1][0], -1);
+    EXPECT_EQ(g2().equip_spr_w[1][1], art.find_sprite("spr_pc_1_2_w_10109_1"));
+    EXPECT_EQ(g2().equip_spr_w[0][1], kPc0DefaultFrontLayer);
+
+    database().equip_index[0] = -1;
+    re_pc_get_weapon_spr("0");
+    EXPECT_EQ(g2().equip_spr_w[1][1], kPc1DefaultFrontLayer);
+
+    // An entry the inventory lacks reads as row 0, which has no weapon art.
+    database().equip_index[0] = 7;
+    re_pc_get_weapon_spr("2");
+    EXPECT_EQ(g2().equip_spr_w[1][1], art.find_sprite("spr_pc_1_2_w_10100_1"));
 }
 
 }  // namespace

@@ -1,5 +1,10 @@
 #include "game/data/equip_bonus.h"
 
+#include "game/core/global2.h"
+#include "game/core/value_store.h"
+#include "game/items/database.h"
+#include "game/items/inventory.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -145,6 +150,34 @@ TEST(EquipBonusFromOptionStrings, ColumnsFromRealItems) {
     EXPECT_DOUBLE_EQ(cell(t, 2, 17), 40);  // 50 scaled as the pet's main option
     EXPECT_DOUBLE_EQ(cell(t, 2, 18), 3);
     EXPECT_DOUBLE_EQ(equip_bonus_sum(t.e_status_item, 1), 96);
+}
+
+TEST(EquipBonusOfThePlayer, ReadsTheEquippedRowsOfTheCurrentCharacter) {
+    global2_create();
+    x_database_init();
+    x_inventory_add(10001, "1:0|2:0|3:100|11:110", 72);  // row 0
+    x_inventory_add(20001, "1:0|2:0|4:100", 10);         // row 1
+    __database& db = database();
+    db.equip_index = {0, -1, 5};  // row 5 does not exist: treated as empty
+    x_set_character(2);
+    db.equip_index = {0, -1, 5};
+    sv_set(g2().sv_char_offset + cb_special + 2, 3);  // element power 3: bonus 17
+
+    EquipBonusTable t;
+    re_pc_item_calc(t);
+    EXPECT_DOUBLE_EQ(cell(t, 0, 1), 576);  // round(100 x 0.01 x 72 x 10 x 0.8)
+    EXPECT_DOUBLE_EQ(cell(t, 0, 9), 0.15);
+    EXPECT_DOUBLE_EQ(cell(t, 1, 2), 0);
+    EXPECT_DOUBLE_EQ(cell(t, 2, 17), 27);
+    EXPECT_EQ(t.e_status_lv, (std::array<double, 3>{72, 0, 0}));
+
+    // Another character sees no element power and its own slots.
+    x_set_character(0);
+    db.equip_index = {-1, 1, -1};
+    re_pc_item_calc(t);
+    EXPECT_DOUBLE_EQ(cell(t, 0, 1), 0);
+    EXPECT_DOUBLE_EQ(cell(t, 1, 2), 80);
+    EXPECT_DOUBLE_EQ(cell(t, 2, 17), 0);
 }
 
 }  // namespace

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <array>
+
+#include "engine/world/instance.h"
+
+namespace vm {
+
+inline constexpr int kBuffRows = 25;
+inline constexpr int kBuffColumns = 5;
+inline constexpr int kBuffFrozen = 11;
+
+// The actor: every player character, ally, monster, npc and box. Only what
+// the frame clock reads is here so far; the actor's own work fills it in.
+class sys_entity final : public eng::Instance {
+  public:
+    // Hit-stop ticks; -1 idle. A new actor settles for one tick at 0.
+    eng::Real e_stiff = 0;
+    // Rates at normal game speed; the live rates are these times the frame's
+    // game-clock delta. 0 means none.
+    eng::Real timeline_speed_orig = 0;
+    eng::Real image_speed_orig = 0;
+    eng::Real e_angle = 0;
+    eng::Real e_angle_power = 0;
+    // Buff rows [id][0 ticks or charges, 1 level, 2-4 values], -1 off.
+    std::array<std::array<eng::Real, kBuffColumns>, kBuffRows> e_buff = [] {
+        std::array<std::array<eng::Real, kBuffColumns>, kBuffRows> b{};
+        for (auto& row : b) row.fill(-1);
+        return b;
+    }();
+
+    bool in_hit_stop() const { return e_stiff != -1; }
+    bool frozen() const { return e_buff[kBuffFrozen][0] > 0; }
+    // The rates block of the logic tick: the timeline (or, without one, the
+    // sprite) runs at its base rate times delta, the drawing angle spins, and
+    // a frozen actor stands still.
+    void apply_rates(eng::Real delta);
+    // In hit-stop the timeline and the animation stand still.
+    void hold_rates();
+
+  protected:
+    // 1 logic tick (game tick), 2 on-screen test (HUD tick), 15 cleanup.
+    void on_user(int n) override;
+};
+
+void sys_entity_define_type();
+
+}  // namespace vm

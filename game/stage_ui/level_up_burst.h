@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/world/instance.h"
+
+namespace vm {
+
+// The level-up burst. The frame clock steps its two particle systems once
+// per game tick.
+class eff_lvup final : public eng::Instance {
+  public:
+    int Sname = -1;
+    int Sname2 = -1;
+};
+
+void eff_lvup_define_type();
+
+}  // namespace vm
