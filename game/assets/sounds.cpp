@@ -8,8 +8,9 @@ namespace vm {
 
 namespace {
 
-// Names follow the sound code that first plays each sound; lengths are the
-// placeholders' until the real files come (loops and jingles longer).
+// Names follow the sound code that first plays each sound, except the two
+// that screens find by name (the fever loop, the logo jingle); lengths are
+// the placeholders' until the real files come (loops and jingles longer).
 constexpr std::array<SoundEntry, kSoundCount> kSounds = {{
     {0, "snd_hit_fire_a", 2, 0.6},
     {1, "snd_hit_fire_b", 2, 0.6},
@@ -34,7 +35,7 @@ constexpr std::array<SoundEntry, kSoundCount> kSounds = {{
     {20, "snd_combat_18", 2, 0.4},
     {21, "snd_combat_12", 2, 0.4},
     {22, "snd_combat_13", 2, 0.4},
-    {23, "snd_spare_23", 1, 0.5},
+    {23, "se_sys_logo", 1, 2.5},
     {24, "snd_combat_5", 2, 0.4},
     {25, "snd_combat_6", 2, 0.4},
     {26, "snd_combat_7", 2, 0.4},
@@ -81,7 +82,7 @@ constexpr std::array<SoundEntry, kSoundCount> kSounds = {{
     {67, "snd_combat_19", 2, 0.4},
     {68, "snd_fever_full", 1, 0.5},
     {69, "snd_fever_start", 1, 0.5},
-    {70, "snd_fever_loop", 1, 4.0},
+    {70, "se_eff_fever_2", 1, 4.0},
     {71, "snd_fever_end", 1, 0.5},
     {72, "snd_buff_attack", 1, 0.5},
     {73, "snd_buff_defence", 1, 0.5},

@@ -37,6 +37,9 @@ class Sound : public ::testing::Test {
 TEST(SoundCatalogue, EveryNumberOnceWithEffectsInGroups1To5AndMusicApart) {
     const auto list = sound_catalogue();
     ASSERT_EQ(list.size(), 164u);
+    // Screens find these two by name: the fever loop is code 12's sound.
+    EXPECT_EQ(list[static_cast<std::size_t>(sound_of_code(12))].name, "se_eff_fever_2");
+    EXPECT_EQ(list[23].name, "se_sys_logo");
     std::set<std::string_view> names;
     for (std::size_t n = 0; n < list.size(); ++n) {
         EXPECT_EQ(list[n].number, static_cast<int>(n));
