@@ -186,11 +186,11 @@ void lang_fill_de_items(__localize& t) {
 
     t.LANG_STATE[0] = "Normal";
     t.LANG_STATE[1] = "Verbrennung";
-    t.LANG_STATE[2] = "Gefroren";
+    t.LANG_STATE[2] = "Vereisung";
     t.LANG_STATE[3] = "Stromschlag";
-    t.LANG_STATE[4] = "Gift";
-    t.LANG_STATE[5] = "Verflucht";
-    t.LANG_STATE[6] = "Betäubt";
+    t.LANG_STATE[4] = "Vergiftung";
+    t.LANG_STATE[5] = "Fluch";
+    t.LANG_STATE[6] = "Betäubung";
 
     t.LANG_EPIC_EFFECT[0] = "Blitz";
     t.LANG_EPIC_EFFECT[1] = "Superrüstung";

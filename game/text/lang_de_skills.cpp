@@ -101,8 +101,8 @@ constexpr SkillText kSkills[] = {
     {34, "Manaschild", "Errichtet einen Schild, der eine Weile den Schaden verringert.",
      "(Halten) Angriff"},
     {35, "Gegenwehr",
-     "Bei einem Treffer besteht die Chance, den Schaden zu verringern und nahe Angreifer "
-     "zurückzuwerfen.#"
+     "Bei einem Treffer besteht die Chance, den Schaden zu verringern und nahe Angreifer ins "
+     "Taumeln zu bringen.#"
      "Wirkt nicht während der Superrüstung.",
      ""},
     {36, "Doppelsprung", "Springt in der Luft ein weiteres Mal.", "(Luft) Sprung"},

@@ -13,7 +13,7 @@ constexpr const char* kTips[] = {
     "Ein Sprung oder ein Rücksprung bricht einen Grundangriff ab.",
     "Ein rot leuchtendes Monster hat Superrüstung und ignoriert deine Treffer.",
     "Die Angriffstaste blockt die meisten feindlichen Geschosse.",
-    "Veredelungsrunen fallen selten bei Bossen, Champions und aus Belohnungskisten.",
+    "Veredelungsrunen lassen Bosse, Champions und Belohnungskisten nur selten fallen.",
     "Irgendwo auf einer Karte taucht selten eine Schatztruhe auf.",
     "Ein kurzer Druck auf die Sprungtaste ergibt einen flachen Sprung.",
     "Ein Skill bricht einen Grundangriff ab.",

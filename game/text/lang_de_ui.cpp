@@ -112,7 +112,7 @@ void popups(__localize& t) {
     t.LANG_POPUP_DEC[53] = "Das Inventar kann nicht weiter erweitert werden.";
     t.LANG_POPUP_DEC[55] = "Dein Charakter erfüllt die Anforderung nicht. Trotzdem kaufen?";
 
-    t.LANG_POPUP_REWARD = "Für den Abschluss aller Stufen erhältst du EP und Statuspunkte.";
+    t.LANG_POPUP_REWARD = "Du hast EP und Statuspunkte als Komplettbelohnung erhalten.";
     t.LANG_POPUP_ITEM_RELOCATION = "Möchtest du die Warenliste für %%1 erneuern?";
     t.LANG_POPUP_CHAR_SELECT = "Möchtest du diesen Charakter wählen?";
     t.LANG_POPUP_CHAR_SELECT_F =
