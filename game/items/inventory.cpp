@@ -1,5 +1,6 @@
 #include "game/items/inventory.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -39,12 +40,14 @@ Derived derive(int item_id, std::string_view stats, int level) {
     std::size_t from = 0;
     for (int* n : numbers) {
         const auto comma = head.find(',', from);
-        *n = static_cast<int>(eng::str::to_real(head.substr(from, comma - from)));
+        const double v = eng::str::to_real(head.substr(from, comma - from));
+        *n = static_cast<int>(std::clamp(v, -1e9, 1e9));
         if (comma == std::string_view::npos) break;
         from = comma + 1;
     }
     if (brace != std::string::npos) d.text = summary.substr(brace + 1);
-    d.price = static_cast<int>(std::lround(item_option_price(stats, level, main)));
+    d.price =
+        static_cast<int>(std::lround(std::clamp(item_option_price(stats, level, main), 0.0, 1e9)));
     return d;
 }
 
