@@ -86,9 +86,12 @@ void Runtime::phase(void (Instance::*handler)()) {
 
 void Runtime::run_alarms() {
     for (Instance* i : world.snapshot(kAll)) {
+        // An alarm that one of this instance's alarms arms in this frame
+        // ("alarm 1 in 1 frame") counts from the next frame, like any other.
+        const auto armed = i->alarm;
         for (std::size_t a = 0; a < kAlarmCount; ++a) {
             if (!alive_active(i)) break;
-            if (i->alarm[a] <= 0) continue;
+            if (armed[a] <= 0 || i->alarm[a] <= 0) continue;
             if (--i->alarm[a] == 0) {
                 i->alarm[a] = -1;
                 i->on_alarm(static_cast<int>(a));

@@ -1,10 +1,10 @@
 #include "game/items/inventory.h"
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
 
+#include "engine/core/math.h"
 #include "engine/core/str.h"
 #include "game/core/value_store.h"
 #include "game/items/database.h"
@@ -40,14 +40,12 @@ Derived derive(int item_id, std::string_view stats, int level) {
     std::size_t from = 0;
     for (int* n : numbers) {
         const auto comma = head.find(',', from);
-        const double v = eng::str::to_real(head.substr(from, comma - from));
-        *n = static_cast<int>(std::clamp(v, -1e9, 1e9));
+        *n = eng::to_int(eng::str::to_real(head.substr(from, comma - from)));
         if (comma == std::string_view::npos) break;
         from = comma + 1;
     }
     if (brace != std::string::npos) d.text = summary.substr(brace + 1);
-    d.price =
-        static_cast<int>(std::lround(std::clamp(item_option_price(stats, level, main), 0.0, 1e9)));
+    d.price = eng::to_int(eng::round_nearest(item_option_price(stats, level, main)));
     return d;
 }
 
