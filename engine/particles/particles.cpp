@@ -24,6 +24,7 @@ struct Particles::TypeValues {
     Real speed_min = 0, speed_max = 0, speed_incr = 0, speed_wiggle = 0;
     Real dir_min = 0, dir_max = 0, dir_incr = 0, dir_wiggle = 0;
     Real gravity = 0, gravity_dir = 270;
+    Real gravity_x = 0, gravity_y = 0;  // the same as a vector added per step
     Real orient_min = 0, orient_max = 0, orient_incr = 0, orient_wiggle = 0;
     bool relative = false;
     bool additive = false;
@@ -36,6 +37,9 @@ struct Particle {
     std::shared_ptr<const Particles::TypeValues> type;
     Real x = 0, y = 0;
     Real speed = 0, direction = 0;
+    // The velocity the speed and direction make, kept so that a particle
+    // that neither turns nor changes speed needs no trigonometry per step.
+    Real vx = 0, vy = 0;
     Real size = 1, orientation = 0;
     // What the last step drew from the wiggles, so that drawing draws no numbers.
     Real drawn_size = 1, drawn_angle = 0;
@@ -298,6 +302,10 @@ void Particles::emit(System& s, const Emitter& e, int type, int count) {
         p.direction = range(t.dir_min, t.dir_max);
         p.orientation = range(t.orient_min, t.orient_max);
         p.drawn_angle = p.orientation + (t.relative ? p.direction : 0);
+        if (p.speed != 0) {
+            p.vx = lengthdir_x(p.speed, p.direction);
+            p.vy = lengthdir_y(p.speed, p.direction);
+        }
         p.life = t.life_min == t.life_max
                      ? t.life_min
                      : static_cast<int>(rng_.irandom_range(t.life_min, t.life_max));
@@ -311,22 +319,33 @@ void Particles::step(System& s) {
     for (Particle& p : s.particles) {
         if (++p.age >= p.life) continue;
         const TypeValues& t = *p.type;
-        p.speed = std::max<Real>(0, p.speed + t.speed_incr);
-        p.direction += t.dir_incr;
+        const bool turns = t.speed_incr != 0 || t.dir_incr != 0;
+        const bool wiggles = t.speed_wiggle != 0 || t.dir_wiggle != 0;
+        if (turns) {
+            p.speed = std::max<Real>(0, p.speed + t.speed_incr);
+            p.direction += t.dir_incr;
+            p.vx = lengthdir_x(p.speed, p.direction);
+            p.vy = lengthdir_y(p.speed, p.direction);
+        }
         if (t.gravity != 0) {
-            const Real vx =
-                lengthdir_x(p.speed, p.direction) + lengthdir_x(t.gravity, t.gravity_dir);
-            const Real vy =
-                lengthdir_y(p.speed, p.direction) + lengthdir_y(t.gravity, t.gravity_dir);
-            p.speed = std::hypot(vx, vy);
-            if (p.speed > 0) p.direction = point_direction(0, 0, vx, vy);
+            p.vx += t.gravity_x;
+            p.vy += t.gravity_y;
+            // Speed and direction are read again only by these.
+            if (turns || wiggles || t.relative) {
+                p.speed = std::sqrt(p.vx * p.vx + p.vy * p.vy);
+                if (p.speed > 0) p.direction = point_direction(0, 0, p.vx, p.vy);
+            }
         }
         // Wiggles shake this step's value around the steady one; they do not add up.
-        const Real sp = std::max<Real>(0, p.speed + jitter(t.speed_wiggle));
-        const Real dir = p.direction + jitter(t.dir_wiggle);
-        if (sp != 0) {
+        Real dir = p.direction;
+        if (wiggles) {
+            const Real sp = std::max<Real>(0, p.speed + jitter(t.speed_wiggle));
+            dir += jitter(t.dir_wiggle);
             p.x += lengthdir_x(sp, dir);
             p.y += lengthdir_y(sp, dir);
+        } else {
+            p.x += p.vx;
+            p.y += p.vy;
         }
         p.size = std::max<Real>(0, p.size + t.size_incr);
         p.drawn_size = std::max<Real>(0, p.size + jitter(t.size_wiggle));
@@ -489,6 +508,8 @@ void Particles::type_gravity(int pt, Real amount, Real direction) {
     if (TypeValues* t = edit(pt, "part_type_gravity")) {
         t->gravity = amount;
         t->gravity_dir = direction;
+        t->gravity_x = lengthdir_x(amount, direction);
+        t->gravity_y = lengthdir_y(amount, direction);
     }
 }
 
