@@ -11,7 +11,11 @@
 
 namespace eng {
 namespace {
-Runtime* g_current = nullptr;
+// Live runs, oldest first; the newest is the current one.
+std::vector<Runtime*>& live_runs() {
+    static std::vector<Runtime*> runs;
+    return runs;
+}
 
 const RuntimeOptions& default_options() {
     static const RuntimeOptions o;
@@ -34,15 +38,15 @@ bool overlaps(const BBox& b, Real x0, Real y0, Real x1, Real y1) {
 }  // namespace
 
 Runtime& rt() {
-    if (g_current == nullptr) {
+    if (live_runs().empty()) {
         std::fputs("eng::rt() called with no Runtime\n", stderr);
         std::abort();
     }
-    return *g_current;
+    return *live_runs().back();
 }
 
 bool has_rt() {
-    return g_current != nullptr;
+    return !live_runs().empty();
 }
 
 Runtime::Runtime() : Runtime(default_options()) {}
@@ -61,12 +65,11 @@ Runtime::Runtime(const RuntimeOptions& options)
     gfx.set_particle_drawer([this](Gfx& g, int ps) { particles.system_draw(ps, g); });
     rng.set_seed(options.seed);
     clear_log();
-    previous_ = g_current;
-    g_current = this;
+    live_runs().push_back(this);
 }
 
 Runtime::~Runtime() {
-    if (g_current == this) g_current = previous_;
+    std::erase(live_runs(), this);
 }
 
 void Runtime::start(int room) {
@@ -86,9 +89,12 @@ void Runtime::phase(void (Instance::*handler)()) {
 
 void Runtime::run_alarms() {
     for (Instance* i : world.snapshot(kAll)) {
+        // An alarm that one of this instance's alarms arms in this frame
+        // ("alarm 1 in 1 frame") counts from the next frame, like any other.
+        const auto armed = i->alarm;
         for (std::size_t a = 0; a < kAlarmCount; ++a) {
             if (!alive_active(i)) break;
-            if (i->alarm[a] <= 0) continue;
+            if (armed[a] <= 0 || i->alarm[a] <= 0) continue;
             if (--i->alarm[a] == 0) {
                 i->alarm[a] = -1;
                 i->on_alarm(static_cast<int>(a));

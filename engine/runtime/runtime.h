@@ -39,8 +39,8 @@ struct DepthDrawer {
 };
 
 // One run of the game: every subsystem of the engine and the frame loop.
-// Creating a Runtime makes it the current one (rt()); destroying it restores
-// the one that was current before. Tests make a fresh one per test.
+// Creating a Runtime makes it the current one (rt()); when it is destroyed
+// the newest run still alive is current again. Tests make a fresh one per test.
 //
 // The frame, in this order (frame()):
 //   1. the frame timer advances and sound time with it; this frame's scripted
@@ -158,7 +158,6 @@ class Runtime final {
     void draw_gui();
     void end_of_frame();
 
-    Runtime* previous_ = nullptr;
     std::int64_t frames_ = 0;
     bool restart_ = false;
     bool draw_enabled_ = true;
