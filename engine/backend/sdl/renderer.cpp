@@ -14,7 +14,7 @@ namespace eng::sdl {
 namespace {
 
 constexpr int kPage = 2048;
-constexpr int kWhite = 4;  // the white block in every page's corner
+constexpr int kWhiteBlock = 4;  // the white block in every page's corner
 constexpr Uint32 kRgba = SDL_PIXELFORMAT_ABGR8888;  // bytes R, G, B, A in memory
 
 struct SurfaceDeleter {
@@ -272,13 +272,12 @@ GlRenderer::Region GlRenderer::pack(const SDL_Surface* s) {
         std::vector<std::uint8_t> clear(static_cast<std::size_t>(width) * height * 4, 0);
         gl_.glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                          clear.data());
-        const std::vector<std::uint8_t> white(kWhite * kWhite * 4, 255);
-        gl_.glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, kWhite, kWhite, GL_RGBA, GL_UNSIGNED_BYTE,
+        const std::vector<std::uint8_t> white(kWhiteBlock * kWhiteBlock * 4, 255);
+        gl_.glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, kWhiteBlock, kWhiteBlock, GL_RGBA, GL_UNSIGNED_BYTE,
                             white.data());
-        p.x = kWhite + 2, p.y = 0, p.shelf = kWhite;
+        p.x = kWhiteBlock + 2, p.y = 0, p.shelf = kWhiteBlock;
         p.shared = width == kPage && height == kPage;
         pages_.push_back(p);
-        bound_tex_ = 0;  // the batch's texture binding is stale now
         return static_cast<int>(pages_.size()) - 1;
     };
     if (pages_.empty()) new_page(kPage, kPage);
@@ -286,9 +285,9 @@ GlRenderer::Region GlRenderer::pack(const SDL_Surface* s) {
 
     int page = static_cast<int>(pages_.size()) - 1;
     int size_w = kPage, size_h = kPage;
-    if (pw + kWhite + 2 > kPage || ph > kPage) {
+    if (pw + kWhiteBlock + 2 > kPage || ph > kPage) {
         // Too big for a shared page: a page of its own.
-        size_w = pw + kWhite + 2, size_h = std::max(ph, kWhite);
+        size_w = pw + kWhiteBlock + 2, size_h = std::max(ph, kWhiteBlock);
         page = new_page(size_w, size_h);
     } else {
         Page* p = &pages_[static_cast<std::size_t>(page)];
@@ -313,7 +312,6 @@ GlRenderer::Region GlRenderer::pack(const SDL_Surface* s) {
     }
     gl_.glBindTexture(GL_TEXTURE_2D, p.tex);
     gl_.glTexSubImage2D(GL_TEXTURE_2D, 0, p.x, p.y, pw, ph, GL_RGBA, GL_UNSIGNED_BYTE, buf.data());
-    bound_tex_ = 0;
     Region r;
     r.page = page;
     r.w = w, r.h = h;
@@ -471,7 +469,6 @@ int GlRenderer::target_create(int w, int h) {
     if (!s.alive) log_debug("render target " + std::to_string(w) + "x" + std::to_string(h) + " cannot be made");
     targets_.push_back(s);
     dest_bound_ = false;
-    bound_tex_ = 0;
     return static_cast<int>(targets_.size()) - 1;
 }
 
@@ -488,7 +485,6 @@ void GlRenderer::target_free(int id) {
     gl_.glDeleteTextures(1, &s.tex);
     s.alive = false;
     dest_bound_ = false;
-    bound_tex_ = 0;
 }
 
 int GlRenderer::target_width(int id) const {
@@ -512,7 +508,6 @@ void GlRenderer::lose_all_targets() {
         app_.alive = false;
     }
     dest_bound_ = false;
-    bound_tex_ = 0;
 }
 
 GlRenderer::Surface* GlRenderer::surface(int id) {
@@ -531,7 +526,6 @@ bool GlRenderer::ensure_app_surface() {
     app_.w = w, app_.h = h;
     app_.alive = make_surface(gl_, w, h, &app_.tex, &app_.fbo);
     dest_bound_ = false;
-    bound_tex_ = 0;
     return app_.alive;
 }
 
