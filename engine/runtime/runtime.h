@@ -10,10 +10,12 @@
 
 #include "engine/assets/assets.h"
 #include "engine/audio/audio.h"
+#include "engine/collision/collision.h"
 #include "engine/core/rng.h"
 #include "engine/gfx/gfx.h"
 #include "engine/input/input.h"
 #include "engine/io/fs.h"
+#include "engine/particles/particles.h"
 #include "engine/platform/headless_os.h"
 #include "engine/world/room.h"
 #include "engine/world/timeline.h"
@@ -37,8 +39,8 @@ struct DepthDrawer {
 };
 
 // One run of the game: every subsystem of the engine and the frame loop.
-// Creating a Runtime makes it the current one (rt()); destroying it restores
-// the one that was current before. Tests make a fresh one per test.
+// Creating a Runtime makes it the current one (rt()); when it is destroyed
+// the newest run still alive is current again. Tests make a fresh one per test.
 //
 // The frame, in this order (frame()):
 //   1. the frame timer advances and sound time with it; this frame's scripted
@@ -46,10 +48,12 @@ struct DepthDrawer {
 //   2. every active instance's xprevious/yprevious = x/y;
 //   3. begin step; 4. alarms 0-11 of each instance; 5. step;
 //   6. timelines; 7. built-in motion (friction, gravity, then hspeed/vspeed);
-//   8. collision events (the collision module's hook);
+//   8. collision events (Collision::add_event), then the extra collision hook;
 //   9. outside the room, then outside view 0;
-//  10. end step; 11. animation (image_index += image_speed, wrapped);
-//  12. world draw through view 0, then GUI draw, unless drawing is off;
+//  10. end step; 11. animation (image_index += image_speed, wrapped), then
+//      one step of every particle system with automatic update on;
+//  12. world draw through view 0 (auto-drawn particle systems by depth among
+//      the instances), then GUI draw, unless drawing is off;
 //  13. quit, game restart or room change, in that order of precedence;
 //      destroyed instances are freed.
 // Every phase walks a snapshot of the active instances in creation order.
@@ -65,6 +69,11 @@ class Runtime final {
     RecordingBackend recorder;
     Gfx gfx;
     World world;
+    // Masks, shape and place queries, and the collision events of phase 8.
+    Collision collision;
+    // Particle systems: auto-updated ones step after the animation, auto-drawn
+    // ones are drawn by depth among the instances.
+    Particles particles;
     Rooms rooms;
     Timelines timelines;
     HeadlessOs os;
@@ -105,9 +114,9 @@ class Runtime final {
     void set_draw_enabled(bool on) { draw_enabled_ = on; }
     bool draw_enabled() const { return draw_enabled_; }
 
-    // The collision module's seam: runs in phase 8 and raises each event
-    // through collision_event, which runs self's collision handler unless
-    // either instance is destroyed or deactivated.
+    // Extra work in phase 8, after the collision module's events. Events are
+    // raised through collision_event, which runs self's collision handler
+    // unless either instance is destroyed or deactivated.
     void set_collision_phase(std::function<void(Runtime&)> phase) {
         collision_phase_ = std::move(phase);
     }
@@ -158,7 +167,6 @@ class Runtime final {
     void draw_gui();
     void end_of_frame();
 
-    Runtime* previous_ = nullptr;
     std::int64_t frames_ = 0;
     bool restart_ = false;
     bool draw_enabled_ = true;

@@ -125,14 +125,19 @@ void World::append_family(TypeId type, std::vector<Instance*>& out) const {
 
 std::vector<Instance*> World::snapshot(TypeId type) const {
     std::vector<Instance*> out;
+    snapshot_into(type, out);
+    return out;
+}
+
+void World::snapshot_into(TypeId type, std::vector<Instance*>& out) const {
+    out.clear();
     if (type == kAll) {
         out.reserve(by_id_.size());
         for (const auto& i : order_)
             if (i->alive_ && i->active_) out.push_back(i.get());
-        return out;
+        return;
     }
     append_family(type, out);
-    return out;
 }
 
 std::vector<Instance*> World::all_alive() const {

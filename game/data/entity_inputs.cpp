@@ -4,6 +4,8 @@
 
 #include "game/core/global2.h"
 #include "game/core/value_store.h"
+#include "game/items/database.h"
+#include "game/items/options.h"
 #include "game/items/progression.h"
 #include "game/text/languages.h"
 
@@ -29,6 +31,16 @@ EntityInputs entity_inputs_current() {
     in.def_upgrade_bonus = re_pc_get_spstat_value(def, 10);
     in.stage_lv = g.stage_lv;
     in.stage_difficulty = g.stage_difficulty;
+
+    // A slot naming a row the inventory does not hold counts as empty.
+    const __database& db = database();
+    const int row = db.equip_index[0];
+    const auto r = static_cast<std::size_t>(row);
+    if (row > -1 && row < db.invencount && r < db.inven_level.size() && r < db.inven_stats.size()) {
+        in.weapon_equipped = true;
+        in.weapon_level = db.inven_level[r];
+        in.weapon_refine = option_number(re_item_option_get_orig(db.inven_stats[r], "1", 1));
+    }
 
     const __localize& text = loc();
     for (int i = 0; i < static_cast<int>(in.char_names.size()); ++i) {

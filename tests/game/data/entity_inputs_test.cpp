@@ -5,6 +5,8 @@
 #include "game/core/global2.h"
 #include "game/core/new_game.h"
 #include "game/core/value_store.h"
+#include "game/items/database.h"
+#include "game/items/inventory.h"
 #include "game/items/progression.h"
 #include "game/text/languages.h"
 #include "tests/game/data/entity_build_fixture.h"
@@ -16,6 +18,7 @@ class EntityInputsFromTheRun : public testing::Test {
   protected:
     void SetUp() override {
         x_game_init_for(false);
+        x_database_init();
         x_set_character(2);
         const int b = sv_char_block(2);
         sv_set(b + cb_level, 14);
@@ -32,7 +35,10 @@ class EntityInputsFromTheRun : public testing::Test {
         g2().stage_lv = 30;
         g2().stage_difficulty = 2;
     }
-    void TearDown() override { x_game_init_for(false); }
+    void TearDown() override {
+        x_game_init_for(false);
+        x_database_init();
+    }
 };
 
 TEST_F(EntityInputsFromTheRun, ReadTheCurrentCharactersBlockAndTheStage) {
@@ -70,6 +76,31 @@ TEST_F(EntityInputsFromTheRun, MonsterTakesTheStageLevelAndName) {
     EXPECT_EQ(e.e_status_0_name, loc().LANG_MONSTER[31]);
     EXPECT_EQ(e.e_status_0[1][1], 30);
     EXPECT_EQ(e.e_status_lv, (std::array<Real, 3>{30, 30, 30}));
+}
+
+TEST_F(EntityInputsFromTheRun, NoWeaponWhenTheSlotIsEmpty) {
+    x_set_character(0);
+    database().equip_index[0] = -1;
+    EXPECT_FALSE(entity_inputs_current().weapon_equipped);
+}
+
+TEST_F(EntityInputsFromTheRun, EquippedWeaponGivesItsLevelAndRefine) {
+    x_set_character(0);
+    x_inventory_add(10003, "1:4|2:1|3:97|", 20);
+    database().equip_index[0] = database().invencount - 1;
+    const EntityInputs in = entity_inputs_current();
+    EXPECT_TRUE(in.weapon_equipped);
+    EXPECT_EQ(in.weapon_level, 20);
+    EXPECT_EQ(in.weapon_refine, 4);
+    // A level-20 weapon of refine 4 in a stage of level 30.
+    EntityTables e = test::build_entity(1000, in);
+    EXPECT_NEAR(e.e_status_etc[0][3], 5.4, 1e-12);
+}
+
+TEST_F(EntityInputsFromTheRun, SlotNamingAMissingRowCountsAsEmpty) {
+    x_set_character(0);
+    database().equip_index[0] = database().invencount + 5;
+    EXPECT_FALSE(entity_inputs_current().weapon_equipped);
 }
 
 }  // namespace
