@@ -33,8 +33,14 @@ Mask Collision::mask_at(const Instance& inst, Real x, Real y) const {
     return instance_mask(assets_, inst, x, y);
 }
 
+bool Collision::meets(const Mask& m, const Instance& o) const {
+    return may_meet(assets_, o, m.box) && overlaps(m, mask(o));
+}
+
 template <class F>
 Instance* Collision::first_where(TypeId type, const Instance* exclude, F&& hit) const {
+    if (type == kAll)
+        return world_.find_active([&](const Instance& i) { return &i != exclude && hit(i); });
     world_.snapshot_into(type, scratch_);
     for (Instance* i : scratch_)
         if (i != exclude && hit(*i)) return i;
@@ -44,15 +50,14 @@ Instance* Collision::first_where(TypeId type, const Instance* exclude, F&& hit) 
 bool Collision::place_free(const Instance& self, Real x, Real y) const {
     const Mask m = mask_at(self, x, y);
     if (m.shape == MaskShape::none) return true;
-    return first_where(kAll, &self, [&](const Instance& o) {
-               return o.solid && overlaps(m, mask(o));
-           }) == nullptr;
+    return first_where(kAll, &self, [&](const Instance& o) { return o.solid && meets(m, o); }) ==
+           nullptr;
 }
 
 Instance* Collision::instance_place(const Instance& self, Real x, Real y, TypeId type) const {
     const Mask m = mask_at(self, x, y);
     if (m.shape == MaskShape::none) return nullptr;
-    return first_where(type, &self, [&](const Instance& o) { return overlaps(m, mask(o)); });
+    return first_where(type, &self, [&](const Instance& o) { return meets(m, o); });
 }
 
 int Collision::instance_place_list(const Instance& self, Real x, Real y, TypeId type,
@@ -62,7 +67,7 @@ int Collision::instance_place_list(const Instance& self, Real x, Real y, TypeId 
     world_.snapshot_into(type, scratch_);
     int n = 0;
     for (Instance* i : scratch_) {
-        if (i == &self || !overlaps(m, mask(*i))) continue;
+        if (i == &self || !meets(m, *i)) continue;
         out.push_back(i);
         ++n;
     }

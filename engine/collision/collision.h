@@ -91,6 +91,7 @@ class Collision final {
     void run_events(const std::function<void(Instance& self, Instance& other)>& raise) const;
 
   private:
+    bool meets(const Mask& m, const Instance& o) const;
     template <class F>
     Instance* first_where(TypeId type, const Instance* exclude, F&& hit) const;
 

@@ -15,6 +15,7 @@
 #include "engine/gfx/gfx.h"
 #include "engine/input/input.h"
 #include "engine/io/fs.h"
+#include "engine/particles/particles.h"
 #include "engine/platform/headless_os.h"
 #include "engine/world/room.h"
 #include "engine/world/timeline.h"
@@ -49,8 +50,10 @@ struct DepthDrawer {
 //   6. timelines; 7. built-in motion (friction, gravity, then hspeed/vspeed);
 //   8. collision events (Collision::add_event), then the extra collision hook;
 //   9. outside the room, then outside view 0;
-//  10. end step; 11. animation (image_index += image_speed, wrapped);
-//  12. world draw through view 0, then GUI draw, unless drawing is off;
+//  10. end step; 11. animation (image_index += image_speed, wrapped), then
+//      one step of every particle system with automatic update on;
+//  12. world draw through view 0 (auto-drawn particle systems by depth among
+//      the instances), then GUI draw, unless drawing is off;
 //  13. quit, game restart or room change, in that order of precedence;
 //      destroyed instances are freed.
 // Every phase walks a snapshot of the active instances in creation order.
@@ -68,6 +71,9 @@ class Runtime final {
     World world;
     // Masks, shape and place queries, and the collision events of phase 8.
     Collision collision;
+    // Particle systems: auto-updated ones step after the animation, auto-drawn
+    // ones are drawn by depth among the instances.
+    Particles particles;
     Rooms rooms;
     Timelines timelines;
     HeadlessOs os;
