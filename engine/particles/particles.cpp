@@ -536,6 +536,12 @@ void Particles::type_life(int pt, int min, int max) {
     }
 }
 
+void Particles::forget_all() {
+    for (auto& s : systems_) s.reset();
+    for (auto& e : emitters_) e.reset();
+    for (auto& t : types_) t.reset();
+}
+
 void Particles::auto_update() {
     for (auto& s : systems_)
         if (s && s->auto_update) step(*s);
