@@ -19,8 +19,10 @@ Real box_gap(Real lo_a, Real hi_a, Real lo_b, Real hi_b) {
     return std::max<Real>({lo_a - hi_b, lo_b - hi_a, 0});
 }
 
+// No move in the game goes near the cap; it keeps a wild distance from overflowing.
 int whole_steps(Real max_dist) {
-    return max_dist >= 1 ? static_cast<int>(std::floor(max_dist)) : 0;
+    if (!(max_dist >= 1)) return 0;
+    return static_cast<int>(std::floor(std::min<Real>(max_dist, 1e6)));
 }
 
 }  // namespace
