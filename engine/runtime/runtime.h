@@ -95,8 +95,9 @@ class Runtime final {
     void game_end() { os.request_quit(); }
     bool quit_requested() const { return os.quit_requested(); }
     // At the end of this frame: room end for everyone, every instance
-    // discarded without destroy handlers, kept rooms forgotten, drawing on,
-    // then the start hook and the first room again. Ids go on growing.
+    // discarded without destroy handlers, kept rooms forgotten, every particle
+    // system, emitter and type freed, drawing on, then the start hook and the
+    // first room again. Ids and particle handles go on growing.
     void game_restart() { restart_ = true; }
     // The platform is sending the app to the background and may end it there
     // without warning: the hook runs at once (between frames), so the game
