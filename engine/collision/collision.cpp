@@ -19,8 +19,10 @@ Real box_gap(Real lo_a, Real hi_a, Real lo_b, Real hi_b) {
     return std::max<Real>({lo_a - hi_b, lo_b - hi_a, 0});
 }
 
+// No move in the game goes near the cap; it keeps a wild distance from overflowing.
 int whole_steps(Real max_dist) {
-    return max_dist >= 1 ? static_cast<int>(std::floor(max_dist)) : 0;
+    if (!(max_dist >= 1)) return 0;
+    return static_cast<int>(std::floor(std::min<Real>(max_dist, 1e6)));
 }
 
 }  // namespace
@@ -153,10 +155,21 @@ void Collision::add_event(TypeId type, TypeId other) {
 
 void Collision::run_events(const std::function<void(Instance&, Instance&)>& raise) const {
     if (events_.empty()) return;
-    // Handlers may run queries (which use scratch_), so the walk keeps its own lists.
-    std::vector<Instance*> everyone = world_.snapshot(kAll);
+    // Like every phase, the walk is over the instances active when it starts
+    // (as selves and as others); handlers may run queries, which use
+    // scratch_, so the walk keeps its own lists.
+    const std::vector<Instance*> everyone = world_.snapshot(kAll);
+    std::vector<std::pair<TypeId, std::vector<Instance*>>> of_type;
+    auto candidates = [&](TypeId other) -> const std::vector<Instance*>& {
+        for (const auto& [t, list] : of_type)
+            if (t == other) return list;
+        std::vector<Instance*> list;
+        for (Instance* i : everyone)
+            if (other == kAll || i->is_a(other)) list.push_back(i);
+        of_type.emplace_back(other, std::move(list));
+        return of_type.back().second;
+    };
     std::vector<TypeId> others;
-    std::vector<Instance*> candidates;
     for (Instance* self : everyone) {
         if (!usable(self)) continue;
         others.clear();
@@ -165,8 +178,9 @@ void Collision::run_events(const std::function<void(Instance&, Instance&)>& rais
                 std::find(others.begin(), others.end(), e.other) == others.end())
                 others.push_back(e.other);
         for (TypeId other : others) {
-            world_.snapshot_into(other, candidates);
-            for (Instance* o : candidates) {
+            // of_type grows only in candidates(), never during this walk.
+            const std::vector<Instance*>& list = candidates(other);
+            for (Instance* o : list) {
                 if (!usable(self)) break;
                 if (o == self || !usable(o)) continue;
                 if (overlaps(mask(*self), mask(*o))) raise(*self, *o);

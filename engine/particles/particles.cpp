@@ -236,7 +236,7 @@ void Particles::emitter_stream(int em, int type, int count) {
 
 void Particles::emit(System& s, const Emitter& e, int type, int count) {
     int n = count;
-    if (count < 0) n = rng_.irandom(-count - 1) == 0 ? 1 : 0;
+    if (count < 0) n = rng_.irandom(-static_cast<Real>(count) - 1) == 0 ? 1 : 0;
     if (n <= 0) return;
     const auto& tv = types_[static_cast<std::size_t>(type)];
     const TypeValues& t = *tv;
@@ -534,6 +534,12 @@ void Particles::type_life(int pt, int min, int max) {
         t->life_min = std::max(1, min);
         t->life_max = std::max(1, max);
     }
+}
+
+void Particles::forget_all() {
+    for (auto& s : systems_) s.reset();
+    for (auto& e : emitters_) e.reset();
+    for (auto& t : types_) t.reset();
 }
 
 void Particles::auto_update() {

@@ -134,6 +134,10 @@ class Particles final {
     // Life in steps, drawn between min and max (whole numbers, at least 1).
     void type_life(int pt, int min, int max);
 
+    // Frees every system, emitter and type (a game restart); handles made
+    // afterwards are still new ones.
+    void forget_all();
+
     // The frame's automatic update: steps once every system with automatic
     // update on, in creation order.
     void auto_update();

@@ -235,6 +235,9 @@ void Runtime::end_of_frame() {
         restart_ = false;
         rooms.leave_for_restart();
         draw_enabled_ = true;
+        // The game builds its particle systems again at start; the old ones
+        // would otherwise keep drawing what they held.
+        particles.forget_all();
         start();
     } else {
         rooms.apply_pending();

@@ -95,8 +95,9 @@ class Runtime final {
     void game_end() { os.request_quit(); }
     bool quit_requested() const { return os.quit_requested(); }
     // At the end of this frame: room end for everyone, every instance
-    // discarded without destroy handlers, kept rooms forgotten, drawing on,
-    // then the start hook and the first room again. Ids go on growing.
+    // discarded without destroy handlers, kept rooms forgotten, every particle
+    // system, emitter and type freed, drawing on, then the start hook and the
+    // first room again. Ids and particle handles go on growing.
     void game_restart() { restart_ = true; }
     // Runs at start() and after every game restart, before the first room is entered.
     void set_start_hook(std::function<void(Runtime&)> hook) { start_hook_ = std::move(hook); }

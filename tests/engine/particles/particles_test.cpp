@@ -348,6 +348,16 @@ TEST_F(ParticlesTest, AutoDrawnSystemsDrawByDepthAmongInstances) {
     EXPECT_EQ(run.recorder.commands(DrawOp::particles).size(), 2u);
 }
 
+TEST_F(ParticlesTest, AGameRestartFreesEverySystemEmitterAndType) {
+    p.emitter_burst(em, pt, 5);
+    run.game_restart();
+    run.frame();
+    EXPECT_FALSE(p.system_exists(ps));
+    EXPECT_FALSE(p.emitter_exists(em));
+    EXPECT_FALSE(p.type_exists(pt));
+    EXPECT_GT(p.system_create(), ps);
+}
+
 TEST_F(ParticlesTest, UnknownHandlesAreRefusedAndChangeNothing) {
     eng::clear_log();
     p.emitter_burst(em, 99, 5);
