@@ -7,6 +7,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <string>
+
+#include <unistd.h>
 
 #include "engine/backend/sdl/audio_output.h"
 #include "engine/runtime/runtime.h"
@@ -37,7 +40,10 @@ class SdlAudio : public ::testing::Test {
         ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
     }
     void SetUp() override {
-        dir = fs::temp_directory_path() / "vesmire_audio_test";
+        // Tests run in parallel processes: each writes its own files.
+        dir = fs::temp_directory_path() /
+              ("vesmire_audio_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+               "_" + std::to_string(SDL_GetTicks64()) + "_" + std::to_string(::getpid()));
         fs::create_directories(dir / "sounds");
         write_wav(dir / "sounds" / "se_hit.wav", 1.0);
         write_wav(dir / "sounds" / "bgm_field.wav", 2.0);
@@ -55,6 +61,8 @@ class SdlAudio : public ::testing::Test {
         run.audio.stop_all();
         run.audio.set_output(nullptr);
         out.reset();
+        std::error_code ec;
+        fs::remove_all(dir, ec);
     }
     void sound(int n, const char* name, int group, double seconds) {
         eng::SoundInfo s;

@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <string>
 
+#include <unistd.h>
+
 #include "engine/backend/sdl/platform.h"
 #include "engine/backend/sdl/renderer.h"
 #include "engine/core/log.h"
@@ -87,7 +89,9 @@ class Scene : public ::testing::TestWithParam<bool> {
         wo.prefer_gles = GetParam();
         ASSERT_TRUE(window.open(wo, &error)) << error;
         ASSERT_EQ(window.gles(), GetParam());
-        dir = fs::temp_directory_path() / ("vesmire_scene_" + std::to_string(GetParam()));
+        // Other checkouts on this machine may run the same test at the same time.
+        dir = fs::temp_directory_path() /
+              ("vesmire_scene_" + std::to_string(GetParam()) + "_" + std::to_string(::getpid()));
         fs::create_directories(dir);
         define_assets();
         renderer = std::make_unique<eng::sdl::GlRenderer>(run.assets, run.gfx.display(), dir, VESMIRE_FONT_DIR);
@@ -101,7 +105,11 @@ class Scene : public ::testing::TestWithParam<bool> {
         run.gfx.resize_app_surface(kW, kH);
         run.gfx.set_gui_size(kW, kH);
     }
-    void TearDown() override { run.gfx.set_backend(run.recorder); }
+    void TearDown() override {
+        run.gfx.set_backend(run.recorder);
+        std::error_code ec;
+        if (!dir.empty()) fs::remove_all(dir, ec);
+    }
 
     void define_assets() {
         auto sprite = [&](int n, const char* name, int w, int h, int frames, int xo = 0, int yo = 0) {
@@ -268,7 +276,8 @@ TEST_P(Scene, DrawsEveryPrimitiveTextBlendTargetAndShader) {
     draw_scene();
     int w = 0, h = 0;
     const auto rgba = renderer->read_window(&w, &h);
-    const std::string file = (dir / "scene.png").string();
+    // Left in the test's working folder (the build tree) to be looked at.
+    const std::string file = std::string("renderer_scene_") + (GetParam() ? "gles2" : "gl21") + ".png";
     std::string error;
     ASSERT_TRUE(eng::sdl::write_png(file, rgba, w, h, &error)) << error;
     const Image img(file);
