@@ -6,6 +6,7 @@
 #include "game/core/session.h"
 #include "game/moves/timeline_registry.h"
 #include "game/text/languages.h"
+#include "game/widgets/widgets.h"
 
 namespace vm {
 
@@ -13,6 +14,7 @@ void game_register(eng::Runtime& run) {
     global2_define_type();
     localize_define_types();
     x_session_define_type();
+    widgets_define_types();
     register_actor_sprites(run.assets);
     register_move_timelines(run.timelines);
 
