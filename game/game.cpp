@@ -1,8 +1,12 @@
 #include "game/game.h"
 
 #include "engine/runtime/runtime.h"
+#include "game/assets/sounds.h"
 #include "game/assets/sprites_actors.h"
+#include "game/assets/sprites_loading.h"
+#include "game/core/frame_sync.h"
 #include "game/core/global2.h"
+#include "game/core/rooms.h"
 #include "game/core/session.h"
 #include "game/moves/timeline_registry.h"
 #include "game/text/languages.h"
@@ -14,8 +18,11 @@ void game_register(eng::Runtime& run) {
     global2_define_type();
     localize_define_types();
     x_session_define_type();
+    frame_sync_define_types();
     widgets_define_types();
     register_actor_sprites(run.assets);
+    register_loading_sprites(run.assets);
+    register_sounds(run);
     register_move_timelines(run.timelines);
 
     // Room 0 holds the start-up; until it exists the room is empty.
@@ -23,6 +30,7 @@ void game_register(eng::Runtime& run) {
     start.number = 0;
     start.name = "room_init";
     run.rooms.define(std::move(start));
+    register_rooms(run);
 }
 
 }  // namespace vm

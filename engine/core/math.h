@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <cstdint>
 
 #include "engine/core/types.h"
 
@@ -25,6 +26,12 @@ Real point_direction(Real x1, Real y1, Real x2, Real y2);
 Real point_distance(Real x1, Real y1, Real x2, Real y2);
 // Signed smallest difference from angle b to angle a, in -180..180.
 Real angle_difference(Real a, Real b);
+
+// The whole part of x (toward zero, as a cast), saturated to the type's range;
+// NaN gives 0. Numbers read from stored text go through these, since a plain
+// cast of an out-of-range double is undefined.
+int to_int(Real x);
+std::int64_t to_int64(Real x);
 
 inline Real clamp(Real v, Real lo, Real hi) { return v < lo ? lo : (v > hi ? hi : v); }
 inline Real lerp(Real a, Real b, Real t) { return a + (b - a) * t; }

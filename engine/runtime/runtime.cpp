@@ -11,7 +11,11 @@
 
 namespace eng {
 namespace {
-Runtime* g_current = nullptr;
+// Live runs, oldest first; the newest is the current one.
+std::vector<Runtime*>& live_runs() {
+    static std::vector<Runtime*> runs;
+    return runs;
+}
 
 const RuntimeOptions& default_options() {
     static const RuntimeOptions o;
@@ -34,15 +38,15 @@ bool overlaps(const BBox& b, Real x0, Real y0, Real x1, Real y1) {
 }  // namespace
 
 Runtime& rt() {
-    if (g_current == nullptr) {
+    if (live_runs().empty()) {
         std::fputs("eng::rt() called with no Runtime\n", stderr);
         std::abort();
     }
-    return *g_current;
+    return *live_runs().back();
 }
 
 bool has_rt() {
-    return g_current != nullptr;
+    return !live_runs().empty();
 }
 
 Runtime::Runtime() : Runtime(default_options()) {}
@@ -51,19 +55,21 @@ Runtime::Runtime(const RuntimeOptions& options)
     : recorder(assets),
       gfx(assets, recorder),
       collision(world, assets),
+      // A stream of its own, so the game's rolls do not depend on particle counts.
+      particles(assets, options.seed ^ 0x9E3779B97F4A7C15ull),
       rooms(world),
       os(options.os),
       fs(options.data_dir, options.asset_dir),
       rng(game_rng()) {
     world.set_assets(&assets);
+    gfx.set_particle_drawer([this](Gfx& g, int ps) { particles.system_draw(ps, g); });
     rng.set_seed(options.seed);
     clear_log();
-    previous_ = g_current;
-    g_current = this;
+    live_runs().push_back(this);
 }
 
 Runtime::~Runtime() {
-    if (g_current == this) g_current = previous_;
+    std::erase(live_runs(), this);
 }
 
 void Runtime::start(int room) {
@@ -83,9 +89,12 @@ void Runtime::phase(void (Instance::*handler)()) {
 
 void Runtime::run_alarms() {
     for (Instance* i : world.snapshot(kAll)) {
+        // An alarm that one of this instance's alarms arms in this frame
+        // ("alarm 1 in 1 frame") counts from the next frame, like any other.
+        const auto armed = i->alarm;
         for (std::size_t a = 0; a < kAlarmCount; ++a) {
             if (!alive_active(i)) break;
-            if (i->alarm[a] <= 0) continue;
+            if (armed[a] <= 0 || i->alarm[a] <= 0) continue;
             if (--i->alarm[a] == 0) {
                 i->alarm[a] = -1;
                 i->on_alarm(static_cast<int>(a));
@@ -179,6 +188,9 @@ void Runtime::draw_world() {
     for (std::size_t k = 0; k < rs.tile_layers.size(); ++k)
         if (rs.tile_layers[k].visible) items.push_back({rs.tile_layers[k].depth, 0, k, nullptr});
     std::vector<DepthDrawer> extra;
+    for (const Particles::DrawSlot& slot : particles.auto_drawn())
+        extra.push_back(
+            {slot.depth, [this, ps = slot.system](Gfx& g) { particles.system_draw(ps, g); }});
     if (depth_drawers_) depth_drawers_(extra);
     for (std::size_t k = 0; k < extra.size(); ++k) items.push_back({extra[k].depth, 1, k, nullptr});
     const auto instances = world.snapshot(kAll);
@@ -223,6 +235,9 @@ void Runtime::end_of_frame() {
         restart_ = false;
         rooms.leave_for_restart();
         draw_enabled_ = true;
+        // The game builds its particle systems again at start; the old ones
+        // would otherwise keep drawing what they held.
+        particles.forget_all();
         start();
     } else {
         rooms.apply_pending();
@@ -334,6 +349,7 @@ void Runtime::frame() {
     run_outside();
     phase(&Instance::on_end_step);
     run_animation();
+    particles.auto_update();
     if (draw_enabled_) {
         recorder.begin_frame();
         draw_world();

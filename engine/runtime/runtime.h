@@ -15,6 +15,7 @@
 #include "engine/gfx/gfx.h"
 #include "engine/input/input.h"
 #include "engine/io/fs.h"
+#include "engine/particles/particles.h"
 #include "engine/platform/headless_os.h"
 #include "engine/world/room.h"
 #include "engine/world/timeline.h"
@@ -38,8 +39,8 @@ struct DepthDrawer {
 };
 
 // One run of the game: every subsystem of the engine and the frame loop.
-// Creating a Runtime makes it the current one (rt()); destroying it restores
-// the one that was current before. Tests make a fresh one per test.
+// Creating a Runtime makes it the current one (rt()); when it is destroyed
+// the newest run still alive is current again. Tests make a fresh one per test.
 //
 // The frame, in this order (frame()):
 //   1. the frame timer advances and sound time with it; this frame's scripted
@@ -49,8 +50,10 @@ struct DepthDrawer {
 //   6. timelines; 7. built-in motion (friction, gravity, then hspeed/vspeed);
 //   8. collision events (Collision::add_event), then the extra collision hook;
 //   9. outside the room, then outside view 0;
-//  10. end step; 11. animation (image_index += image_speed, wrapped);
-//  12. world draw through view 0, then GUI draw, unless drawing is off;
+//  10. end step; 11. animation (image_index += image_speed, wrapped), then
+//      one step of every particle system with automatic update on;
+//  12. world draw through view 0 (auto-drawn particle systems by depth among
+//      the instances), then GUI draw, unless drawing is off;
 //  13. quit, game restart or room change, in that order of precedence;
 //      destroyed instances are freed.
 // Every phase walks a snapshot of the active instances in creation order.
@@ -68,6 +71,9 @@ class Runtime final {
     World world;
     // Masks, shape and place queries, and the collision events of phase 8.
     Collision collision;
+    // Particle systems: auto-updated ones step after the animation, auto-drawn
+    // ones are drawn by depth among the instances.
+    Particles particles;
     Rooms rooms;
     Timelines timelines;
     HeadlessOs os;
@@ -89,8 +95,9 @@ class Runtime final {
     void game_end() { os.request_quit(); }
     bool quit_requested() const { return os.quit_requested(); }
     // At the end of this frame: room end for everyone, every instance
-    // discarded without destroy handlers, kept rooms forgotten, drawing on,
-    // then the start hook and the first room again. Ids go on growing.
+    // discarded without destroy handlers, kept rooms forgotten, every particle
+    // system, emitter and type freed, drawing on, then the start hook and the
+    // first room again. Ids and particle handles go on growing.
     void game_restart() { restart_ = true; }
     // Runs at start() and after every game restart, before the first room is entered.
     void set_start_hook(std::function<void(Runtime&)> hook) { start_hook_ = std::move(hook); }
@@ -152,7 +159,6 @@ class Runtime final {
     void draw_gui();
     void end_of_frame();
 
-    Runtime* previous_ = nullptr;
     std::int64_t frames_ = 0;
     bool restart_ = false;
     bool draw_enabled_ = true;

@@ -15,6 +15,10 @@ TypeId TypeRegistry::define(std::string_view name, TypeId parent, Factory make, 
         log_debug("object type refused, name empty or taken: " + std::string(name));
         return kNoType;
     }
+    if (!make || !clone) {
+        log_debug("object type refused, no way to make or copy it: " + std::string(name));
+        return kNoType;
+    }
     if (parent != kNoType && !defined(parent)) {
         log_debug("object type refused, unknown parent: " + std::string(name));
         return kNoType;

@@ -22,8 +22,8 @@ class TypeRegistry final {
     using Factory = std::function<std::unique_ptr<Instance>()>;
     using Cloner = std::function<std::unique_ptr<Instance>(const Instance&)>;
 
-    // Defines a type. A name that is taken or a parent that is not defined is
-    // refused: kNoType back and a log line.
+    // Defines a type. A name that is taken, a parent that is not defined or a
+    // missing factory or copier is refused: kNoType back and a log line.
     TypeId define(std::string_view name, TypeId parent, Factory make, Cloner clone);
 
     bool defined(TypeId t) const { return t >= 0 && static_cast<std::size_t>(t) < types_.size(); }

@@ -24,10 +24,10 @@ constexpr int kConsumableMax = 999;
 
 // "OP00": the thirteen options stored as they are, in file order.
 constexpr int global2::*kPlainOptions[] = {
-    &global2::sound_option,         &global2::music_option,         &global2::low_mode,
-    &global2::haptic_option,        &global2::skill_learn_notice,   &global2::fps_option,
-    &global2::action_key_option,    &global2::auto_fire_option,     &global2::auto_hppotion_option,
-    &global2::auto_mppotion_option, &global2::pad_option,           &global2::lang_option,
+    &global2::sound_option,         &global2::music_option,       &global2::low_mode,
+    &global2::haptic_option,        &global2::skill_learn_notice, &global2::fps_option,
+    &global2::action_key_option,    &global2::auto_fire_option,   &global2::auto_hppotion_option,
+    &global2::auto_mppotion_option, &global2::pad_option,         &global2::lang_option,
     &global2::sync_option,
 };
 // ...then the three control sizes as whole percent.
@@ -44,13 +44,15 @@ struct BlockField {
     Width width;
 };
 constexpr BlockField kBlockFields[] = {
-    {cb_owned, Width::u8},       {cb_level, Width::u8},        {cb_exp, Width::u32},
-    {cb_free_points, Width::s16}, {cb_str, Width::u8},          {cb_vit, Width::u8},
-    {cb_dex, Width::u8},         {cb_int, Width::u8},          {cb_special, Width::u8},
-    {cb_special + 1, Width::u8}, {cb_special + 2, Width::u8},  {cb_reward_points, Width::s16},
+    {cb_owned, Width::u8},        {cb_level, Width::u8},       {cb_exp, Width::u32},
+    {cb_free_points, Width::s16}, {cb_str, Width::u8},         {cb_vit, Width::u8},
+    {cb_dex, Width::u8},          {cb_int, Width::u8},         {cb_special, Width::u8},
+    {cb_special + 1, Width::u8},  {cb_special + 2, Width::u8}, {cb_reward_points, Width::s16},
 };
 
-bool is_character(std::int64_t c) { return c >= 0 && c < kCharacters; }
+bool is_character(std::int64_t c) {
+    return c >= 0 && c < kCharacters;
+}
 
 // A slot of the skill chunk may hold a skill id, -1 (empty) or -2 (locked).
 bool is_slot_value(std::int64_t v) {
@@ -58,13 +60,33 @@ bool is_slot_value(std::int64_t v) {
 }
 
 // The book rows both sides use: the record's count, never past the book.
-int book_rows() { return std::clamp(g2().max_learn_skill, 0, kMaxLearnSkill); }
+int book_rows() {
+    return std::clamp(g2().max_learn_skill, 0, kMaxLearnSkill);
+}
 
 // A value store slot is an int; a stored u32 above its range must not turn
 // negative on the way in.
 int to_slot_value(std::int64_t v) {
     return static_cast<int>(std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(),
-                                                      std::numeric_limits<int>::max()));
+                                                     std::numeric_limits<int>::max()));
+}
+
+// The game writes option strings of digits, ":" and "|" only, each field a
+// whole number far below a million. Anything else comes from a damaged file
+// and must not reach the option arithmetic.
+bool is_option_string(std::string_view s) {
+    constexpr int kMaxDigits = 6;
+    int digits = 0;
+    for (const char ch : s) {
+        if (ch >= '0' && ch <= '9') {
+            if (++digits > kMaxDigits) return false;
+        } else if (ch == ':' || ch == '|') {
+            digits = 0;
+        } else {
+            return false;
+        }
+    }
+    return true;
 }
 
 // Equipped rows must name a row that exists before anything uses them.
@@ -180,9 +202,15 @@ void x_save_chunk_CHAR(SaveWriter& out) {
         for (const auto& f : kBlockFields) {
             const auto v = sv_get(block + f.offset);
             switch (f.width) {
-                case Width::u8: out.u8(v); break;
-                case Width::s16: out.s16(v); break;
-                case Width::u32: out.u32(v); break;
+                case Width::u8:
+                    out.u8(v);
+                    break;
+                case Width::s16:
+                    out.s16(v);
+                    break;
+                case Width::u32:
+                    out.u32(v);
+                    break;
             }
         }
     }
@@ -294,11 +322,15 @@ void x_load_chunk_IV00(ChunkReader& in) {
             if (id < kFirstEquipmentId) {
                 const auto count = in.u16();
                 if (!in.ok()) break;
-                if (id < kConsumableRecords) sv_set(sv_item + static_cast<int>(id), static_cast<int>(count));
+                if (id < kConsumableRecords)
+                    sv_set(sv_item + static_cast<int>(id), static_cast<int>(count));
             } else {
                 const auto level = in.u8();
                 auto stats = in.text();
                 if (!in.ok()) break;
+                // The row stays, so the equipped row numbers after it still
+                // point at their items; it only loses its options.
+                if (!is_option_string(stats)) stats.clear();
                 x_inventory_add(static_cast<int>(id), stats, static_cast<int>(level));
             }
         }
@@ -347,9 +379,15 @@ void x_load_chunk_CH00(ChunkReader& in) {
         std::array<std::int64_t, std::size(kBlockFields)> values{};
         for (std::size_t f = 0; f < values.size(); ++f) {
             switch (kBlockFields[f].width) {
-                case Width::u8: values[f] = in.u8(); break;
-                case Width::s16: values[f] = in.s16(); break;
-                case Width::u32: values[f] = in.u32(); break;
+                case Width::u8:
+                    values[f] = in.u8();
+                    break;
+                case Width::s16:
+                    values[f] = in.s16();
+                    break;
+                case Width::u32:
+                    values[f] = in.u32();
+                    break;
             }
         }
         if (!in.ok()) return;
@@ -370,6 +408,7 @@ void x_load_chunk_SH00(ChunkReader& in) {
         const auto costtype = in.u8();
         const auto cost = in.u32();
         if (!in.ok()) return;
+        if (!is_option_string(stats)) continue;  // a damaged offer is not offered
         x_shop_add(static_cast<int>(id), stats, static_cast<int>(level), static_cast<int>(category),
                    static_cast<int>(costtype), static_cast<int>(cost));
     }
@@ -394,8 +433,14 @@ const ChunkReadEntry kCoreReaders[] = {
 };
 }  // namespace
 
-std::span<const ChunkWriteFn> save_chunk_writers() { return kWriters; }
-std::span<const ChunkReadEntry> save_chunk_readers() { return kReaders; }
-std::span<const ChunkReadEntry> save_core_chunk_readers() { return kCoreReaders; }
+std::span<const ChunkWriteFn> save_chunk_writers() {
+    return kWriters;
+}
+std::span<const ChunkReadEntry> save_chunk_readers() {
+    return kReaders;
+}
+std::span<const ChunkReadEntry> save_core_chunk_readers() {
+    return kCoreReaders;
+}
 
 }  // namespace vm

@@ -60,7 +60,9 @@ std::uint16_t save_magic_for(std::string_view build_config_name) {
     return build_config_name == "Paid" ? kSaveMagicPaid : kSaveMagic;
 }
 
-std::uint16_t save_magic() { return save_magic_for(eng::rt().os.config_name()); }
+std::uint16_t save_magic() {
+    return save_magic_for(eng::rt().os.config_name());
+}
 
 // --- SaveWriter ---
 
@@ -149,7 +151,8 @@ int load_save_image(eng::Buffer& image, std::uint16_t expected_magic,
             break;
         }
         if (clipped) {
-            eng::log_debug("save: chunk " + x_u32_to_string(tag) + " runs past the end of the data");
+            eng::log_debug("save: chunk " + x_u32_to_string(tag) +
+                           " runs past the end of the data");
             break;
         }
         pos = body_end;
@@ -176,7 +179,9 @@ int x_save(std::string_view name) {
     return kSaveOk;
 }
 
-void x_save_to_file() { x_save(g2().FILE_SAVE[0]); }
+void x_save_to_file() {
+    x_save(g2().FILE_SAVE[0]);
+}
 
 namespace {
 int load_file(std::string_view name, int (*depth)(eng::Buffer&)) {
@@ -197,7 +202,11 @@ int x_load_depth(eng::Buffer& image) {
 int x_load_core_depth(eng::Buffer& image) {
     return load_save_image(image, save_magic(), save_core_chunk_readers());
 }
-int x_load(std::string_view name) { return load_file(name, x_load_depth); }
-int x_load_core(std::string_view name) { return load_file(name, x_load_core_depth); }
+int x_load(std::string_view name) {
+    return load_file(name, x_load_depth);
+}
+int x_load_core(std::string_view name) {
+    return load_file(name, x_load_core_depth);
+}
 
 }  // namespace vm

@@ -36,10 +36,10 @@ inline constexpr int kSaveWriteFailed = 20003;    // the file system refused the
 // The scrambler's own numbers. They are part of the file format: changing any
 // of them makes every existing save unreadable.
 namespace save_crypt {
-inline constexpr int kTableLength = 37;                // N
-inline constexpr std::int64_t kXor = 0x5A3C96B;        // X, below 2^27
-inline constexpr std::int64_t kMultiplier = 7;         // M
-inline constexpr std::int64_t kModulus = 2147483629;   // Q, a prime below 2^31
+inline constexpr int kTableLength = 37;               // N
+inline constexpr std::int64_t kXor = 0x5A3C96B;       // X, below 2^27
+inline constexpr std::int64_t kMultiplier = 7;        // M
+inline constexpr std::int64_t kModulus = 2147483629;  // Q, a prime below 2^31
 }  // namespace save_crypt
 
 // Shift right by one, reading a value in 2^31..2^32-1 as a signed 32-bit one.
@@ -62,7 +62,7 @@ std::uint16_t save_magic();
 // marks the image as failed and is dropped, and so does a count that does not
 // fit its field. The caller then writes nothing.
 class SaveWriter final {
-public:
+  public:
     explicit SaveWriter(std::size_t capacity = kSaveImageSize) : image_(capacity) {}
 
     // Values keep their field's low bytes (two's complement).
@@ -76,7 +76,9 @@ public:
     void text(std::string_view s);
 
     std::size_t tell() const { return image_.tell(); }
-    void poke_u8(std::size_t at, std::int64_t v) { image_.poke_u8(at, static_cast<std::uint8_t>(v)); }
+    void poke_u8(std::size_t at, std::int64_t v) {
+        image_.poke_u8(at, static_cast<std::uint8_t>(v));
+    }
     void poke_u16(std::size_t at, std::int64_t v) {
         image_.poke_u16(at, static_cast<std::uint16_t>(v));
     }
@@ -100,7 +102,7 @@ public:
     eng::Buffer& image() { return image_; }
     const eng::Buffer& image() const { return image_; }
 
-private:
+  private:
     void done(bool written, std::size_t width);
 
     eng::Buffer image_;
@@ -113,7 +115,7 @@ private:
 // good, so a reader can read a group of fields and test ok() once before
 // applying them.
 class ChunkReader final {
-public:
+  public:
     explicit ChunkReader(std::span<const std::uint8_t> body)
         : body_(std::vector<std::uint8_t>(body.begin(), body.end())) {}
 
@@ -128,7 +130,7 @@ public:
     bool ok() const { return !body_.eof(); }
     std::size_t consumed() const { return body_.tell(); }
 
-private:
+  private:
     eng::Buffer body_;
 };
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/math.h"
 #include "engine/core/str.h"
 #include "game/core/value_store.h"
 #include "game/items/database.h"
@@ -39,12 +40,12 @@ Derived derive(int item_id, std::string_view stats, int level) {
     std::size_t from = 0;
     for (int* n : numbers) {
         const auto comma = head.find(',', from);
-        *n = static_cast<int>(eng::str::to_real(head.substr(from, comma - from)));
+        *n = eng::to_int(eng::str::to_real(head.substr(from, comma - from)));
         if (comma == std::string_view::npos) break;
         from = comma + 1;
     }
     if (brace != std::string::npos) d.text = summary.substr(brace + 1);
-    d.price = static_cast<int>(std::lround(item_option_price(stats, level, main)));
+    d.price = eng::to_int(eng::round_nearest(item_option_price(stats, level, main)));
     return d;
 }
 

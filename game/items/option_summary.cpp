@@ -80,7 +80,7 @@ constexpr std::array<OptionRule, kOptionTableRows> make_rules() {
 constexpr std::array<OptionRule, kOptionTableRows> kRules = make_rules();
 
 const OptionRule* rule_of(Real id) {
-    if (id < 0 || id >= kOptionTableRows || id != static_cast<Real>(static_cast<int>(id))) {
+    if (id < 0 || id >= kOptionTableRows || id != static_cast<Real>(eng::to_int(id))) {
         return nullptr;
     }
     const OptionRule& r = kRules[static_cast<std::size_t>(id)];
@@ -119,7 +119,7 @@ bool is_main_option(int id, Real main_option) {
 }
 
 std::string whole(Real v) {
-    return std::to_string(static_cast<long long>(eng::round_nearest(v)));
+    return std::to_string(eng::to_int64(eng::round_nearest(v)));
 }
 
 std::string one_decimal(Real v) {
@@ -157,7 +157,7 @@ std::string option_text(Text kind, int id, Real v, const OptionEntry& e) {
         case Text::percent:
             return name + " +" + one_decimal(pct) + "%";
         case Text::element_plus: {
-            const auto element = static_cast<int>(option_number(field_or_empty(e, 2)));
+            const auto element = eng::to_int(option_number(field_or_empty(e, 2)));
             return fill1(name, re_get_element_name(element)) + " +" + whole(v);
         }
         case Text::cost_reduce:
@@ -173,15 +173,15 @@ std::string option_text(Text kind, int id, Real v, const OptionEntry& e) {
         case Text::status_attacked:
             return fill2(text_item_option(23), whole(pct) + "%", text_state(id - 35));
         case Text::trait: {
-            const auto skill = static_cast<int>(option_number(field_or_empty(e, 2)));
+            const auto skill = eng::to_int(option_number(field_or_empty(e, 2)));
             return fill2(name, text_skill_name(skill), "1");
         }
         case Text::engraved: {
-            const auto skill = static_cast<int>(option_number(field_or_empty(e, 2)));
+            const auto skill = eng::to_int(option_number(field_or_empty(e, 2)));
             return fill1(name, text_skill_name(skill));
         }
         case Text::pet: {
-            const auto element = static_cast<int>(option_number(field_or_empty(e, 3)));
+            const auto element = eng::to_int(option_number(field_or_empty(e, 3)));
             return fill2(name, re_get_element_name(element), pet_type_name(field_or_empty(e, 2))) +
                    " +" + whole(v);
         }
@@ -218,7 +218,7 @@ Extraction extract(std::string_view option_string, Real L, std::string_view main
         const Real id_number = option_number(field_or_empty(e, 0));
         const OptionRule* rule = rule_of(id_number);
         if (rule == nullptr) continue;
-        const auto id = static_cast<int>(id_number);
+        const auto id = eng::to_int(id_number);
         const Real r = option_number(field_or_empty(e, 1));
 
         Real v = value_of(rule->value, r, L);

@@ -233,10 +233,10 @@ std::string re_item_option_create(std::string_view option_template, int random_o
         const auto field = [&entry](std::size_t i) {
             return i < entry.size() ? option_number(entry[i]) : Real{0};
         };
-        const auto id = static_cast<int>(field(0));
+        const auto id = eng::to_int(field(0));
         const Real weight = field(1);
         if (weight > 0) {
-            pool.push_back({id, weight, static_cast<int>(field(2))});
+            pool.push_back({id, weight, eng::to_int(field(2))});
         } else if (weight < 0) {
             fixed.push_back(id);
         }

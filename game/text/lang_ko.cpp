@@ -2,10 +2,9 @@
 
 namespace vm {
 
-// English stand-ins until this language's texts are written; the particle
-// pairs are the table's own.
+// Only the particle pairs are written yet; the language object shows the
+// English text for every other entry until the Korean texts are written.
 void lang_fill_ko(__localize& t) {
-    lang_fill_english(t, 17);
     t.LANG_LOCAL[0] = "을";
     t.LANG_LOCAL[1] = "를";
     t.LANG_LOCAL[2] = "로";

@@ -2,9 +2,8 @@
 
 namespace vm {
 
-// English stand-ins until this language's texts are written.
-void lang_fill_tr(__localize& t) {
-    lang_fill_english(t, 15);
-}
+// This language's own texts are not written yet; the language object shows
+// the English text for every entry a fill leaves unwritten.
+void lang_fill_tr(__localize& /*t*/) {}
 
 }  // namespace vm

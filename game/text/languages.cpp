@@ -16,23 +16,24 @@ namespace {
 
 // Fonts: 0-5 the Latin and Cyrillic set, 6-11 the Korean set, 12-15 the
 // Chinese set. The four languages without tables of their own show the
-// English texts; French, Japanese and Thai take the Latin set that carries
-// them, Traditional Chinese the Chinese set.
+// English texts (the English fill) with their own code; French, Japanese
+// and Thai take the Latin set, Traditional Chinese the Chinese set.
 constexpr LanguageIdentity kLanguages[] = {
     // option, OS code, object, code, FONT_12, FONT_16, MOBNAME_12, BUFFNAME_16,
-    // DEFUALT_12, DEFUALT_16, highest tip, tips in tutorial, late LANG_LV
-    {0, "", "__localize_en", "en", 4, 5, 0, 1, 2, 3, 17, true, nullptr},
-    {1, "de", "__localize_de", "de", 4, 5, 0, 1, 2, 3, 15, false, nullptr},
-    {2, "es", "__localize_es", "es", 4, 5, 0, 1, 2, 3, 15, false, nullptr},
-    {3, "fr", "__localize_fr", "fr", 4, 5, 0, 1, 2, 3, 17, true, nullptr},
-    {4, "ru", "__localize_ru", "ru", 4, 5, 0, 1, 2, 3, 15, false, "Lv."},
-    {5, "pt", "__localize_pt", "pt", 4, 5, 0, 1, 2, 3, 15, false, nullptr},
-    {6, "tr", "__localize_tr", "tr", 4, 5, 0, 1, 2, 3, 15, false, nullptr},
-    {7, "ko", "__localize_ko", "ko", 10, 11, 6, 7, 8, 9, 17, true, nullptr},
-    {8, "zh", "__localize_zh", "en", 14, 15, 12, 13, 14, 15, 14, false, nullptr},
-    {9, "zh_tw", "__localize_zh_tw", "zh_tw", 14, 15, 12, 13, 14, 15, 17, true, nullptr},
-    {10, "ja", "__localize_jp", "ja", 4, 5, 0, 1, 2, 3, 17, true, nullptr},
-    {11, "th", "__localize_th", "th", 4, 5, 0, 1, 2, 3, 17, true, nullptr},
+    // DEFUALT_12, DEFUALT_16, highest tip, tips in tutorial, late LANG_LV, fill
+    {0, "", "__localize_en", "en", 4, 5, 0, 1, 2, 3, 17, true, nullptr, lang_fill_en},
+    {1, "de", "__localize_de", "de", 4, 5, 0, 1, 2, 3, 15, false, nullptr, lang_fill_de},
+    {2, "es", "__localize_es", "es", 4, 5, 0, 1, 2, 3, 15, false, nullptr, lang_fill_es},
+    {3, "fr", "__localize_fr", "fr", 4, 5, 0, 1, 2, 3, 17, true, nullptr, lang_fill_en},
+    {4, "ru", "__localize_ru", "ru", 4, 5, 0, 1, 2, 3, 15, false, "Lv.", lang_fill_ru},
+    {5, "pt", "__localize_pt", "pt", 4, 5, 0, 1, 2, 3, 15, false, nullptr, lang_fill_pt},
+    {6, "tr", "__localize_tr", "tr", 4, 5, 0, 1, 2, 3, 15, false, nullptr, lang_fill_tr},
+    {7, "ko", "__localize_ko", "ko", 10, 11, 6, 7, 8, 9, 17, true, nullptr, lang_fill_ko},
+    {8, "zh", "__localize_zh", "en", 14, 15, 12, 13, 14, 15, 14, false, nullptr, lang_fill_zh},
+    {9, "zh_tw", "__localize_zh_tw", "zh_tw", 14, 15, 12, 13, 14, 15, 17, true, nullptr,
+     lang_fill_en},
+    {10, "ja", "__localize_jp", "ja", 4, 5, 0, 1, 2, 3, 17, true, nullptr, lang_fill_en},
+    {11, "th", "__localize_th", "th", 4, 5, 0, 1, 2, 3, 17, true, nullptr, lang_fill_en},
 };
 
 // The table loc() answers; cleared when that instance ends.
@@ -98,7 +99,7 @@ int lang_option_for_os_language(std::string_view os_code) {
     return 0;
 }
 
-void __localize::build_table(const LanguageIdentity& id, LangFill fill) {
+void __localize::build_table(const LanguageIdentity& id) {
     LANG_TYPE = id.lang_type;
     auto& g = g2();
     g.FONT_12 = id.font_12;
@@ -107,45 +108,46 @@ void __localize::build_table(const LanguageIdentity& id, LangFill fill) {
     g.FONT_BUFFNAME_16 = id.font_buffname_16;
     g.FONT_DEFUALT_12 = id.font_defualt_12;
     g.FONT_DEFUALT_16 = id.font_defualt_16;
-    fill(*this);
+    id.fill(*this);
+    lang_fill_missing_from_english(*this, id.highest_tip);
     finish_table(id.tips_in_tutorial, id.late_lv);
 }
 
 void __localize_en::on_create() {
-    build_table(kLanguages[0], lang_fill_en);
+    build_table(kLanguages[0]);
 }
 void __localize_de::on_create() {
-    build_table(kLanguages[1], lang_fill_de);
+    build_table(kLanguages[1]);
 }
 void __localize_es::on_create() {
-    build_table(kLanguages[2], lang_fill_es);
+    build_table(kLanguages[2]);
 }
 void __localize_fr::on_create() {
-    build_table(kLanguages[3], lang_fill_fr);
+    build_table(kLanguages[3]);
 }
 void __localize_ru::on_create() {
-    build_table(kLanguages[4], lang_fill_ru);
+    build_table(kLanguages[4]);
 }
 void __localize_pt::on_create() {
-    build_table(kLanguages[5], lang_fill_pt);
+    build_table(kLanguages[5]);
 }
 void __localize_tr::on_create() {
-    build_table(kLanguages[6], lang_fill_tr);
+    build_table(kLanguages[6]);
 }
 void __localize_ko::on_create() {
-    build_table(kLanguages[7], lang_fill_ko);
+    build_table(kLanguages[7]);
 }
 void __localize_zh::on_create() {
-    build_table(kLanguages[8], lang_fill_zh);
+    build_table(kLanguages[8]);
 }
 void __localize_zh_tw::on_create() {
-    build_table(kLanguages[9], lang_fill_zh_tw);
+    build_table(kLanguages[9]);
 }
 void __localize_jp::on_create() {
-    build_table(kLanguages[10], lang_fill_jp);
+    build_table(kLanguages[10]);
 }
 void __localize_th::on_create() {
-    build_table(kLanguages[11], lang_fill_th);
+    build_table(kLanguages[11]);
 }
 
 __localize::__localize() {

@@ -25,6 +25,8 @@ struct LanguageIdentity final {
     bool tips_in_tutorial;
     // Russian sets LANG_LV a second time near the end; this value holds.
     const char* late_lv;
+    // The language's own texts; whatever it leaves unwritten shows in English.
+    LangFill fill;
 };
 
 // The twelve language objects by language option 0-11.

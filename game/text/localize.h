@@ -145,6 +145,9 @@ class __localize : public eng::Instance {
     std::string LANG_POPUP_CHAR_SELECT_F;
     std::string LANG_POPUP_CHAR_BUY;
     std::string LANG_POPUP_TUTORIAL;
+    // The rune popup's holding-limit notice ("%%1" = 999). The rune popup
+    // shows this one, not LANG_POPUP_DEC[10], whose words speak of potions.
+    std::string LANG_POPUP_RUNE_LIMIT;
 
     // Options
     std::string LANG_SETTING;
@@ -257,7 +260,6 @@ class __localize : public eng::Instance {
     std::string LANG_MONSTERSUMMON;
     std::string LANG_APPEARCHAMP;
     LangArray LANG_EMPTY_ITEM;
-    std::string LANG_POPUP_RUNE_LIMIT;
     std::string LANG_POPUP_UNREGIST;
     std::string LANG_POPUP_TUTORIAL_FIRST;
     LangArray LANG_REWARD;
@@ -279,8 +281,9 @@ class __localize : public eng::Instance {
 
   protected:
     // The creation handler of a language object: code, fonts, the written
-    // entries (fill), then finish_table.
-    void build_table(const LanguageIdentity& identity, LangFill fill);
+    // entries (the identity's fill, English where it wrote none), then
+    // finish_table.
+    void build_table(const LanguageIdentity& identity);
     // Steps 4-8 of building a table, after the written entries: the tip
     // lines of the two tutorials (Korean and English only), element 0, the
     // derived entries, the closing entries and the tip count.

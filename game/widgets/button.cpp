@@ -6,6 +6,7 @@
 #include "engine/gfx/gfx.h"
 #include "engine/runtime/runtime.h"
 #include "game/core/global2.h"
+#include "game/core/sound.h"
 #include "game/widgets/panel.h"
 #include "game/widgets/widget_draw.h"
 
@@ -37,8 +38,8 @@ void o_zui_button::fire() {
 }
 
 void o_zui_button::restart_sound() const {
-    // The sound table lands with the frame clock's branch; until then the
-    // click is silent.
+    re_sound_control(this, csound, 0, 0);
+    re_sound_control(this, csound, 0, 1);
 }
 
 void o_zui_button::on_step() {

@@ -404,11 +404,16 @@ class cl_pickup final : public eng::Instance {
   public:
     cl_pickup() { mask_index = kSquare; }
     bool take_other = false;
+    bool spawn = false;
 
   protected:
     void on_collision(eng::Instance& other) override {
         g_events.push_back(std::to_string(id()) + " meets " + std::to_string(other.id()));
         if (take_other) other.instance_destroy();
+        if (spawn) {
+            spawn = false;
+            world()->create<cl_actor>(x, 200);  // meets it from the next frame's phase on
+        }
     }
 };
 
@@ -435,10 +440,17 @@ TEST_F(CollisionTest, CollisionEventsRunInTheFramesCollisionPhase) {
                                                   pid + " meets " + std::to_string(a->id())}));
     EXPECT_EQ(m->x, 505);  // no push-back
     g_events.clear();
+    p->spawn = true;
+    run.frame();
+    EXPECT_EQ(g_events.size(), 2u);
+    g_events.clear();
+    run.frame();
+    EXPECT_EQ(g_events.size(), 3u);
+    g_events.clear();
     const eng::InstId monster = m->id();
     p->take_other = true;
     run.frame();
-    EXPECT_EQ(g_events.size(), 2u);  // each one once, and it may destroy what it met
+    EXPECT_EQ(g_events.size(), 3u);  // each one once, and it may destroy what it met
     EXPECT_FALSE(run.world.exists(monster));
     g_events.clear();
     run.frame();

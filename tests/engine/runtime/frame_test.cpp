@@ -323,4 +323,17 @@ TEST_F(FrameTest, TheSameSeedAndInputReplayTheSameState) {
     EXPECT_NE(a, play(8));
 }
 
+TEST(Runtime, TheNewestLiveRunIsCurrent) {
+    auto a = std::make_unique<eng::Runtime>();
+    auto b = std::make_unique<eng::Runtime>();
+    EXPECT_EQ(&eng::rt(), b.get());
+    a.reset();  // destroyed out of order: b stays current
+    EXPECT_EQ(&eng::rt(), b.get());
+    auto c = std::make_unique<eng::Runtime>();
+    c.reset();
+    EXPECT_EQ(&eng::rt(), b.get());
+    b.reset();
+    EXPECT_FALSE(eng::has_rt());
+}
+
 }  // namespace

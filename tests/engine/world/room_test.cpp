@@ -279,4 +279,62 @@ TEST_F(RoomTest, AForcedSecondRequestInAFrameStillGoesToTheFirstRoom) {
     EXPECT_FALSE(run.world.exists_type(eng::type_of<rm_fade>()));
 }
 
+// The texture-flush bounce: a persistent helper makes the room persistent,
+// hops to an empty room and, one frame later, back, with drawing off.
+class rm_bounce final : public eng::Instance {
+  public:
+    rm_bounce() { persistent = true; }
+    int return_room = -1;
+
+  protected:
+    void on_user(int n) override {
+        if (n != 0) return;
+        auto& r = eng::rt();
+        r.set_draw_enabled(false);
+        alarm[0] = 1;
+        alarm[1] = 2;
+        r.rooms.set_persistent(true);
+        return_room = r.rooms.current();
+        r.rooms.goto_room(5);
+    }
+    void on_alarm(int n) override {
+        auto& r = eng::rt();
+        if (n == 0) r.rooms.goto_room(return_room);
+        if (n == 1) {
+            r.set_draw_enabled(true);
+            r.rooms.set_persistent(false);
+            instance_destroy();
+        }
+    }
+};
+
+TEST_F(RoomTest, TheFlushBounceComesBackToTheRoomAsItWas) {
+    eng::define_type<rm_bounce>("rm_bounce");
+    run.start();
+    auto* placed = things().at(0);
+    placed->hp = 1;
+    const auto placed_id = placed->id();
+    const auto bounce_id = run.world.create<rm_bounce>(0, 0)->id();
+    // The character select starts it from a handler of its own, after the alarms of that frame.
+    bool started = false;
+    run.set_collision_phase([&](eng::Runtime& r) {
+        if (!started) r.world.user_event(bounce_id, 0);
+        started = true;
+    });
+    run.frame();
+    EXPECT_EQ(run.rooms.current(), 5);
+    EXPECT_FALSE(run.draw_enabled());
+    run.frame();
+    EXPECT_EQ(run.rooms.current(), 0);
+    auto* back = run.world.get<rm_thing>(placed_id);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->hp, 1);
+    EXPECT_TRUE(run.rooms.persistent());
+    run.frame();
+    EXPECT_TRUE(run.draw_enabled());
+    EXPECT_FALSE(run.rooms.persistent());
+    EXPECT_FALSE(run.world.exists(bounce_id));
+    EXPECT_EQ(run.rooms.current(), 0);
+}
+
 }  // namespace

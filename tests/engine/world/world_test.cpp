@@ -87,6 +87,8 @@ TEST_F(WorldTest, TypeRegistryKnowsNamesParentsAndFamilies) {
     // Defining again is harmless and keeps the id; a taken name is refused.
     EXPECT_EQ((eng::define_type<wt_child, wt_base>("wt_child")), child);
     EXPECT_EQ(reg.define("wt_base", eng::kNoType, nullptr, nullptr), eng::kNoType);
+    EXPECT_EQ(reg.define("wt_no_factory", eng::kNoType, nullptr, nullptr), eng::kNoType);
+    EXPECT_EQ(reg.find("wt_no_factory"), eng::kNoType);
     EXPECT_GE(eng::kFirstInstanceId, static_cast<eng::InstId>(reg.size()));
 }
 

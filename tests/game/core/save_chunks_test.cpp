@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -38,7 +38,7 @@ bool logged(std::string_view part) {
 }
 
 class SaveChunks : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() /
                ("vesmire_save_" + std::to_string(::getpid()) + "_" +
@@ -99,7 +99,7 @@ TEST_F(SaveChunks, EveryFieldOfEveryChunkSurvivesASaveAndALoad) {
     EXPECT_EQ(after.equip_index, (std::array<int, 3>{3, 4, -1}));  // character 1's rows
     EXPECT_EQ(after.inventory, before.inventory);
     EXPECT_EQ(after.skill_table, before.skill_table);
-    EXPECT_EQ(after.p_e_skill, before.p_e_skill);
+    EXPECT_EQ(after.p_e_skill, before.skill_table[1]);  // the saved current character's slots
     EXPECT_EQ(after.p_learn_skill, before.p_learn_skill);
     EXPECT_EQ(after.shop, before.shop);
     EXPECT_EQ(after, before);
@@ -117,11 +117,13 @@ TEST_F(SaveChunks, TwoSavesOfOneStateDifferInBytesButLoadAlike) {
     EXPECT_NE(first, second);
 
     std::ofstream(file(), std::ios::binary | std::ios::trunc)
-        .write(reinterpret_cast<const char*>(first.data()), static_cast<std::streamsize>(first.size()));
+        .write(reinterpret_cast<const char*>(first.data()),
+               static_cast<std::streamsize>(first.size()));
     ASSERT_EQ(restart_and_load(), kLoadOk);
     const auto from_first = snapshot();
     std::ofstream(file(), std::ios::binary | std::ios::trunc)
-        .write(reinterpret_cast<const char*>(second.data()), static_cast<std::streamsize>(second.size()));
+        .write(reinterpret_cast<const char*>(second.data()),
+               static_cast<std::streamsize>(second.size()));
     ASSERT_EQ(restart_and_load(), kLoadOk);
     EXPECT_EQ(snapshot(), from_first);
 }
@@ -147,7 +149,7 @@ TEST_F(SaveChunks, FirstStartSaveHasTheDocumentedLayout) {
         const char* stored;  // the tag as it stands in the file
         std::uint32_t length;
     };
-    const Chunk chunks[] = {{"00PO", 16}, {"00CA", 11}, {"00AB", 8},  {"00TS", 11},
+    const Chunk chunks[] = {{"00PO", 16}, {"00CA", 11},  {"00AB", 8},  {"00TS", 11},
                             {"00VI", 23}, {"00KS", 440}, {"00HC", 55}, {"00HS", 1}};
     std::size_t at = kSaveHeaderSize;
     std::vector<std::size_t> bodies;
@@ -193,8 +195,7 @@ TEST_F(SaveChunks, FirstStartSaveHasTheDocumentedLayout) {
     EXPECT_EQ(b[bodies[4] + 22], 0);
     // Skills: default slots, then 80 empty book rows.
     for (int c = 0; c < 3; ++c)
-        for (int k = 0; k < 6; ++k)
-            EXPECT_EQ(s16(bodies[5] + 2 + 13 * c + 2 * k), k < 3 ? -1 : -2);
+        for (int k = 0; k < 6; ++k) EXPECT_EQ(s16(bodies[5] + 2 + 13 * c + 2 * k), k < 3 ? -1 : -2);
     const std::size_t book = bodies[5] + 40;
     EXPECT_EQ(b[book + 5 * 79], 79);
     EXPECT_EQ(s16(book + 5 * 79 + 1), -1);
@@ -226,6 +227,34 @@ TEST_F(SaveChunks, EachEditionRefusesTheOthersFile) {
         EXPECT_EQ(x_load("p0.dat"), kLoadOk);
     }
     EXPECT_EQ(file_bytes(file())[0] | file_bytes(file())[1] << 8, 43025);
+}
+
+TEST_F(SaveChunks, TinyFilesApplyNothing) {
+    struct Case {
+        std::vector<std::uint8_t> bytes;
+        int result;
+    };
+    // Ten bytes: the magic, a key of 0 and the end tag, scrambled with key 0.
+    eng::Buffer ten(10);
+    ten.poke_u16(0, kSaveMagic);
+    ten.poke_u32(6, kTagEnd);
+    x_buffer_crypt(ten, 0, 6, 4);
+    fs::create_directories(dir_);
+    const Case cases[] = {
+        {{}, kLoadTooShort},
+        {std::vector<std::uint8_t>(ten.bytes().begin(), ten.bytes().begin() + 9), kLoadTooShort},
+        {std::vector<std::uint8_t>(ten.bytes().begin(), ten.bytes().end()), kLoadOk},
+    };
+    for (const auto& c : cases) {
+        full_state();
+        const auto before = snapshot();
+        std::ofstream(file(), std::ios::binary | std::ios::trunc)
+            .write(reinterpret_cast<const char*>(c.bytes.data()),
+                   static_cast<std::streamsize>(c.bytes.size()));
+        EXPECT_EQ(x_load("p0.dat"), c.result) << c.bytes.size();
+        EXPECT_EQ(x_load_core("p0.dat"), c.result) << c.bytes.size();
+        EXPECT_EQ(snapshot(), before) << c.bytes.size();
+    }
 }
 
 TEST_F(SaveChunks, CoreReaderAppliesOnlyOptionsAndAccount) {
@@ -333,7 +362,8 @@ TEST_F(SaveChunks, AnEquippedRowPastTheRecordCountEmptiesTheInventory) {
     new_game_state();
     ASSERT_EQ(x_load("p0.dat"), kLoadOk);
     EXPECT_EQ(database().invencount, 0);
-    EXPECT_EQ(database().equip_table, (std::array<std::array<int, 3>, 3>{{{-1, -1, -1}, {-1, -1, -1}, {-1, -1, -1}}}));
+    EXPECT_EQ(database().equip_table,
+              (std::array<std::array<int, 3>, 3>{{{-1, -1, -1}, {-1, -1, -1}, {-1, -1, -1}}}));
     EXPECT_EQ(database().equip_index, (std::array<int, 3>{-1, -1, -1}));
     EXPECT_EQ(sv_get(sv_item + 1), 0);  // no record was read
 }
@@ -426,6 +456,52 @@ TEST_F(SaveChunks, RecordsOfUnknownCharactersAreSkipped) {
     EXPECT_EQ(slots, old);
 }
 
+void write_damaged_option_strings(SaveWriter& w) {
+    auto s = w.begin_chunk("IV00");
+    w.u8(1);
+    w.u8(0);
+    w.s16(0);
+    w.s16(1);
+    w.s16(2);
+    w.u8(3);
+    w.u16(10001);
+    w.u8(5);
+    w.text("1:0|2:1|3:99999999999999999999999999999999999");  // far past any roll
+    w.u16(20001);
+    w.u8(6);
+    w.text("1:0|2:0|4:100|\xc3\xa9");
+    w.u16(30001);
+    w.u8(7);
+    w.text("1:2|2:1|44:100:1:0");
+    w.end_chunk(s);
+    s = w.begin_chunk("SH00");
+    w.u8(2);
+    for (const char* stats : {"1:0|2:1|3:-5", "1:0|2:1|3:100"}) {
+        w.u16(10002);
+        w.u8(9);
+        w.text(stats);
+        w.u8(0);
+        w.u8(0);
+        w.u32(1);
+    }
+    w.end_chunk(s);
+}
+
+TEST_F(SaveChunks, DamagedOptionStringsNeverReachTheOptionArithmetic) {
+    new_game_state();
+    SaveWriter w;
+    const ChunkWriteFn writers[] = {write_damaged_option_strings};
+    build_save_image(w, 8, kSaveMagic, writers);
+    ASSERT_FALSE(w.failed());
+    EXPECT_EQ(x_load_depth(w.image()), kLoadOk);
+    const auto& db = database();
+    EXPECT_EQ(db.inven_index, (std::vector<int>{10001, 20001, 30001}));
+    EXPECT_EQ(db.inven_stats, (std::vector<std::string>{"", "", "1:2|2:1|44:100:1:0"}));
+    EXPECT_EQ(db.equip_index, (std::array<int, 3>{0, 1, 2}));
+    EXPECT_EQ(db.shopcount, 6);  // the five fixed rows and the sound offer
+    EXPECT_EQ(db.shop_stats.back(), "1:0|2:1|3:100");
+}
+
 // --- the writer refuses rather than truncates ---
 
 TEST_F(SaveChunks, AnImageThatWouldNotFitKeepsTheOldFile) {
@@ -505,12 +581,14 @@ TEST_F(SaveChunks, EveryPrefixOfARealSaveLoadsOrIsRefusedCleanly) {
     }
     for (std::size_t n = 0; n <= data_end + 16; ++n) {
         new_game_state();
-        eng::Buffer part(std::vector<std::uint8_t>(raw.begin(), raw.begin() + static_cast<std::ptrdiff_t>(n)));
+        eng::Buffer part(
+            std::vector<std::uint8_t>(raw.begin(), raw.begin() + static_cast<std::ptrdiff_t>(n)));
         const int r = x_load_depth(part);
         ASSERT_EQ(r, n < 10 ? kLoadTooShort : kLoadOk) << n;
         const auto& db = database();
         for (const auto& rows : db.equip_table)
-            for (const int row : rows) ASSERT_TRUE(row == -1 || (row >= 0 && row < db.invencount)) << n;
+            for (const int row : rows)
+                ASSERT_TRUE(row == -1 || (row >= 0 && row < db.invencount)) << n;
         for (const int row : db.equip_index) ASSERT_TRUE(row == -1 || row < db.invencount) << n;
         ASSERT_GE(sv_get(sv_char), 0);
         ASSERT_LE(sv_get(sv_char), 2);

@@ -145,11 +145,12 @@ eng::Buffer image_of(std::initializer_list<ChunkWriteFn> writers, std::uint32_t 
 }
 
 eng::Buffer prefix(const eng::Buffer& b, std::size_t n) {
-    return eng::Buffer(std::vector<std::uint8_t>(b.bytes().begin(), b.bytes().begin() + static_cast<std::ptrdiff_t>(n)));
+    return eng::Buffer(std::vector<std::uint8_t>(
+        b.bytes().begin(), b.bytes().begin() + static_cast<std::ptrdiff_t>(n)));
 }
 
 class SaveContainer : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { seen() = {}; }
 };
 

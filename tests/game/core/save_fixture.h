@@ -45,7 +45,9 @@ inline void new_game_state() {
     add_fixed_shop_rows();
 }
 
-inline void clear_hooks() { core_hooks() = {}; }
+inline void clear_hooks() {
+    core_hooks() = {};
+}
 
 // Every saved field holds a value unlike its new-game value.
 inline void full_state() {
@@ -104,14 +106,15 @@ inline void full_state() {
         {30005, 1, "1:9|2:4|44:20:2:5"},
         {10104, 72, "1:1|2:0|3:300|42:1:21"},
         {20000, 5, ""},
-        {30009, 44, "1:2|2:3|44:7:1:7|\xc3\xa9"},
+        {30009, 44, "1:2|2:3|44:7:1:7|"},
     };
     for (const auto& [id, level, stats] : rows) x_inventory_add(id, stats, level);
     auto& db = database();
     db.equip_table = {{{0, 1, 2}, {3, 4, -1}, {-1, -1, 5}}};
 
     auto& skills = skill_fields();
-    skills.skill_table = {{{10, 11, -1, 12, -2, -2}, {21, -1, 22, -1, -1, -2}, {63, 64, 65, -2, -2, -2}}};
+    skills.skill_table = {
+        {{10, 11, -1, 12, -2, -2}, {21, -1, 22, -1, -1, -2}, {63, 64, 65, -2, -2, -2}}};
     const int learned[] = {10, 11, 12, 57, 21, 22, 58, 66, 59, 60, 61, 62, 63, 64, 65, 50, 51, 111};
     int row = 0;
     for (const int id : learned) {
@@ -150,11 +153,21 @@ struct Snapshot {
 inline Snapshot snapshot() {
     const auto& g = g2();
     Snapshot s;
-    s.options = {double(g.sound_option),   double(g.music_option),         double(g.low_mode),
-                 double(g.haptic_option),  double(g.skill_learn_notice),   double(g.fps_option),
-                 double(g.action_key_option), double(g.auto_fire_option), double(g.auto_hppotion_option),
-                 double(g.auto_mppotion_option), double(g.pad_option),    double(g.lang_option),
-                 double(g.sync_option),    g.move_size_option,             g.item_size_option,
+    s.options = {double(g.sound_option),
+                 double(g.music_option),
+                 double(g.low_mode),
+                 double(g.haptic_option),
+                 double(g.skill_learn_notice),
+                 double(g.fps_option),
+                 double(g.action_key_option),
+                 double(g.auto_fire_option),
+                 double(g.auto_hppotion_option),
+                 double(g.auto_mppotion_option),
+                 double(g.pad_option),
+                 double(g.lang_option),
+                 double(g.sync_option),
+                 g.move_size_option,
+                 g.item_size_option,
                  g.action_size_option};
     s.game_tutorial = g.game_tutorial;
     s.need_review = g.need_review;

@@ -15,7 +15,7 @@ namespace vm {
 namespace {
 
 class Inventory : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         global2_create();
         x_database_init(ItemTexts{[](int id) { return "N" + std::to_string(id); },

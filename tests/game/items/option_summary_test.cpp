@@ -176,5 +176,19 @@ TEST_F(OptionSummary, RecordsTakeTheirNamesFromTheTextTableWhenMade) {
     EXPECT_EQ(db.item_name[static_cast<std::size_t>(db.item_row(30000))], "Battle Fairy");
 }
 
+// Option strings come back from the save file; a field holding a number no
+// int can hold (found by fuzzing the save reader) must not be cast blindly.
+TEST_F(OptionSummary, OutOfRangeNumbersInAStoredStringAreSafe) {
+    for (const char* big : {"1e300", "-1e300", "nan", "2147483648"}) {
+        for (int id = 0; id < kOptionTableRows + 2; ++id) {
+            const std::string entry = std::to_string(id) + ":" + big + ":" + big + ":" + big;
+            const std::string s = std::string("1:") + big + "|2:" + big + "|" + entry;
+            (void)item_option_summary(s, 10, "3");
+            (void)item_option_table(s, 10, big);
+            (void)item_option_price(s, 10, "3");
+        }
+    }
+}
+
 }  // namespace
 }  // namespace vm

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "game/widgets/button.h"
+#include "game/assets/sounds.h"
+#include "game/core/sound.h"
 #include "game/widgets/black.h"
 #include "game/widgets/label.h"
 #include "game/widgets/loading.h"
@@ -321,6 +323,23 @@ TEST_F(Buttons, TheDimOverlayCoversTheScreenWhereverItSitsAndRemovesItselfWhenTi
     frame(2);
     EXPECT_FALSE(run.world.exists(dim->id()));
     EXPECT_EQ(panel->__childs, 0);
+}
+
+TEST_F(Buttons, APressRestartsTheButtonsClickSoundAndTheReleaseIsSilent) {
+    register_sounds(run);
+    re_sound_load_all();
+    button();
+    down(120, 120);
+    frame();
+    up();
+    run.audio.clear_calls();
+    frame();
+    EXPECT_TRUE(run.audio.calls().empty());
+    down(120, 120);
+    frame();
+    ASSERT_EQ(run.audio.calls().size(), 2u);
+    EXPECT_EQ(run.audio.calls()[0], "stop_sound 96");  // code 1, the interface click
+    EXPECT_EQ(run.audio.calls()[1].rfind("play 96 ", 0), 0u);
 }
 
 }  // namespace
