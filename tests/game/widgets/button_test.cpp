@@ -314,6 +314,7 @@ TEST_F(Buttons, TheDimOverlayCoversTheScreenWhereverItSitsAndRemovesItselfWhenTi
     auto* dim = zui_create<o_ui_black>(*panel, 50, 50, -1);
     dim->image_alpha = 0.6;
     dim->alarm[0] = 3;
+    const eng::InstId dim_id = dim->id();
     frame();
     const auto rects = drawn(eng::DrawOp::rect);
     ASSERT_EQ(rects.size(), 1u);
@@ -321,7 +322,7 @@ TEST_F(Buttons, TheDimOverlayCoversTheScreenWhereverItSitsAndRemovesItselfWhenTi
     EXPECT_EQ(rects[0].x2, 800);
     EXPECT_EQ(rects[0].alpha, 0.6);
     frame(2);
-    EXPECT_FALSE(run.world.exists(dim->id()));
+    EXPECT_FALSE(run.world.exists(dim_id));
     EXPECT_EQ(panel->__childs, 0);
 }
 

@@ -94,7 +94,8 @@ TEST_F(Panels, TheDrawColourAndAlphaTintAndFadeEveryPartAlike) {
     const eng::Colour grey = eng::make_colour(128, 128, 128);
     run.gfx.set_colour(grey);
     run.gfx.set_alpha(0.4);
-    for (const auto& v : record(x_ui_draw_panel, kSpritePanelDefault, 0, 0, 100, 40)[0].vertices) {
+    const auto panel = record(x_ui_draw_panel, kSpritePanelDefault, 0, 0, 100, 40);
+    for (const auto& v : panel[0].vertices) {
         EXPECT_EQ(v.colour, grey);
         EXPECT_EQ(v.alpha, 0.4);
     }
@@ -105,7 +106,8 @@ TEST_F(Panels, TheDrawColourAndAlphaTintAndFadeEveryPartAlike) {
 }
 
 TEST_F(Panels, APanelNarrowerThanItsBordersFoldsOverUnguarded) {
-    const auto& v = record(x_ui_draw_panel, kSpritePanelDefault, 0, 0, 12, 40)[0].vertices;
+    const auto cmds = record(x_ui_draw_panel, kSpritePanelDefault, 0, 0, 12, 40);
+    const auto& v = cmds[0].vertices;
     EXPECT_DOUBLE_EQ(v[2].x, 10);
     EXPECT_DOUBLE_EQ(v[4].x, 2);  // the middle column is -8 wide
 }

@@ -15,11 +15,12 @@ class Tooltips : public WidgetTest {
         return re_ui_tooltip(id, 300, 200, g2().FONT_12, "Name", 1, 0, margin_y, -1000, time,
                              65280, follow);
     }
-    bool exists(const sys_ui_tooltip* t) const { return run.world.exists(t->id()); }
+    bool exists(eng::InstId id) const { return run.world.exists(id); }
 };
 
 TEST_F(Tooltips, ASecondTooltipOfTheSameIdFadesTheFirstOutInFourTicks) {
     sys_ui_tooltip* first = show(5, 120);
+    const eng::InstId first_id = first->id();
     sys_ui_tooltip* second = show(5, 120);
     EXPECT_EQ(first->opening, 0);
     EXPECT_EQ(second->opening, 1);
@@ -29,8 +30,8 @@ TEST_F(Tooltips, ASecondTooltipOfTheSameIdFadesTheFirstOutInFourTicks) {
         EXPECT_NEAR(first->image_alpha, a, 1e-9);
     }
     frame();
-    EXPECT_FALSE(exists(first));
-    EXPECT_TRUE(exists(second));
+    EXPECT_FALSE(exists(first_id));
+    EXPECT_TRUE(exists(second->id()));
     EXPECT_EQ(second->image_alpha, 1);
 }
 
@@ -58,20 +59,21 @@ TEST_F(Tooltips, ClearingFadesTheIdsTooltipsOrWithMinusThreeEveryOne) {
 
 TEST_F(Tooltips, ItShowsForItsTimeThenFadesAndWithTimeZeroStaysUntilCleared) {
     sys_ui_tooltip* timed = show(-1, 3);
+    const eng::InstId timed_id = timed->id();
     sys_ui_tooltip* lasting = show(-1, 0);
     frame(3);
     EXPECT_EQ(timed->opening, 0);
     EXPECT_EQ(timed->image_alpha, 1) << "the fade starts in the next frame";
     frame(4);
-    EXPECT_FALSE(exists(timed));
+    EXPECT_FALSE(exists(timed_id));
     frame(600);
-    EXPECT_TRUE(exists(lasting));
+    EXPECT_TRUE(exists(lasting->id()));
     EXPECT_EQ(lasting->image_alpha, 1);
 }
 
 TEST_F(Tooltips, WhileTheHudIsHiddenNothingIsDrawnButTheTimeRunsOut) {
     g2().interface_view = 0;
-    sys_ui_tooltip* t = show(-1, 5);
+    const eng::InstId t = show(-1, 5)->id();
     frame();
     EXPECT_TRUE(drawn(eng::DrawOp::round_rect).empty());
     EXPECT_TRUE(drawn(eng::DrawOp::text).empty());

@@ -177,10 +177,11 @@ TEST_F(Tree, DestroyingRemovesTheDeepestFirstAndKeepsTheOrderOfTheOtherChildren)
     const std::vector<std::string> expected = {
         "destroy " + std::to_string(a2->id()), "destroy " + std::to_string(a11->id()),
         "destroy " + std::to_string(a1->id()), "destroy " + std::to_string(a->id())};
+    const eng::InstId a_id = a->id();
     zui_destroy(*a);
     EXPECT_EQ(trace(), expected);
     EXPECT_EQ(children(*screen), (std::vector<eng::InstId>{b->id(), c->id()}));
-    EXPECT_FALSE(zui_remove_child(*screen, a->id())) << "no longer a child";
+    EXPECT_FALSE(zui_remove_child(*screen, a_id)) << "no longer a child";
     EXPECT_EQ(children(*screen), (std::vector<eng::InstId>{b->id(), c->id()}));
 }
 
