@@ -171,7 +171,7 @@ void Runtime::draw_world() {
             c.x = b.x, c.y = b.y, c.xscale = b.xscale, c.yscale = b.yscale, c.colour = b.blend,
             c.alpha = b.alpha;
             c.left = b.htiled ? 1 : 0, c.top = b.vtiled ? 1 : 0;
-            recorder.submit(std::move(c));
+            gfx.backend().submit(std::move(c));
         }
     };
     draw_backgrounds(false);
@@ -351,7 +351,7 @@ void Runtime::frame() {
     run_animation();
     particles.auto_update();
     if (draw_enabled_) {
-        recorder.begin_frame();
+        gfx.backend().begin_frame();
         draw_world();
         draw_gui();
     }

@@ -99,6 +99,15 @@ class Runtime final {
     // system, emitter and type freed, drawing on, then the start hook and the
     // first room again. Ids and particle handles go on growing.
     void game_restart() { restart_ = true; }
+    // The platform is sending the app to the background and may end it there
+    // without warning: the hook runs at once (between frames), so the game
+    // can save in time. app_paused() reads true from the next frame on.
+    void set_background_hook(std::function<void(Runtime&)> hook) {
+        background_hook_ = std::move(hook);
+    }
+    void entering_background() {
+        if (background_hook_) background_hook_(*this);
+    }
     // Runs at start() and after every game restart, before the first room is entered.
     void set_start_hook(std::function<void(Runtime&)> hook) { start_hook_ = std::move(hook); }
 
@@ -163,6 +172,7 @@ class Runtime final {
     bool restart_ = false;
     bool draw_enabled_ = true;
     std::function<void(Runtime&)> start_hook_;
+    std::function<void(Runtime&)> background_hook_;
     std::function<void(Runtime&)> collision_phase_;
     std::function<void(std::vector<DepthDrawer>&)> depth_drawers_;
     std::vector<AsyncEvent> async_;

@@ -330,7 +330,7 @@ TEST_F(CollisionTest, InstancesUnderAMaskComeInCreationOrderAndDeactivatedOnesAr
     EXPECT_EQ(col.collision_point(500, 199, eng::kAll, true, nullptr), made[3]);
 }
 
-TEST_F(CollisionTest, ASolidFlagSwitchedOnForOneQueryCountsOnlyThen) {
+TEST_F(CollisionTest, ASolidFlagCountsOnlyWhileItIsSet) {
     auto* p = run.world.create<cl_platform>(0, 200);
     p->image_xscale = 1000;
     p->image_yscale = 10;
@@ -342,6 +342,13 @@ TEST_F(CollisionTest, ASolidFlagSwitchedOnForOneQueryCountsOnlyThen) {
     p->solid = false;  // released
     EXPECT_TRUE(col.place_free(*a, a->x, a->y + 1));
     EXPECT_EQ(col.move_contact_solid(*a, 270, 5), 5);
+    // A wall switched off for one query, and on again.
+    auto* wall = block(140, 0, 200, 300);
+    EXPECT_FALSE(col.place_free(*a, a->x + 10, a->y));
+    wall->solid = false;
+    EXPECT_TRUE(col.place_free(*a, a->x + 10, a->y));
+    wall->solid = true;
+    EXPECT_FALSE(col.place_free(*a, a->x + 10, a->y));
     // Any instance can be a solid; it never blocks itself.
     a->solid = true;
     EXPECT_TRUE(col.place_free(*a, a->x, a->y));
