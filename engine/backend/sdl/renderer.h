@@ -62,6 +62,8 @@ class GlRenderer final : public GfxBackend {
     bool end_frame();
     // The window's pixels as RGBA rows, top row first.
     std::vector<std::uint8_t> read_window(int* w, int* h);
+    // Waits until the GPU has drawn everything asked of it (benchmarks).
+    void finish() { if (ready_) gl_.glFinish(); }
     // Draw calls of the last finished frame.
     int draw_calls() const { return last_draw_calls_; }
     // The GL context was lost (display reset, app resumed on a phone): every
