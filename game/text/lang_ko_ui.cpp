@@ -111,7 +111,7 @@ void popups(__localize& t) {
     t.LANG_POPUP_DEC[51] = "인벤토리 최대 슬롯을 5칸 확장하시겠습니까? (%%1)";
     t.LANG_POPUP_DEC[52] = "확장";
     t.LANG_POPUP_DEC[53] = "인벤토리를 더 이상 확장할 수 없습니다.";
-    t.LANG_POPUP_DEC[55] = "착용 조건을 충족하지 않는 아이템입니다. 그래도 구매하시겠습니까?";
+    t.LANG_POPUP_DEC[55] = "현재 캐릭터가 착용할 수 없는 아이템입니다. 그래도 구매하시겠습니까?";
 
     t.LANG_POPUP_REWARD = "스테이지 올 클리어 보상으로 경험치와 스탯 포인트를 받았습니다.";
     t.LANG_POPUP_ITEM_RELOCATION = "%%1에 아이템 목록을 갱신하시겠습니까?";
