@@ -159,10 +159,11 @@ void lang_fill_de_items(__localize& t) {
     for (const auto& item : kItems) t.LANG_ITEM[item.index] = item.text;
     for (const auto& item : kItemDescriptions) t.LANG_ITEM_DEC[item.index] = item.text;
 
+    // Currency words follow a number ("100Edelsteine", "nicht genug Edelsteine").
     t.LANG_COST[0] = "Gold";
-    t.LANG_COST[1] = "Schwert";
-    t.LANG_COST[2] = "Edelstein";
-    t.LANG_COST[3] = "Freundschaftspunkt";
+    t.LANG_COST[1] = "Schwerter";
+    t.LANG_COST[2] = "Edelsteine";
+    t.LANG_COST[3] = "Freundschaftspunkte";
 
     t.LANG_STAT[0] = "Stärke";
     t.LANG_STAT[1] = "Vitalität";
