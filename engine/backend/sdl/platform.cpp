@@ -171,6 +171,13 @@ class SdlFrontend final : public Frontend {
             feeder_.feed(e, run.input);
         }
         update_size();
+        const DisplaySettings& d = run.gfx.display();
+        if (d.resets != resets_seen_) {
+            // A display reset asks for vertical sync on or off; anti-aliasing
+            // is not offered (the capability stays 0), so there is nothing more to redo.
+            resets_seen_ = d.resets;
+            SDL_GL_SetSwapInterval(d.vsync ? 1 : 0);
+        }
         const std::uint64_t now = SDL_GetPerformanceCounter();
         std::uint64_t micros = (now - last_) * 1000000 / SDL_GetPerformanceFrequency();
         if (micros < kFrameMicros) {
@@ -219,6 +226,7 @@ class SdlFrontend final : public Frontend {
     Runtime* run_ = nullptr;
     std::uint64_t last_ = 0;
     bool first_ = true;
+    int resets_seen_ = 0;
     std::int64_t shot_frame_ = -1;
     std::vector<std::uint8_t> shot_;
     int shot_w_ = 0, shot_h_ = 0;

@@ -315,6 +315,15 @@ GlRenderer::Region GlRenderer::pack(const SDL_Surface* s) {
     Region r;
     r.page = page;
     r.w = w, r.h = h;
+    r.ink_left = w, r.ink_w = 0;
+    for (int x = 0; x < w; ++x)
+        for (int y = 0; y < h; ++y)
+            if (src[static_cast<std::size_t>(y) * s->pitch + static_cast<std::size_t>(x) * 4 + 3] != 0) {
+                r.ink_left = std::min(r.ink_left, x);
+                r.ink_w = x - r.ink_left + 1;
+                break;
+            }
+    if (r.ink_w == 0) r.ink_left = 0;
     r.u0 = static_cast<float>(p.x + 1) / size_w;
     r.v0 = static_cast<float>(p.y + 1) / size_h;
     r.u1 = static_cast<float>(p.x + 1 + w) / size_w;
@@ -407,10 +416,24 @@ const GlRenderer::Glyph* GlRenderer::glyph(const FontInfo* font, int number, cha
     return &(glyphs_[key] = g);
 }
 
+int GlRenderer::font_frame(const FontInfo& font, char32_t c) const {
+    const auto at = font.glyphs.find(c);
+    if (at == std::u32string::npos || static_cast<int>(at) >= assets_.sprite_frames(font.sprite)) return -1;
+    return static_cast<int>(at);
+}
+
 Real GlRenderer::glyph_advance(const FontInfo* font, char32_t c) const {
     if (font != nullptr && font->sprite >= 0) {
         const SpriteInfo* s = assets_.sprite(font->sprite);
-        return (s != nullptr ? s->width : 0) + font->separation;
+        const int width = s != nullptr ? s->width : 0;
+        const int f = s != nullptr ? font_frame(*font, c) : -1;
+        if (!font->proportional || f < 0 || !ready_) return width + font->separation;
+        // Proportional: the glyph's inked columns, scaled to the catalogue
+        // width. Glyph images load on first use; measuring may be that use.
+        const auto& frames = const_cast<GlRenderer*>(this)->sprite_frames(font->sprite);
+        const Region& r = frames[static_cast<std::size_t>(f)];
+        if (r.w <= 0) return width + font->separation;
+        return static_cast<Real>(r.ink_w) * width / r.w + font->separation;
     }
     const int number = font != nullptr ? font->number : -1, size = font != nullptr ? font->size : 12;
     const auto key = std::make_pair(number, c);
@@ -927,13 +950,13 @@ void GlRenderer::do_text(const DrawCmd& c) {
             const Real adv = glyph_advance(font, ch);
             Region r;
             Real gw = 0, gh = 0;
+            Real ink = 0;  // where the glyph's inked columns start, in catalogue pixels
             if (glyph_sprite != nullptr) {
-                const auto at = font->glyphs.find(ch);
-                if (at != std::u32string::npos) {
-                    const auto& frames = sprite_frames(font->sprite);
-                    if (at < frames.size()) r = frames[at];
-                }
+                const int f = font_frame(*font, ch);
+                const auto& frames = sprite_frames(font->sprite);
+                if (f >= 0 && static_cast<std::size_t>(f) < frames.size()) r = frames[static_cast<std::size_t>(f)];
                 gw = glyph_sprite->width, gh = glyph_sprite->height;
+                if (font->proportional && r.w > 0) ink = static_cast<Real>(r.ink_left) * gw / r.w;
             } else if (font == nullptr || font->sprite < 0) {
                 const Glyph* g = glyph(font, number, ch);
                 r = g->region;
@@ -941,7 +964,7 @@ void GlRenderer::do_text(const DrawCmd& c) {
             }
             if (r.page >= 0 && gw > 0) {
                 use(pages_[static_cast<std::size_t>(r.page)].tex, r.page, c.state);
-                const Real x0 = pen, x1 = pen + gw, y0 = y, y1 = y + gh;
+                const Real x0 = pen - ink, x1 = x0 + gw, y0 = y, y1 = y + gh;
                 const auto a = place(x0, y0), b = place(x1, y0), d = place(x1, y1), e = place(x0, y1);
                 push_quad({a[0], a[1], b[0], b[1], d[0], d[1], e[0], e[1]},
                           {r.u0, r.v0, r.u1, r.v0, r.u1, r.v1, r.u0, r.v1},

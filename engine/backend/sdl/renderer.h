@@ -62,6 +62,8 @@ class GlRenderer final : public GfxBackend {
     bool end_frame();
     // The window's pixels as RGBA rows, top row first.
     std::vector<std::uint8_t> read_window(int* w, int* h);
+    // Waits until the GPU has drawn everything asked of it (benchmarks).
+    void finish() { if (ready_) gl_.glFinish(); }
     // Draw calls of the last finished frame.
     int draw_calls() const { return last_draw_calls_; }
     // The GL context was lost (display reset, app resumed on a phone): every
@@ -77,6 +79,7 @@ class GlRenderer final : public GfxBackend {
         int page = -1;
         float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
         int w = 0, h = 0;
+        int ink_left = 0, ink_w = 0;  // the columns with any opaque pixel (proportional fonts)
     };
     struct Page {
         GLuint tex = 0;
@@ -111,6 +114,9 @@ class GlRenderer final : public GfxBackend {
     Region pack(const SDL_Surface* rgba);
     std::array<float, 2> white_uv(int page) const;
     const std::vector<Region>& sprite_frames(int sprite);
+    // A sprite font's glyph frame: its region and, for a proportional font,
+    // its inked columns; -1 when the code point has no frame.
+    int font_frame(const FontInfo& font, char32_t c) const;
     SDL_Surface* make_placeholder(const SpriteInfo& s, int frame);
     const Glyph* glyph(const FontInfo* font, int font_number, char32_t c);
 

@@ -83,7 +83,7 @@ class SaveChunks : public ::testing::Test {
 TEST_F(SaveChunks, EveryFieldOfEveryChunkSurvivesASaveAndALoad) {
     full_state();
     const auto before = snapshot();
-    ASSERT_EQ(x_save("p0.dat"), kSaveOk);
+    x_save_to_file();  // the name in FILE_SAVE[0]
     EXPECT_TRUE(logged("SAVED!"));
     EXPECT_EQ(file_bytes(file()).size(), kSaveImageSize);
     ASSERT_EQ(restart_and_load(), kLoadOk);

@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <string>
 
+#include <unistd.h>
+
 #include "engine/backend/sdl/platform.h"
 #include "engine/backend/sdl/renderer.h"
 #include "engine/core/log.h"
@@ -87,7 +89,9 @@ class Scene : public ::testing::TestWithParam<bool> {
         wo.prefer_gles = GetParam();
         ASSERT_TRUE(window.open(wo, &error)) << error;
         ASSERT_EQ(window.gles(), GetParam());
-        dir = fs::temp_directory_path() / ("vesmire_scene_" + std::to_string(GetParam()));
+        // Other checkouts on this machine may run the same test at the same time.
+        dir = fs::temp_directory_path() /
+              ("vesmire_scene_" + std::to_string(GetParam()) + "_" + std::to_string(::getpid()));
         fs::create_directories(dir);
         define_assets();
         renderer = std::make_unique<eng::sdl::GlRenderer>(run.assets, run.gfx.display(), dir, VESMIRE_FONT_DIR);
@@ -101,7 +105,11 @@ class Scene : public ::testing::TestWithParam<bool> {
         run.gfx.resize_app_surface(kW, kH);
         run.gfx.set_gui_size(kW, kH);
     }
-    void TearDown() override { run.gfx.set_backend(run.recorder); }
+    void TearDown() override {
+        run.gfx.set_backend(run.recorder);
+        std::error_code ec;
+        if (!dir.empty()) fs::remove_all(dir, ec);
+    }
 
     void define_assets() {
         auto sprite = [&](int n, const char* name, int w, int h, int frames, int xo = 0, int yo = 0) {
@@ -268,7 +276,8 @@ TEST_P(Scene, DrawsEveryPrimitiveTextBlendTargetAndShader) {
     draw_scene();
     int w = 0, h = 0;
     const auto rgba = renderer->read_window(&w, &h);
-    const std::string file = (dir / "scene.png").string();
+    // Left in the test's working folder (the build tree) to be looked at.
+    const std::string file = std::string("renderer_scene_") + (GetParam() ? "gles2" : "gl21") + ".png";
     std::string error;
     ASSERT_TRUE(eng::sdl::write_png(file, rgba, w, h, &error)) << error;
     const Image img(file);
@@ -379,6 +388,163 @@ TEST(SceneTargets, LostTargetsAreGoneAndCanBeMadeAgain) {
     EXPECT_TRUE(r.target_exists(b));
     r.target_free(b);
     EXPECT_FALSE(r.target_exists(b));
+}
+
+}  // namespace
+
+namespace {
+
+// A room's frame through the runtime: background colour, a tiled background
+// layer, a tile layer, view 0 drawn into a render target, and frames with
+// drawing off.
+TEST(SceneRoom, BackgroundsTilesViewTargetAndDrawingOff) {
+    std::string error;
+    if (!eng::sdl::init_sdl(&error)) GTEST_SKIP() << "no display (" << error << ")";
+    eng::sdl::GlWindow window;
+    eng::sdl::WindowOptions wo;
+    wo.w = kW, wo.h = kH;
+    ASSERT_TRUE(window.open(wo, &error)) << error;
+    eng::Runtime run;
+    eng::SpriteInfo bg;
+    bg.number = 1, bg.name = "bg_strip", bg.width = 64, bg.height = 32;
+    run.assets.define_sprite(bg);
+    eng::SpriteInfo tile;
+    tile.number = 2, tile.name = "tile_img", tile.width = 32, tile.height = 32;
+    run.assets.define_sprite(tile);
+    eng::RoomDef room;
+    room.number = 0, room.name = "room_scene";
+    room.background_colour = make_colour(10, 20, 30);
+    room.backgrounds[0].visible = true;
+    room.backgrounds[0].image = 1;
+    room.backgrounds[0].htiled = true;
+    room.backgrounds[0].x = 16, room.backgrounds[0].y = 100;
+    eng::TileLayer layer;
+    layer.depth = 1000;
+    eng::Tile t;
+    t.image = 2, t.width = 16, t.height = 16, t.x = 300, t.y = 300;
+    layer.tiles.push_back(t);
+    room.tile_layers.push_back(layer);
+    ASSERT_TRUE(run.rooms.define(room));
+    eng::sdl::GlRenderer r(run.assets, run.gfx.display(), "/nonexistent", VESMIRE_FONT_DIR);
+    ASSERT_TRUE(r.init(window.gles(), &error)) << error;
+    r.set_window_size(kW, kH);
+    run.gfx.set_backend(r);
+    run.gfx.resize_app_surface(kW, kH);
+    run.gfx.set_gui_size(kW, kH);
+    run.start();
+    run.frame();
+    ASSERT_TRUE(r.end_frame());
+    int w = 0, h = 0;
+    auto px = r.read_window(&w, &h);
+    auto at = [&](int x, int y) {
+        const std::size_t i = (static_cast<std::size_t>(y) * w + x) * 4;
+        return Pixel{px[i], px[i + 1], px[i + 2]};
+    };
+    EXPECT_TRUE(near(at(5, 5), 10, 20, 30)) << "background colour";
+    EXPECT_FALSE(near(at(2, 115), 10, 20, 30)) << "tiled to the left of its x";
+    EXPECT_FALSE(near(at(795, 115), 10, 20, 30)) << "tiled to the right edge";
+    EXPECT_TRUE(near(at(400, 140), 10, 20, 30)) << "not tiled vertically";
+    EXPECT_FALSE(near(at(305, 305), 10, 20, 30)) << "the tile";
+    EXPECT_TRUE(near(at(318, 305), 10, 20, 30)) << "only the tile's 16 px part";
+
+    // View 0 into a render target: the window shows nothing of the room.
+    const int target = run.gfx.target_create(kW, kH);
+    run.rooms.view().target = target;
+    run.frame();
+    ASSERT_TRUE(r.end_frame());
+    px = r.read_window(&w, &h);
+    EXPECT_TRUE(near(at(5, 5), 0, 0, 0));
+    run.rooms.view().target = -1;
+    // ... and the target holds it.
+    r.begin_frame();
+    eng::DrawCmd gui;
+    gui.op = eng::DrawOp::pass_gui;
+    gui.x2 = kW, gui.y2 = kH;
+    run.gfx.begin_pass(gui);
+    run.gfx.draw_target(target, 0, 0);
+    ASSERT_TRUE(r.end_frame());
+    px = r.read_window(&w, &h);
+    EXPECT_TRUE(near(at(5, 5), 10, 20, 30));
+    EXPECT_FALSE(near(at(795, 115), 10, 20, 30));
+    // The application surface off: view 0 straight onto the window.
+    run.gfx.set_app_surface_enabled(false);
+    run.frame();
+    ASSERT_TRUE(r.end_frame());
+    px = r.read_window(&w, &h);
+    EXPECT_TRUE(near(at(5, 5), 10, 20, 30));
+    EXPECT_FALSE(near(at(305, 305), 10, 20, 30));
+    // Drawing off: no frame to show, so the last image stays.
+    run.set_draw_enabled(false);
+    run.frame();
+    EXPECT_FALSE(r.end_frame());
+    run.gfx.set_backend(run.recorder);
+}
+
+}  // namespace
+
+namespace {
+
+// A proportional sprite font advances by each glyph's inked columns plus the
+// spacing; a fixed one by the sprite's width plus the spacing.
+TEST(SceneFonts, ProportionalSpriteFontAdvancesByInkedColumns) {
+    std::string error;
+    if (!eng::sdl::init_sdl(&error)) GTEST_SKIP() << "no display (" << error << ")";
+    eng::sdl::GlWindow window;
+    eng::sdl::WindowOptions wo;
+    wo.w = 64, wo.h = 32, wo.hidden = true;
+    ASSERT_TRUE(window.open(wo, &error)) << error;
+    const fs::path dir = fs::temp_directory_path() / ("vesmire_prop_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    // Two 8 x 8 glyphs: "a" inked red in columns 2-4, "b" green all over.
+    std::vector<std::uint8_t> img(16 * 8 * 4, 0);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 16; ++x) {
+            std::uint8_t* p = &img[static_cast<std::size_t>((y * 16 + x) * 4)];
+            if (x >= 8) p[1] = 255, p[3] = 255;
+            else if (x >= 2 && x <= 4) p[0] = 255, p[3] = 255;
+        }
+    ASSERT_TRUE(eng::sdl::write_png((dir / "spr_glyphs.png").string(), img, 16, 8, &error)) << error;
+    eng::Runtime run;
+    eng::SpriteInfo s;
+    s.number = 1, s.name = "spr_glyphs", s.width = 8, s.height = 8, s.frames = 2;
+    run.assets.define_sprite(s);
+    eng::FontInfo prop;
+    prop.number = 20, prop.name = "prop", prop.sprite = 1, prop.glyphs = U"ab", prop.separation = -1;
+    run.assets.define_font(prop);
+    eng::FontInfo fixed = prop;
+    fixed.number = 21, fixed.name = "fixed", fixed.proportional = false;
+    run.assets.define_font(fixed);
+    eng::sdl::GlRenderer r(run.assets, run.gfx.display(), dir, VESMIRE_FONT_DIR);
+    ASSERT_TRUE(r.init(window.gles(), &error)) << error;
+    r.set_window_size(64, 32);
+    run.gfx.set_backend(r);
+    run.gfx.set_app_surface_enabled(false);
+    run.gfx.set_font(20);
+    EXPECT_DOUBLE_EQ(run.gfx.string_width("ab"), (3 - 1) + (8 - 1));
+    run.gfx.set_font(21);
+    EXPECT_DOUBLE_EQ(run.gfx.string_width("ab"), (8 - 1) + (8 - 1));
+
+    r.begin_frame();
+    eng::DrawCmd gui;
+    gui.op = eng::DrawOp::pass_gui;
+    gui.x2 = 64, gui.y2 = 32;
+    run.gfx.begin_pass(gui);
+    run.gfx.set_font(20);
+    run.gfx.draw_text(0, 0, "ab");
+    ASSERT_TRUE(r.end_frame());
+    int w = 0, h = 0;
+    const auto px = r.read_window(&w, &h);
+    auto at = [&](int x, int y) {
+        const std::size_t i = (static_cast<std::size_t>(y) * w + x) * 4;
+        return Pixel{px[i], px[i + 1], px[i + 2]};
+    };
+    EXPECT_TRUE(near(at(0, 4), 255, 0, 0, 40)) << "the inked columns start at the pen";
+    EXPECT_TRUE(near(at(3, 4), 0, 255, 0, 40)) << "b starts 2 px on";
+    EXPECT_TRUE(near(at(9, 4), 0, 255, 0, 40));
+    EXPECT_TRUE(near(at(11, 4), 0, 0, 0, 10));
+    run.gfx.set_backend(run.recorder);
+    std::error_code ec;
+    fs::remove_all(dir, ec);
 }
 
 }  // namespace
