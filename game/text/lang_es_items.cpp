@@ -173,8 +173,8 @@ void lang_fill_es_items(__localize& t) {
     t.LANG_STAT[5] = "Defensa";
     t.LANG_STAT[6] = "PV máx.";
     t.LANG_STAT[7] = "PM máx.";
-    t.LANG_STAT[10] = "Velocidad de ataque";
-    t.LANG_STAT[11] = "Velocidad de movimiento";
+    t.LANG_STAT[10] = "Vel. de ataque";
+    t.LANG_STAT[11] = "Vel. de movimiento";
     t.LANG_STAT[12] = "Prob. de crítico";
 
     t.LANG_ELEMENT[1] = "Fuego";

@@ -58,7 +58,7 @@ void tutorials(__localize& t) {
     t.LANG_TUTORIAL_MSGSELECT = "Selecciona %%1";
     t.LANG_TUTORIAL_MSGTAB = "Pestaña %%1";
 
-    t.LANG_TUTORIAL_MAP[0] = "¡Bienvenido al mundo de Vesmire!";
+    t.LANG_TUTORIAL_MAP[0] = "¡Te damos la bienvenida al mundo de Vesmire!";
     t.LANG_TUTORIAL_MAP[1] =
         "En este menú '%%1' eliges la fase a la que entrar y su configuración.";
     t.LANG_TUTORIAL_MAP[3] =
@@ -87,8 +87,8 @@ void tutorials(__localize& t) {
     t.LANG_TUTORIAL_ACTNMODE[5] =
         "El Modo desafío pone a prueba tus límites a cambio de mejores recompensas.";
     t.LANG_TUTORIAL_ACTNMODE[7] =
-        "En el Modo defensa proteges la gema protectora de enemigos que llegan por todos lados.#"
-        "Cuanto más resista, más fuertes serán los enemigos y mayor la recompensa.";
+        "En el Modo defensa defiendes la gema protectora de enemigos que llegan por todos lados.#"
+        "Cuanto más aguante, más fuertes serán los enemigos y mayor la recompensa.";
     t.LANG_TUTORIAL_ACTNMODE[8] = "¡Has completado el tutorial del Acto 2 y el Modo desafío!";
 
     t.LANG_TUTORIAL_STAT[0] =
@@ -105,7 +105,7 @@ void tutorials(__localize& t) {
     t.LANG_TUTORIAL_STATM[4] = "Pulsa '%%1' para aplicar los puntos repartidos.";
     t.LANG_TUTORIAL_STATM[5] =
         "Para repartir de nuevo todos tus puntos necesitas '%%1', que es de pago.#"
-        "Ahora prueba tú mismo '%%1'.";
+        "Ahora prueba a usar '%%1'.";
     t.LANG_TUTORIAL_STATM[6] =
         "¡Has completado el tutorial de '%%1'!#Reparte bien tus puntos de atributo y sigue con "
         "tu aventura.";
@@ -121,8 +121,8 @@ void tutorials(__localize& t) {
         "'%%1' es una habilidad que se usa introduciendo un comando.#"
         "Las habilidades de '%%2' no necesitan casilla ni PM, pero no tienen nivel de habilidad.";
     t.LANG_TUTORIAL_SKILLM[6] =
-        "Las habilidades '%%1' funcionan siempre y son '%%2': se aprenden una vez para todos "
-        "los personajes.";
+        "Las habilidades '%%1' funcionan siempre y llevan la marca '%%2': se aprenden una vez "
+        "para todos los personajes.";
     t.LANG_TUTORIAL_SKILLM[8] =
         "Las habilidades '%%1' se usan desde una casilla de habilidad; gastan PM y tienen un "
         "tiempo de enfriamiento tras cada uso.";

@@ -151,7 +151,7 @@ void options(__localize& t) {
     t.LANG_OPTION[2] = "Gráficos";
     t.LANG_OPTION[3] = "Vibración";
     t.LANG_OPTION[4] = "Modo 30 FPS";
-    t.LANG_OPTION[5] = "Cambiar botón ataque";
+    t.LANG_OPTION[5] = "Intercambiar botones";
     t.LANG_OPTION[6] = "Ataque continuo";
     t.LANG_OPTION[7] = "Mando Bluetooth";
     t.LANG_OPTION[8] = "Poción PV automática";
