@@ -9,6 +9,7 @@
 #include "engine/gfx/gfx.h"
 #include "engine/runtime/runtime.h"
 #include "game/core/global2.h"
+#include "game/core/room_change.h"
 #include "game/widgets/popup.h"
 
 namespace vm {
@@ -89,6 +90,7 @@ void o_zui_main::on_alarm(int n) {
 }
 
 void o_zui_main::on_room_start() {
+    re_window_resize();
     __width = eng::rt().gfx.gui_width();
     __height = eng::rt().gfx.gui_height();
     // Windows of the room just left went with it, without their destroy
