@@ -9,6 +9,7 @@
 #include "engine/gfx/gfx.h"
 #include "engine/runtime/runtime.h"
 #include "game/core/global2.h"
+#include "game/core/room_change.h"
 #include "game/widgets/popup.h"
 
 namespace vm {
@@ -38,10 +39,15 @@ void write_geometry(ZuiWidget& w, eng::Real ox, eng::Real oy, eng::Real px, eng:
     w.__ay = w.__height * w.__anchory;
 }
 
-// Local (u, v) lands on (dx + (u - ax) sx, dy + (v - ay) sy).
+// Local (u, v) lands on (dx + (u - ax) sx, dy + (v - ay) sy). Widgets never
+// rotate, so the matrix is written out rather than built with its rotations.
 void set_widget_transform(eng::Gfx& g, const ZuiWidget& w) {
-    g.set_transform(eng::Mat4::build(w.__dx - w.__ax * w.__sx, w.__dy - w.__ay * w.__sy, 0, 0, 0,
-                                     0, w.__sx, w.__sy, 1));
+    eng::Mat4 m;
+    m.m[0] = w.__sx;
+    m.m[5] = w.__sy;
+    m.m[12] = w.__dx - w.__ax * w.__sx;
+    m.m[13] = w.__dy - w.__ay * w.__sy;
+    g.set_transform(m);
 }
 
 std::string caption_number(eng::Real v) {
@@ -89,6 +95,7 @@ void o_zui_main::on_alarm(int n) {
 }
 
 void o_zui_main::on_room_start() {
+    re_window_resize();
     __width = eng::rt().gfx.gui_width();
     __height = eng::rt().gfx.gui_height();
     // Windows of the room just left went with it, without their destroy
