@@ -180,8 +180,7 @@ ZuiWidget& zui_add_child(ZuiWidget& parent, ZuiWidget& w) {
     parent.__child.resize(static_cast<std::size_t>(at));
     parent.__child.push_back(w.id());
     zui_oa_qsort(
-        0, at,
-        [&parent](int a, int b) { return zui_x_child_compare(parent, a, b); },
+        0, at, [&parent](int a, int b) { return zui_x_child_compare(parent, a, b); },
         [&parent](int a, int b) { zui_x_child_swap(parent, a, b); });
     ++parent.__childs;
     return w;
@@ -252,7 +251,8 @@ void zui_draw_scroller(ZuiWidget& w, eng::Real ox, eng::Real oy, eng::Real px, e
     const eng::Real cx = w.__dx - w.__sx * w.__ax;
     const eng::Real cy = w.__dy - w.__sy * w.__ay;
     for (int i = 0; i < child_count(w); ++i)
-        if (ZuiWidget* c = child_at(w, i)) zui_draw_scroller(*c, cx, cy, w.__sx, w.__sy, bx, by, ex, ey);
+        if (ZuiWidget* c = child_at(w, i))
+            zui_draw_scroller(*c, cx, cy, w.__sx, w.__sy, bx, by, ex, ey);
 }
 
 // --- the hit test --------------------------------------------------------------
@@ -294,8 +294,8 @@ void zui_update_debug(ZuiWidget& w) {
     if (g.__zui_debug_holded == w.id()) {
         w.__x = px + g.__zui_debug_x;
         w.__y = py + g.__zui_debug_y;
-        eng::log_debug(eng::str::cat({"Move ", id, "(", w.type_name(), ") : ",
-                                      caption_number(w.__x), ", ", caption_number(w.__y)}));
+        eng::log_debug(eng::str::cat({"Move ", id, "(", w.type_name(),
+                                      ") : ", caption_number(w.__x), ", ", caption_number(w.__y)}));
         if (r.input.mouse_released(eng::MouseButton::Right)) g.__zui_debug_holded = eng::kNoone;
         return;
     }

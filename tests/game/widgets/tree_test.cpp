@@ -44,8 +44,7 @@ TEST_F(Tree, TheLargerDepthGoesBehindWhateverTheOrderOfCreation) {
     test_box* front = box(*root, 0, 0, 10, 10, -5);
     test_box* back = box(*root, 0, 0, 10, 10, 5);
     test_box* middle = box(*root, 0, 0, 10, 10, 0);
-    EXPECT_EQ(children(*root),
-              (std::vector<eng::InstId>{back->id(), middle->id(), front->id()}));
+    EXPECT_EQ(children(*root), (std::vector<eng::InstId>{back->id(), middle->id(), front->id()}));
 }
 
 TEST_F(Tree, ADepthChangedLaterKeepsItsPlaceUntilTheNextChildIsAdded) {
