@@ -301,9 +301,8 @@ o_ui_popup_message* ui_popup_message(eng::Instance& creator, std::string_view ti
 }
 
 o_ui_popup_message* ui_popup_message_cash(eng::Instance& creator, std::string_view title,
-                                          std::string_view text, int count,
-                                          std::string_view label0, std::string_view label1,
-                                          std::string_view label2) {
+                                          std::string_view text, int count, std::string_view label0,
+                                          std::string_view label1, std::string_view label2) {
     return ui_popup_message(creator, title, text, count, label0, label1, label2);
 }
 

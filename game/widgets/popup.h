@@ -79,9 +79,8 @@ o_ui_popup_message* ui_popup_message(eng::Instance& creator, std::string_view ti
                                      std::string_view label1, std::string_view label2);
 // The same, for the price questions.
 o_ui_popup_message* ui_popup_message_cash(eng::Instance& creator, std::string_view title,
-                                          std::string_view text, int count,
-                                          std::string_view label0, std::string_view label1,
-                                          std::string_view label2);
+                                          std::string_view text, int count, std::string_view label0,
+                                          std::string_view label1, std::string_view label2);
 // A notice with one Confirm button and, for an address longer than 8
 // characters, an image asked of the engine. Nothing in the game calls it.
 o_ui_popup_message* ui_popup_message_notice(eng::Instance& creator, std::string_view text,

@@ -53,8 +53,8 @@ void o_ui_sprite_stretched::on_user(int n) {
     }
     if (sprite_index < 0) return;
     draw_blended(blend_mode, [this](eng::Gfx& g) {
-        g.draw_sprite_stretched_ext(sprite_index, image_index, 0, 0, __width, __height,
-                                    image_blend, image_alpha);
+        g.draw_sprite_stretched_ext(sprite_index, image_index, 0, 0, __width, __height, image_blend,
+                                    image_alpha);
     });
 }
 

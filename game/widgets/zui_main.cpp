@@ -9,6 +9,7 @@
 #include "engine/gfx/gfx.h"
 #include "engine/runtime/runtime.h"
 #include "game/core/global2.h"
+#include "game/core/room_change.h"
 #include "game/widgets/popup.h"
 
 namespace vm {
@@ -38,10 +39,15 @@ void write_geometry(ZuiWidget& w, eng::Real ox, eng::Real oy, eng::Real px, eng:
     w.__ay = w.__height * w.__anchory;
 }
 
-// Local (u, v) lands on (dx + (u - ax) sx, dy + (v - ay) sy).
+// Local (u, v) lands on (dx + (u - ax) sx, dy + (v - ay) sy). Widgets never
+// rotate, so the matrix is written out rather than built with its rotations.
 void set_widget_transform(eng::Gfx& g, const ZuiWidget& w) {
-    g.set_transform(eng::Mat4::build(w.__dx - w.__ax * w.__sx, w.__dy - w.__ay * w.__sy, 0, 0, 0,
-                                     0, w.__sx, w.__sy, 1));
+    eng::Mat4 m;
+    m.m[0] = w.__sx;
+    m.m[5] = w.__sy;
+    m.m[12] = w.__dx - w.__ax * w.__sx;
+    m.m[13] = w.__dy - w.__ay * w.__sy;
+    g.set_transform(m);
 }
 
 std::string caption_number(eng::Real v) {
@@ -89,6 +95,7 @@ void o_zui_main::on_alarm(int n) {
 }
 
 void o_zui_main::on_room_start() {
+    re_window_resize();
     __width = eng::rt().gfx.gui_width();
     __height = eng::rt().gfx.gui_height();
     // Windows of the room just left went with it, without their destroy
@@ -173,8 +180,7 @@ ZuiWidget& zui_add_child(ZuiWidget& parent, ZuiWidget& w) {
     parent.__child.resize(static_cast<std::size_t>(at));
     parent.__child.push_back(w.id());
     zui_oa_qsort(
-        0, at,
-        [&parent](int a, int b) { return zui_x_child_compare(parent, a, b); },
+        0, at, [&parent](int a, int b) { return zui_x_child_compare(parent, a, b); },
         [&parent](int a, int b) { zui_x_child_swap(parent, a, b); });
     ++parent.__childs;
     return w;
@@ -245,7 +251,8 @@ void zui_draw_scroller(ZuiWidget& w, eng::Real ox, eng::Real oy, eng::Real px, e
     const eng::Real cx = w.__dx - w.__sx * w.__ax;
     const eng::Real cy = w.__dy - w.__sy * w.__ay;
     for (int i = 0; i < child_count(w); ++i)
-        if (ZuiWidget* c = child_at(w, i)) zui_draw_scroller(*c, cx, cy, w.__sx, w.__sy, bx, by, ex, ey);
+        if (ZuiWidget* c = child_at(w, i))
+            zui_draw_scroller(*c, cx, cy, w.__sx, w.__sy, bx, by, ex, ey);
 }
 
 // --- the hit test --------------------------------------------------------------
@@ -287,8 +294,8 @@ void zui_update_debug(ZuiWidget& w) {
     if (g.__zui_debug_holded == w.id()) {
         w.__x = px + g.__zui_debug_x;
         w.__y = py + g.__zui_debug_y;
-        eng::log_debug(eng::str::cat({"Move ", id, "(", w.type_name(), ") : ",
-                                      caption_number(w.__x), ", ", caption_number(w.__y)}));
+        eng::log_debug(eng::str::cat({"Move ", id, "(", w.type_name(),
+                                      ") : ", caption_number(w.__x), ", ", caption_number(w.__y)}));
         if (r.input.mouse_released(eng::MouseButton::Right)) g.__zui_debug_holded = eng::kNoone;
         return;
     }

@@ -192,6 +192,10 @@ class SdlFrontend final : public Frontend {
     }
 
     void after_frame(Runtime& run) override {
+        if (run.gfx.display().debug_overlay)
+            renderer_->set_overlay_text("fps " + std::to_string(run.fps()) + "  real " +
+                                        std::to_string(static_cast<int>(run.fps_real())) + "  draws " +
+                                        std::to_string(renderer_->draw_calls()));
         if (!renderer_->end_frame()) return;  // drawing off: the last image stays
         if (shot_frame_ >= 0 && run.frame_count() == shot_frame_)
             shot_ = renderer_->read_window(&shot_w_, &shot_h_);

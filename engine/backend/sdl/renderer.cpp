@@ -333,10 +333,8 @@ GlRenderer::Region GlRenderer::pack(const SDL_Surface* s) {
     return r;
 }
 
-std::array<float, 2> GlRenderer::white_uv(int /*page*/) const {
-    // Every page has its white block at the same corner; shared pages and the
-    // large ones differ in size, so take the middle of the block in texels of a
-    // shared page and keep large pages' blocks at least as big.
+std::array<float, 2> GlRenderer::white_uv() {
+    // The middle of the white block of a shared page; shapes draw only on those.
     return {2.0f / kPage, 2.0f / kPage};
 }
 
@@ -573,7 +571,7 @@ GlRenderer::Dest GlRenderer::dest_for(const DrawState& st) const {
     return pass_dest_;
 }
 
-void GlRenderer::use(GLuint tex, int /*page_for_white*/, const DrawState& st) {
+void GlRenderer::use(GLuint tex, const DrawState& st) {
     const Dest d = dest_for(st);
     if (!batch_.empty() && (tex != bound_tex_ || !same_blend(st, batch_state_) ||
                             st.shader != batch_state_.shader || !(d == dest_)))
@@ -693,8 +691,8 @@ void GlRenderer::solid_tris(const std::vector<std::array<float, 2>>& pts, const 
     GLuint tex = white_page;
     for (const auto& p : pages_)
         if (p.shared && p.tex == bound_tex_) tex = bound_tex_;
-    use(tex, 0, st);
-    const auto w = white_uv(0);
+    use(tex, st);
+    const auto w = white_uv();
     for (std::size_t i = 0; i + 2 < pts.size(); i += 3) {
         const Vertex a{pts[i][0], pts[i][1], w[0], w[1], colour, alpha};
         const Vertex b{pts[i + 1][0], pts[i + 1][1], w[0], w[1], colour, alpha};
@@ -738,6 +736,7 @@ bool GlRenderer::end_frame() {
     if (!drew_) return false;
     flush();
     if (!composited_) composite_app_surface();
+    if (display_.debug_overlay && !overlay_.empty()) draw_overlay();
     flush();
     last_draw_calls_ = draw_calls_;
     drew_ = false;
@@ -755,10 +754,33 @@ void GlRenderer::composite_app_surface() {
     st.blend = BlendMode::factors;
     st.blend_src = BlendFactor::one;
     st.blend_dst = BlendFactor::zero;
-    use(app_.tex, -1, st);
+    use(app_.tex, st);
     const float w = static_cast<float>(win_w_), h = static_cast<float>(win_h_);
     push_quad({0, 0, w, 0, w, h, 0, h}, {0, 1, 1, 1, 1, 0, 0, 0}, {kWhite, kWhite, kWhite, kWhite}, 1,
               Mat4::identity());
+    flush();
+}
+
+void GlRenderer::draw_overlay() {
+    flush();
+    pass_target_ = -1;
+    pass_dest_ = Dest{-1, {0, 0, static_cast<float>(win_w_), static_cast<float>(win_h_)},
+                      {0, 0, win_w_, win_h_}};
+    DrawCmd c;
+    c.op = DrawOp::text;
+    c.state.font = -1;  // the default font: the Latin set at 12 px
+    c.x = 4, c.y = 4;
+    c.lines = {overlay_};
+    c.alpha = 1;
+    c.corners = {kWhite, kWhite, kWhite, kWhite};
+    Real w = 0;
+    for (char32_t ch : str::to_u32(overlay_)) w += glyph_advance(nullptr, ch);
+    DrawCmd box;
+    box.op = DrawOp::rect;
+    box.x = 0, box.y = 0, box.x2 = w + 8, box.y2 = line_height(nullptr) + 8;
+    box.colour = kBlack, box.alpha = 0.6;
+    do_shape(box);
+    do_text(c);
     flush();
 }
 
@@ -832,9 +854,11 @@ void GlRenderer::do_pass(const DrawCmd& c) {
         pass_target_ = -1;
         pass_dest_ = Dest{-2, view, {c.left, c.top, c.part_w, c.part_h}};
     } else {
+        // Without the surface the port area is the back buffer, which the
+        // window shows whole: the port's extent is stretched over the window.
         pass_target_ = -1;
-        const Real sx = static_cast<Real>(win_w_) / std::max(1, display_.app_surface_w);
-        const Real sy = static_cast<Real>(win_h_) / std::max(1, display_.app_surface_h);
+        const Real sx = static_cast<Real>(win_w_) / std::max(1, c.left + c.part_w);
+        const Real sy = static_cast<Real>(win_h_) / std::max(1, c.top + c.part_h);
         pass_dest_ = Dest{-1, view,
                           {static_cast<int>(c.left * sx), static_cast<int>(c.top * sy),
                            static_cast<int>(c.part_w * sx), static_cast<int>(c.part_h * sy)}};
@@ -860,7 +884,7 @@ void GlRenderer::do_sprite(const DrawCmd& c) {
     if (c.frame < 0 || static_cast<std::size_t>(c.frame) >= frames.size()) return;
     const Region& r = frames[static_cast<std::size_t>(c.frame)];
     if (r.page < 0) return;
-    use(pages_[static_cast<std::size_t>(r.page)].tex, r.page, c.state);
+    use(pages_[static_cast<std::size_t>(r.page)].tex, c.state);
     const Real w = s->width, h = s->height;
     std::array<Real, 8> local{};
     Real u0 = r.u0, v0 = r.v0, u1 = r.u1, v1 = r.v1;
@@ -963,7 +987,7 @@ void GlRenderer::do_text(const DrawCmd& c) {
                 gw = r.w, gh = r.h;
             }
             if (r.page >= 0 && gw > 0) {
-                use(pages_[static_cast<std::size_t>(r.page)].tex, r.page, c.state);
+                use(pages_[static_cast<std::size_t>(r.page)].tex, c.state);
                 const Real x0 = pen - ink, x1 = x0 + gw, y0 = y, y1 = y + gh;
                 const auto a = place(x0, y0), b = place(x1, y0), d = place(x1, y1), e = place(x0, y1);
                 push_quad({a[0], a[1], b[0], b[1], d[0], d[1], e[0], e[1]},
@@ -1057,10 +1081,10 @@ void GlRenderer::do_primitive(const DrawCmd& c) {
         tex = s->tex;
         for (auto& x : v) x.v = 1 - x.v;  // targets are stored bottom up
     } else {
-        const auto w = white_uv(0);
+        const auto w = white_uv();
         for (auto& x : v) x.u = w[0], x.v = w[1];
     }
-    use(tex, 0, c.state);
+    use(tex, c.state);
     const Mat4& m = c.state.transform;
     switch (c.prim) {
         case PrimKind::triangle_strip:
@@ -1093,7 +1117,7 @@ void GlRenderer::do_primitive(const DrawCmd& c) {
 void GlRenderer::do_target(const DrawCmd& c) {
     const Surface* s = surface(c.target);
     if (s == nullptr || c.target == dest_for(c.state).surface) return;  // never into itself
-    use(s->tex, -1, c.state);
+    use(s->tex, c.state);
     const Real w = c.x2 * c.xscale, h = c.y2 * c.yscale;
     const std::array<Real, 8> local{0, 0, w, 0, w, h, 0, h};
     std::array<float, 8> xy{};

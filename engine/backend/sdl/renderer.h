@@ -62,6 +62,9 @@ class GlRenderer final : public GfxBackend {
     bool end_frame();
     // The window's pixels as RGBA rows, top row first.
     std::vector<std::uint8_t> read_window(int* w, int* h);
+    // The developer overlay's line (frame rates), drawn over the top-left
+    // corner of the window at the end of each frame while the overlay is on.
+    void set_overlay_text(std::string text) { overlay_ = std::move(text); }
     // Waits until the GPU has drawn everything asked of it (benchmarks).
     void finish() { if (ready_) gl_.glFinish(); }
     // Draw calls of the last finished frame.
@@ -112,7 +115,7 @@ class GlRenderer final : public GfxBackend {
 
     // Texture pages.
     Region pack(const SDL_Surface* rgba);
-    std::array<float, 2> white_uv(int page) const;
+    static std::array<float, 2> white_uv();
     const std::vector<Region>& sprite_frames(int sprite);
     // A sprite font's glyph frame: its region and, for a proportional font,
     // its inked columns; -1 when the code point has no frame.
@@ -121,7 +124,8 @@ class GlRenderer final : public GfxBackend {
     const Glyph* glyph(const FontInfo* font, int font_number, char32_t c);
 
     // The batch.
-    void use(GLuint tex, int page_for_white, const DrawState& st);
+    // Joins the batch, drawing it first when the texture, blend, shader or target differ.
+    void use(GLuint tex, const DrawState& st);
     void flush();
     void bind_dest(const Dest& d);
     Dest dest_for(const DrawState& st) const;
@@ -143,6 +147,7 @@ class GlRenderer final : public GfxBackend {
     void do_primitive(const DrawCmd& c);
     void do_target(const DrawCmd& c);
     void composite_app_surface();
+    void draw_overlay();
     bool ensure_app_surface();
 
     Program& program_for(int shader);
@@ -178,6 +183,7 @@ class GlRenderer final : public GfxBackend {
     bool in_gui_ = false;
     bool drew_ = false;
     bool composited_ = false;
+    std::string overlay_;
     int draw_calls_ = 0;
     int last_draw_calls_ = 0;
 };

@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "game/widgets/button.h"
 #include "game/assets/sounds.h"
 #include "game/core/sound.h"
+#include "game/text/languages.h"
 #include "game/widgets/black.h"
+#include "game/widgets/button.h"
 #include "game/widgets/label.h"
 #include "game/widgets/loading.h"
 #include "game/widgets/sprite.h"
-#include "game/text/languages.h"
 #include "tests/game/widgets/widget_fixture.h"
 
 namespace vm::widget_test {
@@ -73,11 +73,21 @@ TEST_F(Buttons, AClickNeedsThePressAndTheReleaseOverTheButton) {
         o_zui_button* b = button();
         for (Step s : c.steps) {
             switch (s) {
-                case Step::down_on: down(120, 120); break;
-                case Step::down_off: down(20, 20); break;
-                case Step::move_on: point(120, 120); break;
-                case Step::move_off: point(20, 20); break;
-                case Step::up: up(); break;
+                case Step::down_on:
+                    down(120, 120);
+                    break;
+                case Step::down_off:
+                    down(20, 20);
+                    break;
+                case Step::move_on:
+                    point(120, 120);
+                    break;
+                case Step::move_off:
+                    point(20, 20);
+                    break;
+                case Step::up:
+                    up();
+                    break;
                 case Step::tap_on:
                     down(120, 120);
                     up();
@@ -150,9 +160,8 @@ std::vector<int> fire_frames(const std::vector<std::pair<int, int>>& runs, int l
 TEST_F(Buttons, AHeldAutoRepeatButtonFiresAfter18TicksAndThenEverFaster) {
     button<o_zui_button_turbo>();
     const std::vector<int> at = hold_fires(400);
-    const std::vector<int> expected =
-        fire_frames({{18, 1}, {8, 3}, {7, 5}, {6, 7}, {5, 9}, {4, 11}, {3, 13}, {2, 15}, {1, 400}},
-                    400);
+    const std::vector<int> expected = fire_frames(
+        {{18, 1}, {8, 3}, {7, 5}, {6, 7}, {5, 9}, {4, 11}, {3, 13}, {2, 15}, {1, 400}}, 400);
     EXPECT_EQ(at, expected);
     EXPECT_EQ(std::count_if(at.begin(), at.end(), [](int f) { return f <= 60; }), 6);
     EXPECT_EQ(std::count_if(at.begin(), at.end(), [](int f) { return f <= 120; }), 16);

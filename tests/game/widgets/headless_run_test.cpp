@@ -56,17 +56,20 @@ std::size_t index_of(const std::vector<eng::DrawCmd>& cmds, eng::DrawOp op,
     return cmds.size();
 }
 
-// The display is 1280 x 720 and the GUI 800 x 480: scripted touches are in
-// display pixels, 1.6 and 1.5 times the GUI's.
+// The display is 1600 x 960, which the window fit turns into an 800 x 480
+// GUI: scripted touches are in display pixels, twice the GUI's.
 constexpr const char* kTouches = R"(# tap "Ask" at (400, 300), then "Yes" at (346, 278)
-5 touch down 0 640 450
+5 touch down 0 800 600
 6 touch up 0
-40 touch down 0 553.6 417
+40 touch down 0 692 556
 41 touch up 0
 )";
 
 TEST(WidgetHeadlessRun, ATestRoomsWidgetsAreDrivenByScriptedTouches) {
-    eng::Runtime run;
+    eng::RuntimeOptions options;
+    options.os.display = {1600, 960};
+    options.os.window = {1600, 960};
+    eng::Runtime run(options);
     global2_define_type();
     widgets_define_types();
     frame_sync_define_types();

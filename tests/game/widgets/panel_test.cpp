@@ -32,10 +32,10 @@ TEST_F(Panels, APopupsWindowFrameReachesBeyondItsRectangleAsTheTableSays) {
         eng::Real x, y, xs, ys;
     };
     const Part expected[9] = {
-        {0, 0, 40, 60, -16, 2, 1, 1},          {40, 0, 340, 60, 24, 2, sx, 1},
-        {380, 0, 40, 60, 232, 2, 1, 1},        {0, 60, 40, 130, -16, 62, 1, sy},
-        {40, 60, 340, 130, 24, 62, sx, sy},    {380, 60, 40, 130, 232, 62, 1, sy},
-        {0, 190, 40, 30, -16, 153, 1, 1},      {40, 190, 340, 30, 24, 153, sx, 1},
+        {0, 0, 40, 60, -16, 2, 1, 1},       {40, 0, 340, 60, 24, 2, sx, 1},
+        {380, 0, 40, 60, 232, 2, 1, 1},     {0, 60, 40, 130, -16, 62, 1, sy},
+        {40, 60, 340, 130, 24, 62, sx, sy}, {380, 60, 40, 130, 232, 62, 1, sy},
+        {0, 190, 40, 30, -16, 153, 1, 1},   {40, 190, 340, 30, 24, 153, sx, 1},
         {380, 190, 40, 30, 232, 153, 1, 1},
     };
     for (int i = 0; i < 9; ++i) {
@@ -65,8 +65,8 @@ TEST_F(Panels, ATenPixelPanelOfSixtyFourMapsEveryPixelToItsOwnTexel) {
     EXPECT_EQ(c.texture, eng::Gfx::sprite_texture(kSpritePanelDefault, 0));
     // Top band left to right, middle band right to left, bottom band left to right.
     const std::array<std::array<eng::Real, 2>, 22> order = {{
-        {0, 0},   {0, 10},  {10, 0},  {10, 10}, {54, 0},  {54, 10}, {64, 0},  {64, 10},
-        {64, 54}, {54, 10}, {54, 54}, {10, 10}, {10, 54}, {0, 10},  {0, 54},  {0, 64},
+        {0, 0},   {0, 10},  {10, 0},  {10, 10}, {54, 0},  {54, 10}, {64, 0}, {64, 10},
+        {64, 54}, {54, 10}, {54, 54}, {10, 10}, {10, 54}, {0, 10},  {0, 54}, {0, 64},
         {10, 54}, {10, 64}, {54, 54}, {54, 64}, {64, 54}, {64, 64},
     }};
     ASSERT_EQ(c.vertices.size(), 22u);

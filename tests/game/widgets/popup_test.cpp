@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "game/text/languages.h"
 #include "game/widgets/black.h"
 #include "game/widgets/button.h"
 #include "game/widgets/label.h"
 #include "game/widgets/loading.h"
 #include "game/widgets/sprite.h"
-#include "game/text/languages.h"
 #include "tests/game/widgets/widget_fixture.h"
 
 namespace vm::widget_test {

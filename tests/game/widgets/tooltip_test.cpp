@@ -12,8 +12,8 @@ class Tooltips : public WidgetTest {
   protected:
     sys_ui_tooltip* show(eng::InstId id, eng::Real time, eng::InstId follow = eng::kNoone,
                          eng::Real margin_y = 0) {
-        return re_ui_tooltip(id, 300, 200, g2().FONT_12, "Name", 1, 0, margin_y, -1000, time,
-                             65280, follow);
+        return re_ui_tooltip(id, 300, 200, g2().FONT_12, "Name", 1, 0, margin_y, -1000, time, 65280,
+                             follow);
     }
     bool exists(eng::InstId id) const { return run.world.exists(id); }
 };

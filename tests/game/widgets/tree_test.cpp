@@ -44,8 +44,7 @@ TEST_F(Tree, TheLargerDepthGoesBehindWhateverTheOrderOfCreation) {
     test_box* front = box(*root, 0, 0, 10, 10, -5);
     test_box* back = box(*root, 0, 0, 10, 10, 5);
     test_box* middle = box(*root, 0, 0, 10, 10, 0);
-    EXPECT_EQ(children(*root),
-              (std::vector<eng::InstId>{back->id(), middle->id(), front->id()}));
+    EXPECT_EQ(children(*root), (std::vector<eng::InstId>{back->id(), middle->id(), front->id()}));
 }
 
 TEST_F(Tree, ADepthChangedLaterKeepsItsPlaceUntilTheNextChildIsAdded) {
@@ -195,6 +194,47 @@ TEST_F(Tree, AChildGoneWithoutZuiDestroyIsSkippedByDrawingAndTheHitTest) {
     frame(2);
     EXPECT_EQ(kept->__hover, 1);
     EXPECT_EQ(trace(), (std::vector<std::string>{drew(*kept), drew(*kept)}));
+}
+
+// A clipped list as the lobby's scroll lists draw it: the list draws its own
+// rows through the clip shader.
+class test_list final : public ZuiWidget {
+  protected:
+    void on_user(int n) override {
+        if (n == 14) __auto = 0;
+        if (n != 15) return;
+        trace().push_back("draw list");
+        for (int i = 0; i < __childs; ++i)
+            if (ZuiWidget* row = zui_get(__child[static_cast<std::size_t>(i)]))
+                zui_draw_scroller(*row, __dx - __ax * __sx, __dy - __ay * __sy, __sx, __sy, -0.5,
+                                  -0.25, 0.5, 0.75);
+    }
+};
+
+TEST_F(Tree, AListDrawsItsOwnRowsThroughTheClipShaderAndPutsThePassThroughBack) {
+    eng::ShaderInfo clip;
+    clip.number = 3;
+    clip.name = "sha_scroller";
+    clip.uniforms = {"u_vBegin", "u_vEnd"};
+    run.assets.define_shader(clip);
+    g2().shader_bypass = -1;
+    eng::define_type<test_list>("test_list");
+    auto* list = box<test_list>(*root, 100, 100, 200, 200);
+    test_box* row = box(*list, 0, 20, 200, 40);
+    test_box* cell = box(*row, 10, 0, 20, 20);
+    trace().clear();
+    frame();
+    EXPECT_EQ(trace(), (std::vector<std::string>{"draw list", drew(*row), drew(*cell)}));
+    EXPECT_DOUBLE_EQ(cell->__dx, 110);
+    EXPECT_DOUBLE_EQ(cell->__dy, 120);
+    const auto uniforms = drawn(eng::DrawOp::uniform);
+    ASSERT_EQ(uniforms.size(), 4u);  // the row's and the cell's
+    EXPECT_EQ(uniforms[0].state.shader, 3);
+    EXPECT_EQ(uniforms[0].index, 0);
+    EXPECT_EQ(uniforms[0].values, (std::vector<float>{-0.5f, -0.25f}));
+    EXPECT_EQ(uniforms[1].index, 1);
+    EXPECT_EQ(uniforms[1].values, (std::vector<float>{0.5f, 0.75f}));
+    EXPECT_EQ(run.gfx.state().shader, -1);
 }
 
 TEST_F(Tree, LabelsAndZeroSizeSpritesLetThePointerThroughToWhatIsBehind) {

@@ -548,3 +548,34 @@ TEST(SceneFonts, ProportionalSpriteFontAdvancesByInkedColumns) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SceneOverlay, TheDeveloperOverlayWritesItsLineTopLeftWhileOn) {
+    std::string error;
+    if (!eng::sdl::init_sdl(&error)) GTEST_SKIP() << "no display (" << error << ")";
+    eng::sdl::GlWindow window;
+    eng::sdl::WindowOptions wo;
+    wo.w = 200, wo.h = 100, wo.hidden = true;
+    ASSERT_TRUE(window.open(wo, &error)) << error;
+    eng::Runtime run;
+    eng::sdl::GlRenderer r(run.assets, run.gfx.display(), "/nonexistent", VESMIRE_FONT_DIR);
+    ASSERT_TRUE(r.init(window.gles(), &error)) << error;
+    r.set_window_size(200, 100);
+    r.set_overlay_text("fps 60");
+    auto ink = [&] {
+        r.begin_frame();
+        EXPECT_TRUE(r.end_frame());
+        int w = 0, h = 0;
+        const auto px = r.read_window(&w, &h);
+        int n = 0;
+        for (int y = 0; y < 24; ++y)
+            for (int x = 0; x < 60; ++x) n += px[(static_cast<std::size_t>(y) * w + x) * 4] > 128;
+        return n;
+    };
+    EXPECT_EQ(ink(), 0) << "off by default";
+    run.gfx.set_debug_overlay(true);
+    EXPECT_GT(ink(), 20);
+}
+
+}  // namespace
