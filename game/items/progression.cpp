@@ -20,6 +20,8 @@
 #include "game/stage_ui/hud_refresh.h"
 #include "game/stage_ui/level_up_burst.h"
 #include "game/text/languages.h"
+#include "game/widgets/black.h"
+#include "game/widgets/zui_main.h"
 
 namespace vm {
 
@@ -98,14 +100,17 @@ void user_event_later(std::string_view type_name, int n, eng::Real hud_ticks) {
 
 constexpr eng::Real kLobbyReactionTicks = 200;
 constexpr int kLobbyTouchGuardFrames = 180;
+// In front of every lobby window and popup.
+constexpr eng::Real kLobbyTouchGuardDepth = -60000000;
 
-// The lobby holds off touches while the level-up shows: a transparent layer
-// in front of everything that removes itself after the given frames. It is
-// the widget toolkit's dim layer; until that is in the program the guard is
-// only counted, so the lobby is never left without input.
-int g_touch_guards = 0;
-void lobby_touch_guard(int /*frames*/) {
-    ++g_touch_guards;
+// The lobby holds off touches while the level-up shows: a transparent dim
+// layer in front of everything that removes itself after the given frames.
+void lobby_touch_guard(int frames) {
+    o_zui_main* root = zui_main();
+    if (root == nullptr) return;
+    o_ui_black_define_type();
+    if (auto* guard = zui_create<o_ui_black>(*root, 0, 0, kLobbyTouchGuardDepth))
+        guard->alarm[0] = frames;
 }
 
 int stored(int offset) {
@@ -113,10 +118,6 @@ int stored(int offset) {
 }
 
 }  // namespace
-
-int lobby_touch_guards_requested() {
-    return g_touch_guards;
-}
 
 int re_get_next_exp(int level) {
     const int n = level + 1;

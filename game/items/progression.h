@@ -20,11 +20,6 @@ void re_stat_get_exp(eng::InstId actor, eng::Real amount);
 // less does nothing. A level-up writes the save file.
 void re_pc_give_exp(int amount);
 
-// Level-ups in the lobby so far that asked for the lobby's touch guard (a
-// transparent layer that swallows touches for 180 frames), which comes with
-// the widget toolkit's dim layer.
-int lobby_touch_guards_requested();
-
 // Copies the player's actor's level and experience into the current
 // character's block and grants two stat points per level gained since the
 // stored level. Nothing without the actor.

@@ -854,9 +854,11 @@ void GlRenderer::do_pass(const DrawCmd& c) {
         pass_target_ = -1;
         pass_dest_ = Dest{-2, view, {c.left, c.top, c.part_w, c.part_h}};
     } else {
+        // Without the surface the port area is the back buffer, which the
+        // window shows whole: the port's extent is stretched over the window.
         pass_target_ = -1;
-        const Real sx = static_cast<Real>(win_w_) / std::max(1, display_.app_surface_w);
-        const Real sy = static_cast<Real>(win_h_) / std::max(1, display_.app_surface_h);
+        const Real sx = static_cast<Real>(win_w_) / std::max(1, c.left + c.part_w);
+        const Real sy = static_cast<Real>(win_h_) / std::max(1, c.top + c.part_h);
         pass_dest_ = Dest{-1, view,
                           {static_cast<int>(c.left * sx), static_cast<int>(c.top * sy),
                            static_cast<int>(c.part_w * sx), static_cast<int>(c.part_h * sy)}};

@@ -23,6 +23,8 @@
 #include "game/stage_ui/level_up_burst.h"
 #include "game/stage_ui/stage_interface.h"
 #include "game/text/languages.h"
+#include "game/widgets/black.h"
+#include "game/widgets/zui_main.h"
 #include "tests/game/data/entity_build_fixture.h"
 
 namespace vm {
@@ -315,14 +317,20 @@ TEST_F(Experience, LobbyAwardBelowTheNeedAddsWithoutSaving) {
 }
 
 TEST_F(Experience, LobbyLevelUpGivesOneLevelTwoPointsAndSaves) {
-    const int guards = lobby_touch_guards_requested();
+    o_zui_main_define_type();
+    run_->world.create<o_zui_main>(0, 0);
     re_pc_give_exp(5000);
     EXPECT_EQ(stored(cb_level), 2);
     EXPECT_EQ(stored(cb_exp), 0);
     EXPECT_EQ(stored(cb_free_points), 2);
     EXPECT_EQ(g2().did_level_up, 1);
     EXPECT_EQ(g2().skill_learn_notice, re_pc_get_learn_lv(2));
-    EXPECT_EQ(lobby_touch_guards_requested(), guards + 1);
+    // A transparent layer in front of everything holds off touches for 180 frames.
+    const auto guards = all<o_ui_black>();
+    ASSERT_EQ(guards.size(), 1u);
+    EXPECT_EQ(guards[0]->image_alpha, 0);
+    EXPECT_EQ(guards[0]->alarm[0], 180);
+    EXPECT_EQ(guards[0]->__parent, zui_main()->id());
 
     ASSERT_TRUE(saved());
     sv_set(block() + cb_level, 1);
