@@ -109,7 +109,12 @@ int run_program(const std::vector<std::string>& args,
         while (!run.quit_requested())
             if (!one_frame()) break;
     }
+    // The game's modal messages (a refused start-up) have no window to show
+    // in here: they go to the error stream, one line each.
+    for (const std::string& call : run.os.calls())
+        if (call.starts_with("message ")) std::fprintf(err, "%s\n", call.c_str() + 8);
     std::fflush(out);
+    if (run.exit_code() != 0) return run.exit_code();
     if (frontend && !o.screenshot.empty()) {
         std::string error;
         if (!frontend->screenshot(o.screenshot, &error)) {
