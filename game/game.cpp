@@ -10,6 +10,7 @@
 #include "game/core/session.h"
 #include "game/moves/timeline_registry.h"
 #include "game/text/languages.h"
+#include "game/widgets/widgets.h"
 
 namespace vm {
 
@@ -18,6 +19,7 @@ void game_register(eng::Runtime& run) {
     localize_define_types();
     x_session_define_type();
     frame_sync_define_types();
+    widgets_define_types();
     register_actor_sprites(run.assets);
     register_loading_sprites(run.assets);
     register_sounds(run);

@@ -379,6 +379,15 @@ void Gfx::draw_particles(int system) {
     backend_->submit(std::move(c));
 }
 
+void Gfx::draw_particle_shape(int shape, Real x, Real y, Real xscale, Real yscale, Real angle,
+                              Colour colour, Real alpha) {
+    DrawCmd c = make(DrawOp::particles);
+    c.index = shape;
+    c.x = x, c.y = y, c.xscale = xscale, c.yscale = yscale, c.angle = angle, c.colour = colour,
+    c.alpha = alpha;
+    backend_->submit(std::move(c));
+}
+
 void Gfx::begin_pass(DrawCmd pass) {
     st_.transform = Mat4::identity();
     transforms_.clear();

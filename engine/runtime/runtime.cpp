@@ -55,11 +55,14 @@ Runtime::Runtime(const RuntimeOptions& options)
     : recorder(assets),
       gfx(assets, recorder),
       collision(world, assets),
+      // A stream of its own, so the game's rolls do not depend on particle counts.
+      particles(assets, options.seed ^ 0x9E3779B97F4A7C15ull),
       rooms(world),
       os(options.os),
       fs(options.data_dir, options.asset_dir),
       rng(game_rng()) {
     world.set_assets(&assets);
+    gfx.set_particle_drawer([this](Gfx& g, int ps) { particles.system_draw(ps, g); });
     rng.set_seed(options.seed);
     clear_log();
     live_runs().push_back(this);
@@ -168,7 +171,7 @@ void Runtime::draw_world() {
             c.x = b.x, c.y = b.y, c.xscale = b.xscale, c.yscale = b.yscale, c.colour = b.blend,
             c.alpha = b.alpha;
             c.left = b.htiled ? 1 : 0, c.top = b.vtiled ? 1 : 0;
-            recorder.submit(std::move(c));
+            gfx.backend().submit(std::move(c));
         }
     };
     draw_backgrounds(false);
@@ -185,6 +188,9 @@ void Runtime::draw_world() {
     for (std::size_t k = 0; k < rs.tile_layers.size(); ++k)
         if (rs.tile_layers[k].visible) items.push_back({rs.tile_layers[k].depth, 0, k, nullptr});
     std::vector<DepthDrawer> extra;
+    for (const Particles::DrawSlot& slot : particles.auto_drawn())
+        extra.push_back(
+            {slot.depth, [this, ps = slot.system](Gfx& g) { particles.system_draw(ps, g); }});
     if (depth_drawers_) depth_drawers_(extra);
     for (std::size_t k = 0; k < extra.size(); ++k) items.push_back({extra[k].depth, 1, k, nullptr});
     const auto instances = world.snapshot(kAll);
@@ -229,6 +235,9 @@ void Runtime::end_of_frame() {
         restart_ = false;
         rooms.leave_for_restart();
         draw_enabled_ = true;
+        // The game builds its particle systems again at start; the old ones
+        // would otherwise keep drawing what they held.
+        particles.forget_all();
         start();
     } else {
         rooms.apply_pending();
@@ -340,8 +349,9 @@ void Runtime::frame() {
     run_outside();
     phase(&Instance::on_end_step);
     run_animation();
+    particles.auto_update();
     if (draw_enabled_) {
-        recorder.begin_frame();
+        gfx.backend().begin_frame();
         draw_world();
         draw_gui();
     }

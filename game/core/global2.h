@@ -208,6 +208,10 @@ class global2 final : public eng::Instance {
     int __popups = 0;
     eng::Real __zui_mx = 0;
     eng::Real __zui_my = 0;
+    // The developers' widget drag: the held widget and its offset from the pointer.
+    eng::InstId __zui_debug_holded = eng::kNoone;
+    eng::Real __zui_debug_x = 0;
+    eng::Real __zui_debug_y = 0;
 
     // --- value store and stage map ---
     // Read and written only through sv_get / sv_set / sv_add.

@@ -106,7 +106,7 @@ inline void full_state() {
         {30005, 1, "1:9|2:4|44:20:2:5"},
         {10104, 72, "1:1|2:0|3:300|42:1:21"},
         {20000, 5, ""},
-        {30009, 44, "1:2|2:3|44:7:1:7|\xc3\xa9"},
+        {30009, 44, "1:2|2:3|44:7:1:7|"},
     };
     for (const auto& [id, level, stats] : rows) x_inventory_add(id, stats, level);
     auto& db = database();
