@@ -7,6 +7,7 @@
 #include "game/core/save_file.h"
 #include "game/core/value_store.h"
 #include "game/data/skill_book.h"
+#include "game/screens/gold_notice.h"
 
 namespace vm {
 
@@ -74,9 +75,12 @@ int re_shop_skill_add(int skill_id) {
     return 1;
 }
 
-int re_shop_skill_purchase(int skill_id, int price) {
+int re_shop_skill_purchase(eng::Instance& window, int skill_id, int price) {
     const int gold = sv_get(sv_gold);
-    if (price > gold) return 0;
+    if (price > gold) {
+        ui_gold_shortfall_notice(window);
+        return 0;
+    }
     re_shop_skill_buy(skill_id);
     sv_set(sv_gold, gold - price);
     x_skill_to_table();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/world/instance.h"
 #include "game/screens/lobby_lists.h"
 
 namespace vm {
@@ -16,12 +17,11 @@ void re_shop_skill_on(LobbyList& self, int character, int category);
 // placed, 1 when every row was taken (nothing changes).
 int re_shop_skill_add(int skill_id);
 
-// The purchase the skill window completes once the player has confirmed the
-// price: refused (0, nothing changes; the window, which owns its popups,
-// shows the gold shortfall notice) when the confirmed price is above the
-// gold held; else the book changes, the price is taken, the
-// current slots are copied into the character's row and the save file is
-// written (1).
-int re_shop_skill_purchase(int skill_id, int price);
+// The purchase the skill window (the creator of its popups) completes once
+// the player has confirmed the price: refused (0; the gold shortfall notice
+// opens and nothing changes) when the confirmed price is above the gold held;
+// else the book changes, the price is taken, the current slots are copied
+// into the character's row and the save file is written (1).
+int re_shop_skill_purchase(eng::Instance& window, int skill_id, int price);
 
 }  // namespace vm

@@ -12,6 +12,11 @@
 #include "game/core/global2.h"
 #include "game/core/value_store.h"
 #include "game/data/skill_book.h"
+#include "game/widgets/button.h"
+#include "game/widgets/label.h"
+#include "game/widgets/popup.h"
+#include "game/widgets/widgets.h"
+#include "game/widgets/zui_main.h"
 
 namespace vm {
 namespace {
@@ -188,6 +193,24 @@ class SkillPurchase : public SkillShop {
         options.data_dir = dir_;
         run_ = std::make_unique<eng::Runtime>(options);
         SkillShop::SetUp();
+        widgets_define_types();
+        root_ = run_->world.create<o_zui_main>(0, 0);
+    }
+    // Message popups and what they say: title, text, first button's label.
+    std::vector<std::vector<std::string>> notices() const {
+        std::vector<std::vector<std::string>> out;
+        for (eng::Instance* i : run_->world.snapshot(eng::type_of<o_ui_popup_message>())) {
+            const auto& p = static_cast<const o_ui_popup_message&>(*i);
+            std::vector<std::string> said = {p.caption};
+            for (eng::InstId c : p.__child)
+                if (const auto* label = run_->world.get<o_ui_label>(c))
+                    said.push_back(label->caption);
+            const auto* first = run_->world.get<o_zui_button>(p.button_select[0]);
+            said.push_back(first != nullptr ? first->caption : "");
+            said.push_back(p.button_select[1] == eng::kNoone ? "one button" : "more");
+            out.push_back(said);
+        }
+        return out;
     }
     void TearDown() override {
         run_.reset();
@@ -196,28 +219,34 @@ class SkillPurchase : public SkillShop {
     bool saved() const { return fs::exists(dir_ / "p0.dat"); }
     fs::path dir_;
     std::unique_ptr<eng::Runtime> run_;
+    o_zui_main* root_ = nullptr;
 };
 
-TEST_F(SkillPurchase, AShortfallChangesNothing) {
+TEST_F(SkillPurchase, AShortfallShowsTheNoticeAndChangesNothing) {
     sv_set(sv_gold, 299);
-    EXPECT_EQ(re_shop_skill_purchase(11, 300), 0);
+    EXPECT_EQ(re_shop_skill_purchase(*root_, 11, 300), 0);
     EXPECT_EQ(sv_get(sv_gold), 299);
     EXPECT_EQ(re_pc_learn_skill_check(11, 0), 0);
     EXPECT_FALSE(saved());
+    const auto said = notices();
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_EQ(said[0],
+              (std::vector<std::string>{"Re-confirm", "Gold Needed", "Confirm", "one button"}));
 }
 
 TEST_F(SkillPurchase, APurchaseTakesThePriceCopiesTheSlotsAndSaves) {
     sv_set(sv_gold, 1000);
     g2().p_e_skill = {10, -1, -1, -1, -2, -2};
-    EXPECT_EQ(re_shop_skill_purchase(11, 300), 1);
+    EXPECT_EQ(re_shop_skill_purchase(*root_, 11, 300), 1);
     EXPECT_EQ(sv_get(sv_gold), 700);
     EXPECT_EQ(re_pc_learn_skill_check(11, 0), 1);
     EXPECT_EQ(g2().skill_table[0], g2().p_e_skill);
     EXPECT_TRUE(saved());
     // Exactly the gold held is enough.
-    EXPECT_EQ(re_shop_skill_purchase(11, 700), 1);
+    EXPECT_EQ(re_shop_skill_purchase(*root_, 11, 700), 1);
     EXPECT_EQ(sv_get(sv_gold), 0);
     EXPECT_EQ(re_pc_learn_skill_check(11, 1), 1);
+    EXPECT_TRUE(notices().empty());
 }
 
 }  // namespace
