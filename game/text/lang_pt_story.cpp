@@ -38,7 +38,8 @@ void tips(__localize& t) {
 
 // Names put into a caption stand in single quotes; the two templates put
 // the word in bare. The menu and tab names that fill them vary in gender,
-// so the captions name them through "menu", "aba" or "tipo".
+// so the captions name them through "menu", "aba" or "tipo"; the
+// inventory's tab names already begin with "Aba".
 void tutorials(__localize& t) {
     t.LANG_TUTORIAL_M_0 = "Use os botões de movimento para mover o seu personagem.";
     t.LANG_TUTORIAL_M_1 = "Toque duas vezes num botão de movimento e segure para correr.";
@@ -120,8 +121,8 @@ void tutorials(__localize& t) {
         "'%%1' é uma habilidade usada por comando.#"
         "Habilidades do tipo '%%2' não precisam de espaço nem de MP, mas não têm nível.";
     t.LANG_TUTORIAL_SKILLM[6] =
-        "Habilidades do tipo '%%1' funcionam sempre e são '%%2': aprenda uma vez para todos os "
-        "personagens.";
+        "Habilidades do tipo '%%1' funcionam sempre e, por serem '%%2', valem para todos os "
+        "personagens sem pagar de novo.";
     t.LANG_TUTORIAL_SKILLM[8] =
         "Habilidades do tipo '%%1' são usadas num espaço de habilidade; gastam MP e têm tempo de "
         "recarga após cada uso.";
@@ -131,10 +132,10 @@ void tutorials(__localize& t) {
         "Este é o menu '%%1'.#"
         "Equipe os itens ganhos em batalha ou comprados na loja, encante-os para que fiquem mais "
         "fortes e venda o que não precisar.";
-    t.LANG_TUTORIAL_INVEN[2] = "'%%1': itens que aumentam o ataque do seu personagem.";
-    t.LANG_TUTORIAL_INVEN[4] = "'%%1': itens que aumentam a defesa do seu personagem.";
-    t.LANG_TUTORIAL_INVEN[6] = "'%%1': itens que dão suporte ao seu personagem.";
-    t.LANG_TUTORIAL_INVEN[8] = "'%%1': os consumíveis que restam ao seu personagem.";
+    t.LANG_TUTORIAL_INVEN[2] = "A '%%1' guarda os itens que aumentam o ataque do seu personagem.";
+    t.LANG_TUTORIAL_INVEN[4] = "A '%%1' guarda os itens que aumentam a defesa do seu personagem.";
+    t.LANG_TUTORIAL_INVEN[6] = "A '%%1' guarda os itens que dão suporte ao seu personagem.";
+    t.LANG_TUTORIAL_INVEN[8] = "A '%%1' mostra os consumíveis que restam ao seu personagem.";
     t.LANG_TUTORIAL_INVEN[9] = "Gaste Ouro em '%%1' para aumentar o número máximo de espaços.";
     t.LANG_TUTORIAL_INVEN[10] = "O tutorial do menu '%%1' foi concluído!";
 
@@ -144,14 +145,17 @@ void tutorials(__localize& t) {
         "O estoque do menu '%%1' é renovado quando você conclui uma fase ou usa '%%2'.#"
         "Itens raros e poderosos aparecem com pouca chance.";
     t.LANG_TUTORIAL_SHOP[3] =
-        "'%%1': itens que aumentam o ataque.#Uma arma melhor derrota os inimigos com mais "
+        "A aba '%%1' vende itens que aumentam o ataque.#Uma arma melhor derrota os inimigos com "
+        "mais "
         "facilidade.";
     t.LANG_TUTORIAL_SHOP[5] =
-        "'%%1': itens que aumentam a defesa.#Uma armadura melhor faz você resistir mais tempo aos "
+        "A aba '%%1' vende itens que aumentam a defesa.#Uma armadura melhor faz você resistir mais "
+        "tempo aos "
         "ataques.";
-    t.LANG_TUTORIAL_SHOP[7] = "'%%1': consumíveis úteis para a batalha.";
+    t.LANG_TUTORIAL_SHOP[7] = "A aba '%%1' vende consumíveis úteis na batalha.";
     t.LANG_TUTORIAL_SHOP[9] =
-        "'%%1': pergaminhos que dão equipamentos e mascotes aleatórios.#Mascotes só podem ser "
+        "A aba '%%1' vende pergaminhos que dão equipamentos e mascotes aleatórios.#Mascotes só "
+        "podem ser "
         "obtidos com pergaminhos.";
     t.LANG_TUTORIAL_SHOP[10] = "Gaste Ouro em '%%1' para renovar a lista de itens.";
     t.LANG_TUTORIAL_SHOP[11] = "Gaste Ouro em '%%1' para aumentar o número máximo de espaços.";

@@ -143,7 +143,7 @@ void popups(__localize& t) {
 // The option labels sit in under 190 px beside their switches.
 void options(__localize& t) {
     t.LANG_OPTION_SYSTEM = "Sistema";
-    t.LANG_OPTION_GAMEPLAY = "Jogo";
+    t.LANG_OPTION_GAMEPLAY = "Jogabilidade";
     t.LANG_OPTION_LANGUAGE = "Idioma";
     t.LANG_OPTION_ETC = "Outros";
     t.LANG_OPTION[0] = "Som";
