@@ -6,12 +6,10 @@
 #include "game/assets/sprites_loading.h"
 #include "game/core/frame_sync.h"
 #include "game/core/global2.h"
-#include "game/core/hooks.h"
 #include "game/core/init_game.h"
 #include "game/core/rooms.h"
 #include "game/core/session.h"
 #include "game/items/database.h"
-#include "game/items/inventory.h"
 #include "game/moves/timeline_registry.h"
 #include "game/text/languages.h"
 #include "game/widgets/widgets.h"
@@ -26,7 +24,6 @@ void game_register(eng::Runtime& run) {
     widgets_define_types();
     database_define_type();
     init_game_define_type();
-    core_hooks().x_table_to_equip = x_table_to_equip;
     register_actor_sprites(run.assets);
     register_loading_sprites(run.assets);
     register_sounds(run);

@@ -20,6 +20,7 @@
 #include "game/core/save_file.h"
 #include "game/core/value_store.h"
 #include "game/game.h"
+#include "game/items/database.h"
 #include "game/text/languages.h"
 #include "game/widgets/zui_main.h"
 
@@ -106,6 +107,12 @@ TEST_F(StartUp, FirstStartWritesTheSaveBeforeTheLogoRoom) {
     EXPECT_EQ(sv_get(0), 5000);
     EXPECT_EQ(g2().shop_notice, 0);
     EXPECT_EQ(g2().login_key, "");
+    // The random stock follows the fixed part: five to eight pieces of equipment.
+    const auto& shop = database().shop_index;
+    const auto equipment = std::count_if(shop.begin(), shop.begin() + database().shopcount,
+                                         [](int id) { return id >= kFirstEquipmentId; });
+    EXPECT_GE(equipment, 5);
+    EXPECT_LE(equipment, 8);
 
     r.frame();
     EXPECT_EQ(r.rooms.current(), g2().room_logo);
@@ -147,12 +154,18 @@ TEST_F(StartUp, SecondStartReadsTheSaveAndWritesNothing) {
     sv_set(0, 12345);
     g2().stage_last = "0,2,3";
     x_save_to_file();
+    const std::vector<int> shop(database().shop_index.begin(),
+                                database().shop_index.begin() + database().shopcount);
     const Bytes saved = read_bytes(save_path());
     const auto written = fs::last_write_time(save_path());
 
     boot_to_logo();
     EXPECT_EQ(sv_get(0), 12345);
     EXPECT_EQ(g2().stage_last, "0,2,3");
+    // The fixed stock rebuilt, the saved random stock after it.
+    EXPECT_EQ(std::vector<int>(database().shop_index.begin(),
+                               database().shop_index.begin() + database().shopcount),
+              shop);
     EXPECT_FALSE(logged("SAVED!"));
     EXPECT_EQ(read_bytes(save_path()), saved);
     EXPECT_EQ(fs::last_write_time(save_path()), written);
