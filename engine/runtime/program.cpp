@@ -80,6 +80,11 @@ int run_program(const std::vector<std::string>& args,
     ro.data_dir = o.data_dir;
     ro.asset_dir = asset_dir();
     Runtime run(ro);
+    // The frontend holds the runtime's backends: it goes first, on every way out.
+    struct CloseFirst {
+        std::unique_ptr<Frontend>& f;
+        ~CloseFirst() { f.reset(); }
+    } close_first{frontend};
     set_log_to_stderr(o.log);
     if (frontend) {
         std::string error;
