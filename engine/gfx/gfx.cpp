@@ -112,8 +112,11 @@ void Gfx::set_blend_factors(BlendFactor src, BlendFactor dst) {
 int Gfx::resolve_frame(int sprite, Real frame) const {
     const int n = assets_.sprite_frames(sprite);
     if (n <= 0) return -1;
-    const auto f = static_cast<long long>(std::floor(frame));
-    return static_cast<int>(((f % n) + n) % n);
+    // fmod is exact for every double, where a cast of a huge frame would overflow.
+    if (!std::isfinite(frame)) return 0;
+    Real f = std::fmod(std::floor(frame), static_cast<Real>(n));
+    if (f < 0) f += n;
+    return static_cast<int>(f);
 }
 
 void Gfx::draw_sprite(int sprite, Real frame, Real x, Real y) {
