@@ -14,6 +14,7 @@
 #include "game/data/skill_table.h"
 #include "game/items/database.h"
 #include "game/items/inventory.h"
+#include "game/items/shop_stock.h"
 
 namespace vm {
 namespace {

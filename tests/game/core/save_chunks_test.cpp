@@ -381,7 +381,7 @@ TEST_F(SaveChunks, ShopOffersArePricedFromTheItemNotTheFile) {
     EXPECT_EQ(database().shop_costvalue.back(), a);
     EXPECT_EQ(a, std::lround(item_option_price("1:0|2:1|3:90", 20, "3")));
     EXPECT_EQ(database().shop_index.back(), 10003);
-    EXPECT_EQ(database().shopcount, 6);
+    EXPECT_EQ(database().shopcount, kShopFixedRows + 1);
 }
 
 // --- values read are checked before use ---
@@ -498,7 +498,7 @@ TEST_F(SaveChunks, DamagedOptionStringsNeverReachTheOptionArithmetic) {
     EXPECT_EQ(db.inven_index, (std::vector<int>{10001, 20001, 30001}));
     EXPECT_EQ(db.inven_stats, (std::vector<std::string>{"", "", "1:2|2:1|44:100:1:0"}));
     EXPECT_EQ(db.equip_index, (std::array<int, 3>{0, 1, 2}));
-    EXPECT_EQ(db.shopcount, 6);  // the five fixed rows and the sound offer
+    EXPECT_EQ(db.shopcount, kShopFixedRows + 1);  // the fixed rows and the sound offer
     EXPECT_EQ(db.shop_stats.back(), "1:0|2:1|3:100");
 }
 
@@ -522,9 +522,11 @@ TEST_F(SaveChunks, RecordCountsAbove255KeepTheOldFile) {
         const char* chunk;
         int code;
     };
+    // The inventory adder stops at its most rows, so however many rows are
+    // offered the inventory chunk's count stays within its byte.
     const Case cases[] = {{0, 255, "inventory", kSaveOk},
-                          {0, 256, "inventory", kSaveCountTooLarge},
-                          {40, 216, "inventory", kSaveCountTooLarge},
+                          {0, 256, "inventory", kSaveOk},
+                          {40, 216, "inventory", kSaveOk},
                           {0, 0, "shop", kSaveCountTooLarge}};
     for (const auto& c : cases) {
         new_game_state();
