@@ -207,7 +207,10 @@ std::vector<std::string> Gfx::layout_lines(std::string_view text, Real wrap) con
 }
 
 TextSize Gfx::measure_text(std::string_view text, const TextOpts& opts) const {
-    const auto lines = layout_lines(text, opts.wrap);
+    return size_of(layout_lines(text, opts.wrap), opts);
+}
+
+TextSize Gfx::size_of(const std::vector<std::string>& lines, const TextOpts& opts) const {
     const FontInfo* font = current_font();
     Real w = 0;
     for (const auto& l : lines) {
@@ -233,7 +236,7 @@ void Gfx::draw_text_ext(Real x, Real y, std::string_view text, const TextOpts& o
     c.corners = opts.corners
                     ? opts.corner
                     : std::array<Colour, 4>{st_.colour, st_.colour, st_.colour, st_.colour};
-    const TextSize size = measure_text(text, opts);
+    const TextSize size = size_of(c.lines, opts);
     c.x2 = size.w, c.y2 = size.h;
     backend_->submit(std::move(c));
 }
