@@ -1,5 +1,6 @@
 #include "engine/runtime/program.h"
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -86,6 +87,12 @@ int run_program(const std::vector<std::string>& args,
         ~CloseFirst() { f.reset(); }
     } close_first{frontend};
     set_log_to_stderr(o.log);
+    // The program's fresh seeds come from the clock; a Runtime made by a test
+    // keeps the counter, so its reseeds replay.
+    run.rng.set_entropy_source([] {
+        return static_cast<std::uint64_t>(
+            std::chrono::system_clock::now().time_since_epoch().count());
+    });
     if (frontend) {
         std::string error;
         if (!frontend->open(run, o, &error)) {
@@ -109,7 +116,12 @@ int run_program(const std::vector<std::string>& args,
         while (!run.quit_requested())
             if (!one_frame()) break;
     }
+    // The game's modal messages (a refused start-up) have no window to show
+    // in here: they go to the error stream, one line each.
+    for (const std::string& call : run.os.calls())
+        if (call.starts_with("message ")) std::fprintf(err, "%s\n", call.c_str() + 8);
     std::fflush(out);
+    if (run.exit_code() != 0) return run.exit_code();
     if (frontend && !o.screenshot.empty()) {
         std::string error;
         if (!frontend->screenshot(o.screenshot, &error)) {

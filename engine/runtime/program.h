@@ -38,7 +38,10 @@ using FrontendFactory = std::function<std::unique_ptr<Frontend>()>;
 // timelines and rooms, enters the first room and runs frames until the frame
 // count is reached or the game quits. Answers the exit code: 0 after a run,
 // 2 with a one-line message on `err` for an unknown option or a bad value,
-// 1 when the window backend cannot open or the screenshot cannot be written.
+// 1 when the window backend cannot open or the screenshot cannot be written,
+// or the code the game ended with (Runtime::game_end; the game's start-up
+// answers 3 on an OS it does not run on). The game's modal messages are
+// printed on `err` when the run ends.
 // Without --headless the frontend runs the window; without a frontend the
 // program says so on `out` and runs headless, 600 frames unless --frames
 // says otherwise. --screenshot needs --frames and a frontend.

@@ -63,7 +63,9 @@ Runtime::Runtime(const RuntimeOptions& options)
       rng(game_rng()) {
     world.set_assets(&assets);
     gfx.set_particle_drawer([this](Gfx& g, int ps) { particles.system_draw(ps, g); });
-    rng.set_seed(options.seed);
+    // A fresh generator per run (reseed counter and entropy source too), so a
+    // run replays from its options alone.
+    rng = Rng(options.seed);
     clear_log();
     live_runs().push_back(this);
 }

@@ -91,8 +91,13 @@ class Runtime final {
 
     std::int64_t frame_count() const { return frames_; }
 
-    // Ends the run after this frame.
-    void game_end() { os.request_quit(); }
+    // Ends the run after this frame. The program exits with the code given
+    // (0 a normal end; the game chooses any other).
+    void game_end(int exit_code = 0) {
+        exit_code_ = exit_code;
+        os.request_quit();
+    }
+    int exit_code() const { return exit_code_; }
     bool quit_requested() const { return os.quit_requested(); }
     // At the end of this frame: room end for everyone, every instance
     // discarded without destroy handlers, kept rooms forgotten, every particle
@@ -169,6 +174,7 @@ class Runtime final {
     void end_of_frame();
 
     std::int64_t frames_ = 0;
+    int exit_code_ = 0;
     bool restart_ = false;
     bool draw_enabled_ = true;
     std::function<void(Runtime&)> start_hook_;

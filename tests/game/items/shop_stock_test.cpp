@@ -8,7 +8,9 @@
 #include <string>
 
 #include "engine/core/rng.h"
+#include "engine/runtime/runtime.h"
 #include "game/core/global2.h"
+#include "game/core/rooms.h"
 #include "game/core/value_store.h"
 #include "game/items/database.h"
 #include "game/items/inventory.h"
@@ -215,6 +217,25 @@ TEST_F(ShopStock, RepricingTouchesOnlyThePotionsAndTheRune) {
     EXPECT_EQ(column(db.shop_costvalue, 3), column(before, 3));
 }
 
+struct ListCaller final {
+    std::vector<int> d_shop_index{99};
+    int dcount = 1;
+    int last_category = -1;
+};
+
+TEST_F(ShopStock, ACategoryListTakesItsRowsInShopOrder) {
+    x_shop_add(10000, "1:0|2:0|3:100", 1, kShopWeapons, 0, 0);
+    ListCaller list;
+    x_lobby_item_category(list, kShopPotions);
+    EXPECT_EQ(list.d_shop_index, (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(list.dcount, 3);
+    EXPECT_EQ(list.last_category, kShopPotions);
+    x_lobby_item_category(list, kShopWeapons);
+    EXPECT_EQ(list.d_shop_index, (std::vector<int>{kShopFixedRows}));
+    x_lobby_item_category(list, kShopScrolls);
+    EXPECT_EQ(list.dcount, 44);
+}
+
 TEST_F(ShopStock, AddRemoveAndBuy) {
     auto& db = database();
     EXPECT_EQ(x_shop_add(12345, "", 1, 0, 0, 10), 0);
@@ -247,6 +268,37 @@ TEST_F(ShopStock, AddRemoveAndBuy) {
     x_shop_remove(db.shopcount);
     EXPECT_EQ(db.shopcount, kShopFixedRows);
     EXPECT_EQ(x_shop_buy(db.shopcount), 0);
+}
+
+}  // namespace
+}  // namespace vm
+
+namespace vm {
+namespace {
+
+TEST(ShopRoom, EnteringTheShopRoomRepricesAndOtherRoomsDoNot) {
+    eng::Runtime run;
+    eng::RoomDef lobby, shop;
+    lobby.number = kRoomLobby, lobby.name = "room_m_lobby";
+    shop.number = kRoomShop, shop.name = "room_m_shop";
+    run.rooms.define(lobby);
+    run.rooms.define(shop);
+    run.rooms.enter(kRoomLobby);
+    global2_create();
+    sv_set(sv_char, 0);
+    sv_set(sv_char_block(0) + cb_level, 3);
+    x_database_init(ItemTexts{[](int id) { return "N" + std::to_string(id); },
+                              [](int id) { return "D" + std::to_string(id); }});
+    const auto& db = database();
+    EXPECT_EQ(db.shop_costvalue[2], 25 + 15 * 3);
+    sv_set(sv_char_block(0) + cb_level, 9);
+    run.rooms.goto_room(kRoomLobby);
+    run.frame();
+    EXPECT_EQ(db.shop_costvalue[2], 25 + 15 * 3);
+    run.rooms.goto_room(kRoomShop);
+    run.frame();
+    EXPECT_EQ(db.shop_costvalue[2], 25 + 15 * 9);
+    EXPECT_EQ(db.shop_costvalue[1], 60 + 20 * 9);
 }
 
 }  // namespace
