@@ -14,10 +14,6 @@ namespace vm {
 
 namespace {
 
-bool on(int flag) {
-    return flag >= 1;
-}
-
 // Device 0: touch point 0 merged with the left mouse button.
 bool pointer_went_down() {
     return eng::rt().input.touch_pressed(0);
@@ -43,16 +39,16 @@ void o_zui_button::restart_sound() const {
 }
 
 void o_zui_button::on_step() {
-    if (!on(__enabled) || !on(__visible)) {
+    if (!zui_on(__enabled) || !zui_on(__visible)) {
         pressed = 0;
         return;
     }
-    if (pointer_went_down() && on(__hover)) {
+    if (pointer_went_down() && zui_on(__hover)) {
         pressed = 1;
         restart_sound();
     }
     if (pointer_went_up()) {
-        const bool fires = on(pressed) && on(__hover);
+        const bool fires = zui_on(pressed) && zui_on(__hover);
         pressed = 0;
         if (fires) fire();
     }
@@ -64,12 +60,13 @@ void o_zui_button::on_user(int n) {
     const eng::Real w = __width;
     const eng::Real h = __height;
     g.set_font(g2().FONT_12);
-    const eng::Colour colour = on(pressed) ? zui_darken(image_blend, kPressedDarken) : image_blend;
+    const eng::Colour colour =
+        zui_on(pressed) ? zui_darken(image_blend, kPressedDarken) : image_blend;
     if (sprite >= 0)
         g.draw_sprite_ext(sprite, image_index, w / 2, h / 2, sprite_xscale, sprite_yscale,
                           image_angle, colour, 1);
     const eng::Colour text =
-        on(pressed) ? zui_darken(caption_color, kPressedDarken) : caption_color;
+        zui_on(pressed) ? zui_darken(caption_color, kPressedDarken) : caption_color;
     auto draw_over = [&] {
         g.draw_sprite_ext(oversprite, image_index, w / 2, h / 2, image_xscale, image_yscale,
                           image_angle, text, image_alpha);
@@ -110,13 +107,13 @@ void o_ui_button::on_user(int n) {
     g.set_halign(eng::HAlign::left);
     g.set_valign(eng::VAlign::middle);
     if (sprite > -1) {
-        g.set_colour(on(pressed) ? zui_darken(image_blend, kPressedDarken) : image_blend);
+        g.set_colour(zui_on(pressed) ? zui_darken(image_blend, kPressedDarken) : image_blend);
         g.set_alpha(1);
         x_ui_draw_panel(sprite, highlight == 1 ? 1 : 0, 0, 0, w, h);
     }
     const eng::Colour text =
-        on(pressed) ? zui_darken(caption_color, kPressedDarken) : caption_color;
-    const eng::Real alpha = on(__enabled) ? 1 : 0.5;
+        zui_on(pressed) ? zui_darken(caption_color, kPressedDarken) : caption_color;
+    const eng::Real alpha = zui_on(__enabled) ? 1 : 0.5;
     g.set_colour(text);
     g.set_alpha(alpha);
     eng::TextOpts o;
@@ -143,22 +140,22 @@ o_zui_button_turbo::o_zui_button_turbo() {
 }
 
 void o_zui_button_turbo::on_step() {
-    if (!on(__enabled) || !on(__visible)) {
+    if (!zui_on(__enabled) || !zui_on(__visible)) {
         pressed = 0;
         turboing = 0;
         return;
     }
     const eng::Real d = delta_hud_current;
-    if (pointer_went_down() && on(__hover)) {
+    if (pointer_went_down() && zui_on(__hover)) {
         turboing = 0;
         turbo_speed = 0;
         pressed = 1;
         restart_sound();
         turbo_delay = 18;
     }
-    if (pointer_held() && on(pressed)) {
+    if (pointer_held() && zui_on(pressed)) {
         turbo_delay -= d;
-        if (on(__hover) && turbo_delay <= 0) {
+        if (zui_on(__hover) && turbo_delay <= 0) {
             turboing = 1;
             turbo_speed += d;
             turbo_delay = std::clamp(9 - std::sqrt(turbo_speed), 1.0, 8.0);
@@ -167,7 +164,7 @@ void o_zui_button_turbo::on_step() {
         }
     }
     if (pointer_went_up()) {
-        const bool fires = on(pressed) && on(__hover) && turboing == 0;
+        const bool fires = zui_on(pressed) && zui_on(__hover) && turboing == 0;
         pressed = 0;
         if (fires) event_user(5);
     }

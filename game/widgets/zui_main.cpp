@@ -16,11 +16,6 @@ namespace vm {
 
 namespace {
 
-// A numeric field used as a flag counts as set at 1 or more.
-bool on(int flag) {
-    return flag >= 1;
-}
-
 ZuiWidget* child_at(const ZuiWidget& w, int i) {
     if (i < 0 || static_cast<std::size_t>(i) >= w.__child.size()) return nullptr;
     return zui_get(w.__child[static_cast<std::size_t>(i)]);
@@ -218,11 +213,11 @@ void zui_x_child_swap(ZuiWidget& self, int a, int b) {
 
 void zui_draw(ZuiWidget& w, eng::Real ox, eng::Real oy, eng::Real px, eng::Real py) {
     write_geometry(w, ox, oy, px, py);
-    if (!on(w.__visible)) return;
+    if (!zui_on(w.__visible)) return;
     eng::Gfx& g = eng::rt().gfx;
     set_widget_transform(g, w);
     w.event_user(15);
-    if (!on(w.__auto)) return;
+    if (!zui_on(w.__auto)) return;
     const eng::Real cx = w.__dx - w.__sx * w.__ax;
     const eng::Real cy = w.__dy - w.__sy * w.__ay;
     for (int i = 0; i < child_count(w); ++i)
@@ -232,7 +227,7 @@ void zui_draw(ZuiWidget& w, eng::Real ox, eng::Real oy, eng::Real px, eng::Real 
 void zui_draw_scroller(ZuiWidget& w, eng::Real ox, eng::Real oy, eng::Real px, eng::Real py,
                        eng::Real bx, eng::Real by, eng::Real ex, eng::Real ey) {
     write_geometry(w, ox, oy, px, py);
-    if (!on(w.__visible)) return;
+    if (!zui_on(w.__visible)) return;
     eng::Runtime& r = eng::rt();
     eng::Gfx& g = r.gfx;
     global2& g2r = g2();
@@ -247,7 +242,7 @@ void zui_draw_scroller(ZuiWidget& w, eng::Real ox, eng::Real oy, eng::Real px, e
     g.set_uniform_f(ue, {static_cast<float>(ex), static_cast<float>(ey)});
     w.event_user(15);
     g.set_shader(g2r.shader_bypass);
-    if (!on(w.__auto)) return;
+    if (!zui_on(w.__auto)) return;
     const eng::Real cx = w.__dx - w.__sx * w.__ax;
     const eng::Real cy = w.__dy - w.__sy * w.__ay;
     for (int i = 0; i < child_count(w); ++i)
@@ -265,7 +260,7 @@ int zui_update(ZuiWidget& w) {
     const eng::Real height = w.__height * w.__sy;
     const bool inside = left <= g.__zui_mx && g.__zui_mx < left + width && top <= g.__zui_my &&
                         g.__zui_my < top + height;
-    if (on(w.__visible) && on(w.__enabled) && inside) {
+    if (zui_on(w.__visible) && zui_on(w.__enabled) && inside) {
         for (int i = child_count(w) - 1; i >= 0; --i) {
             ZuiWidget* c = child_at(w, i);
             if (c != nullptr && zui_update(*c) == 1) return 1;
@@ -284,7 +279,7 @@ void zui_update_begin(ZuiWidget& w) {
 }
 
 void zui_update_debug(ZuiWidget& w) {
-    if (!on(w.__visible)) return;
+    if (!zui_on(w.__visible)) return;
     eng::Runtime& r = eng::rt();
     global2& g = g2();
     const eng::Real px = r.pointer_room_x(0);
@@ -299,7 +294,7 @@ void zui_update_debug(ZuiWidget& w) {
         if (r.input.mouse_released(eng::MouseButton::Right)) g.__zui_debug_holded = eng::kNoone;
         return;
     }
-    if (on(w.__hover) && r.input.mouse_pressed(eng::MouseButton::Right)) {
+    if (zui_on(w.__hover) && r.input.mouse_pressed(eng::MouseButton::Right)) {
         g.__zui_debug_holded = w.id();
         g.__zui_debug_x = w.__x - px;
         g.__zui_debug_y = w.__y - py;

@@ -97,6 +97,12 @@ ZuiWidget& zui_add_child(ZuiWidget& parent, ZuiWidget& w);
 // (nothing changed) when w is not a child.
 bool zui_remove_child(ZuiWidget& parent, eng::InstId w);
 
+// A numeric field used as a flag (__enabled, __visible, pressed...) counts as
+// set at 1 or more.
+inline bool zui_on(int flag) {
+    return flag >= 1;
+}
+
 // Lays out and draws w's subtree from the origin and scale of its parent.
 void zui_draw(ZuiWidget& w, eng::Real ox, eng::Real oy, eng::Real px, eng::Real py);
 // The same through the clip shader: begin and end are the lower-left and

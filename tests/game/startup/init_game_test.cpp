@@ -15,6 +15,8 @@
 #include "engine/runtime/program.h"
 #include "engine/runtime/runtime.h"
 #include "game/assets/sounds.h"
+#include "game/core/frame_sync.h"
+#include "game/core/gamepad.h"
 #include "game/core/global2.h"
 #include "game/core/init_game.h"
 #include "game/core/save_file.h"
@@ -123,6 +125,27 @@ TEST_F(StartUp, FirstStartWritesTheSaveBeforeTheLogoRoom) {
     EXPECT_EQ(r.world.count(eng::type_of<o_zui_main>()), 1);
     EXPECT_EQ(r.world.count(eng::type_of<__localize>()), 1);
     EXPECT_EQ(r.world.count(eng::type_of<init_game>()), 0);
+    EXPECT_EQ(r.world.count(eng::type_of<sys_gamepad>()), 1);
+    EXPECT_EQ(r.world.count(eng::type_of<sys_frame_sync>()), 1);
+    // The number fonts, after the text fonts, each from its own glyph sprite
+    // with neighbouring glyphs overlapping by a pixel.
+    struct Font {
+        int id, sprite;
+        std::u32string glyphs;
+    };
+    const global2& g = g2();
+    for (const Font& f : {Font{g.normal_number_fnt, 144, U"0123456789."},
+                          Font{g.skill_number_fnt, 148, U"0123456789."},
+                          Font{g.combo_number_fnt, 151, U"0123456789"},
+                          Font{g.exp_number_fnt, 150, U"0123456789"}}) {
+        const eng::FontInfo* info = r.assets.font(f.id);
+        ASSERT_NE(info, nullptr) << f.sprite;
+        EXPECT_GE(f.id, eng::kTextFontCount);
+        EXPECT_EQ(info->sprite, f.sprite);
+        EXPECT_EQ(info->glyphs, f.glyphs);
+        EXPECT_EQ(info->separation, -1);
+    }
+    EXPECT_EQ(g.exp_number_fnt, g.normal_number_fnt + 7);
     // The widget root takes the fitted view: 480 lines, the display's aspect.
     ASSERT_NE(zui_main(), nullptr);
     EXPECT_EQ(zui_main()->__height, 480);
