@@ -356,6 +356,7 @@ class Gfx final {
     DrawCmd make(DrawOp op) const;
     const FontInfo* current_font() const;
     Real line_height(Real separation) const;
+    TextSize size_of(const std::vector<std::string>& lines, const TextOpts& opts) const;
     int resolve_frame(int sprite, Real frame) const;
 
     const Assets& assets_;

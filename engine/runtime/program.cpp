@@ -55,10 +55,14 @@ int run_program(const std::vector<std::string>& args,
 
     std::optional<InputScript> script;
     if (!o.input_file.empty()) {
+        // A folder opens like a file and reads as nothing; it is no script.
+        std::error_code file_ec;
         std::ifstream in(o.input_file, std::ios::binary);
-        if (!in) return refuse(err, "--input: cannot read " + o.input_file);
+        if (!in || !std::filesystem::is_regular_file(o.input_file, file_ec))
+            return refuse(err, "--input: cannot read " + o.input_file);
         std::stringstream text;
         text << in.rdbuf();
+        if (in.bad()) return refuse(err, "--input: cannot read " + o.input_file);
         std::string error;
         script = InputScript::parse(text.str(), &error);
         if (!script) return refuse(err, "--input " + o.input_file + ": " + error);

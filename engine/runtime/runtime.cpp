@@ -84,13 +84,18 @@ void Runtime::run(int frames) {
     for (int i = 0; i < frames && !quit_requested(); ++i) frame();
 }
 
+const std::vector<Instance*>& Runtime::walk() {
+    world.snapshot_into(kAll, walk_);
+    return walk_;
+}
+
 void Runtime::phase(void (Instance::*handler)()) {
-    for (Instance* i : world.snapshot(kAll))
+    for (Instance* i : walk())
         if (alive_active(i)) (i->*handler)();
 }
 
 void Runtime::run_alarms() {
-    for (Instance* i : world.snapshot(kAll)) {
+    for (Instance* i : walk()) {
         // An alarm that one of this instance's alarms arms in this frame
         // ("alarm 1 in 1 frame") counts from the next frame, like any other.
         const auto armed = i->alarm;
@@ -106,7 +111,7 @@ void Runtime::run_alarms() {
 }
 
 void Runtime::run_motion() {
-    for (Instance* i : world.snapshot(kAll)) {
+    for (Instance* i : walk()) {
         if (!alive_active(i)) continue;
         if (i->friction != 0) {
             const Real speed = std::hypot(i->hspeed, i->vspeed);
@@ -127,7 +132,7 @@ void Runtime::run_motion() {
 
 void Runtime::run_outside() {
     const Real w = rooms.width(), h = rooms.height();
-    for (Instance* i : world.snapshot(kAll)) {
+    for (Instance* i : walk()) {
         if (!alive_active(i)) continue;
         const BBox b = assets.bbox(*i);
         if (!overlaps(b, 0, 0, w, h)) i->on_outside_room();
@@ -138,7 +143,7 @@ void Runtime::run_outside() {
 }
 
 void Runtime::run_animation() {
-    for (Instance* i : world.snapshot(kAll)) {
+    for (Instance* i : walk()) {
         if (!alive_active(i)) continue;
         i->image_index += i->image_speed;
         const int n = assets.sprite_frames(i->sprite_index);
@@ -334,10 +339,10 @@ void Runtime::frame() {
         auto events = std::move(async_);
         async_.clear();
         for (const AsyncEvent& e : events)
-            for (Instance* i : world.snapshot(kAll))
+            for (Instance* i : walk())
                 if (alive_active(i)) i->on_async(e);
     }
-    for (Instance* i : world.snapshot(kAll)) {
+    for (Instance* i : walk()) {
         i->xprevious = i->x;
         i->yprevious = i->y;
     }

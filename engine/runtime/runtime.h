@@ -164,6 +164,9 @@ class Runtime final {
     Real pointer_room_y(int touch = 0) const;
 
   private:
+    // The active instances now, in creation order, in a buffer the frame's
+    // phases share (one after another, never nested) instead of a new list each.
+    const std::vector<Instance*>& walk();
     void phase(void (Instance::*handler)());
     void run_alarms();
     void run_motion();
@@ -182,6 +185,7 @@ class Runtime final {
     std::function<void(Runtime&)> collision_phase_;
     std::function<void(std::vector<DepthDrawer>&)> depth_drawers_;
     std::vector<AsyncEvent> async_;
+    std::vector<Instance*> walk_;
     std::optional<InputScript> script_;
     std::uint64_t last_micros_ = 0;
     std::uint64_t last_frame_micros_ = 0;

@@ -220,6 +220,25 @@ TEST_F(CollisionTest, TurnedAndScaledMasksCoverTheirShape) {
     EXPECT_EQ(col.collision_point(8, 8, eng::type_of<cl_box>(), true, nullptr), nullptr);
 }
 
+// The box the instance reports (bbox_left..., "outside the room") is the
+// collision box, exact at quarter turns, so an edge test and a query agree.
+TEST_F(CollisionTest, AnInstancesOwnBoxIsItsCollisionBox) {
+    auto* box = run.world.create<cl_box>(0, 0);
+    const struct {
+        eng::Real xs, ys, angle;
+    } cases[] = {{1, 1, 0}, {3, 0.5, 90}, {-2, 1, 180}, {1, 2, 270}, {1, 1, 45}, {2, 1, -30}};
+    for (const auto& c : cases) {
+        box->image_xscale = c.xs;
+        box->image_yscale = c.ys;
+        box->image_angle = c.angle;
+        const eng::BBox a = box->bbox(), b = col.bbox(*box);
+        EXPECT_EQ(a.left, b.left) << c.angle;
+        EXPECT_EQ(a.top, b.top) << c.angle;
+        EXPECT_EQ(a.right, b.right) << c.angle;
+        EXPECT_EQ(a.bottom, b.bottom) << c.angle;
+    }
+}
+
 TEST_F(CollisionTest, ShapesMeetByTheirAreaNotTheirBoxes) {
     struct Case {
         int mask_a;

@@ -116,6 +116,22 @@ TEST(Program, RunsTheGivenFramesAndRefusesBadOptions) {
     std::filesystem::remove_all(dir);
 }
 
+// A folder given as the input script is no script: refused, not run as an
+// empty one.
+TEST(Program, AnInputFileThatIsAFolderIsRefused) {
+    const auto dir = std::filesystem::temp_directory_path() / "vesmire_program_input_dir";
+    std::filesystem::create_directories(dir);
+    int registered = 0;
+    std::FILE* sink = std::tmpfile();
+    EXPECT_EQ(eng::run_program({"--headless", "--frames", "1", "--data-dir", (dir / "d").string(),
+                                "--input", dir.string()},
+                               [&](eng::Runtime&) { ++registered; }, sink, sink),
+              2);
+    EXPECT_EQ(registered, 0);
+    std::fclose(sink);
+    std::filesystem::remove_all(dir);
+}
+
 }  // namespace
 
 namespace {
