@@ -6,10 +6,13 @@
 #include "game/assets/sprites_loading.h"
 #include "game/core/frame_sync.h"
 #include "game/core/global2.h"
+#include "game/core/init_game.h"
 #include "game/core/rooms.h"
 #include "game/core/session.h"
+#include "game/items/database.h"
 #include "game/moves/timeline_registry.h"
 #include "game/text/languages.h"
+#include "game/widgets/widgets.h"
 
 namespace vm {
 
@@ -18,15 +21,19 @@ void game_register(eng::Runtime& run) {
     localize_define_types();
     x_session_define_type();
     frame_sync_define_types();
+    widgets_define_types();
+    database_define_type();
+    init_game_define_type();
     register_actor_sprites(run.assets);
     register_loading_sprites(run.assets);
     register_sounds(run);
     register_move_timelines(run.timelines);
 
-    // Room 0 holds the start-up; until it exists the room is empty.
+    // Room 0 holds the start-up and nothing else.
     eng::RoomDef start;
     start.number = 0;
     start.name = "room_init";
+    start.instances.push_back({eng::type_of<init_game>(), 0, 0, {}});
     run.rooms.define(std::move(start));
     register_rooms(run);
 }

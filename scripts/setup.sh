@@ -7,6 +7,11 @@ packages=(
   cmake ninja-build g++ pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
+  # The window backend: SDL2 with its mixer, text and image libraries, GL
+  # headers, a virtual display with Mesa's software GL for the renderer tests,
+  # the fonts the text sets are made from and hb-subset to cut them down.
+  libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libsdl2-image-dev libgles-dev
+  xvfb xauth libgl1-mesa-dri fonts-dejavu-core fonts-noto-cjk libharfbuzz-bin
 )
 
 missing=()

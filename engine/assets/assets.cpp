@@ -1,10 +1,7 @@
 #include "engine/assets/assets.h"
 
-#include <algorithm>
-#include <cmath>
-
+#include "engine/collision/mask.h"
 #include "engine/core/log.h"
-#include "engine/core/math.h"
 #include "engine/world/instance.h"
 
 namespace eng {
@@ -54,34 +51,11 @@ int Assets::sprite_frames(int number) const {
     return s != nullptr ? s->frames : 0;
 }
 
+// One box rule for the whole engine: the collision mask's, exact at quarter turns.
 BBox Assets::bbox(const Instance& inst) const {
-    const SpriteInfo* s = sprite(inst.mask_index >= 0 ? inst.mask_index : inst.sprite_index);
-    if (s == nullptr) return {inst.x, inst.y, inst.x, inst.y};
-    // Corners of the box relative to the origin; right and bottom are the far
-    // edges of their pixels, so a 20 px box centred on 10 spans -10..10.
-    const Real l = s->bbox.left - s->xorigin, r = s->bbox.right + 1 - s->xorigin;
-    const Real t = s->bbox.top - s->yorigin, b = s->bbox.bottom + 1 - s->yorigin;
-    const Real c = dcos(inst.image_angle), sn = dsin(inst.image_angle);
-    Real minx = 0, maxx = 0, miny = 0, maxy = 0;
-    bool first = true;
-    for (Real cx : {l, r}) {
-        for (Real cy : {t, b}) {
-            const Real px = cx * inst.image_xscale, py = cy * inst.image_yscale;
-            // Counter-clockwise on screen with y down.
-            const Real rx = px * c + py * sn, ry = -px * sn + py * c;
-            if (first) {
-                minx = maxx = rx;
-                miny = maxy = ry;
-                first = false;
-            } else {
-                minx = std::min(minx, rx);
-                maxx = std::max(maxx, rx);
-                miny = std::min(miny, ry);
-                maxy = std::max(maxy, ry);
-            }
-        }
-    }
-    return {inst.x + minx, inst.y + miny, inst.x + maxx, inst.y + maxy};
+    const Mask m = instance_mask(*this, inst, inst.x, inst.y);
+    if (m.shape == MaskShape::none) return {inst.x, inst.y, inst.x, inst.y};
+    return m.box;
 }
 
 }  // namespace eng

@@ -53,6 +53,8 @@ public:
 class Audio final {
 public:
     explicit Audio(AudioOutput* output = nullptr) : output_(output) {}
+    // The window backend attaches its output once at start; null detaches it.
+    void set_output(AudioOutput* output) { output_ = output; }
 
     // The catalogue: each sound's group and length in seconds.
     void define_sound(SoundId id, int group, Real length_seconds, bool has_file = true);

@@ -19,8 +19,10 @@ Real box_gap(Real lo_a, Real hi_a, Real lo_b, Real hi_b) {
     return std::max<Real>({lo_a - hi_b, lo_b - hi_a, 0});
 }
 
+// No move in the game goes near the cap; it keeps a wild distance from overflowing.
 int whole_steps(Real max_dist) {
-    return max_dist >= 1 ? static_cast<int>(std::floor(max_dist)) : 0;
+    if (!(max_dist >= 1)) return 0;
+    return static_cast<int>(std::floor(std::min<Real>(max_dist, 1e6)));
 }
 
 }  // namespace
@@ -33,8 +35,14 @@ Mask Collision::mask_at(const Instance& inst, Real x, Real y) const {
     return instance_mask(assets_, inst, x, y);
 }
 
+bool Collision::meets(const Mask& m, const Instance& o) const {
+    return may_meet(assets_, o, m.box) && overlaps(m, mask(o));
+}
+
 template <class F>
 Instance* Collision::first_where(TypeId type, const Instance* exclude, F&& hit) const {
+    if (type == kAll)
+        return world_.find_active([&](const Instance& i) { return &i != exclude && hit(i); });
     world_.snapshot_into(type, scratch_);
     for (Instance* i : scratch_)
         if (i != exclude && hit(*i)) return i;
@@ -44,15 +52,14 @@ Instance* Collision::first_where(TypeId type, const Instance* exclude, F&& hit) 
 bool Collision::place_free(const Instance& self, Real x, Real y) const {
     const Mask m = mask_at(self, x, y);
     if (m.shape == MaskShape::none) return true;
-    return first_where(kAll, &self, [&](const Instance& o) {
-               return o.solid && overlaps(m, mask(o));
-           }) == nullptr;
+    return first_where(kAll, &self, [&](const Instance& o) { return o.solid && meets(m, o); }) ==
+           nullptr;
 }
 
 Instance* Collision::instance_place(const Instance& self, Real x, Real y, TypeId type) const {
     const Mask m = mask_at(self, x, y);
     if (m.shape == MaskShape::none) return nullptr;
-    return first_where(type, &self, [&](const Instance& o) { return overlaps(m, mask(o)); });
+    return first_where(type, &self, [&](const Instance& o) { return meets(m, o); });
 }
 
 int Collision::instance_place_list(const Instance& self, Real x, Real y, TypeId type,
@@ -62,7 +69,7 @@ int Collision::instance_place_list(const Instance& self, Real x, Real y, TypeId 
     world_.snapshot_into(type, scratch_);
     int n = 0;
     for (Instance* i : scratch_) {
-        if (i == &self || !overlaps(m, mask(*i))) continue;
+        if (i == &self || !meets(m, *i)) continue;
         out.push_back(i);
         ++n;
     }
@@ -148,10 +155,21 @@ void Collision::add_event(TypeId type, TypeId other) {
 
 void Collision::run_events(const std::function<void(Instance&, Instance&)>& raise) const {
     if (events_.empty()) return;
-    // Handlers may run queries (which use scratch_), so the walk keeps its own lists.
-    std::vector<Instance*> everyone = world_.snapshot(kAll);
+    // Like every phase, the walk is over the instances active when it starts
+    // (as selves and as others); handlers may run queries, which use
+    // scratch_, so the walk keeps its own lists.
+    const std::vector<Instance*> everyone = world_.snapshot(kAll);
+    std::vector<std::pair<TypeId, std::vector<Instance*>>> of_type;
+    auto candidates = [&](TypeId other) -> const std::vector<Instance*>& {
+        for (const auto& [t, list] : of_type)
+            if (t == other) return list;
+        std::vector<Instance*> list;
+        for (Instance* i : everyone)
+            if (other == kAll || i->is_a(other)) list.push_back(i);
+        of_type.emplace_back(other, std::move(list));
+        return of_type.back().second;
+    };
     std::vector<TypeId> others;
-    std::vector<Instance*> candidates;
     for (Instance* self : everyone) {
         if (!usable(self)) continue;
         others.clear();
@@ -160,8 +178,9 @@ void Collision::run_events(const std::function<void(Instance&, Instance&)>& rais
                 std::find(others.begin(), others.end(), e.other) == others.end())
                 others.push_back(e.other);
         for (TypeId other : others) {
-            world_.snapshot_into(other, candidates);
-            for (Instance* o : candidates) {
+            // of_type grows only in candidates(), never during this walk.
+            const std::vector<Instance*>& list = candidates(other);
+            for (Instance* o : list) {
                 if (!usable(self)) break;
                 if (o == self || !usable(o)) continue;
                 if (overlaps(mask(*self), mask(*o))) raise(*self, *o);

@@ -83,14 +83,16 @@ class Collision final {
     // Collision events: every frame, in its collision phase, each instance
     // of `type` (and its children) receives on_collision(other) once for
     // each instance of `other` (and its children) its mask overlaps. Walks
-    // the instances in creation order, the registered types of each in
-    // registration order; an instance destroyed or deactivated on the way is
-    // skipped at once. Registering a pair twice changes nothing.
+    // the instances active when the phase starts in creation order, the
+    // registered types of each in registration order; an instance destroyed
+    // or deactivated on the way is skipped at once, one made on the way takes
+    // part next frame. Registering a pair twice changes nothing.
     void add_event(TypeId type, TypeId other);
     // The frame's collision phase; `raise` runs the handler.
     void run_events(const std::function<void(Instance& self, Instance& other)>& raise) const;
 
   private:
+    bool meets(const Mask& m, const Instance& o) const;
     template <class F>
     Instance* first_where(TypeId type, const Instance* exclude, F&& hit) const;
 

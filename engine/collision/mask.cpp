@@ -130,6 +130,7 @@ Mask instance_mask(const Assets& assets, const Instance& inst, Real x, Real y) {
     if (l > r) std::swap(l, r);
     if (t > b) std::swap(t, b);
     const MaskShape shape = sp->mask == MaskKind::ellipse ? MaskShape::ellipse : MaskShape::rect;
+    if (inst.image_angle == 0) return aligned_box(shape, x + l, y + t, x + r, y + b);
     const Turn tr = turn_of(inst.image_angle);
     // Counter-clockwise on screen with y down: (px, py) -> (px c + py s, -px s + py c).
     if (tr.s == 0 && tr.c == 1) return aligned_box(shape, x + l, y + t, x + r, y + b);
@@ -150,6 +151,21 @@ Mask instance_mask(const Assets& assets, const Instance& inst, Real x, Real y) {
     const Real ey = std::abs(tr.s) * m.hx + std::abs(tr.c) * m.hy;
     m.box = {m.cx - ex, m.cy - ey, m.cx + ex, m.cy + ey};
     return m;
+}
+
+bool may_meet(const Assets& assets, const Instance& inst, const BBox& box) {
+    if (inst.image_angle != 0) return true;
+    const SpriteInfo* sp =
+        assets.sprite(inst.mask_index >= 0 ? inst.mask_index : inst.sprite_index);
+    if (sp == nullptr) return false;
+    Real l = inst.x + (sp->bbox.left - sp->xorigin) * inst.image_xscale;
+    Real r = inst.x + (sp->bbox.right + 1 - sp->xorigin) * inst.image_xscale;
+    if (l > r) std::swap(l, r);
+    if (std::min(r, box.right) - std::max(l, box.left) <= kEdgeTolerance) return false;
+    Real t = inst.y + (sp->bbox.top - sp->yorigin) * inst.image_yscale;
+    Real b = inst.y + (sp->bbox.bottom + 1 - sp->yorigin) * inst.image_yscale;
+    if (t > b) std::swap(t, b);
+    return std::min(b, box.bottom) - std::max(t, box.top) > kEdgeTolerance;
 }
 
 Mask rect_mask(Real x1, Real y1, Real x2, Real y2) {

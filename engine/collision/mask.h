@@ -41,6 +41,10 @@ Turn turn_of(Real degrees);
 // rectangular and precise sprite masks, ellipse for elliptic ones. No sprite:
 // no mask, which overlaps nothing.
 Mask instance_mask(const Assets& assets, const Instance& inst, Real x, Real y);
+// A cheap first test for the queries: false when the instance's mask surely
+// misses the box (it may answer true for a mask that misses it, never false
+// for one that meets it).
+bool may_meet(const Assets& assets, const Instance& inst, const BBox& box);
 // An axis-aligned rectangle over [min(x1, x2), max(x1, x2)) x [min(y1, y2), max(y1, y2)).
 Mask rect_mask(Real x1, Real y1, Real x2, Real y2);
 Mask circle_mask(Real x, Real y, Real r);

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/core/math.h"
+
 namespace eng {
 namespace {
 
@@ -45,18 +47,23 @@ std::uint64_t Rng::next_u64() {
 
 Real Rng::next_unit() { return static_cast<Real>(next_u64() >> 11) * 0x1.0p-53; }
 
+// Bounds are game numbers and may be anything: they saturate to 64 bits (NaN
+// reads as 0) and the span is counted unsigned, so no bound overflows.
 std::int64_t Rng::irandom(Real n) {
-    const auto hi = static_cast<std::int64_t>(std::floor(n));
+    const std::int64_t hi = to_int64(std::floor(n));
     if (hi <= 0) return 0;
-    return static_cast<std::int64_t>(next_u64() % static_cast<std::uint64_t>(hi + 1));
+    return static_cast<std::int64_t>(next_u64() % (static_cast<std::uint64_t>(hi) + 1));
 }
 
 std::int64_t Rng::irandom_range(Real a, Real b) {
     if (a > b) std::swap(a, b);
-    const auto lo = static_cast<std::int64_t>(std::ceil(a));
-    const auto hi = static_cast<std::int64_t>(std::floor(b));
+    const std::int64_t lo = to_int64(std::ceil(a));
+    const std::int64_t hi = to_int64(std::floor(b));
     if (hi <= lo) return lo;
-    return lo + static_cast<std::int64_t>(next_u64() % static_cast<std::uint64_t>(hi - lo + 1));
+    const std::uint64_t span = static_cast<std::uint64_t>(hi) - static_cast<std::uint64_t>(lo) + 1;
+    // A span of 0 is every 64-bit number.
+    const std::uint64_t k = span == 0 ? next_u64() : next_u64() % span;
+    return static_cast<std::int64_t>(static_cast<std::uint64_t>(lo) + k);
 }
 
 Rng& game_rng() {

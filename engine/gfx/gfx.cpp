@@ -112,8 +112,11 @@ void Gfx::set_blend_factors(BlendFactor src, BlendFactor dst) {
 int Gfx::resolve_frame(int sprite, Real frame) const {
     const int n = assets_.sprite_frames(sprite);
     if (n <= 0) return -1;
-    const auto f = static_cast<long long>(std::floor(frame));
-    return static_cast<int>(((f % n) + n) % n);
+    // fmod is exact for every double, where a cast of a huge frame would overflow.
+    if (!std::isfinite(frame)) return 0;
+    Real f = std::fmod(std::floor(frame), static_cast<Real>(n));
+    if (f < 0) f += n;
+    return static_cast<int>(f);
 }
 
 void Gfx::draw_sprite(int sprite, Real frame, Real x, Real y) {
@@ -204,7 +207,10 @@ std::vector<std::string> Gfx::layout_lines(std::string_view text, Real wrap) con
 }
 
 TextSize Gfx::measure_text(std::string_view text, const TextOpts& opts) const {
-    const auto lines = layout_lines(text, opts.wrap);
+    return size_of(layout_lines(text, opts.wrap), opts);
+}
+
+TextSize Gfx::size_of(const std::vector<std::string>& lines, const TextOpts& opts) const {
     const FontInfo* font = current_font();
     Real w = 0;
     for (const auto& l : lines) {
@@ -230,7 +236,7 @@ void Gfx::draw_text_ext(Real x, Real y, std::string_view text, const TextOpts& o
     c.corners = opts.corners
                     ? opts.corner
                     : std::array<Colour, 4>{st_.colour, st_.colour, st_.colour, st_.colour};
-    const TextSize size = measure_text(text, opts);
+    const TextSize size = size_of(c.lines, opts);
     c.x2 = size.w, c.y2 = size.h;
     backend_->submit(std::move(c));
 }
@@ -376,6 +382,15 @@ void Gfx::draw_particles(int system) {
     }
     DrawCmd c = make(DrawOp::particles);
     c.index = system;
+    backend_->submit(std::move(c));
+}
+
+void Gfx::draw_particle_shape(int shape, Real x, Real y, Real xscale, Real yscale, Real angle,
+                              Colour colour, Real alpha) {
+    DrawCmd c = make(DrawOp::particles);
+    c.index = shape;
+    c.x = x, c.y = y, c.xscale = xscale, c.yscale = yscale, c.angle = angle, c.colour = colour,
+    c.alpha = alpha;
     backend_->submit(std::move(c));
 }
 

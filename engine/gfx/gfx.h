@@ -128,7 +128,7 @@ struct DrawCmd {
     TextureRef texture;
     std::vector<Vertex> vertices;
     int target = -1;  // draw_target
-    int index = -1;   // uniform index, sampler index, particle system
+    int index = -1;   // uniform index, sampler index, particle shape (a system without a drawer)
     std::vector<float> values;
 };
 
@@ -317,6 +317,11 @@ class Gfx final {
         particle_drawer_ = std::move(drawer);
     }
     void draw_particles(int system);
+    // One particle of a built-in shape (engine/particles), recorded as
+    // DrawOp::particles with index = the shape: the shape's white image,
+    // centred on (x, y), scaled, turned and tinted like a sprite.
+    void draw_particle_shape(int shape, Real x, Real y, Real xscale, Real yscale, Real angle,
+                             Colour colour, Real alpha);
 
     // The GUI layer's size in GUI pixels.
     void set_gui_size(int w, int h) {
@@ -351,6 +356,7 @@ class Gfx final {
     DrawCmd make(DrawOp op) const;
     const FontInfo* current_font() const;
     Real line_height(Real separation) const;
+    TextSize size_of(const std::vector<std::string>& lines, const TextOpts& opts) const;
     int resolve_frame(int sprite, Real frame) const;
 
     const Assets& assets_;

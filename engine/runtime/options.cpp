@@ -82,7 +82,8 @@ ParsedOptions parse_platform_options(const std::vector<std::string>& args, const
             continue;
         }
         const bool takes_value = a == "--frames" || a == "--data-dir" || a == "--os" ||
-                                 a == "--lang" || a == "--config" || a == "--input";
+                                 a == "--lang" || a == "--config" || a == "--input" ||
+                                 a == "--screenshot";
         if (!takes_value)
             return fail("unknown option: " + (printable(a) ? a : std::string("(unprintable)")));
         if (i + 1 >= args.size()) return fail(a + " needs a value");
@@ -96,6 +97,7 @@ ParsedOptions parse_platform_options(const std::vector<std::string>& args, const
         } else if (a == "--data-dir") {
             if (v.empty() || !printable(v)) return fail("--data-dir needs a folder name");
             o.data_dir = v;
+            o.data_dir_given = true;
         } else if (a == "--os") {
             if (v.empty() || !printable(v)) return fail("--os needs a name");
             o.os_name = v;
@@ -107,6 +109,9 @@ ParsedOptions parse_platform_options(const std::vector<std::string>& args, const
         } else if (a == "--config") {
             if (!printable(v)) return fail("--config needs a printable name");
             o.config_name = v;
+        } else if (a == "--screenshot") {
+            if (v.empty() || !printable(v)) return fail("--screenshot needs a file name");
+            o.screenshot = v;
         } else {
             if (v.empty() || !printable(v)) return fail("--input needs a file name");
             o.input_file = v;

@@ -23,15 +23,19 @@ namespace eng {
 //   --config NAME      the build configuration name (default empty)
 //   --input FILE       scripted input for the headless backend
 //   --log              print the debug log lines to standard error
+//   --screenshot FILE  the window backend writes the last frame run (see
+//                      --frames) to FILE as a PNG
 struct PlatformOptions {
     bool headless = false;
     std::optional<std::int64_t> frames;
     std::string data_dir;
+    bool data_dir_given = false;  // else the window backend may pick the OS's own folder
     OsType os = OsType::Android;
     std::string os_name = "android";
     std::string language;
     std::string config_name;
     std::string input_file;
+    std::string screenshot;
     bool log = false;
 };
 

@@ -55,12 +55,17 @@ Runtime::Runtime(const RuntimeOptions& options)
     : recorder(assets),
       gfx(assets, recorder),
       collision(world, assets),
+      // A stream of its own, so the game's rolls do not depend on particle counts.
+      particles(assets, options.seed ^ 0x9E3779B97F4A7C15ull),
       rooms(world),
       os(options.os),
       fs(options.data_dir, options.asset_dir),
       rng(game_rng()) {
     world.set_assets(&assets);
-    rng.set_seed(options.seed);
+    gfx.set_particle_drawer([this](Gfx& g, int ps) { particles.system_draw(ps, g); });
+    // A fresh generator per run (reseed counter and entropy source too), so a
+    // run replays from its options alone.
+    rng = Rng(options.seed);
     clear_log();
     live_runs().push_back(this);
 }
@@ -79,13 +84,18 @@ void Runtime::run(int frames) {
     for (int i = 0; i < frames && !quit_requested(); ++i) frame();
 }
 
+const std::vector<Instance*>& Runtime::walk() {
+    world.snapshot_into(kAll, walk_);
+    return walk_;
+}
+
 void Runtime::phase(void (Instance::*handler)()) {
-    for (Instance* i : world.snapshot(kAll))
+    for (Instance* i : walk())
         if (alive_active(i)) (i->*handler)();
 }
 
 void Runtime::run_alarms() {
-    for (Instance* i : world.snapshot(kAll)) {
+    for (Instance* i : walk()) {
         // An alarm that one of this instance's alarms arms in this frame
         // ("alarm 1 in 1 frame") counts from the next frame, like any other.
         const auto armed = i->alarm;
@@ -101,7 +111,7 @@ void Runtime::run_alarms() {
 }
 
 void Runtime::run_motion() {
-    for (Instance* i : world.snapshot(kAll)) {
+    for (Instance* i : walk()) {
         if (!alive_active(i)) continue;
         if (i->friction != 0) {
             const Real speed = std::hypot(i->hspeed, i->vspeed);
@@ -122,7 +132,7 @@ void Runtime::run_motion() {
 
 void Runtime::run_outside() {
     const Real w = rooms.width(), h = rooms.height();
-    for (Instance* i : world.snapshot(kAll)) {
+    for (Instance* i : walk()) {
         if (!alive_active(i)) continue;
         const BBox b = assets.bbox(*i);
         if (!overlaps(b, 0, 0, w, h)) i->on_outside_room();
@@ -133,7 +143,7 @@ void Runtime::run_outside() {
 }
 
 void Runtime::run_animation() {
-    for (Instance* i : world.snapshot(kAll)) {
+    for (Instance* i : walk()) {
         if (!alive_active(i)) continue;
         i->image_index += i->image_speed;
         const int n = assets.sprite_frames(i->sprite_index);
@@ -168,7 +178,7 @@ void Runtime::draw_world() {
             c.x = b.x, c.y = b.y, c.xscale = b.xscale, c.yscale = b.yscale, c.colour = b.blend,
             c.alpha = b.alpha;
             c.left = b.htiled ? 1 : 0, c.top = b.vtiled ? 1 : 0;
-            recorder.submit(std::move(c));
+            gfx.backend().submit(std::move(c));
         }
     };
     draw_backgrounds(false);
@@ -185,6 +195,9 @@ void Runtime::draw_world() {
     for (std::size_t k = 0; k < rs.tile_layers.size(); ++k)
         if (rs.tile_layers[k].visible) items.push_back({rs.tile_layers[k].depth, 0, k, nullptr});
     std::vector<DepthDrawer> extra;
+    for (const Particles::DrawSlot& slot : particles.auto_drawn())
+        extra.push_back(
+            {slot.depth, [this, ps = slot.system](Gfx& g) { particles.system_draw(ps, g); }});
     if (depth_drawers_) depth_drawers_(extra);
     for (std::size_t k = 0; k < extra.size(); ++k) items.push_back({extra[k].depth, 1, k, nullptr});
     const auto instances = world.snapshot(kAll);
@@ -229,6 +242,9 @@ void Runtime::end_of_frame() {
         restart_ = false;
         rooms.leave_for_restart();
         draw_enabled_ = true;
+        // The game builds its particle systems again at start; the old ones
+        // would otherwise keep drawing what they held.
+        particles.forget_all();
         start();
     } else {
         rooms.apply_pending();
@@ -323,10 +339,10 @@ void Runtime::frame() {
         auto events = std::move(async_);
         async_.clear();
         for (const AsyncEvent& e : events)
-            for (Instance* i : world.snapshot(kAll))
+            for (Instance* i : walk())
                 if (alive_active(i)) i->on_async(e);
     }
-    for (Instance* i : world.snapshot(kAll)) {
+    for (Instance* i : walk()) {
         i->xprevious = i->x;
         i->yprevious = i->y;
     }
@@ -340,8 +356,9 @@ void Runtime::frame() {
     run_outside();
     phase(&Instance::on_end_step);
     run_animation();
+    particles.auto_update();
     if (draw_enabled_) {
-        recorder.begin_frame();
+        gfx.backend().begin_frame();
         draw_world();
         draw_gui();
     }

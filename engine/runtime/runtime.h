@@ -15,6 +15,7 @@
 #include "engine/gfx/gfx.h"
 #include "engine/input/input.h"
 #include "engine/io/fs.h"
+#include "engine/particles/particles.h"
 #include "engine/platform/headless_os.h"
 #include "engine/world/room.h"
 #include "engine/world/timeline.h"
@@ -49,8 +50,10 @@ struct DepthDrawer {
 //   6. timelines; 7. built-in motion (friction, gravity, then hspeed/vspeed);
 //   8. collision events (Collision::add_event), then the extra collision hook;
 //   9. outside the room, then outside view 0;
-//  10. end step; 11. animation (image_index += image_speed, wrapped);
-//  12. world draw through view 0, then GUI draw, unless drawing is off;
+//  10. end step; 11. animation (image_index += image_speed, wrapped), then
+//      one step of every particle system with automatic update on;
+//  12. world draw through view 0 (auto-drawn particle systems by depth among
+//      the instances), then GUI draw, unless drawing is off;
 //  13. quit, game restart or room change, in that order of precedence;
 //      destroyed instances are freed.
 // Every phase walks a snapshot of the active instances in creation order.
@@ -68,6 +71,9 @@ class Runtime final {
     World world;
     // Masks, shape and place queries, and the collision events of phase 8.
     Collision collision;
+    // Particle systems: auto-updated ones step after the animation, auto-drawn
+    // ones are drawn by depth among the instances.
+    Particles particles;
     Rooms rooms;
     Timelines timelines;
     HeadlessOs os;
@@ -85,13 +91,28 @@ class Runtime final {
 
     std::int64_t frame_count() const { return frames_; }
 
-    // Ends the run after this frame.
-    void game_end() { os.request_quit(); }
+    // Ends the run after this frame. The program exits with the code given
+    // (0 a normal end; the game chooses any other).
+    void game_end(int exit_code = 0) {
+        exit_code_ = exit_code;
+        os.request_quit();
+    }
+    int exit_code() const { return exit_code_; }
     bool quit_requested() const { return os.quit_requested(); }
     // At the end of this frame: room end for everyone, every instance
-    // discarded without destroy handlers, kept rooms forgotten, drawing on,
-    // then the start hook and the first room again. Ids go on growing.
+    // discarded without destroy handlers, kept rooms forgotten, every particle
+    // system, emitter and type freed, drawing on, then the start hook and the
+    // first room again. Ids and particle handles go on growing.
     void game_restart() { restart_ = true; }
+    // The platform is sending the app to the background and may end it there
+    // without warning: the hook runs at once (between frames), so the game
+    // can save in time. app_paused() reads true from the next frame on.
+    void set_background_hook(std::function<void(Runtime&)> hook) {
+        background_hook_ = std::move(hook);
+    }
+    void entering_background() {
+        if (background_hook_) background_hook_(*this);
+    }
     // Runs at start() and after every game restart, before the first room is entered.
     void set_start_hook(std::function<void(Runtime&)> hook) { start_hook_ = std::move(hook); }
 
@@ -143,6 +164,9 @@ class Runtime final {
     Real pointer_room_y(int touch = 0) const;
 
   private:
+    // The active instances now, in creation order, in a buffer the frame's
+    // phases share (one after another, never nested) instead of a new list each.
+    const std::vector<Instance*>& walk();
     void phase(void (Instance::*handler)());
     void run_alarms();
     void run_motion();
@@ -153,12 +177,15 @@ class Runtime final {
     void end_of_frame();
 
     std::int64_t frames_ = 0;
+    int exit_code_ = 0;
     bool restart_ = false;
     bool draw_enabled_ = true;
     std::function<void(Runtime&)> start_hook_;
+    std::function<void(Runtime&)> background_hook_;
     std::function<void(Runtime&)> collision_phase_;
     std::function<void(std::vector<DepthDrawer>&)> depth_drawers_;
     std::vector<AsyncEvent> async_;
+    std::vector<Instance*> walk_;
     std::optional<InputScript> script_;
     std::uint64_t last_micros_ = 0;
     std::uint64_t last_frame_micros_ = 0;

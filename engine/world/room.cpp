@@ -122,20 +122,6 @@ void Rooms::restart() {
     if (exists(current_)) pending_ = current_;
 }
 
-RoomState Rooms::state_from(const RoomDef& d) {
-    RoomState s;
-    s.width = d.width;
-    s.height = d.height;
-    s.speed = d.speed;
-    s.background_colour = d.background_colour;
-    s.show_background_colour = d.show_background_colour;
-    s.persistent = d.persistent;
-    s.view = d.view;
-    s.backgrounds = d.backgrounds;
-    s.tile_layers = d.tile_layers;
-    return s;
-}
-
 void Rooms::leave() {
     if (current_ < 0) return;
     for (Instance* i : world_.snapshot(kAll))
@@ -161,7 +147,7 @@ void Rooms::enter(int number) {
         kept_.erase(kept);
         world_.restore(std::move(instances));
     } else {
-        state_ = state_from(*d);
+        state_ = *d;  // the def's own state, without what only it holds
         auto ov = persistence_override_.find(number);
         if (ov != persistence_override_.end()) state_.persistent = ov->second;
         for (const Placement& p : d->instances) {

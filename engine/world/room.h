@@ -59,21 +59,6 @@ struct Placement {
     std::function<void(Instance&)> code;
 };
 
-struct RoomDef {
-    int number = -1;
-    std::string name;
-    int width = 800, height = 480;
-    int speed = 60;
-    Colour background_colour = kBlack;
-    bool show_background_colour = true;
-    bool persistent = false;
-    View view;
-    std::array<BackgroundLayer, kBackgroundCount> backgrounds{};
-    std::vector<TileLayer> tile_layers;
-    std::vector<Placement> instances;
-    std::function<void()> creation_code;
-};
-
 // What a room is while it runs; a persistent room keeps it when left.
 struct RoomState {
     int width = 800, height = 480;
@@ -84,6 +69,15 @@ struct RoomState {
     View view;
     std::array<BackgroundLayer, kBackgroundCount> backgrounds{};
     std::vector<TileLayer> tile_layers;
+};
+
+// A room as the game defines it: the state it starts with, plus what only its
+// first entry uses.
+struct RoomDef : RoomState {
+    int number = -1;
+    std::string name;
+    std::vector<Placement> instances;
+    std::function<void()> creation_code;
 };
 
 // The rooms of the game by number and by name, the current room, and room
@@ -160,7 +154,6 @@ class Rooms final {
   private:
     bool set_layer_visible(Real depth, bool on);
     void leave();
-    static RoomState state_from(const RoomDef& d);
 
     struct Kept {
         RoomState state;

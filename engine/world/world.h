@@ -78,6 +78,15 @@ class World final {
     // The same into a caller's vector (cleared first), so queries that run
     // many times a tick reuse one buffer.
     void snapshot_into(TypeId type, std::vector<Instance*>& out) const;
+    // The first active instance of every instance (kAll only) in creation
+    // order for which pred holds, without a snapshot; for the collision
+    // queries, whose predicates change no instance. Null when none.
+    template <class Pred>
+    Instance* find_active(Pred&& pred) const {
+        for (const auto& i : order_)
+            if (i->alive() && i->active() && pred(*i)) return i.get();
+        return nullptr;
+    }
     // Runs f on each instance of the snapshot that is still alive and active
     // when its turn comes; instances created meanwhile are not visited.
     template <class F>
@@ -100,8 +109,12 @@ class World final {
     // Called with the instance and the event number just before each user
     // event runs, by whichever path; tests use it to see the order of a
     // dispatch. Empty: nothing is watched.
-    void set_user_event_watch(std::function<void(const Instance&, int)> watch) { user_event_watch_ = std::move(watch); }
-    const std::function<void(const Instance&, int)>& user_event_watch() const { return user_event_watch_; }
+    void set_user_event_watch(std::function<void(const Instance&, int)> watch) {
+        user_event_watch_ = std::move(watch);
+    }
+    const std::function<void(const Instance&, int)>& user_event_watch() const {
+        return user_event_watch_;
+    }
 
     void deactivate(InstId id);
     void deactivate_type(TypeId type);

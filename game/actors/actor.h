@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/world/instance.h"
+#include "game/data/entity_tables.h"
 
 namespace vm {
 
@@ -11,9 +12,15 @@ inline constexpr int kBuffColumns = 5;
 inline constexpr int kBuffFrozen = 11;
 
 // The actor: every player character, ally, monster, npc and box. Only what
-// the frame clock reads is here so far; the actor's own work fills it in.
-class sys_entity final : public eng::Instance {
+// the frame clock and the experience award read is here so far; the actor's
+// own work fills it in. It carries its per-type tables whole; their `solid`
+// and `image_blend` are what the creation copies onto the built-ins of the
+// same names, so through an actor those two are named with their owner
+// (eng::Instance::solid, EntityTables::solid).
+class sys_entity final : public eng::Instance, public EntityTables {
   public:
+    // Team: 0 the player's side, 1 the enemies.
+    int t_id = 0;
     // Hit-stop ticks; -1 idle. A new actor settles for one tick at 0.
     eng::Real e_stiff = 0;
     // Rates at normal game speed; the live rates are these times the frame's

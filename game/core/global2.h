@@ -17,6 +17,13 @@ namespace vm {
 // nothing, but the whole store is zeroed so that nothing reads garbage.
 inline constexpr int kValueSlots = 140;
 
+template <std::size_t N>
+constexpr std::array<int, N> filled_minus_one() {
+    std::array<int, N> a{};
+    a.fill(-1);
+    return a;
+}
+
 // The global record: the one instance of program-wide state. Every subsystem
 // reads and writes its fields directly (through g2()); only the value store
 // and the stage map have operations of their own (value_store.h, stage_map.h).
@@ -202,12 +209,24 @@ class global2 final : public eng::Instance {
     int part_system_hit = -1;
     int map_part_system_front = -1;
     int map_part_system_back = -1;
+    // Emitters of the three battle systems, max_emitter of each.
+    std::vector<int> part_emitter_front;
+    std::vector<int> part_emitter_back;
+    std::vector<int> part_emitter_hit;
+    // Battle particle types by particle type id 0-124; the map ambience types
+    // by entry 0-7. -1 where no type is built.
+    std::array<int, 125> part_particle = filled_minus_one<125>();
+    std::array<int, 8> map_part_particle = filled_minus_one<8>();
 
     // --- widget state ---
     std::vector<eng::InstId> __popup;
     int __popups = 0;
     eng::Real __zui_mx = 0;
     eng::Real __zui_my = 0;
+    // The developers' widget drag: the held widget and its offset from the pointer.
+    eng::InstId __zui_debug_holded = eng::kNoone;
+    eng::Real __zui_debug_x = 0;
+    eng::Real __zui_debug_y = 0;
 
     // --- value store and stage map ---
     // Read and written only through sv_get / sv_set / sv_add.

@@ -14,6 +14,7 @@
 #include "game/data/skill_table.h"
 #include "game/items/database.h"
 #include "game/items/inventory.h"
+#include "game/items/shop_stock.h"
 
 namespace vm {
 namespace {
@@ -69,6 +70,24 @@ int book_rows() {
 int to_slot_value(std::int64_t v) {
     return static_cast<int>(std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(),
                                                      std::numeric_limits<int>::max()));
+}
+
+// The game writes option strings of digits, ":" and "|" only, each field a
+// whole number far below a million. Anything else comes from a damaged file
+// and must not reach the option arithmetic.
+bool is_option_string(std::string_view s) {
+    constexpr int kMaxDigits = 6;
+    int digits = 0;
+    for (const char ch : s) {
+        if (ch >= '0' && ch <= '9') {
+            if (++digits > kMaxDigits) return false;
+        } else if (ch == ':' || ch == '|') {
+            digits = 0;
+        } else {
+            return false;
+        }
+    }
+    return true;
 }
 
 // Equipped rows must name a row that exists before anything uses them.
@@ -310,6 +329,9 @@ void x_load_chunk_IV00(ChunkReader& in) {
                 const auto level = in.u8();
                 auto stats = in.text();
                 if (!in.ok()) break;
+                // The row stays, so the equipped row numbers after it still
+                // point at their items; it only loses its options.
+                if (!is_option_string(stats)) stats.clear();
                 x_inventory_add(static_cast<int>(id), stats, static_cast<int>(level));
             }
         }
@@ -387,6 +409,7 @@ void x_load_chunk_SH00(ChunkReader& in) {
         const auto costtype = in.u8();
         const auto cost = in.u32();
         if (!in.ok()) return;
+        if (!is_option_string(stats)) continue;  // a damaged offer is not offered
         x_shop_add(static_cast<int>(id), stats, static_cast<int>(level), static_cast<int>(category),
                    static_cast<int>(costtype), static_cast<int>(cost));
     }

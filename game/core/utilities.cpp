@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/core/math.h"
 #include "engine/core/str.h"
 #include "engine/runtime/runtime.h"
 #include "game/text/languages.h"
@@ -17,7 +18,7 @@ std::int64_t round2(eng::Real x) {
     if (!std::isfinite(x)) return 0;
     // Beyond this the text form has no fraction worth reading.
     constexpr eng::Real kLimit = 9.0e15;
-    if (std::fabs(x) >= kLimit) return static_cast<std::int64_t>(x);
+    if (std::fabs(x) >= kLimit) return eng::to_int64(x);
     std::array<char, 64> text{};
     std::snprintf(text.data(), text.size(), "%.7f", x);
     const std::string_view s(text.data());
@@ -150,9 +151,7 @@ std::optional<std::string> base64_decode2(std::string_view text) {
 
 std::string x_calculate_expire(eng::Real seconds) {
     const auto& t = loc();
-    auto whole = [](eng::Real v) {
-        return std::to_string(static_cast<std::int64_t>(std::floor(v)));
-    };
+    auto whole = [](eng::Real v) { return std::to_string(eng::to_int64(std::floor(v))); };
     if (seconds >= 86400) return whole(seconds / 86400) + t.LANG_POPUP_DEC[46];
     if (seconds >= 3600) return whole(seconds / 3600) + t.LANG_POPUP_DEC[47];
     if (seconds > 0) return whole(seconds / 60) + t.LANG_POPUP_DEC[48];

@@ -3,6 +3,7 @@
 #include "game/core/global2.h"
 #include "game/core/value_store.h"
 #include "game/items/database.h"
+#include "game/items/item_table.h"
 #include "game/items/progression.h"
 
 namespace vm {
@@ -30,8 +31,6 @@ constexpr std::array<ColumnSource, kEquipBonusColumns> kColumnSources = {{
     {17, 0},   {18, 0}, {45, 0},                             // 46-48 orbs, hit recovery
 }};
 
-constexpr const char* kMainOption[kEquipBonusSlots] = {"3", "4", "44"};
-
 constexpr int kPetSlot = 2;
 constexpr int kPetPowerColumn = 17;
 
@@ -52,7 +51,9 @@ void equip_bonus_fill(EquipBonusTable& table,
 
     for (std::size_t s = 0; s < slots.size(); ++s) {
         if (!slots[s] || !extract) continue;
-        const OptionTable options = extract(slots[s]->stats, slots[s]->level, kMainOption[s]);
+        const OptionTable options =
+            extract(slots[s]->stats, slots[s]->level,
+                    std::string{equip_slot_main_option(static_cast<int>(s))});
         table.e_status_lv[s] = slots[s]->level;
         for (std::size_t c = 0; c < kColumnSources.size(); ++c) {
             const ColumnSource src = kColumnSources[c];

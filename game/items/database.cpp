@@ -5,8 +5,12 @@
 
 #include "engine/runtime/runtime.h"
 #include "engine/world/world.h"
+#include "game/core/hooks.h"
+#include "game/core/rooms.h"
+#include "game/items/inventory.h"
 #include "game/items/item_table.h"
 #include "game/items/item_texts.h"
+#include "game/items/shop_stock.h"
 
 namespace vm {
 
@@ -36,6 +40,22 @@ __database::~__database() {
 void __database::on_create() {
     const auto& given = creation_texts();
     item_table_fill(*this, given ? *given : item_texts_from_text_table());
+    // The equipment copy works on this record, so it is offered to the core
+    // as soon as there is a record to copy into.
+    core_hooks().x_table_to_equip = x_table_to_equip;
+    // The shop and the inventory answer database(): this record must be the
+    // one it finds before the fixed part is built.
+    current = this;
+    on_user(0);
+}
+
+void __database::on_user(int n) {
+    if (n == 0) shop_fixed_stock();
+    if (n == 1) shop_random_stock();
+}
+
+void __database::on_room_start() {
+    if (eng::has_rt() && eng::rt().rooms.current() == kRoomShop) shop_reprice();
 }
 
 void database_define_type() {

@@ -27,8 +27,14 @@ class __database final : public eng::Instance {
     __database& operator=(const __database&) = default;
     ~__database() override;
 
-    // Fills the item table with the texts of this run's text table.
+    // Fills the item table with the texts of this run's text table, then
+    // builds the shop's fixed part; from then on the core's character switch
+    // copies the switched-to character's equipment into the live slots.
     void on_create() override;
+    // 0 the shop's fixed part, 1 a random equipment stock after it.
+    void on_user(int n) override;
+    // Entering the shop room reprices its potions and rune.
+    void on_room_start() override;
 
     // --- item table ---
     int itemcount = 0;

@@ -6,116 +6,192 @@
 
 #include "engine/core/math.h"
 #include "engine/core/str.h"
+#include "engine/runtime/runtime.h"
+#include "game/core/sound.h"
 #include "game/core/value_store.h"
 #include "game/items/database.h"
+#include "game/items/item_table.h"
 #include "game/items/option_summary.h"
+#include "game/text/languages.h"
+#include "game/text/localize.h"
 
 namespace vm {
 namespace {
 
-// The main option of an equipment id: damage, defence or pet power.
-std::string_view main_option_of(int item_id) {
-    if (item_id >= 10000 && item_id < 20000) return "3";
-    if (item_id >= 20000 && item_id < 30000) return "4";
-    if (item_id >= 30000 && item_id < 40000) return "44";
-    return "0";
+constexpr int kSoundSell = 20001;
+constexpr int kSoundEquipWeapon = 20003;
+constexpr int kSoundEquipArmour = 20004;
+
+// Without a running game (a subsystem on its own) there is nothing to hear.
+void play(int code) {
+    if (eng::has_rt()) re_sound_control(nullptr, code, 0, 1);
 }
 
-// The option summary "refine,grade,count}texts" taken apart.
-struct Derived {
-    int refine = 0;
-    int grade = 0;
-    int option_count = 0;
-    std::string text;
-    int price = 0;
-};
+int current_character() {
+    return sv_get(sv_char);
+}
 
-Derived derive(int item_id, std::string_view stats, int level) {
-    const auto main = main_option_of(item_id);
-    const std::string summary = item_option_summary(stats, level, main);
-    Derived d;
-    const auto brace = summary.find('}');
-    const std::string_view head = std::string_view(summary).substr(0, brace);
-    std::array<int*, 3> numbers = {&d.refine, &d.grade, &d.option_count};
+int current_level() {
+    const int c = current_character();
+    if (c < 0 || c >= kEquipCharacters) return 0;
+    return sv_get(sv_char_block(c) + cb_level);
+}
+
+// The numbers of the summary head "refine,grade,count}".
+std::array<int, 3> summary_head(std::string_view summary) {
+    std::array<int, 3> numbers{};
+    const std::string_view head = summary.substr(0, summary.find('}'));
     std::size_t from = 0;
-    for (int* n : numbers) {
+    for (int& n : numbers) {
         const auto comma = head.find(',', from);
-        *n = eng::to_int(eng::str::to_real(head.substr(from, comma - from)));
+        n = eng::to_int(eng::str::to_real(head.substr(from, comma - from)));
         if (comma == std::string_view::npos) break;
         from = comma + 1;
     }
-    if (brace != std::string::npos) d.text = summary.substr(brace + 1);
-    d.price = eng::to_int(eng::round_nearest(item_option_price(stats, level, main)));
-    return d;
+    return numbers;
+}
+
+template <class T>
+void erase_at(std::vector<T>& v, std::size_t at) {
+    if (at < v.size()) v.erase(v.begin() + static_cast<std::ptrdiff_t>(at));
 }
 
 }  // namespace
 
-void x_inventory_add(int item_id, std::string_view stats, int level) {
-    if (item_id < kFirstEquipmentId) return;
-    auto& db = database();
-    const auto d = derive(item_id, stats, level);
-    const auto n = static_cast<std::size_t>(db.invencount);
-    // The arrays are kept exactly invencount long.
-    db.inven_index.resize(n);
-    db.inven_stats.resize(n);
-    db.inven_level.resize(n);
-    db.inven_renew.resize(n);
-    db.inven_refine_value.resize(n);
-    db.inven_grade_type.resize(n);
-    db.inven_option_count.resize(n);
-    db.inven_stats_string.resize(n);
-    db.inven_costvalue.resize(n);
-    db.inven_index.push_back(item_id);
-    db.inven_stats.emplace_back(stats);
-    db.inven_level.push_back(level);
-    db.inven_renew.push_back(0);
-    db.inven_refine_value.push_back(d.refine);
-    db.inven_grade_type.push_back(d.grade);
-    db.inven_option_count.push_back(d.option_count);
-    db.inven_stats_string.push_back(d.text);
-    db.inven_costvalue.push_back(d.price);
-    ++db.invencount;
+int x_inventory_add(int item_id, std::string_view stats, int level) {
+    return x_inventory_add_ext(item_id, stats, level, 0);
 }
 
-int x_shop_add(int item_id, std::string_view stats, int level, int category, int costtype,
-               int costvalue) {
+int x_inventory_add_ext(int item_id, std::string_view stats, int level, int renew) {
+    if (item_id < kFirstEquipmentId) return 0;
     auto& db = database();
-    const int item_row = db.item_row(item_id);
-    if (item_row < 0) return 0;
-    Derived d;
-    if (item_id >= kFirstEquipmentId) {
-        d = derive(item_id, stats, level);  // the given cost is not used
-    } else {
-        d.text = db.item_stats[static_cast<std::size_t>(item_row)];
-        d.price = costvalue;
-    }
-    const auto n = static_cast<std::size_t>(db.shopcount);
-    db.shop_index.resize(n);
-    db.shop_stats.resize(n);
-    db.shop_level.resize(n);
-    db.shop_category.resize(n);
-    db.shop_costtype.resize(n);
-    db.shop_costvalue.resize(n);
-    db.shop_grade_type.resize(n);
-    db.shop_stats_string.resize(n);
-    db.shop_index.push_back(item_id);
-    db.shop_stats.emplace_back(stats);
-    db.shop_level.push_back(level);
-    db.shop_category.push_back(category);
-    db.shop_costtype.push_back(costtype);
-    db.shop_costvalue.push_back(d.price);
-    db.shop_grade_type.push_back(d.grade);
-    db.shop_stats_string.push_back(d.text);
-    ++db.shopcount;
+    if (db.invencount >= kInventoryMaxRows) return 0;
+    const auto n = static_cast<std::size_t>(db.invencount);
+    // The arrays are kept exactly invencount long.
+    db.inven_index.resize(n + 1);
+    db.inven_stats.resize(n + 1);
+    db.inven_level.resize(n + 1);
+    db.inven_renew.resize(n + 1);
+    db.inven_refine_value.resize(n + 1);
+    db.inven_grade_type.resize(n + 1);
+    db.inven_option_count.resize(n + 1);
+    db.inven_stats_string.resize(n + 1);
+    db.inven_costvalue.resize(n + 1);
+    db.inven_index[n] = item_id;
+    db.inven_stats[n] = std::string(stats);
+    db.inven_level[n] = level;
+    db.inven_renew[n] = renew;
+    ++db.invencount;
+    x_inventory_refresh_stats(static_cast<int>(n));
     return 1;
 }
 
+void x_inventory_refresh_stats(int slot) {
+    auto& db = database();
+    if (slot < 0 || slot >= db.invencount) return;
+    const auto s = static_cast<std::size_t>(slot);
+    const std::string main = item_main_option(db.inven_index[s]);
+    const std::string& stats = db.inven_stats[s];
+    const Real level = db.inven_level[s];
+    const std::string summary = item_option_summary(stats, level, main);
+    const auto head = summary_head(summary);
+    db.inven_refine_value[s] = head[0];
+    db.inven_grade_type[s] = head[1];
+    db.inven_option_count[s] = head[2];
+    const auto brace = summary.find('}');
+    db.inven_stats_string[s] =
+        brace == std::string::npos ? std::string{} : summary.substr(brace + 1);
+    db.inven_costvalue[s] = eng::to_int(item_option_price(stats, level, main));
+}
+
+void x_inventory_sell(int slot) {
+    auto& db = database();
+    if (slot < 0 || slot >= db.invencount) return;
+    const auto s = static_cast<std::size_t>(slot);
+    if (db.item_row(db.inven_index[s]) < 0) return;
+    play(kSoundSell);
+    erase_at(db.inven_index, s);
+    erase_at(db.inven_stats, s);
+    erase_at(db.inven_level, s);
+    erase_at(db.inven_renew, s);
+    erase_at(db.inven_refine_value, s);
+    erase_at(db.inven_grade_type, s);
+    erase_at(db.inven_option_count, s);
+    erase_at(db.inven_stats_string, s);
+    erase_at(db.inven_costvalue, s);
+    --db.invencount;
+    // The table is what the save stores: its slot numbers must keep pointing
+    // at the same items.
+    for (auto& row : db.equip_table) {
+        for (int& worn : row) {
+            if (worn == slot) {
+                worn = -1;
+            } else if (worn > slot) {
+                --worn;
+            }
+        }
+    }
+    x_table_to_equip();
+}
+
+int x_lobby_item_equip(int slot) {
+    auto& db = database();
+    if (slot < 0 || slot >= db.invencount) return 0;
+    const int id = db.inven_index[static_cast<std::size_t>(slot)];
+    if (db.item_row(id) < 0) return 0;
+    if (db.inven_level[static_cast<std::size_t>(slot)] > current_level()) return 0;
+    const int kind = id / 10000 - 1;
+    if (kind >= 0 && kind < kEquipSlots) {
+        db.equip_index[static_cast<std::size_t>(kind)] = slot;
+        if (kind == 0) play(kSoundEquipWeapon);
+        if (kind == 1) play(kSoundEquipArmour);
+    }
+    return 1;
+}
+
+int x_item_equip_check(int mask, int character) {
+    if (mask == 255) return 1;
+    if (mask < 0 || character < 0 || character > 30) return 0;
+    return (mask >> character) & 1;
+}
+
+std::string x_item_equip_string(int mask) {
+    if (mask < 0) return "";
+    const auto& l = loc();
+    std::string line = l.LANG_EQUIPABLE + " : ";
+    if (mask == 255) return line + l.LANG_ALL;
+    bool first = true;
+    for (int c = 0; c < kEquipCharacters; ++c) {
+        if (((mask >> c) & 1) == 0) continue;
+        if (!first) line += ", ";
+        line += l.LANG_CHAR_NAME[c];
+        first = false;
+    }
+    return line;
+}
+
+void x_equip_to_table() {
+    const int c = current_character();
+    if (c < 0 || c >= kEquipCharacters) return;
+    auto& db = database();
+    db.equip_table[static_cast<std::size_t>(c)] = db.equip_index;
+}
+
 void x_table_to_equip() {
-    const int c = sv_get(sv_char);
+    const int c = current_character();
     if (c < 0 || c >= kEquipCharacters) return;
     auto& db = database();
     db.equip_index = db.equip_table[static_cast<std::size_t>(c)];
+}
+
+int inven_extend_price(int capacity) {
+    if (capacity >= kInventoryCapacityMax) return -1;
+    // ceil((capacity - 20) / 5) in whole numbers; below 20 the quotient rounds
+    // towards zero, which is the ceiling of a negative fraction.
+    const int over = capacity - kInventoryCapacityStart;
+    const int steps = over > 0 ? (over + kInventoryCapacityStep - 1) / kInventoryCapacityStep
+                               : over / kInventoryCapacityStep;
+    return -2500 + (1 + steps) * 5000;
 }
 
 }  // namespace vm

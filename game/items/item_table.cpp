@@ -183,10 +183,13 @@ int item_equip_slot(int item_id) {
     return slot <= 2 ? slot : -1;
 }
 
-std::string item_main_option(int item_id) {
+std::string_view equip_slot_main_option(int slot) {
     static constexpr std::array<std::string_view, 3> kMain = {"3", "4", "44"};
-    const int slot = item_equip_slot(item_id);
-    return slot < 0 ? std::string{} : std::string{kMain[static_cast<std::size_t>(slot)]};
+    return slot < 0 || slot > 2 ? std::string_view{} : kMain[static_cast<std::size_t>(slot)];
+}
+
+std::string item_main_option(int item_id) {
+    return std::string{equip_slot_main_option(item_equip_slot(item_id))};
 }
 
 }  // namespace vm

@@ -35,6 +35,8 @@ void x_item_add(__database& db, int id, int icon, int weapon_art, std::string na
 
 // The equipment slot of an item id: 0 weapon, 1 armour, 2 pet, -1 none.
 int item_equip_slot(int item_id);
+// The main option of an equipment slot as text ("3", "4", "44"; "" for no slot).
+std::string_view equip_slot_main_option(int slot);
 // The main option of an item id as text ("3", "4", "44"; "" for non-equipment).
 std::string item_main_option(int item_id);
 

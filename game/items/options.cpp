@@ -45,7 +45,7 @@ std::string remove_crlf(std::string_view text) {
 }
 
 std::string whole_text(Real v) {
-    return std::to_string(static_cast<long long>(v));
+    return std::to_string(eng::to_int64(v));
 }
 
 eng::Rng& rng() {

@@ -8,6 +8,8 @@ namespace vm {
 // per game tick.
 class eff_lvup final : public eng::Instance {
   public:
+    // The actor it follows, -4 none.
+    eng::InstId target_id = eng::kNoone;
     int Sname = -1;
     int Sname2 = -1;
 };

@@ -6,6 +6,14 @@ namespace vm {
 
 // The stage interface: the HUD and controls of a stage.
 class sys_interface final : public eng::Instance {
+  public:
+    // The actor the HUD shows.
+    eng::InstId target_id = eng::kNoone;
+    // Width of the experience fill, 0 to exp_bar_max (the view width when the
+    // interface is made).
+    eng::Real exp_ = 0;
+    eng::Real exp_bar_max = 0;
+
   protected:
     // 1 HUD tick, before anything else in it.
     void on_user(int n) override;

@@ -1,9 +1,17 @@
+#include "game/text/lang_de.h"
+
 #include "game/text/lang_fill.h"
 
 namespace vm {
 
-// This language's own texts are not written yet; the language object shows
-// the English text for every entry a fill leaves unwritten.
-void lang_fill_de(__localize& /*t*/) {}
+void lang_fill_de(__localize& t) {
+    lang_fill_de_items(t);
+    lang_fill_de_skills(t);
+    lang_fill_de_ui(t);
+    lang_fill_de_story(t);
+    t.LANG_OPTION_GRADE_1 = "☆";
+    t.LANG_OPTION_GRADE_2 = "★";
+    lang_no_particles(t);
+}
 
 }  // namespace vm

@@ -1,9 +1,19 @@
+#include "game/text/lang_es.h"
+
 #include "game/text/lang_fill.h"
 
 namespace vm {
 
-// This language's own texts are not written yet; the language object shows
-// the English text for every entry a fill leaves unwritten.
-void lang_fill_es(__localize& /*t*/) {}
+// Spanish keeps HP and MP as PV and PM, names the fever "furia" and keeps
+// the characters' names as they are.
+void lang_fill_es(__localize& t) {
+    lang_fill_es_items(t);
+    lang_fill_es_skills(t);
+    lang_fill_es_ui(t);
+    lang_fill_es_story(t);
+    t.LANG_OPTION_GRADE_1 = "☆";
+    t.LANG_OPTION_GRADE_2 = "★";
+    lang_no_particles(t);
+}
 
 }  // namespace vm

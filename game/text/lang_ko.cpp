@@ -1,10 +1,19 @@
+#include "game/text/lang_ko.h"
+
 #include "game/text/lang_fill.h"
 
 namespace vm {
 
-// Only the particle pairs are written yet; the language object shows the
-// English text for every other entry until the Korean texts are written.
+// Korean keeps its particle pairs: readers append them to inserted words
+// through x_korean_name_filter, so the texts here carry no particle right
+// after a bare placeholder that a reader fills with such a word.
 void lang_fill_ko(__localize& t) {
+    lang_fill_ko_items(t);
+    lang_fill_ko_skills(t);
+    lang_fill_ko_ui(t);
+    lang_fill_ko_story(t);
+    t.LANG_OPTION_GRADE_1 = "☆";
+    t.LANG_OPTION_GRADE_2 = "★";
     t.LANG_LOCAL[0] = "을";
     t.LANG_LOCAL[1] = "를";
     t.LANG_LOCAL[2] = "로";

@@ -220,6 +220,25 @@ TEST_F(CollisionTest, TurnedAndScaledMasksCoverTheirShape) {
     EXPECT_EQ(col.collision_point(8, 8, eng::type_of<cl_box>(), true, nullptr), nullptr);
 }
 
+// The box the instance reports (bbox_left..., "outside the room") is the
+// collision box, exact at quarter turns, so an edge test and a query agree.
+TEST_F(CollisionTest, AnInstancesOwnBoxIsItsCollisionBox) {
+    auto* box = run.world.create<cl_box>(0, 0);
+    const struct {
+        eng::Real xs, ys, angle;
+    } cases[] = {{1, 1, 0}, {3, 0.5, 90}, {-2, 1, 180}, {1, 2, 270}, {1, 1, 45}, {2, 1, -30}};
+    for (const auto& c : cases) {
+        box->image_xscale = c.xs;
+        box->image_yscale = c.ys;
+        box->image_angle = c.angle;
+        const eng::BBox a = box->bbox(), b = col.bbox(*box);
+        EXPECT_EQ(a.left, b.left) << c.angle;
+        EXPECT_EQ(a.top, b.top) << c.angle;
+        EXPECT_EQ(a.right, b.right) << c.angle;
+        EXPECT_EQ(a.bottom, b.bottom) << c.angle;
+    }
+}
+
 TEST_F(CollisionTest, ShapesMeetByTheirAreaNotTheirBoxes) {
     struct Case {
         int mask_a;
@@ -330,7 +349,7 @@ TEST_F(CollisionTest, InstancesUnderAMaskComeInCreationOrderAndDeactivatedOnesAr
     EXPECT_EQ(col.collision_point(500, 199, eng::kAll, true, nullptr), made[3]);
 }
 
-TEST_F(CollisionTest, ASolidFlagSwitchedOnForOneQueryCountsOnlyThen) {
+TEST_F(CollisionTest, ASolidFlagCountsOnlyWhileItIsSet) {
     auto* p = run.world.create<cl_platform>(0, 200);
     p->image_xscale = 1000;
     p->image_yscale = 10;
@@ -342,6 +361,13 @@ TEST_F(CollisionTest, ASolidFlagSwitchedOnForOneQueryCountsOnlyThen) {
     p->solid = false;  // released
     EXPECT_TRUE(col.place_free(*a, a->x, a->y + 1));
     EXPECT_EQ(col.move_contact_solid(*a, 270, 5), 5);
+    // A wall switched off for one query, and on again.
+    auto* wall = block(140, 0, 200, 300);
+    EXPECT_FALSE(col.place_free(*a, a->x + 10, a->y));
+    wall->solid = false;
+    EXPECT_TRUE(col.place_free(*a, a->x + 10, a->y));
+    wall->solid = true;
+    EXPECT_FALSE(col.place_free(*a, a->x + 10, a->y));
     // Any instance can be a solid; it never blocks itself.
     a->solid = true;
     EXPECT_TRUE(col.place_free(*a, a->x, a->y));
@@ -404,11 +430,16 @@ class cl_pickup final : public eng::Instance {
   public:
     cl_pickup() { mask_index = kSquare; }
     bool take_other = false;
+    bool spawn = false;
 
   protected:
     void on_collision(eng::Instance& other) override {
         g_events.push_back(std::to_string(id()) + " meets " + std::to_string(other.id()));
         if (take_other) other.instance_destroy();
+        if (spawn) {
+            spawn = false;
+            world()->create<cl_actor>(x, 200);  // meets it from the next frame's phase on
+        }
     }
 };
 
@@ -435,10 +466,17 @@ TEST_F(CollisionTest, CollisionEventsRunInTheFramesCollisionPhase) {
                                                   pid + " meets " + std::to_string(a->id())}));
     EXPECT_EQ(m->x, 505);  // no push-back
     g_events.clear();
+    p->spawn = true;
+    run.frame();
+    EXPECT_EQ(g_events.size(), 2u);
+    g_events.clear();
+    run.frame();
+    EXPECT_EQ(g_events.size(), 3u);
+    g_events.clear();
     const eng::InstId monster = m->id();
     p->take_other = true;
     run.frame();
-    EXPECT_EQ(g_events.size(), 2u);  // each one once, and it may destroy what it met
+    EXPECT_EQ(g_events.size(), 3u);  // each one once, and it may destroy what it met
     EXPECT_FALSE(run.world.exists(monster));
     g_events.clear();
     run.frame();

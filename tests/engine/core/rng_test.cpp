@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <set>
 
 TEST(Rng, SameSeedGivesSameSequence) {
@@ -36,4 +37,24 @@ TEST(Rng, ReseedsInOneClockTickNeverRepeat) {
         seeds.insert(r.seed());
     }
     EXPECT_EQ(seeds.size(), 50u);
+}
+
+// Bounds come from game numbers; a huge or non-finite one must still roll
+// inside the range instead of overflowing the whole-number arithmetic.
+TEST(Rng, HugeAndNonFiniteBoundsRollInsideTheRange) {
+    eng::Rng r(11);
+    EXPECT_EQ(r.irandom(std::numeric_limits<double>::quiet_NaN()), 0);
+    EXPECT_EQ(r.irandom(-1e300), 0);
+    bool any_nonzero = false;
+    for (int i = 0; i < 16; ++i) {
+        const auto v = r.irandom(1e300);
+        ASSERT_GE(v, 0);
+        any_nonzero = any_nonzero || v != 0;
+        ASSERT_GE(r.irandom_range(0, 1e300), 0);
+        ASSERT_LE(r.irandom_range(-1e300, 0), 0);
+        r.irandom_range(-1e19, 1e19);  // the whole range of a 64-bit number
+        const auto n = r.irandom_range(std::numeric_limits<double>::quiet_NaN(), 3);
+        ASSERT_TRUE(n >= 0 && n <= 3);  // a bound that is no number reads as 0
+    }
+    EXPECT_TRUE(any_nonzero);
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/runtime/runtime.h"
 
 namespace {
@@ -37,6 +39,32 @@ class GfxTest : public ::testing::Test {
     eng::Runtime run;
     eng::Gfx& g = run.gfx;
 };
+
+// A frame number is a game number: a huge one is taken modulo the count like
+// any other, and one that is no number draws the first frame.
+TEST_F(GfxTest, HugeAndNonFiniteFramesWrapWithoutOverflow) {
+    eng::SpriteInfo seven;
+    seven.number = 7;
+    seven.name = "spr_seven";
+    seven.frames = 7;
+    run.assets.define_sprite(seven);
+    const struct {
+        double frame;
+        int expected;
+    } cases[] = {
+        {1e20, 2},  // 10^20 mod 7
+        {-1e20, 5},
+        {std::numeric_limits<double>::quiet_NaN(), 0},
+        {std::numeric_limits<double>::infinity(), 0},
+        {-8.5, 5},
+    };
+    for (const auto& c : cases) {
+        run.recorder.begin_frame();
+        g.draw_sprite(7, c.frame, 0, 0);
+        ASSERT_EQ(cmds().size(), 1u);
+        EXPECT_EQ(cmds()[0].frame, c.expected) << c.frame;
+    }
+}
 
 TEST_F(GfxTest, EveryCallIsRecordedWithItsResolvedState) {
     g.set_colour(255);

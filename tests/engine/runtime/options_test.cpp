@@ -116,4 +116,84 @@ TEST(Program, RunsTheGivenFramesAndRefusesBadOptions) {
     std::filesystem::remove_all(dir);
 }
 
+// A folder given as the input script is no script: refused, not run as an
+// empty one.
+TEST(Program, AnInputFileThatIsAFolderIsRefused) {
+    const auto dir = std::filesystem::temp_directory_path() / "vesmire_program_input_dir";
+    std::filesystem::create_directories(dir);
+    int registered = 0;
+    std::FILE* sink = std::tmpfile();
+    EXPECT_EQ(eng::run_program({"--headless", "--frames", "1", "--data-dir", (dir / "d").string(),
+                                "--input", dir.string()},
+                               [&](eng::Runtime&) { ++registered; }, sink, sink),
+              2);
+    EXPECT_EQ(registered, 0);
+    std::fclose(sink);
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+
+namespace {
+
+// A window backend stand-in: what the program asks of it, in order.
+struct FakeFrontend final : eng::Frontend {
+    std::vector<std::string>* log = nullptr;
+    bool open_ok = true;
+    int close_after = -1;  // before_frame answers false from this frame on
+    int frames = 0;
+    std::string dir;
+    ~FakeFrontend() override {
+        log->push_back((eng::has_rt() ? "closed before the runtime" : "closed late") +
+                       std::string(close_after >= 0 ? " after " + std::to_string(frames) : ""));
+    }
+    std::string data_dir() const override { return dir; }
+    bool open(eng::Runtime& run, const eng::PlatformOptions& o, std::string* error) override {
+        log->push_back("open " + run.fs.data_dir().string() + (o.screenshot.empty() ? "" : " shot"));
+        if (!open_ok) *error = "no display";
+        return open_ok;
+    }
+    bool before_frame(eng::Runtime&) override { return close_after < 0 || frames < close_after; }
+    void after_frame(eng::Runtime&) override { ++frames; }
+    bool screenshot(const std::string& file, std::string*) override {
+        log->push_back("screenshot " + file + " after " + std::to_string(frames));
+        return true;
+    }
+};
+
+TEST(Program, DrivesTheWindowBackendAroundEveryFrame) {
+    const auto dir = std::filesystem::temp_directory_path() / "vesmire_program_frontend_test";
+    std::vector<std::string> log;
+    bool open_ok = true;
+    int close_after = -1;
+    const auto make = [&]() -> std::unique_ptr<eng::Frontend> {
+        auto f = std::make_unique<FakeFrontend>();
+        f->log = &log, f->open_ok = open_ok, f->close_after = close_after, f->dir = dir.string();
+        return f;
+    };
+    const auto game = [&](eng::Runtime&) { log.push_back("register"); };
+    std::FILE* sink = std::tmpfile();
+    // Its data folder when none is given; open before the game registers; the screenshot after the frames.
+    EXPECT_EQ(eng::run_program({"--frames", "4", "--screenshot", "s.png"}, game, make, sink, sink), 0);
+    EXPECT_EQ(log, (std::vector<std::string>{"open " + dir.string() + " shot", "register",
+                                             "screenshot s.png after 4", "closed before the runtime"}));
+    log.clear();
+    // --data-dir wins; a closed window ends the run.
+    close_after = 2;
+    EXPECT_EQ(eng::run_program({"--frames", "10", "--data-dir", (dir / "d").string()}, game, make, sink, sink), 0);
+    EXPECT_EQ(log, (std::vector<std::string>{"open " + (dir / "d").string(), "register",
+                                             "closed before the runtime after 2"}));
+    log.clear();
+    // No window: exit 1, the game never registers.
+    open_ok = false;
+    EXPECT_EQ(eng::run_program({"--frames", "1"}, game, make, sink, sink), 1);
+    EXPECT_EQ(log.size(), 2u);
+    // A screenshot needs a frame count and the window.
+    EXPECT_EQ(eng::run_program({"--screenshot", "s.png"}, game, make, sink, sink), 2);
+    EXPECT_EQ(eng::run_program({"--headless", "--frames", "1", "--screenshot", "s.png"}, game, make, sink, sink), 2);
+    EXPECT_EQ(eng::run_program({"--frames", "1", "--screenshot", ""}, game, make, sink, sink), 2);
+    std::fclose(sink);
+    std::filesystem::remove_all(dir);
+}
+
 }  // namespace

@@ -48,8 +48,8 @@ class FrameClock : public ::testing::Test {
         clock = run.world.create<sys_frame_sync>(0, 0);
     }
     void TearDown() override {
-        core_hooks().part_system_update = nullptr;
-        core_hooks().part_system_automatic_update = nullptr;
+        core_hooks().part_system_update = part_system_update_engine;
+        core_hooks().part_system_automatic_update = part_system_automatic_update_engine;
     }
     // Records the user events of the given type's instances from now on.
     void watch_ticks() {
@@ -184,6 +184,26 @@ TEST_F(FrameClock, ResetStopsAutomaticParticleUpdatesAndRestoresFullSpeed) {
     EXPECT_EQ(g.remind_step, 0);
     EXPECT_EQ(delta_current, 1);
     EXPECT_EQ(delta_hud_current, 1);
+}
+
+// Without a test watching, the clock drives the engine's own systems: the
+// reset turns their per-frame update off, and they age once per game tick.
+TEST_F(FrameClock, SharedParticleSystemsAgeOnlyInGameTicks) {
+    core_hooks() = CoreHooks{};
+    eng::Particles& p = run.particles;
+    const int ps = p.system_create();
+    const int type = p.type_create();
+    p.type_life(type, 3, 3);
+    p.emitter_burst(p.emitter_create(ps), type, 5);
+    g2().part_system_hit = ps;
+    clock->event_user(0);
+    g2().sync_option = 0;
+    re_set_game_speed(0);
+    run.run(5);  // no game tick: the burst stands still
+    EXPECT_EQ(p.particle_count(ps), 5);
+    re_set_game_speed(60);
+    run.run(3);  // three game ticks: a life of 3 is over
+    EXPECT_EQ(p.particle_count(ps), 0);
 }
 
 TEST_F(FrameClock, FramesWithoutGameTickStillMoveTimelinesAndAnimations) {

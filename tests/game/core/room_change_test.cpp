@@ -222,6 +222,45 @@ TEST_F(RoomFlow, LoadingRoomWarmsDrawsTheCoverPoseWaitingTextAndTip) {
     }
 }
 
+TEST(RoomTable, EveryRoomHasItsNumberAndName) {
+    eng::Runtime run;
+    register_rooms(run);
+    const std::pair<int, const char*> cases[] = {{1, "sys_x_logo"},
+                                                 {2, "sys_x_title"},
+                                                 {5, "sys_x_cutscene"},
+                                                 {7, "room_m_char"},
+                                                 {8, "room_m_skill"},
+                                                 {9, "room_m_lobby"},
+                                                 {10, "room_m_stat"},
+                                                 {11, "room_m_shop"},
+                                                 {12, "room_m_inven"},
+                                                 {13, "act_1_1_0_room"},
+                                                 {15, "act_1_1_2_room"},
+                                                 {30, "act_1_6_2_room"},
+                                                 {31, "act_2_1_0_room"},
+                                                 {84, "act_4_6_2_room"},
+                                                 {85, "act_1_def_room"},
+                                                 {86, "act_2_suv_room"},
+                                                 {87, "tutorial_0_room"},
+                                                 {88, "tutorial_1_room"},
+                                                 {kRoomLoading, "sys_x_loading"},
+                                                 {kRoomFlush, "sys_flush"},
+                                                 {93, "test_room"}};
+    for (const auto& [number, name] : cases) {
+        EXPECT_EQ(run.rooms.name(number), name) << number;
+        EXPECT_EQ(run.rooms.find(name), number);
+    }
+    for (int unused : {3, 4, 6, 91, 92}) EXPECT_FALSE(run.rooms.exists(unused)) << unused;
+    // The story maps take every number from 13 to 84, 18 per act.
+    for (int act = 1; act <= 4; ++act)
+        for (int stage = 1; stage <= 6; ++stage)
+            for (int map = 0; map <= 2; ++map)
+                EXPECT_EQ(run.rooms.find(story_map_room_name(act, stage, map)),
+                          13 + 18 * (act - 1) + 3 * (stage - 1) + map);
+    // The defence room is wide enough for its stone at x 1216.
+    EXPECT_GT(run.rooms.def(kRoomDefence)->width, 1216 + 853 / 2);
+}
+
 TEST(DisplayFit, ViewAndGuiAre480LinesAtTheDisplaysAspectRatio) {
     struct Case {
         int w, h;

@@ -83,7 +83,7 @@ class SaveChunks : public ::testing::Test {
 TEST_F(SaveChunks, EveryFieldOfEveryChunkSurvivesASaveAndALoad) {
     full_state();
     const auto before = snapshot();
-    ASSERT_EQ(x_save("p0.dat"), kSaveOk);
+    x_save_to_file();  // the name in FILE_SAVE[0]
     EXPECT_TRUE(logged("SAVED!"));
     EXPECT_EQ(file_bytes(file()).size(), kSaveImageSize);
     ASSERT_EQ(restart_and_load(), kLoadOk);
@@ -381,7 +381,7 @@ TEST_F(SaveChunks, ShopOffersArePricedFromTheItemNotTheFile) {
     EXPECT_EQ(database().shop_costvalue.back(), a);
     EXPECT_EQ(a, std::lround(item_option_price("1:0|2:1|3:90", 20, "3")));
     EXPECT_EQ(database().shop_index.back(), 10003);
-    EXPECT_EQ(database().shopcount, 6);
+    EXPECT_EQ(database().shopcount, kShopFixedRows + 1);
 }
 
 // --- values read are checked before use ---
@@ -456,6 +456,52 @@ TEST_F(SaveChunks, RecordsOfUnknownCharactersAreSkipped) {
     EXPECT_EQ(slots, old);
 }
 
+void write_damaged_option_strings(SaveWriter& w) {
+    auto s = w.begin_chunk("IV00");
+    w.u8(1);
+    w.u8(0);
+    w.s16(0);
+    w.s16(1);
+    w.s16(2);
+    w.u8(3);
+    w.u16(10001);
+    w.u8(5);
+    w.text("1:0|2:1|3:99999999999999999999999999999999999");  // far past any roll
+    w.u16(20001);
+    w.u8(6);
+    w.text("1:0|2:0|4:100|\xc3\xa9");
+    w.u16(30001);
+    w.u8(7);
+    w.text("1:2|2:1|44:100:1:0");
+    w.end_chunk(s);
+    s = w.begin_chunk("SH00");
+    w.u8(2);
+    for (const char* stats : {"1:0|2:1|3:-5", "1:0|2:1|3:100"}) {
+        w.u16(10002);
+        w.u8(9);
+        w.text(stats);
+        w.u8(0);
+        w.u8(0);
+        w.u32(1);
+    }
+    w.end_chunk(s);
+}
+
+TEST_F(SaveChunks, DamagedOptionStringsNeverReachTheOptionArithmetic) {
+    new_game_state();
+    SaveWriter w;
+    const ChunkWriteFn writers[] = {write_damaged_option_strings};
+    build_save_image(w, 8, kSaveMagic, writers);
+    ASSERT_FALSE(w.failed());
+    EXPECT_EQ(x_load_depth(w.image()), kLoadOk);
+    const auto& db = database();
+    EXPECT_EQ(db.inven_index, (std::vector<int>{10001, 20001, 30001}));
+    EXPECT_EQ(db.inven_stats, (std::vector<std::string>{"", "", "1:2|2:1|44:100:1:0"}));
+    EXPECT_EQ(db.equip_index, (std::array<int, 3>{0, 1, 2}));
+    EXPECT_EQ(db.shopcount, kShopFixedRows + 1);  // the fixed rows and the sound offer
+    EXPECT_EQ(db.shop_stats.back(), "1:0|2:1|3:100");
+}
+
 // --- the writer refuses rather than truncates ---
 
 TEST_F(SaveChunks, AnImageThatWouldNotFitKeepsTheOldFile) {
@@ -476,9 +522,11 @@ TEST_F(SaveChunks, RecordCountsAbove255KeepTheOldFile) {
         const char* chunk;
         int code;
     };
+    // The inventory adder stops at its most rows, so however many rows are
+    // offered the inventory chunk's count stays within its byte.
     const Case cases[] = {{0, 255, "inventory", kSaveOk},
-                          {0, 256, "inventory", kSaveCountTooLarge},
-                          {40, 216, "inventory", kSaveCountTooLarge},
+                          {0, 256, "inventory", kSaveOk},
+                          {40, 216, "inventory", kSaveOk},
                           {0, 0, "shop", kSaveCountTooLarge}};
     for (const auto& c : cases) {
         new_game_state();

@@ -21,28 +21,19 @@
 #include "game/items/database.h"
 #include "game/items/inventory.h"
 #include "game/items/item_table.h"
+#include "game/items/shop_stock.h"
 
 namespace vm::save_fixture {
 
-// The shop rows that are rebuilt at every start (a subset of the fixed part
-// is enough: they are never saved).
-inline void add_fixed_shop_rows() {
-    x_shop_add(50, "", 0, 2, 0, 500);
-    x_shop_add(2, "", 0, 2, 0, 80);
-    x_shop_add(1, "", 0, 2, 0, 40);
-    x_shop_add(100, "", 5, 3, 0, 1500);
-    x_shop_add(1000, "", 0, 3, 0, 0);
-}
-
 // The state the start-up has when it reads or writes the file: a new game, an
-// empty skill book, default slots, the fixed shop rows.
+// empty skill book, default slots, the fixed shop rows (the item record
+// builds them when it is made).
 inline void new_game_state() {
     global2_create();
     core_hooks().x_table_to_equip = x_table_to_equip;
     x_game_init();
     re_pc_skill_init();
     re_pc_equip_skill_init();
-    add_fixed_shop_rows();
 }
 
 inline void clear_hooks() {
@@ -106,7 +97,7 @@ inline void full_state() {
         {30005, 1, "1:9|2:4|44:20:2:5"},
         {10104, 72, "1:1|2:0|3:300|42:1:21"},
         {20000, 5, ""},
-        {30009, 44, "1:2|2:3|44:7:1:7|\xc3\xa9"},
+        {30009, 44, "1:2|2:3|44:7:1:7|"},
     };
     for (const auto& [id, level, stats] : rows) x_inventory_add(id, stats, level);
     auto& db = database();

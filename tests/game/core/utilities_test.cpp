@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include "engine/runtime/runtime.h"
@@ -25,6 +27,12 @@ TEST(Round2, ValuesWhereStdRoundAgreesOnlyByLuck) {
     // 0.1 x 25 is 2.5000000000000004 in doubles; 1.15 x 100 is 114.99999999999999.
     EXPECT_EQ(round2(0.1 * 25), 3);
     EXPECT_EQ(round2(1.15 * 100), 115);
+}
+
+TEST(Round2, OutOfRangeValueSaturatesInsteadOfOverflowingTheCast) {
+    EXPECT_EQ(round2(1e300), std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(round2(-1e300), std::numeric_limits<std::int64_t>::min());
+    EXPECT_EQ(round2(9.5e15), std::int64_t{9500000000000000});
 }
 
 TEST(StringExtract, FieldsAndTheEmptyCases) {
@@ -115,6 +123,13 @@ TEST(SmallTextUtilities, ExpireTextsJoinNumberAndWord) {
     EXPECT_EQ(x_calculate_expire(0), "Expired");
 }
 
+TEST(SmallTextUtilities, ExpireTextOfAnOutOfRangeTimeSaturates) {
+    global2_create();
+    localize_create(0);
+    EXPECT_EQ(x_calculate_expire(1e300),
+              std::to_string(std::numeric_limits<std::int64_t>::max()) + "days left");
+}
+
 struct Window {
     eng::InstId parent = eng::kNoone;
     double depth = 0;
@@ -158,10 +173,10 @@ TEST(InRectangle, PointerInsideStrictlyInRoomCoordinates) {
         double x1, y1, x2, y2;
         int want;
     } cases[] = {
-        {140, 10, 160, 30, 1},   // (150, 20) inside
-        {160, 30, 140, 10, 1},   // corners in either order
-        {150, 10, 160, 30, 0},   // on the left edge: not strictly inside
-        {70, 20, 90, 40, 0},     // where the pointer is on the display, not in the room
+        {140, 10, 160, 30, 1},  // (150, 20) inside
+        {160, 30, 140, 10, 1},  // corners in either order
+        {150, 10, 160, 30, 0},  // on the left edge: not strictly inside
+        {70, 20, 90, 40, 0},    // where the pointer is on the display, not in the room
     };
     for (const auto& c : cases)
         EXPECT_EQ(in_rectangle(c.x1, c.y1, c.x2, c.y2), c.want) << c.x1 << "," << c.y1;

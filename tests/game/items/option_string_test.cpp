@@ -57,6 +57,11 @@ TEST(OptionString, FixReplacesOneFieldOfEveryEntryOfThatId) {
     EXPECT_EQ(re_item_option_fix("", "2", 1, Real{2}), "");
 }
 
+TEST(OptionString, FixWithAnOutOfRangeNumberSaturatesInsteadOfOverflowingTheCast) {
+    EXPECT_EQ(re_item_option_fix("1:3|2:1", "1", 1, Real{1e300}), "1:9223372036854775807|2:1");
+    EXPECT_EQ(re_item_option_fix("1:3|2:1", "1", 1, Real{-1e300}), "1:-9223372036854775808|2:1");
+}
+
 TEST(OptionString, RollStarsMarkPerfectAndGoodRolls) {
     EXPECT_EQ(re_item_option_get_grade(110), "\u2605");
     EXPECT_EQ(re_item_option_get_grade(108), "\u2605");

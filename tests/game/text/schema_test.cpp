@@ -25,7 +25,7 @@ constexpr int kShowEnglish[] = {3, 9, 10, 11};
 
 // Languages whose own fill writes every entry, so nothing in them falls
 // back to English. A language joins this list when its texts are written.
-constexpr int kWrittenByItself[] = {0, 6};
+constexpr int kWrittenByItself[] = {0, 1, 2, 4, 5, 6, 7, 8};
 
 std::string option_name(int option) {
     return std::string(language_identity(option).object_name);
@@ -78,18 +78,40 @@ TEST(TextSchema, WrittenLanguagesWriteEveryEntryThemselves) {
 
 TEST(TextSchema, UnwrittenEntriesFallBackToEnglishAndNothingShowsEmpty) {
     const auto english = table_texts(0);
-    // German writes nothing yet: every written entry is the English one.
-    const auto unwritten = lang_unwritten_entries(*own_texts(1), 15);
-    ASSERT_FALSE(unwritten.empty());
-    const auto german = table_texts(1);
-    for (const auto& name : unwritten) {
-        const std::string& en = english.at(name);
-        // The two tutorial lines carry English's tip only in the tables that add one.
-        const bool tip_line = name == "LANG_TUTORIAL_M_7" || name == "LANG_TUTORIAL_M_9";
-        EXPECT_EQ(german.at(name), tip_line ? en.substr(0, en.find('#')) : en) << name;
+    // A fill that wrote one word and one tip: the rest is English, and only
+    // the tips up to the table's own highest one are filled.
+    __localize partial;
+    partial.LANG_YES = "Ja";
+    partial.LANG_TIP[0] = "Eigener Tipp";
+    lang_fill_missing_from_english(partial, 15);
+    EXPECT_EQ(partial.LANG_YES, "Ja");
+    EXPECT_EQ(partial.LANG_TIP[0], "Eigener Tipp");
+    EXPECT_EQ(partial.LANG_NO, english.at("LANG_NO"));
+    EXPECT_EQ(partial.LANG_SKILL_DB[57][2], english.at("LANG_SKILL_DB[57, 2]"));
+    EXPECT_EQ(partial.LANG_TIP[15], english.at("LANG_TIP[15]"));
+    EXPECT_FALSE(partial.LANG_TIP.has(16)) << "a shorter table takes no English tips past its own";
+    EXPECT_TRUE(lang_unwritten_entries(partial, 15).empty());
+
+    // A whole table of a language still being written shows English for
+    // what it lacks, without English's tip lines where it adds none.
+    for (const int option : kComplete) {
+        if (std::find(std::begin(kWrittenByItself), std::end(kWrittenByItself), option) !=
+            std::end(kWrittenByItself))
+            continue;
+        SCOPED_TRACE(option_name(option));
+        const auto& id = language_identity(option);
+        const auto unwritten = lang_unwritten_entries(*own_texts(option), id.highest_tip);
+        ASSERT_FALSE(unwritten.empty()) << "a language that writes everything joins the list";
+        const auto texts = table_texts(option);
+        for (const auto& name : unwritten) {
+            const std::string& en = english.at(name);
+            const bool tip_line = name == "LANG_TUTORIAL_M_7" || name == "LANG_TUTORIAL_M_9";
+            EXPECT_EQ(texts.at(name),
+                      tip_line && !id.tips_in_tutorial ? en.substr(0, en.find('#')) : en)
+                << name;
+        }
+        EXPECT_EQ(texts.count("LANG_TIP[" + std::to_string(id.highest_tip + 1) + "]"), 0u);
     }
-    EXPECT_EQ(german.count("LANG_TIP[16]"), 0u)
-        << "a shorter table takes no English tips past its own";
     // Korean keeps what it wrote.
     EXPECT_EQ(table_texts(7).at("LANG_LOCAL[0]"), "을");
 }

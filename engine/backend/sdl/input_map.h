@@ -1,0 +1,49 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <array>
+#include <functional>
+
+#include "engine/input/input.h"
+
+namespace eng::sdl {
+
+// The platform key code (Windows virtual-key numbering) of an SDL key; 0 for
+// a key the game has no code for. Backspace and the phone's back button are
+// both 8, the back code the game listens for.
+int key_code(SDL_Keycode key);
+
+// Turns SDL events into the engine's raw input events: keys, fingers as
+// touch points 0-4 in display pixels, the mouse as device 0, game
+// controllers (hot-plugged) as pads, and the app entering and leaving the
+// background as the app-paused state.
+class InputFeeder final {
+  public:
+    // The display size fingers are scaled to (SDL gives them 0..1).
+    void set_display_size(int w, int h) { display_w_ = w, display_h_ = h; }
+    // Runs at once when the OS is about to background the app, so the game
+    // can save before it may be ended there.
+    void set_background_hook(std::function<void()> hook) { background_ = std::move(hook); }
+    // Opens the controllers already plugged in (SDL reports them as added too).
+    void feed(const SDL_Event& e, Input& in);
+    // Closes every open controller.
+    void close_all();
+    ~InputFeeder() { close_all(); }
+
+  private:
+    int finger_slot(SDL_FingerID id, bool allocate);
+    int pad_slot(SDL_JoystickID id) const;
+    struct Pad {
+        SDL_GameController* gc = nullptr;
+        SDL_JoystickID id = -1;
+        bool trigger_l = false, trigger_r = false;
+    };
+    std::array<SDL_FingerID, kTouchCount> fingers_{};
+    std::array<bool, kTouchCount> finger_used_{};
+    std::array<Pad, kMaxPads> pads_{};
+    int display_w_ = 1, display_h_ = 1;
+    std::function<void()> background_;
+};
+
+}  // namespace eng::sdl

@@ -1,0 +1,191 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/backend/sdl/fonts.h"
+#include "engine/backend/sdl/gl.h"
+#include "engine/gfx/gfx.h"
+
+struct SDL_Surface;
+
+namespace eng::sdl {
+
+// The OpenGL drawing backend. It follows the same calls the headless
+// recorder keeps, with an ES 2-class feature set (one vertex format, GLSL
+// 1.00-style shaders, framebuffer objects), so a desktop GL 2.1 context and a
+// phone's GLES 2 context both serve.
+//
+// Sprite frames and text glyphs go into shared 2048 x 2048 atlas pages
+// (linear filtering, clamped, no repeat), each page with a white block for
+// the untextured shapes; draws collect into one vertex batch that is only
+// drawn when the texture, blend, shader or target changes, so a busy frame
+// costs few draw calls.
+//
+// A sprite with no image file is drawn as a generated image of its catalogue
+// size: a box tinted by its number, outlined, with its name (or number) and
+// frame written on it. An image "<name>.png" in the asset folder (or its
+// sprites/ folder) replaces it: a strip of the sprite's frames side by side,
+// each drawn at the catalogue size.
+//
+// Text metrics come from the fonts (see fonts.h), so layout in a window
+// follows the real glyphs; headless runs keep the recorder's fixed rule.
+class GlRenderer final : public GfxBackend {
+  public:
+    GlRenderer(const Assets& assets, const DisplaySettings& display,
+               std::filesystem::path asset_dir, std::filesystem::path font_dir);
+    ~GlRenderer() override;
+    GlRenderer(const GlRenderer&) = delete;
+    GlRenderer& operator=(const GlRenderer&) = delete;
+
+    // With the GL context current: loads GL and builds the shaders.
+    bool init(bool gles, std::string* error);
+    // The drawable size of the window in pixels.
+    void set_window_size(int w, int h) { win_w_ = w > 0 ? w : 1, win_h_ = h > 0 ? h : 1; }
+
+    void begin_frame() override;
+    void submit(DrawCmd cmd) override;
+    int target_create(int w, int h) override;
+    bool target_exists(int id) const override;
+    void target_free(int id) override;
+    int target_width(int id) const override;
+    int target_height(int id) const override;
+    Real glyph_advance(const FontInfo* font, char32_t c) const override;
+    Real line_height(const FontInfo* font) const override;
+
+    // Ends the frame's drawing; false when nothing was drawn (drawing off),
+    // so the last image stays on the display.
+    bool end_frame();
+    // The window's pixels as RGBA rows, top row first.
+    std::vector<std::uint8_t> read_window(int* w, int* h);
+    // The developer overlay's line (frame rates), drawn over the top-left
+    // corner of the window at the end of each frame while the overlay is on.
+    void set_overlay_text(std::string text) { overlay_ = std::move(text); }
+    // Waits until the GPU has drawn everything asked of it (benchmarks).
+    void finish() { if (ready_) gl_.glFinish(); }
+    // Draw calls of the last finished frame.
+    int draw_calls() const { return last_draw_calls_; }
+    // The GL context was lost (display reset, app resumed on a phone): every
+    // target is gone and the game makes it again.
+    void lose_all_targets();
+
+  private:
+    struct BVertex {
+        float x, y, u, v;
+        std::uint8_t r, g, b, a;
+    };
+    struct Region {
+        int page = -1;
+        float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
+        int w = 0, h = 0;
+        int ink_left = 0, ink_w = 0;  // the columns with any opaque pixel (proportional fonts)
+    };
+    struct Page {
+        GLuint tex = 0;
+        int x = 0, y = 0, shelf = 0;
+        bool shared = true;  // a 2048 x 2048 page; large images get one of their own
+    };
+    struct Surface {
+        GLuint tex = 0, fbo = 0;
+        int w = 0, h = 0;
+        bool alive = false;
+    };
+    struct Glyph {
+        Region region;
+        float advance = 0;
+    };
+    struct Program {
+        GLuint id = 0;
+        GLint proj = -1, tex = -1;
+        std::vector<GLint> uniforms;  // by catalogue index
+        std::vector<GLint> samplers;  // by catalogue index
+    };
+    enum class Kind { pass_through, colour_blend, scroller, screen_flex };
+    // Where drawing goes: -1 the window, -2 the application surface, else a target.
+    struct Dest {
+        int surface = -1;
+        std::array<float, 4> view{0, 0, 1, 1};  // x, y, w, h drawn over the port
+        std::array<int, 4> port{0, 0, 1, 1};
+        bool operator==(const Dest&) const = default;
+    };
+
+    // Texture pages.
+    Region pack(const SDL_Surface* rgba);
+    static std::array<float, 2> white_uv();
+    const std::vector<Region>& sprite_frames(int sprite);
+    // A sprite font's glyph frame: its region and, for a proportional font,
+    // its inked columns; -1 when the code point has no frame.
+    int font_frame(const FontInfo& font, char32_t c) const;
+    SDL_Surface* make_placeholder(const SpriteInfo& s, int frame);
+    const Glyph* glyph(const FontInfo* font, int font_number, char32_t c);
+
+    // The batch.
+    // Joins the batch, drawing it first when the texture, blend, shader or target differ.
+    void use(GLuint tex, const DrawState& st);
+    void flush();
+    void bind_dest(const Dest& d);
+    Dest dest_for(const DrawState& st) const;
+    Surface* surface(int id);
+    void push_quad(const std::array<float, 8>& xy, const std::array<float, 8>& uv,
+                   const std::array<Colour, 4>& col, Real alpha, const Mat4& m);
+    void push_tri(const Vertex& a, const Vertex& b, const Vertex& c, const Mat4& m);
+    void solid_tris(const std::vector<std::array<float, 2>>& pts, const DrawState& st,
+                    Colour colour, Real alpha);  // triangle list
+    void thick_line(float x1, float y1, float x2, float y2, float w, std::vector<std::array<float, 2>>& out);
+
+    // The calls.
+    void do_pass(const DrawCmd& c);
+    void do_clear(const DrawCmd& c);
+    void do_sprite(const DrawCmd& c);
+    void do_background(const DrawCmd& c);
+    void do_text(const DrawCmd& c);
+    void do_shape(const DrawCmd& c);
+    void do_primitive(const DrawCmd& c);
+    void do_target(const DrawCmd& c);
+    void composite_app_surface();
+    void draw_overlay();
+    bool ensure_app_surface();
+
+    Program& program_for(int shader);
+    bool build_program(Kind kind, const ShaderInfo* info, Program* out, std::string* error);
+
+    const Assets& assets_;
+    const DisplaySettings& display_;
+    std::filesystem::path asset_dir_;
+    mutable FontFiles fonts_;
+    Gl gl_;
+    bool gles_ = false;
+    bool ready_ = false;
+    int win_w_ = 1, win_h_ = 1;
+
+    std::vector<Page> pages_;
+    std::map<int, std::vector<Region>> sprites_;
+    mutable std::map<std::pair<int, char32_t>, float> advances_;
+    std::map<std::pair<int, char32_t>, Glyph> glyphs_;
+    std::vector<Surface> targets_;
+    Surface app_;
+    std::map<int, Program> programs_;  // by shader number; -1 the plain one
+    std::map<std::pair<int, int>, std::vector<float>> uniform_values_;
+    std::map<std::pair<int, int>, TextureRef> sampler_textures_;
+
+    std::vector<BVertex> batch_;
+    GLuint vbo_ = 0;
+    GLuint bound_tex_ = 0;
+    DrawState batch_state_;
+    Dest dest_;
+    bool dest_bound_ = false;
+    Dest pass_dest_;
+    int pass_target_ = -1;  // the target a world pass draws into (a view target), else -1
+    bool in_gui_ = false;
+    bool drew_ = false;
+    bool composited_ = false;
+    std::string overlay_;
+    int draw_calls_ = 0;
+    int last_draw_calls_ = 0;
+};
+
+}  // namespace eng::sdl

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/world/instance.h"
+
+namespace vm {
+
+// The process exit code after the start-up refused an OS it does not run on.
+inline constexpr int kExitUnsupportedOs = 3;
+
+// Room 0's only instance: its creation handler is the whole start-up, run
+// once when the program enters room 0. It has no other handler.
+class init_game final : public eng::Instance {
+  protected:
+    void on_create() override;
+};
+
+// Writes the quality preset of low_mode 0-2 into global2 and logs its line;
+// any other value changes nothing and answers false. The settings popup
+// applies the same table.
+bool quality_preset_apply(int low_mode);
+
+void init_game_define_type();
+
+}  // namespace vm

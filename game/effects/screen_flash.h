@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/core/types.h"
+#include "engine/world/instance.h"
+
+namespace vm {
+
+// A full-screen flash that strikes at its peak and fades along a sine curve.
+// So far it holds what its makers ask of it; the fade and the drawing come
+// with the rest of the effects.
+class sys_screen_flash final : public eng::Instance {
+  public:
+    sys_screen_flash();
+
+    // 0 a filled rectangle, 1 the border image. The colour is image_blend.
+    int type = 0;
+    // Peak opacity.
+    eng::Real screen_power = 1;
+    // Phase degrees per HUD tick, and the phase (0 to 90).
+    eng::Real effect_speed = 3;
+    eng::Real effect_power = 0;
+    // 1 over the whole GUI layer; 0 in the room over the view at its depth.
+    int draw_gui = 1;
+};
+
+void sys_screen_flash_define_type();
+
+// Makes a flash at the caller's position and returns it; nullptr outside a run.
+sys_screen_flash* re_effect_flash(int type, eng::Colour colour, eng::Real power, eng::Real speed,
+                                  eng::Real x = 0, eng::Real y = 0);
+
+}  // namespace vm

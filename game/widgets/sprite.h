@@ -1,0 +1,39 @@
+#pragma once
+
+#include "game/widgets/zui_main.h"
+
+namespace vm {
+
+// Sprite widget: its own image (sprite_index, image_index, scales, angle,
+// blend colour, alpha) with the image's origin at local (0, 0). Nothing
+// without an image. Its room position stays (0, 0).
+class o_ui_sprite : public ZuiWidget {
+  public:
+    // 0 normal; above 0 the platform's blend mode of that number (1 additive,
+    // 3 subtractive) for the draw.
+    int blend_mode = 0;
+
+  protected:
+    void on_user(int n) override;
+};
+
+// Its image stretched over its whole size.
+class o_ui_sprite_stretched final : public o_ui_sprite {
+  protected:
+    void on_user(int n) override;
+};
+
+// Draws the particle system named by system_id in its transform.
+class o_ui_particle final : public ZuiWidget {
+  public:
+    o_ui_particle();
+
+    int system_id = -1;
+
+  protected:
+    void on_user(int n) override;
+};
+
+void sprite_define_types();
+
+}  // namespace vm

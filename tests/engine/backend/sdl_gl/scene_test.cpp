@@ -1,0 +1,581 @@
+// The renderer's test scene: every primitive, a placeholder sprite, a sprite
+// font, text in the four scripts, the blends, a render target and shaders
+// with a second texture, drawn by the GL renderer in a real (virtual)
+// display, written to a PNG and checked pixel by pixel.
+#include <gtest/gtest.h>
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+
+#include <unistd.h>
+
+#include "engine/backend/sdl/platform.h"
+#include "engine/backend/sdl/renderer.h"
+#include "engine/core/log.h"
+#include "engine/runtime/runtime.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using eng::make_colour;
+
+constexpr int kW = 800, kH = 480;
+
+struct Pixel {
+    int r = 0, g = 0, b = 0;
+};
+
+class Image final {
+  public:
+    explicit Image(const std::string& file) {
+        SDL_Surface* s = IMG_Load(file.c_str());
+        if (s == nullptr) return;
+        SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ABGR8888, 0);
+        SDL_FreeSurface(s);
+        w = c->w, h = c->h;
+        const auto* p = static_cast<const std::uint8_t*>(c->pixels);
+        px.assign(p, p + static_cast<std::size_t>(c->pitch) * c->h);
+        pitch = c->pitch;
+        SDL_FreeSurface(c);
+    }
+    Pixel at(int x, int y) const {
+        const std::size_t i = static_cast<std::size_t>(y) * pitch + static_cast<std::size_t>(x) * 4;
+        return {px[i], px[i + 1], px[i + 2]};
+    }
+    // Pixels in the box brighter than the threshold in every channel.
+    int bright(int x0, int y0, int x1, int y1, int threshold = 140) const {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                const Pixel p = at(x, y);
+                if (std::min({p.r, p.g, p.b}) > threshold) ++n;
+            }
+        return n;
+    }
+    int w = 0, h = 0, pitch = 0;
+    std::vector<std::uint8_t> px;
+};
+
+::testing::AssertionResult near(Pixel p, int r, int g, int b, int tol = 6) {
+    if (std::abs(p.r - r) <= tol && std::abs(p.g - g) <= tol && std::abs(p.b - b) <= tol)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "pixel (" << p.r << ", " << p.g << ", " << p.b
+                                         << ") is not near (" << r << ", " << g << ", " << b << ")";
+}
+
+// Text bands of the GUI pass: y of each line and its text.
+struct Line {
+    int font;
+    const char* text;
+    int y;
+};
+constexpr Line kLines[] = {
+    {0, "Grüße, ¿Qué tal? São Paulo, İstanbul ş ğ …", 300},
+    {1, "Привет, мир! Ёлка", 330},
+    {6, "안녕하세요, 용사여 ★ →", 360},
+    {12, "你好，世界！勇者之剑 → ★ …", 395},
+};
+
+class Scene : public ::testing::TestWithParam<bool> {
+  protected:
+    void SetUp() override {
+        std::string error;
+        if (!eng::sdl::init_sdl(&error)) GTEST_SKIP() << "no display for the renderer scene (" << error << ")";
+        eng::sdl::WindowOptions wo;
+        wo.w = kW, wo.h = kH;
+        wo.prefer_gles = GetParam();
+        ASSERT_TRUE(window.open(wo, &error)) << error;
+        ASSERT_EQ(window.gles(), GetParam());
+        // Other checkouts on this machine may run the same test at the same time.
+        dir = fs::temp_directory_path() /
+              ("vesmire_scene_" + std::to_string(GetParam()) + "_" + std::to_string(::getpid()));
+        fs::create_directories(dir);
+        define_assets();
+        renderer = std::make_unique<eng::sdl::GlRenderer>(run.assets, run.gfx.display(), dir, VESMIRE_FONT_DIR);
+        ASSERT_TRUE(renderer->init(window.gles(), &error)) << error;
+        int dw = 0, dh = 0;
+        window.drawable_size(&dw, &dh);
+        ASSERT_EQ(dw, kW);
+        ASSERT_EQ(dh, kH);
+        renderer->set_window_size(dw, dh);
+        run.gfx.set_backend(*renderer);
+        run.gfx.resize_app_surface(kW, kH);
+        run.gfx.set_gui_size(kW, kH);
+    }
+    void TearDown() override {
+        run.gfx.set_backend(run.recorder);
+        std::error_code ec;
+        if (!dir.empty()) fs::remove_all(dir, ec);
+    }
+
+    void define_assets() {
+        auto sprite = [&](int n, const char* name, int w, int h, int frames, int xo = 0, int yo = 0) {
+            eng::SpriteInfo s;
+            s.number = n, s.name = name, s.width = w, s.height = h, s.frames = frames;
+            s.xorigin = xo, s.yorigin = yo;
+            run.assets.define_sprite(s);
+        };
+        sprite(1, "spr_test_box", 96, 48, 1);
+        sprite(2, "spr_digits", 10, 14, 10);
+        sprite(3, "spr_turned", 40, 20, 1, 20, 10);
+        sprite(4, "spr_from_file", 16, 16, 2);
+        // The image file for sprite 4: two frames side by side, red then green.
+        std::vector<std::uint8_t> img(8 * 4 * 4);
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 8; ++x) {
+                std::uint8_t* p = &img[static_cast<std::size_t>((y * 8 + x) * 4)];
+                p[0] = x < 4 ? 255 : 0, p[1] = x < 4 ? 0 : 255, p[2] = 0, p[3] = 255;
+            }
+        std::string error;
+        ASSERT_TRUE(eng::sdl::write_png((dir / "spr_from_file.png").string(), img, 8, 4, &error)) << error;
+        for (const Line& l : kLines) {
+            eng::FontInfo f;
+            f.number = l.font, f.name = "font" + std::to_string(l.font), f.size = 20;
+            run.assets.define_font(f);
+        }
+        eng::FontInfo digits;
+        digits.number = 20, digits.name = "font_digits", digits.sprite = 2;
+        digits.glyphs = U"0123456789", digits.separation = -1;
+        run.assets.define_font(digits);
+        auto shader = [&](int n, const char* name, std::vector<std::string> u, std::vector<std::string> s) {
+            eng::ShaderInfo i;
+            i.number = n, i.name = name, i.uniforms = std::move(u), i.samplers = std::move(s);
+            run.assets.define_shader(i);
+        };
+        shader(1, "shader_color", {"uBlend"}, {});
+        shader(3, "shader_bypass", {}, {});
+        shader(4, "sha_scroller", {"u_vBegin", "u_vEnd"}, {});
+        shader(5, "sha_ScreenFlex", {}, {"u_vFlexTexture"});
+    }
+
+    void draw_scene() {
+        eng::Gfx& g = run.gfx;
+        renderer->begin_frame();
+        eng::DrawCmd world;
+        world.op = eng::DrawOp::pass_world;
+        world.x2 = kW, world.y2 = kH, world.part_w = kW, world.part_h = kH;
+        g.begin_pass(world);
+        g.clear(make_colour(40, 40, 40));
+        // Shapes in a row.
+        g.set_colour(make_colour(255, 0, 0));
+        g.draw_rectangle(10, 10, 59, 39, false);
+        g.set_colour(make_colour(0, 255, 0));
+        g.draw_rectangle(70, 10, 119, 39, true);
+        g.set_colour(make_colour(0, 0, 255));
+        g.draw_roundrect(130, 10, 189, 39, 16, 16, false);
+        g.set_colour(make_colour(255, 255, 0));
+        g.draw_circle(230, 25, 14, false);
+        g.set_colour(make_colour(0, 255, 255));
+        g.draw_circle(270, 25, 14, true);
+        g.set_colour(make_colour(255, 0, 255));
+        g.draw_line(300, 10, 350, 40, 3);
+        g.set_colour(make_colour(255, 128, 0));
+        g.draw_roundrect(600, 10, 650, 40, 12, 12, true);
+        // An untextured strip, red on the left and blue on the right, half transparent at the top.
+        g.prim_begin(eng::PrimKind::triangle_strip);
+        g.vertex(360, 10, make_colour(255, 0, 0), 1);
+        g.vertex(410, 10, make_colour(0, 0, 255), 1);
+        g.vertex(360, 40, make_colour(255, 0, 0), 1);
+        g.vertex(410, 40, make_colour(0, 0, 255), 1);
+        g.prim_end();
+        // A fan textured with the file sprite's second frame (green).
+        g.prim_begin(eng::PrimKind::triangle_fan, eng::Gfx::sprite_texture(4, 1));
+        g.vertex_uv(445, 25, 0.5, 0.5, eng::kWhite, 1);
+        for (int i = 0; i <= 12; ++i) {
+            const double a = i * 30 * M_PI / 180;
+            g.vertex_uv(445 + 15 * std::cos(a), 25 + 15 * std::sin(a), 0.5 + 0.5 * std::cos(a),
+                        0.5 + 0.5 * std::sin(a), eng::kWhite, 1);
+        }
+        g.prim_end();
+        // Additive and subtractive blends over known colours.
+        g.set_colour(make_colour(100, 0, 0));
+        g.draw_rectangle(10, 50, 59, 89, false);
+        g.set_blend(eng::BlendMode::add);
+        g.set_colour(make_colour(0, 100, 0));
+        g.draw_rectangle(10, 50, 59, 89, false);
+        g.set_blend(eng::BlendMode::normal);
+        g.set_colour(make_colour(200, 200, 200));
+        g.draw_rectangle(70, 50, 119, 89, false);
+        g.set_blend(eng::BlendMode::subtract);
+        g.set_colour(make_colour(100, 50, 0));
+        g.draw_rectangle(70, 50, 119, 89, false);
+        g.set_blend(eng::BlendMode::normal);
+        // A render target: blue-ish with a white square in its top-left corner.
+        const int t = g.target_create(64, 64);
+        ASSERT_TRUE(g.set_target(t));
+        g.clear(make_colour(0, 128, 255));
+        g.set_colour(eng::kWhite);
+        g.draw_rectangle(0, 0, 31, 31, false);
+        g.reset_target();
+        g.draw_target(t, 130, 50);
+        // Placeholder sprites: plain, turned and scaled, and white through the colour blend shader.
+        g.draw_sprite(1, 0, 210, 50);
+        g.draw_sprite_ext(3, 0, 360, 75, 1.5, 1.5, 30, eng::kWhite, 1);
+        g.set_shader(1);
+        g.set_uniform_f(g.shader_uniform(1, "uBlend"), {1, 1, 1, 1});
+        g.draw_sprite(1, 0, 420, 50);
+        g.set_shader(3);
+        g.draw_sprite_stretched_ext(4, 0, 530, 50, 30, 30, eng::kWhite, 1);
+        // The clip shader: a yellow bar clipped to the left half of the screen.
+        g.set_shader(4);
+        g.set_uniform_f(g.shader_uniform(4, "u_vBegin"), {-1, -1});
+        g.set_uniform_f(g.shader_uniform(4, "u_vEnd"), {0, 1});
+        g.set_colour(make_colour(255, 255, 0));
+        g.draw_rectangle(380, 110, 419, 119, false);
+        // The screen shader: a target drawn through a neutral flex texture is unchanged.
+        const int flex = g.target_create(64, 64);
+        ASSERT_TRUE(g.set_target(flex));
+        g.clear(make_colour(128, 128, 128));
+        g.reset_target();
+        g.set_shader(5);
+        g.set_sampler_texture(g.shader_sampler(5, "u_vFlexTexture"), eng::Gfx::target_texture(flex));
+        g.set_blend_factors(eng::BlendFactor::one, eng::BlendFactor::zero);
+        g.draw_target(t, 460, 110);
+        g.set_blend(eng::BlendMode::normal);
+        g.reset_shader();
+        // A sprite font.
+        g.set_font(20);
+        g.draw_text(10, 110, "0123456789");
+        // The transform stack: the same square turned about z and tilted about x.
+        g.push_transform();
+        g.set_transform(eng::Mat4::build(700, 80, 0, 50, 0, 45, 1, 1, 1));
+        g.set_colour(make_colour(0, 200, 120));
+        g.draw_rectangle(-20, -20, 19, 19, false);
+        g.pop_transform();
+
+        eng::DrawCmd gui;
+        gui.op = eng::DrawOp::pass_gui;
+        gui.x2 = kW, gui.y2 = kH;
+        g.begin_pass(gui);
+        g.set_colour(eng::kWhite);
+        for (const Line& l : kLines) {
+            g.set_font(l.font);
+            g.draw_text(10, l.y, l.text);
+        }
+        // Centred, wrapped, scaled text with four corner colours and a '#' break.
+        g.set_font(0);
+        g.set_halign(eng::HAlign::centre);
+        eng::TextOpts o;
+        o.wrap = 200, o.xscale = 1.2, o.yscale = 1.2, o.corners = true;
+        o.corner = {make_colour(255, 0, 0), make_colour(0, 255, 0), make_colour(0, 0, 255), make_colour(255, 255, 0)};
+        g.draw_text_ext(620, 180, "Four corners and a wrapped line of text#after a break", o);
+        g.set_halign(eng::HAlign::left);
+        ASSERT_TRUE(renderer->end_frame());
+    }
+
+    eng::Runtime run;
+    eng::sdl::GlWindow window;
+    std::unique_ptr<eng::sdl::GlRenderer> renderer;
+    fs::path dir;
+};
+
+TEST_P(Scene, DrawsEveryPrimitiveTextBlendTargetAndShader) {
+    draw_scene();
+    int w = 0, h = 0;
+    const auto rgba = renderer->read_window(&w, &h);
+    // Left in the test's working folder (the build tree) to be looked at.
+    const std::string file = std::string("renderer_scene_") + (GetParam() ? "gles2" : "gl21") + ".png";
+    std::string error;
+    ASSERT_TRUE(eng::sdl::write_png(file, rgba, w, h, &error)) << error;
+    const Image img(file);
+    ASSERT_EQ(img.w, kW);
+    ASSERT_EQ(img.h, kH);
+
+    EXPECT_TRUE(near(img.at(5, 5), 40, 40, 40)) << "clear colour";
+    EXPECT_TRUE(near(img.at(30, 25), 255, 0, 0)) << "filled rectangle";
+    EXPECT_TRUE(near(img.at(10, 10), 255, 0, 0)) << "rectangle corner pixel is inside";
+    EXPECT_TRUE(near(img.at(59, 39), 255, 0, 0)) << "far corner pixel is inside";
+    EXPECT_TRUE(near(img.at(60, 40), 40, 40, 40)) << "and no further";
+    EXPECT_TRUE(near(img.at(70, 25), 0, 255, 0)) << "outline edge";
+    EXPECT_TRUE(near(img.at(95, 25), 40, 40, 40)) << "outline is hollow";
+    EXPECT_TRUE(near(img.at(160, 25), 0, 0, 255)) << "round rectangle";
+    EXPECT_TRUE(near(img.at(130, 10), 40, 40, 40)) << "round rectangle's corner is cut";
+    EXPECT_TRUE(near(img.at(230, 25), 255, 255, 0)) << "filled circle";
+    EXPECT_TRUE(near(img.at(270, 25), 40, 40, 40)) << "outline circle is hollow";
+    int ring = 0;
+    for (int x = 281; x <= 286; ++x) ring = std::max(ring, img.at(x, 25).g);
+    EXPECT_GT(ring, 150) << "outline circle's ring";
+    EXPECT_TRUE(near(img.at(325, 25), 255, 0, 255, 40)) << "thick line";
+    const Pixel sl = img.at(362, 25), sr = img.at(408, 25);
+    EXPECT_GT(sl.r, 200);
+    EXPECT_LT(sl.b, 50);
+    EXPECT_GT(sr.b, 200);
+    EXPECT_LT(sr.r, 50);
+    EXPECT_TRUE(near(img.at(445, 25), 0, 255, 0)) << "fan textured with the file sprite's frame 1";
+    EXPECT_TRUE(near(img.at(30, 70), 100, 100, 0)) << "additive blend";
+    EXPECT_TRUE(near(img.at(95, 70), 100, 150, 200)) << "subtractive blend";
+    EXPECT_TRUE(near(img.at(140, 60), 255, 255, 255)) << "target's white square";
+    EXPECT_TRUE(near(img.at(185, 105), 0, 128, 255)) << "target's clear colour";
+    EXPECT_TRUE(near(img.at(470, 120), 255, 255, 255)) << "through the screen shader, neutral flex";
+    EXPECT_TRUE(near(img.at(515, 165), 0, 128, 255)) << "through the screen shader, neutral flex";
+    EXPECT_TRUE(near(img.at(390, 115), 255, 255, 0)) << "clip shader: inside the left half";
+    EXPECT_TRUE(near(img.at(410, 115), 40, 40, 40)) << "clip shader: outside";
+    // Placeholder: its outline is a dark shade of its tint and its name is written on it.
+    const Pixel edge = img.at(210, 70), inside = img.at(214, 54);
+    EXPECT_LT(edge.r + edge.g + edge.b, inside.r + inside.g + inside.b);
+    EXPECT_GT(img.bright(212, 52, 304, 96, 200), 30) << "the placeholder's name";
+    // The colour blend shader turns the placeholder white.
+    const Pixel flash = img.at(430, 60);
+    EXPECT_EQ(flash.r, flash.g);
+    EXPECT_EQ(flash.g, flash.b);
+    EXPECT_GT(flash.r, 150);
+    EXPECT_TRUE(near(img.at(545, 65), 255, 0, 0)) << "sprite image file replaces the placeholder";
+    // Sprite font: ten glyph boxes 10 px wide with a spacing of -1, so 9 px apart.
+    int glyph_edges = 0;
+    for (int x = 10; x < 110; ++x)
+        if (!near(img.at(x, 111), 40, 40, 40, 3)) ++glyph_edges;
+    EXPECT_GE(glyph_edges, 85) << "sprite font glyphs";
+    EXPECT_TRUE(near(img.at(102, 111), 40, 40, 40, 3)) << "ten glyphs end at 10 + 9 * 10 + 1";
+    // Every text line drew glyphs, and the text's bands are otherwise empty.
+    for (const Line& l : kLines) EXPECT_GT(img.bright(10, l.y, 400, l.y + 28), 60) << l.text;
+    EXPECT_EQ(img.bright(10, 430, 400, 470), 0);
+    // The corner-coloured block: reddish at its top left, bluish at its bottom right.
+    EXPECT_TRUE(near(img.at(700, 80), 0, 200, 120, 10)) << "transformed square's centre";
+}
+
+INSTANTIATE_TEST_SUITE_P(GlAndGles, Scene, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& p) { return p.param ? "gles2" : "gl21"; });
+
+TEST(SceneFonts, MissingFontFileFallsBackWithALogLine) {
+    std::string error;
+    if (!eng::sdl::init_sdl(&error)) GTEST_SKIP() << "no display (" << error << ")";
+    eng::sdl::GlWindow window;
+    eng::sdl::WindowOptions wo;
+    wo.w = 200, wo.h = 100, wo.hidden = true;
+    ASSERT_TRUE(window.open(wo, &error)) << error;
+    eng::Runtime run;
+    eng::FontInfo f;
+    f.number = 6, f.name = "ko", f.size = 16;
+    run.assets.define_font(f);
+    eng::sdl::GlRenderer r(run.assets, run.gfx.display(), "/nonexistent", "/nonexistent/fonts");
+    ASSERT_TRUE(r.init(window.gles(), &error)) << error;
+    r.set_window_size(200, 100);
+    run.gfx.set_backend(r);
+    run.gfx.set_font(6);
+    // Nothing to draw with: measured by the headless rule and drawn as nothing.
+    EXPECT_DOUBLE_EQ(run.gfx.string_width("가나"), 16);
+    r.begin_frame();
+    run.gfx.draw_text(0, 0, "가나");
+    EXPECT_TRUE(r.end_frame());
+    const auto& log = eng::log_lines();
+    EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const std::string& l) {
+        return l.find("font: cannot open /nonexistent/fonts/korean.otf") != std::string::npos;
+    }));
+    run.gfx.set_backend(run.recorder);
+}
+
+TEST(SceneTargets, LostTargetsAreGoneAndCanBeMadeAgain) {
+    std::string error;
+    if (!eng::sdl::init_sdl(&error)) GTEST_SKIP() << "no display (" << error << ")";
+    eng::sdl::GlWindow window;
+    eng::sdl::WindowOptions wo;
+    wo.w = 200, wo.h = 100, wo.hidden = true;
+    ASSERT_TRUE(window.open(wo, &error)) << error;
+    eng::Runtime run;
+    eng::sdl::GlRenderer r(run.assets, run.gfx.display(), "/nonexistent", VESMIRE_FONT_DIR);
+    ASSERT_TRUE(r.init(window.gles(), &error)) << error;
+    const int a = r.target_create(32, 16);
+    EXPECT_TRUE(r.target_exists(a));
+    EXPECT_EQ(r.target_width(a), 32);
+    EXPECT_EQ(r.target_height(a), 16);
+    r.lose_all_targets();
+    EXPECT_FALSE(r.target_exists(a));
+    const int b = r.target_create(32, 16);
+    EXPECT_NE(a, b) << "ids are never reused";
+    EXPECT_TRUE(r.target_exists(b));
+    r.target_free(b);
+    EXPECT_FALSE(r.target_exists(b));
+}
+
+}  // namespace
+
+namespace {
+
+// A room's frame through the runtime: background colour, a tiled background
+// layer, a tile layer, view 0 drawn into a render target, and frames with
+// drawing off.
+TEST(SceneRoom, BackgroundsTilesViewTargetAndDrawingOff) {
+    std::string error;
+    if (!eng::sdl::init_sdl(&error)) GTEST_SKIP() << "no display (" << error << ")";
+    eng::sdl::GlWindow window;
+    eng::sdl::WindowOptions wo;
+    wo.w = kW, wo.h = kH;
+    ASSERT_TRUE(window.open(wo, &error)) << error;
+    eng::Runtime run;
+    eng::SpriteInfo bg;
+    bg.number = 1, bg.name = "bg_strip", bg.width = 64, bg.height = 32;
+    run.assets.define_sprite(bg);
+    eng::SpriteInfo tile;
+    tile.number = 2, tile.name = "tile_img", tile.width = 32, tile.height = 32;
+    run.assets.define_sprite(tile);
+    eng::RoomDef room;
+    room.number = 0, room.name = "room_scene";
+    room.background_colour = make_colour(10, 20, 30);
+    room.backgrounds[0].visible = true;
+    room.backgrounds[0].image = 1;
+    room.backgrounds[0].htiled = true;
+    room.backgrounds[0].x = 16, room.backgrounds[0].y = 100;
+    eng::TileLayer layer;
+    layer.depth = 1000;
+    eng::Tile t;
+    t.image = 2, t.width = 16, t.height = 16, t.x = 300, t.y = 300;
+    layer.tiles.push_back(t);
+    room.tile_layers.push_back(layer);
+    ASSERT_TRUE(run.rooms.define(room));
+    eng::sdl::GlRenderer r(run.assets, run.gfx.display(), "/nonexistent", VESMIRE_FONT_DIR);
+    ASSERT_TRUE(r.init(window.gles(), &error)) << error;
+    r.set_window_size(kW, kH);
+    run.gfx.set_backend(r);
+    run.gfx.resize_app_surface(kW, kH);
+    run.gfx.set_gui_size(kW, kH);
+    run.start();
+    run.frame();
+    ASSERT_TRUE(r.end_frame());
+    int w = 0, h = 0;
+    auto px = r.read_window(&w, &h);
+    auto at = [&](int x, int y) {
+        const std::size_t i = (static_cast<std::size_t>(y) * w + x) * 4;
+        return Pixel{px[i], px[i + 1], px[i + 2]};
+    };
+    EXPECT_TRUE(near(at(5, 5), 10, 20, 30)) << "background colour";
+    EXPECT_FALSE(near(at(2, 115), 10, 20, 30)) << "tiled to the left of its x";
+    EXPECT_FALSE(near(at(795, 115), 10, 20, 30)) << "tiled to the right edge";
+    EXPECT_TRUE(near(at(400, 140), 10, 20, 30)) << "not tiled vertically";
+    EXPECT_FALSE(near(at(305, 305), 10, 20, 30)) << "the tile";
+    EXPECT_TRUE(near(at(318, 305), 10, 20, 30)) << "only the tile's 16 px part";
+
+    // View 0 into a render target: the window shows nothing of the room.
+    const int target = run.gfx.target_create(kW, kH);
+    run.rooms.view().target = target;
+    run.frame();
+    ASSERT_TRUE(r.end_frame());
+    px = r.read_window(&w, &h);
+    EXPECT_TRUE(near(at(5, 5), 0, 0, 0));
+    run.rooms.view().target = -1;
+    // ... and the target holds it.
+    r.begin_frame();
+    eng::DrawCmd gui;
+    gui.op = eng::DrawOp::pass_gui;
+    gui.x2 = kW, gui.y2 = kH;
+    run.gfx.begin_pass(gui);
+    run.gfx.draw_target(target, 0, 0);
+    ASSERT_TRUE(r.end_frame());
+    px = r.read_window(&w, &h);
+    EXPECT_TRUE(near(at(5, 5), 10, 20, 30));
+    EXPECT_FALSE(near(at(795, 115), 10, 20, 30));
+    // The application surface off: view 0 straight onto the window.
+    run.gfx.set_app_surface_enabled(false);
+    run.frame();
+    ASSERT_TRUE(r.end_frame());
+    px = r.read_window(&w, &h);
+    EXPECT_TRUE(near(at(5, 5), 10, 20, 30));
+    EXPECT_FALSE(near(at(305, 305), 10, 20, 30));
+    // Drawing off: no frame to show, so the last image stays.
+    run.set_draw_enabled(false);
+    run.frame();
+    EXPECT_FALSE(r.end_frame());
+    run.gfx.set_backend(run.recorder);
+}
+
+}  // namespace
+
+namespace {
+
+// A proportional sprite font advances by each glyph's inked columns plus the
+// spacing; a fixed one by the sprite's width plus the spacing.
+TEST(SceneFonts, ProportionalSpriteFontAdvancesByInkedColumns) {
+    std::string error;
+    if (!eng::sdl::init_sdl(&error)) GTEST_SKIP() << "no display (" << error << ")";
+    eng::sdl::GlWindow window;
+    eng::sdl::WindowOptions wo;
+    wo.w = 64, wo.h = 32, wo.hidden = true;
+    ASSERT_TRUE(window.open(wo, &error)) << error;
+    const fs::path dir = fs::temp_directory_path() / ("vesmire_prop_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    // Two 8 x 8 glyphs: "a" inked red in columns 2-4, "b" green all over.
+    std::vector<std::uint8_t> img(16 * 8 * 4, 0);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 16; ++x) {
+            std::uint8_t* p = &img[static_cast<std::size_t>((y * 16 + x) * 4)];
+            if (x >= 8) p[1] = 255, p[3] = 255;
+            else if (x >= 2 && x <= 4) p[0] = 255, p[3] = 255;
+        }
+    ASSERT_TRUE(eng::sdl::write_png((dir / "spr_glyphs.png").string(), img, 16, 8, &error)) << error;
+    eng::Runtime run;
+    eng::SpriteInfo s;
+    s.number = 1, s.name = "spr_glyphs", s.width = 8, s.height = 8, s.frames = 2;
+    run.assets.define_sprite(s);
+    eng::FontInfo prop;
+    prop.number = 20, prop.name = "prop", prop.sprite = 1, prop.glyphs = U"ab", prop.separation = -1;
+    run.assets.define_font(prop);
+    eng::FontInfo fixed = prop;
+    fixed.number = 21, fixed.name = "fixed", fixed.proportional = false;
+    run.assets.define_font(fixed);
+    eng::sdl::GlRenderer r(run.assets, run.gfx.display(), dir, VESMIRE_FONT_DIR);
+    ASSERT_TRUE(r.init(window.gles(), &error)) << error;
+    r.set_window_size(64, 32);
+    run.gfx.set_backend(r);
+    run.gfx.set_app_surface_enabled(false);
+    run.gfx.set_font(20);
+    EXPECT_DOUBLE_EQ(run.gfx.string_width("ab"), (3 - 1) + (8 - 1));
+    run.gfx.set_font(21);
+    EXPECT_DOUBLE_EQ(run.gfx.string_width("ab"), (8 - 1) + (8 - 1));
+
+    r.begin_frame();
+    eng::DrawCmd gui;
+    gui.op = eng::DrawOp::pass_gui;
+    gui.x2 = 64, gui.y2 = 32;
+    run.gfx.begin_pass(gui);
+    run.gfx.set_font(20);
+    run.gfx.draw_text(0, 0, "ab");
+    ASSERT_TRUE(r.end_frame());
+    int w = 0, h = 0;
+    const auto px = r.read_window(&w, &h);
+    auto at = [&](int x, int y) {
+        const std::size_t i = (static_cast<std::size_t>(y) * w + x) * 4;
+        return Pixel{px[i], px[i + 1], px[i + 2]};
+    };
+    EXPECT_TRUE(near(at(0, 4), 255, 0, 0, 40)) << "the inked columns start at the pen";
+    EXPECT_TRUE(near(at(3, 4), 0, 255, 0, 40)) << "b starts 2 px on";
+    EXPECT_TRUE(near(at(9, 4), 0, 255, 0, 40));
+    EXPECT_TRUE(near(at(11, 4), 0, 0, 0, 10));
+    run.gfx.set_backend(run.recorder);
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SceneOverlay, TheDeveloperOverlayWritesItsLineTopLeftWhileOn) {
+    std::string error;
+    if (!eng::sdl::init_sdl(&error)) GTEST_SKIP() << "no display (" << error << ")";
+    eng::sdl::GlWindow window;
+    eng::sdl::WindowOptions wo;
+    wo.w = 200, wo.h = 100, wo.hidden = true;
+    ASSERT_TRUE(window.open(wo, &error)) << error;
+    eng::Runtime run;
+    eng::sdl::GlRenderer r(run.assets, run.gfx.display(), "/nonexistent", VESMIRE_FONT_DIR);
+    ASSERT_TRUE(r.init(window.gles(), &error)) << error;
+    r.set_window_size(200, 100);
+    r.set_overlay_text("fps 60");
+    auto ink = [&] {
+        r.begin_frame();
+        EXPECT_TRUE(r.end_frame());
+        int w = 0, h = 0;
+        const auto px = r.read_window(&w, &h);
+        int n = 0;
+        for (int y = 0; y < 24; ++y)
+            for (int x = 0; x < 60; ++x) n += px[(static_cast<std::size_t>(y) * w + x) * 4] > 128;
+        return n;
+    };
+    EXPECT_EQ(ink(), 0) << "off by default";
+    run.gfx.set_debug_overlay(true);
+    EXPECT_GT(ink(), 20);
+}
+
+}  // namespace

@@ -1,0 +1,378 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/runtime/program.h"
+#include "engine/runtime/runtime.h"
+#include "game/assets/sounds.h"
+#include "game/core/frame_sync.h"
+#include "game/core/gamepad.h"
+#include "game/core/global2.h"
+#include "game/core/init_game.h"
+#include "game/core/save_file.h"
+#include "game/core/value_store.h"
+#include "game/game.h"
+#include "game/items/database.h"
+#include "game/text/languages.h"
+#include "game/widgets/zui_main.h"
+
+namespace vm {
+namespace {
+
+namespace fs = std::filesystem;
+
+using Bytes = std::vector<char>;
+
+Bytes read_bytes(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void write_bytes(const fs::path& p, const Bytes& b) {
+    std::ofstream out(p, std::ios::binary | std::ios::trunc);
+    out.write(b.data(), static_cast<std::streamsize>(b.size()));
+}
+
+bool logged(const std::string& line) {
+    const auto& lines = eng::log_lines();
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+bool logged_prefix(const std::string& prefix) {
+    return std::any_of(eng::log_lines().begin(), eng::log_lines().end(),
+                       [&](const std::string& l) { return l.starts_with(prefix); });
+}
+
+// One start of the game on a data folder of its own: the program's
+// registration, room 0 entered (the start-up runs in its creation), and the
+// frames that follow.
+class StartUp : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("vesmire-startup-" +
+                std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override {
+        run_.reset();
+        fs::remove_all(dir_);
+    }
+
+    // Enters room 0 only: the start-up has run, the logo room is not shown yet.
+    eng::Runtime& boot(eng::OsType os = eng::OsType::Android, std::string language = "en") {
+        run_.reset();
+        eng::clear_log();
+        eng::RuntimeOptions o;
+        o.data_dir = dir_;
+        o.os.type = os;
+        o.os.language = std::move(language);
+        run_ = std::make_unique<eng::Runtime>(o);
+        if (entropy_) run_->rng.set_entropy_source(entropy_);
+        game_register(*run_);
+        run_->start();
+        return *run_;
+    }
+    // A start that goes on to show the logo room.
+    eng::Runtime& boot_to_logo(eng::OsType os = eng::OsType::Android, std::string language = "en") {
+        boot(os, std::move(language));
+        run_->frame();
+        return *run_;
+    }
+    fs::path save_path() const { return dir_ / "p0.dat"; }
+
+    fs::path dir_;
+    std::function<std::uint64_t()> entropy_;
+    std::unique_ptr<eng::Runtime> run_;
+};
+
+TEST_F(StartUp, FirstStartWritesTheSaveBeforeTheLogoRoom) {
+    eng::Runtime& r = boot();
+    // Still in room 0: the file is already there.
+    EXPECT_EQ(r.rooms.current(), 0);
+    ASSERT_TRUE(fs::exists(save_path()));
+    EXPECT_EQ(fs::file_size(save_path()), kSaveImageSize);
+    EXPECT_TRUE(logged("SAVED!"));
+    EXPECT_TRUE(logged("PERMIDDLE SET"));
+    EXPECT_EQ(sv_get(0), 5000);
+    EXPECT_EQ(g2().shop_notice, 0);
+    EXPECT_EQ(g2().login_key, "");
+    // The random stock follows the fixed part: five to eight pieces of equipment.
+    const auto& shop = database().shop_index;
+    const auto equipment = std::count_if(shop.begin(), shop.begin() + database().shopcount,
+                                         [](int id) { return id >= kFirstEquipmentId; });
+    EXPECT_GE(equipment, 5);
+    EXPECT_LE(equipment, 8);
+
+    r.frame();
+    EXPECT_EQ(r.rooms.current(), g2().room_logo);
+    EXPECT_EQ(g2().room_logo, 1);
+    EXPECT_EQ(g2().room_lobby, 9);
+    // The run-long instances, one each.
+    EXPECT_EQ(r.world.count(eng::type_of<global2>()), 1);
+    EXPECT_EQ(r.world.count(eng::type_of<o_zui_main>()), 1);
+    EXPECT_EQ(r.world.count(eng::type_of<__localize>()), 1);
+    EXPECT_EQ(r.world.count(eng::type_of<init_game>()), 0);
+    EXPECT_EQ(r.world.count(eng::type_of<sys_gamepad>()), 1);
+    EXPECT_EQ(r.world.count(eng::type_of<sys_frame_sync>()), 1);
+    // The number fonts, after the text fonts, each from its own glyph sprite
+    // with neighbouring glyphs overlapping by a pixel.
+    struct Font {
+        int id, sprite;
+        std::u32string glyphs;
+    };
+    const global2& g = g2();
+    for (const Font& f : {Font{g.normal_number_fnt, 144, U"0123456789."},
+                          Font{g.skill_number_fnt, 148, U"0123456789."},
+                          Font{g.combo_number_fnt, 151, U"0123456789"},
+                          Font{g.exp_number_fnt, 150, U"0123456789"}}) {
+        const eng::FontInfo* info = r.assets.font(f.id);
+        ASSERT_NE(info, nullptr) << f.sprite;
+        EXPECT_GE(f.id, eng::kTextFontCount);
+        EXPECT_EQ(info->sprite, f.sprite);
+        EXPECT_EQ(info->glyphs, f.glyphs);
+        EXPECT_EQ(info->separation, -1);
+    }
+    EXPECT_EQ(g.exp_number_fnt, g.normal_number_fnt + 7);
+    // The widget root takes the fitted view: 480 lines, the display's aspect.
+    ASSERT_NE(zui_main(), nullptr);
+    EXPECT_EQ(zui_main()->__height, 480);
+    EXPECT_EQ(zui_main()->__width, r.rooms.view().w);
+}
+
+// The save key is the first roll after the start-up's fresh seed: a run
+// replays exactly, and the seed is the platform's to give.
+TEST_F(StartUp, TheStartUpReseedsThroughTheEngine) {
+    boot();
+    const Bytes first = read_bytes(save_path());
+    fs::remove(save_path());
+    boot();
+    EXPECT_EQ(read_bytes(save_path()), first);
+
+    fs::remove(save_path());
+    entropy_ = [] { return std::uint64_t{987654321}; };
+    boot();
+    EXPECT_NE(read_bytes(save_path()), first);
+}
+
+TEST_F(StartUp, FirstStartOnIosStartsWithMoreGold) {
+    boot(eng::OsType::Ios);
+    EXPECT_EQ(sv_get(0), 15000);
+}
+
+TEST_F(StartUp, SecondStartReadsTheSaveAndWritesNothing) {
+    boot_to_logo();
+    sv_set(0, 12345);
+    g2().stage_last = "0,2,3";
+    x_save_to_file();
+    const std::vector<int> shop(database().shop_index.begin(),
+                                database().shop_index.begin() + database().shopcount);
+    const Bytes saved = read_bytes(save_path());
+    const auto written = fs::last_write_time(save_path());
+
+    boot_to_logo();
+    EXPECT_EQ(sv_get(0), 12345);
+    EXPECT_EQ(g2().stage_last, "0,2,3");
+    // The fixed stock rebuilt, the saved random stock after it.
+    EXPECT_EQ(std::vector<int>(database().shop_index.begin(),
+                               database().shop_index.begin() + database().shopcount),
+              shop);
+    EXPECT_FALSE(logged("SAVED!"));
+    EXPECT_EQ(read_bytes(save_path()), saved);
+    EXPECT_EQ(fs::last_write_time(save_path()), written);
+}
+
+TEST_F(StartUp, DamagedSaveLeavesTheNewGameAndIsNotRewritten) {
+    boot_to_logo();
+    sv_set(0, 777);
+    g2().low_mode = 2;
+    x_save_to_file();
+    Bytes wrong_magic = read_bytes(save_path());
+    wrong_magic[0] = static_cast<char>(wrong_magic[0] ^ 0x55);
+
+    const std::vector<Bytes> damaged = {Bytes{}, Bytes(9, '\x11'), wrong_magic};
+    for (const Bytes& file : damaged) {
+        SCOPED_TRACE(file.size());
+        write_bytes(save_path(), file);
+        boot_to_logo();
+        EXPECT_EQ(sv_get(0), 5000);
+        EXPECT_EQ(g2().low_mode, 1);
+        EXPECT_TRUE(logged("PERMIDDLE SET"));
+        EXPECT_FALSE(logged("SAVED!"));
+        EXPECT_EQ(read_bytes(save_path()), file);
+    }
+}
+
+TEST_F(StartUp, UnsupportedOsShowsTheErrorAndEnds) {
+    struct Case {
+        eng::OsType os;
+        const char* message;
+    };
+    for (const Case c : {Case{eng::OsType::Windows, "message Error 0"},
+                         Case{eng::OsType::MacOs, "message Error 1"},
+                         Case{eng::OsType::Linux, "message Error 2"}}) {
+        SCOPED_TRACE(c.message);
+        eng::Runtime& r = boot(c.os);
+        EXPECT_TRUE(r.quit_requested());
+        EXPECT_EQ(r.exit_code(), kExitUnsupportedOs);
+        EXPECT_EQ(r.os.calls(), (std::vector<std::string>{c.message, "quit"}));
+        EXPECT_EQ(r.world.count(eng::type_of<global2>()), 0);
+        EXPECT_FALSE(fs::exists(save_path()));
+    }
+}
+
+// The language option from the OS code on a first start, and a saved choice
+// winning over the OS on the next.
+TEST_F(StartUp, LanguageComesFromTheOsCodeOnlyOnExactCodes) {
+    struct Case {
+        const char* os_code;
+        int lang_option;
+        const char* lang_type;
+    };
+    const Case cases[] = {
+        {"de", 1, "de"},       {"DE", 1, "de"},    {"ko", 7, "ko"},     {"ZH_TW", 9, nullptr},
+        {"zh_tw", 9, nullptr}, {"zh", 8, "en"},    {"ja", 10, nullptr}, {"th", 11, nullptr},
+        {"pt-br", 0, "en"},    {"en-gb", 0, "en"}, {"ru_RU", 0, "en"},  {"", 0, "en"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.os_code);
+        fs::remove(save_path());
+        boot(eng::OsType::Android, c.os_code);
+        EXPECT_EQ(g2().lang_option, c.lang_option);
+        EXPECT_EQ(g2().lang_option_initialized, c.lang_option);
+        if (c.lang_type != nullptr) {
+            EXPECT_EQ(loc().LANG_TYPE, c.lang_type);
+        }
+    }
+}
+
+TEST_F(StartUp, SavedLanguageWinsOverTheOsLanguage) {
+    boot_to_logo(eng::OsType::Android, "ko");
+    ASSERT_EQ(g2().lang_option, 7);
+
+    eng::Runtime& r = boot_to_logo(eng::OsType::Android, "de");
+    EXPECT_EQ(g2().lang_option, 7);
+    EXPECT_EQ(g2().lang_option_initialized, 7);
+    EXPECT_EQ(r.world.count(eng::type_of<__localize_ko>()), 1);
+    EXPECT_EQ(r.world.count(eng::type_of<__localize_de>()), 0);
+}
+
+TEST_F(StartUp, SavedQualityPresetIsApplied) {
+    struct Case {
+        int low_mode;
+        int particles, hit_particles, map_effect;
+        const char* line;  // null: none
+    };
+    const Case cases[] = {
+        {0, 32, 16, 0, "PERLOW SET"},   {1, 64, 32, 1, "PERMIDDLE SET"},
+        {2, 128, 64, 1, "PERHIGH SET"}, {3, 64, 32, 1, nullptr},
+        {255, 64, 32, 1, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.low_mode);
+        boot_to_logo();
+        g2().low_mode = c.low_mode;
+        x_save_to_file();
+
+        boot_to_logo();
+        EXPECT_EQ(g2().low_mode, c.low_mode);
+        EXPECT_EQ(g2().max_particle_size, c.particles);
+        EXPECT_EQ(g2().max_particle_hit_size, c.hit_particles);
+        EXPECT_EQ(g2().map_effect, c.map_effect);
+        if (c.line != nullptr) {
+            EXPECT_TRUE(logged(c.line));
+        } else {
+            EXPECT_FALSE(logged_prefix("PER"));
+        }
+    }
+}
+
+TEST_F(StartUp, SoundOptionsLoadOrUnloadTheirGroups) {
+    eng::Runtime& first = boot_to_logo();
+    for (int group = kFirstSoundGroup; group <= kLastSoundGroup; ++group)
+        EXPECT_TRUE(first.audio.group_loaded(group)) << group;
+    EXPECT_TRUE(first.audio.group_loaded(kMusicGroup));
+    g2().sound_option = 0;
+    x_save_to_file();
+
+    eng::Runtime& r = boot_to_logo();
+    EXPECT_EQ(g2().sound_option, 0);
+    for (int group = kFirstSoundGroup; group <= kLastSoundGroup; ++group)
+        EXPECT_FALSE(r.audio.group_loaded(group)) << group;
+    EXPECT_TRUE(r.audio.group_loaded(kMusicGroup));
+
+    g2().sound_option = 1;
+    g2().music_option = 0;
+    x_save_to_file();
+    eng::Runtime& r2 = boot_to_logo();
+    EXPECT_TRUE(r2.audio.group_loaded(kFirstSoundGroup));
+    EXPECT_FALSE(r2.audio.group_loaded(kMusicGroup));
+}
+
+TEST_F(StartUp, SharedParticleSystemsAndTypesAreBuilt) {
+    eng::Runtime& r = boot_to_logo();
+    const global2& g = g2();
+    struct Sys {
+        int ps;
+        eng::Real depth;
+    };
+    for (const Sys s :
+         {Sys{g.part_system_front, -10}, Sys{g.part_system_back, 10}, Sys{g.part_system_hit, -10},
+          Sys{g.map_part_system_front, -11}, Sys{g.map_part_system_back, 11}}) {
+        ASSERT_TRUE(r.particles.system_exists(s.ps));
+        EXPECT_EQ(r.particles.system_get_depth(s.ps), s.depth);
+    }
+    EXPECT_EQ(g.part_emitter_front.size(), 3u);
+    EXPECT_EQ(g.part_emitter_hit.size(), 3u);
+    EXPECT_EQ(
+        std::count_if(g.part_particle.begin(), g.part_particle.end(), [](int t) { return t >= 0; }),
+        98);
+    for (int unbuilt : {2, 15, 27, 30, 49, 75, 76, 87}) EXPECT_EQ(g.part_particle[unbuilt], -1);
+    for (int entry : {0, 1, 2, 6, 7})
+        EXPECT_TRUE(r.particles.type_exists(g.map_part_particle[entry]));
+    for (int entry : {3, 4, 5}) EXPECT_EQ(g.map_part_particle[entry], -1);
+}
+
+// The program itself, as the smoke run starts it.
+class Program : public StartUp {
+  protected:
+    int run(std::vector<std::string> args, std::string* err_text) {
+        args.insert(args.end(), {"--headless", "--data-dir", dir_.string()});
+        std::FILE* out = std::tmpfile();
+        std::FILE* err = std::tmpfile();
+        const int code = eng::run_program(args, game_register, out, err);
+        std::rewind(err);
+        char buf[256] = {};
+        *err_text = std::fgets(buf, sizeof buf, err) != nullptr ? buf : "";
+        std::fclose(out);
+        std::fclose(err);
+        return code;
+    }
+};
+
+TEST_F(Program, BootsOnAFreshDataFolderAndRefusesADesktopOs) {
+    std::string err;
+    EXPECT_EQ(run({"--frames", "10"}, &err), 0);
+    EXPECT_EQ(err, "");
+    EXPECT_EQ(fs::file_size(save_path()), kSaveImageSize);
+
+    fs::remove(save_path());
+    EXPECT_EQ(run({"--frames", "10", "--os", "windows"}, &err), kExitUnsupportedOs);
+    EXPECT_EQ(err, "Error 0\n");
+    EXPECT_FALSE(fs::exists(save_path()));
+}
+
+}  // namespace
+}  // namespace vm
