@@ -52,7 +52,7 @@ void tutorials(__localize& t) {
     t.LANG_TUTORIAL_M_8 = "Beceri düğmesi MP harcayarak daha güçlü bir saldırı yapar.";
     t.LANG_TUTORIAL_M_9 =
         "Öfke göstergesi dolunca ona dokunarak düşmanların kolayca düştüğü öfke durumuna geç.";
-    t.LANG_TUTORIAL_MSGSELECT = "Seç: %%1";
+    t.LANG_TUTORIAL_MSGSELECT = "%%1 seç";
     t.LANG_TUTORIAL_MSGTAB = "%%1 sekmesi";
 
     t.LANG_TUTORIAL_MAP[0] = "Vesmire dünyasına hoş geldin!";

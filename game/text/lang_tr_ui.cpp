@@ -11,7 +11,7 @@ void buttons_and_words(__localize& t) {
     t.LANG_YES = "Evet";
     t.LANG_NO = "Hayır";
     t.LANG_BUY = "Satın Al";
-    t.LANG_AMOUNT = "Adet";
+    t.LANG_AMOUNT = " adet";
     t.LANG_EQUIP = "Kuşan";
     t.LANG_UNEQUIP = "Çıkar";
     t.LANG_SELECT = "Seç";
@@ -38,7 +38,7 @@ void buttons_and_words(__localize& t) {
     t.LANG_REWARD_DEC = "TP, Stat Puanı";
     t.LANG_TOUCHSCREEN = "Ekrana Dokun";
     t.LANG_TUTORIAL = "Eğitim";
-    t.LANG_QNA = "S&C";
+    t.LANG_QNA = "Soru-Cevap";
     t.LANG_SHOW_AGREEMENT = "Sözleşme";
 
     t.LANG_SETTING = "Ayarlar";
