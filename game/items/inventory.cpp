@@ -10,6 +10,7 @@
 #include "game/core/sound.h"
 #include "game/core/value_store.h"
 #include "game/items/database.h"
+#include "game/items/item_table.h"
 #include "game/items/option_summary.h"
 #include "game/text/languages.h"
 #include "game/text/localize.h"
@@ -57,13 +58,6 @@ void erase_at(std::vector<T>& v, std::size_t at) {
 
 }  // namespace
 
-std::string_view inventory_main_option(int item_id) {
-    if (item_id >= 10000 && item_id < 20000) return "3";
-    if (item_id >= 20000 && item_id < 30000) return "4";
-    if (item_id >= 30000 && item_id < 40000) return "44";
-    return "0";
-}
-
 int x_inventory_add(int item_id, std::string_view stats, int level) {
     return x_inventory_add_ext(item_id, stats, level, 0);
 }
@@ -96,7 +90,7 @@ void x_inventory_refresh_stats(int slot) {
     auto& db = database();
     if (slot < 0 || slot >= db.invencount) return;
     const auto s = static_cast<std::size_t>(slot);
-    const auto main = inventory_main_option(db.inven_index[s]);
+    const std::string main = item_main_option(db.inven_index[s]);
     const std::string& stats = db.inven_stats[s];
     const Real level = db.inven_level[s];
     const std::string summary = item_option_summary(stats, level, main);

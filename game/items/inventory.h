@@ -57,8 +57,6 @@ void x_table_to_equip();
 // or more).
 int inven_extend_price(int capacity);
 
-// The main option of an inventory or shop row by id: "3", "4", "44", else "0".
-std::string_view inventory_main_option(int item_id);
 
 // Fills the caller's list d_shop_index (count dcount) with the shop rows of a
 // category in shop order, and remembers the category.

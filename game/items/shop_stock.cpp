@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/math.h"
 #include "engine/core/rng.h"
 #include "engine/runtime/runtime.h"
 #include "game/core/global2.h"
@@ -91,7 +92,7 @@ SummaryParts summary_parts(std::string_view summary) {
     if (first != std::string_view::npos) {
         const auto second = summary.find(',', first + 1);
         const auto end = std::min(second, brace);
-        parts.grade = static_cast<int>(option_number(summary.substr(first + 1, end - first - 1)));
+        parts.grade = eng::to_int(option_number(summary.substr(first + 1, end - first - 1)));
     }
     if (brace != std::string_view::npos) parts.text = std::string(summary.substr(brace + 1));
     return parts;
@@ -112,11 +113,11 @@ int x_shop_add(int item_id, std::string_view stats, int level, int category, int
     std::string text;
     int price = costvalue;
     if (item_id >= kFirstEquipmentId) {
-        const auto main = inventory_main_option(item_id);
+        const std::string main = item_main_option(item_id);
         auto parts = summary_parts(item_option_summary(stats, level, main));
         grade = parts.grade;
         text = std::move(parts.text);
-        price = static_cast<int>(item_option_price(stats, level, main));
+        price = eng::to_int(item_option_price(stats, level, main));
     } else {
         text = db.item_stats[static_cast<std::size_t>(item_row)];
     }
