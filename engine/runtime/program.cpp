@@ -58,7 +58,7 @@ int run_program(const std::vector<std::string>& args,
         // A folder opens like a file and reads as nothing; it is no script.
         std::error_code file_ec;
         std::ifstream in(o.input_file, std::ios::binary);
-        if (!in || !std::filesystem::is_regular_file(o.input_file, file_ec))
+        if (!in || std::filesystem::is_directory(o.input_file, file_ec))
             return refuse(err, "--input: cannot read " + o.input_file);
         std::stringstream text;
         text << in.rdbuf();

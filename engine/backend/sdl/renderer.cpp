@@ -1049,7 +1049,8 @@ void GlRenderer::do_shape(const DrawCmd& c) {
         else fill_of(ring, (x1 + x2 + 1) / 2, (y1 + y2 + 1) / 2);
     } else if (c.op == DrawOp::circle) {
         const auto r = static_cast<float>(c.rx);
-        const int n = std::clamp(static_cast<int>(r), 16, 96);
+        // Clamped before the cast: a radius that is no number gets the fewest sides.
+        const int n = r > 96 ? 96 : (r > 16 ? static_cast<int>(r) : 16);
         std::vector<std::array<float, 2>> ring;
         for (int i = 0; i < n; ++i) {
             const float a = static_cast<float>(2 * M_PI * i / n);

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <limits>
 #include <string>
 
 #include <unistd.h>
@@ -388,6 +389,30 @@ TEST(SceneTargets, LostTargetsAreGoneAndCanBeMadeAgain) {
     EXPECT_TRUE(r.target_exists(b));
     r.target_free(b);
     EXPECT_FALSE(r.target_exists(b));
+}
+
+// A radius is a game number: one that is no number or far too large draws
+// the smallest or largest ring instead of overflowing the side count.
+TEST(SceneTargets, CirclesOfAnyRadiusDraw) {
+    std::string error;
+    if (!eng::sdl::init_sdl(&error)) GTEST_SKIP() << "no display (" << error << ")";
+    eng::sdl::GlWindow window;
+    eng::sdl::WindowOptions wo;
+    wo.w = 64, wo.h = 64, wo.hidden = true;
+    ASSERT_TRUE(window.open(wo, &error)) << error;
+    eng::Runtime run;
+    eng::sdl::GlRenderer r(run.assets, run.gfx.display(), "/nonexistent", VESMIRE_FONT_DIR);
+    ASSERT_TRUE(r.init(window.gles(), &error)) << error;
+    r.set_window_size(64, 64);
+    run.gfx.set_backend(r);
+    r.begin_frame();
+    eng::DrawCmd gui;
+    gui.op = eng::DrawOp::pass_gui;
+    gui.x2 = 64, gui.y2 = 64;
+    run.gfx.begin_pass(gui);
+    for (const double radius : {std::numeric_limits<double>::quiet_NaN(), 1e300, -1e300, 8.0})
+        run.gfx.draw_circle(32, 32, radius, false);
+    EXPECT_TRUE(r.end_frame());
 }
 
 }  // namespace
