@@ -1,18 +1,10 @@
 #include "game/text/lang_es.h"
 
+#include "game/text/lang_fill.h"
+
 namespace vm {
 
 namespace {
-
-// One written row of the skill texts: name, description, and the command
-// notation or key line where the row writes its third column (empty where
-// the language object copies it).
-struct SkillText final {
-    int skill;
-    const char* name;
-    const char* description;
-    const char* third;
-};
 
 // Skill 52 takes an ordinary word here rather than the game's name.
 constexpr SkillText kSkills[] = {
@@ -179,12 +171,7 @@ void lang_fill_es_skills(__localize& t) {
     t.LANG_CHAR_BOUND = "Exclusivo de personaje";
     t.LANG_ACCOUNT_BOUND = "Exclusivo de cuenta";
 
-    for (const auto& s : kSkills) {
-        auto& row = t.LANG_SKILL_DB[s.skill];
-        row[0] = s.name;
-        row[1] = s.description;
-        if (*s.third != '\0') row[2] = s.third;
-    }
+    lang_write_skill_rows(t, kSkills);
 }
 
 }  // namespace vm

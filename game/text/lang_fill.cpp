@@ -81,6 +81,15 @@ void lang_tip_13(__localize& t, std::string_view lead_in, std::string_view closi
     t.LANG_TIP[13] = std::string(lead_in) + std::to_string(kLevelCap) + std::string(closing);
 }
 
+void lang_write_skill_rows(__localize& t, std::span<const SkillText> rows) {
+    for (const SkillText& s : rows) {
+        auto& row = t.LANG_SKILL_DB[s.skill];
+        row[0] = s.name;
+        row[1] = s.description;
+        if (*s.third != '\0') row[2] = s.third;
+    }
+}
+
 void lang_no_particles(__localize& t) {
     for (int i = 0; i < 8; ++i) t.LANG_LOCAL[i] = "";
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,18 @@ void lang_tip_13(__localize& t, std::string_view lead_in, std::string_view closi
 
 // The eight particle entries as empty texts: every table but the Korean one.
 void lang_no_particles(__localize& t);
+
+// One written row of the skill texts: name, description, and the command
+// notation or key line where the row writes its third column (empty where
+// the language object copies it).
+struct SkillText final {
+    int skill;
+    const char* name;
+    const char* description;
+    const char* third;
+};
+// Writes the rows into LANG_SKILL_DB.
+void lang_write_skill_rows(__localize& t, std::span<const SkillText> rows);
 
 // The entries a fill must write that t does not hold yet, by name
 // ("LANG_YES", "LANG_ITEM[5]", "LANG_SKILL_DB[2, 1]", "LANG_TIP[3]"), in

@@ -1,18 +1,10 @@
 #include "game/text/lang_ko.h"
 
+#include "game/text/lang_fill.h"
+
 namespace vm {
 
 namespace {
-
-// One written row of the skill texts: name, description, and the command
-// notation or key line where the row writes its third column (empty where
-// the language object copies it).
-struct SkillText final {
-    int skill;
-    const char* name;
-    const char* description;
-    const char* third;
-};
 
 // Skill names are transliterated the way action games here name moves;
 // the passives, which describe a trait, are Korean words.
@@ -158,12 +150,7 @@ void lang_fill_ko_skills(__localize& t) {
     t.LANG_CHAR_BOUND = "캐릭터 귀속";
     t.LANG_ACCOUNT_BOUND = "계정 귀속";
 
-    for (const auto& s : kSkills) {
-        auto& row = t.LANG_SKILL_DB[s.skill];
-        row[0] = s.name;
-        row[1] = s.description;
-        if (*s.third != '\0') row[2] = s.third;
-    }
+    lang_write_skill_rows(t, kSkills);
 }
 
 }  // namespace vm

@@ -1,18 +1,10 @@
 #include "game/text/lang_pt.h"
 
+#include "game/text/lang_fill.h"
+
 namespace vm {
 
 namespace {
-
-// One written row of the skill texts: name, description, and the command
-// notation or key line where the row writes its third column (empty where
-// the language object copies it).
-struct SkillText final {
-    int skill;
-    const char* name;
-    const char* description;
-    const char* third;
-};
 
 // The notations name the two buttons "Ataque" and "Pulo".
 constexpr SkillText kSkills[] = {
@@ -175,12 +167,7 @@ void lang_fill_pt_skills(__localize& t) {
     t.LANG_CHAR_BOUND = "Exclusivo do Personagem";
     t.LANG_ACCOUNT_BOUND = "Exclusivo da Conta";
 
-    for (const auto& s : kSkills) {
-        auto& row = t.LANG_SKILL_DB[s.skill];
-        row[0] = s.name;
-        row[1] = s.description;
-        if (*s.third != '\0') row[2] = s.third;
-    }
+    lang_write_skill_rows(t, kSkills);
 }
 
 }  // namespace vm

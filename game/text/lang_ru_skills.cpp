@@ -1,18 +1,10 @@
 #include "game/text/lang_ru.h"
 
+#include "game/text/lang_fill.h"
+
 namespace vm {
 
 namespace {
-
-// One written row of the skill texts: name, description, and the command
-// notation or key line where the row writes its third column (empty where
-// the language object copies it).
-struct SkillText final {
-    int skill;
-    const char* name;
-    const char* description;
-    const char* third;
-};
 
 // Names stay within 23 characters; the notations keep the English signs
 // and order, with the words "Атака", "Прыжок" and "или".
@@ -176,12 +168,7 @@ void lang_fill_ru_skills(__localize& t) {
     t.LANG_CHAR_BOUND = "Только для персонажа";
     t.LANG_ACCOUNT_BOUND = "Общее для аккаунта";
 
-    for (const auto& s : kSkills) {
-        auto& row = t.LANG_SKILL_DB[s.skill];
-        row[0] = s.name;
-        row[1] = s.description;
-        if (*s.third != '\0') row[2] = s.third;
-    }
+    lang_write_skill_rows(t, kSkills);
 }
 
 }  // namespace vm

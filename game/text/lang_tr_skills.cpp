@@ -1,17 +1,10 @@
 #include "game/text/lang_tr.h"
 
+#include "game/text/lang_fill.h"
+
 namespace vm {
 
 namespace {
-
-// One written row of the skill texts: name, description, and the command
-// notation or key line where the row writes its third column.
-struct SkillText final {
-    int skill;
-    const char* name;
-    const char* description;
-    const char* third;
-};
 
 // The notation words keep their trailing blank, like the English notations.
 constexpr SkillText kSkills[] = {
@@ -166,12 +159,7 @@ void lang_fill_tr_skills(__localize& t) {
     t.LANG_CHAR_BOUND = "Karaktere Özel";
     t.LANG_ACCOUNT_BOUND = "Hesaba Özel";
 
-    for (const auto& s : kSkills) {
-        auto& row = t.LANG_SKILL_DB[s.skill];
-        row[0] = s.name;
-        row[1] = s.description;
-        if (*s.third != '\0') row[2] = s.third;
-    }
+    lang_write_skill_rows(t, kSkills);
 }
 
 }  // namespace vm

@@ -1,17 +1,10 @@
 #include "game/text/lang_zh.h"
 
+#include "game/text/lang_fill.h"
+
 namespace vm {
 
 namespace {
-
-// Name, description, and the command notation or key line where the row
-// writes its third column (empty where the language object copies it).
-struct SkillText final {
-    int skill;
-    const char* name;
-    const char* description;
-    const char* third;
-};
 
 // The notations keep half-width brackets like every table, except the
 // full-width ones of rows 34 and 36 and the colon of the key line (57).
@@ -136,12 +129,7 @@ void lang_fill_zh_skills(__localize& t) {
     t.LANG_CHAR_BOUND = "角色专属";
     t.LANG_ACCOUNT_BOUND = "账号通用";
 
-    for (const auto& s : kSkills) {
-        auto& row = t.LANG_SKILL_DB[s.skill];
-        row[0] = s.name;
-        row[1] = s.description;
-        if (*s.third != '\0') row[2] = s.third;
-    }
+    lang_write_skill_rows(t, kSkills);
 }
 
 }  // namespace vm
