@@ -25,7 +25,7 @@ constexpr int kShowEnglish[] = {3, 9, 10, 11};
 
 // Languages whose own fill writes every entry, so nothing in them falls
 // back to English. A language joins this list when its texts are written.
-constexpr int kWrittenByItself[] = {0, 1, 2, 4, 5, 7, 8};
+constexpr int kWrittenByItself[] = {0, 1, 2, 4, 5, 6, 7, 8};
 
 std::string option_name(int option) {
     return std::string(language_identity(option).object_name);
