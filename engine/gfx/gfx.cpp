@@ -173,11 +173,6 @@ Real Gfx::line_height(Real separation) const {
 
 std::vector<std::string> Gfx::layout_lines(std::string_view text, Real wrap) const {
     const FontInfo* font = current_font();
-    auto width_of = [&](std::u32string_view s) {
-        Real w = 0;
-        for (char32_t ch : s) w += backend_->glyph_advance(font, ch);
-        return w;
-    };
     std::vector<std::string> out;
     for (const std::string& para : str::split_lines(text)) {
         if (wrap < 0) {
@@ -186,18 +181,30 @@ std::vector<std::string> Gfx::layout_lines(std::string_view text, Real wrap) con
         }
         const std::u32string u = str::to_u32(para);
         std::u32string line;
+        // The line's width is carried along, added in the same order as a
+        // fresh sum over the line, instead of measuring the whole line again
+        // for every word.
+        Real line_w = 0;
         std::size_t i = 0;
         while (i <= u.size()) {
             std::size_t j = u.find(U' ', i);
             if (j == std::u32string::npos) j = u.size();
             const std::u32string_view word(u.data() + i, j - i);
-            std::u32string candidate =
-                line.empty() ? std::u32string(word) : line + U' ' + std::u32string(word);
-            if (!line.empty() && width_of(candidate) > wrap) {
+            Real candidate_w = line.empty() ? 0 : line_w + backend_->glyph_advance(font, U' ');
+            Real word_w = 0;
+            for (char32_t ch : word) {
+                const Real adv = backend_->glyph_advance(font, ch);
+                candidate_w += adv;
+                word_w += adv;
+            }
+            if (!line.empty() && candidate_w > wrap) {
                 out.push_back(str::from_u32(line));
                 line = std::u32string(word);
+                line_w = word_w;
             } else {
-                line = std::move(candidate);
+                if (!line.empty()) line += U' ';
+                line += word;
+                line_w = candidate_w;
             }
             i = j + 1;
         }
