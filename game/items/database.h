@@ -13,6 +13,13 @@ inline constexpr int kEquipSlots = 3;       // 0 weapon, 1 armour, 2 pet
 inline constexpr int kEquipCharacters = 3;  // characters 0..2
 inline constexpr int kFirstEquipmentId = 10000;
 
+// Removes row `at` of one parallel column, shifting the later rows down; a
+// row past the end changes nothing.
+template <class T>
+void erase_row(std::vector<T>& column, std::size_t at) {
+    if (at < column.size()) column.erase(column.begin() + static_cast<std::ptrdiff_t>(at));
+}
+
 // The one item record of the run: the item table, and beside it the
 // inventory, the equipment slots and the shop stock. The item table is
 // parallel arrays with a count and a map from item id to row, filled by the

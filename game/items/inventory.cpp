@@ -51,11 +51,6 @@ std::array<int, 3> summary_head(std::string_view summary) {
     return numbers;
 }
 
-template <class T>
-void erase_at(std::vector<T>& v, std::size_t at) {
-    if (at < v.size()) v.erase(v.begin() + static_cast<std::ptrdiff_t>(at));
-}
-
 }  // namespace
 
 int x_inventory_add(int item_id, std::string_view stats, int level) {
@@ -110,15 +105,15 @@ void x_inventory_sell(int slot) {
     const auto s = static_cast<std::size_t>(slot);
     if (db.item_row(db.inven_index[s]) < 0) return;
     play(kSoundSell);
-    erase_at(db.inven_index, s);
-    erase_at(db.inven_stats, s);
-    erase_at(db.inven_level, s);
-    erase_at(db.inven_renew, s);
-    erase_at(db.inven_refine_value, s);
-    erase_at(db.inven_grade_type, s);
-    erase_at(db.inven_option_count, s);
-    erase_at(db.inven_stats_string, s);
-    erase_at(db.inven_costvalue, s);
+    erase_row(db.inven_index, s);
+    erase_row(db.inven_stats, s);
+    erase_row(db.inven_level, s);
+    erase_row(db.inven_renew, s);
+    erase_row(db.inven_refine_value, s);
+    erase_row(db.inven_grade_type, s);
+    erase_row(db.inven_option_count, s);
+    erase_row(db.inven_stats_string, s);
+    erase_row(db.inven_costvalue, s);
     --db.invencount;
     // The table is what the save stores: its slot numbers must keep pointing
     // at the same items.

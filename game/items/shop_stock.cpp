@@ -63,11 +63,6 @@ constexpr std::array<int, 1> kOutsideArmour = {20000};
 // Grades 0..3 of the random stock.
 constexpr Real kGradeWeights[] = {46, 38, 13, 3};
 
-template <class T>
-void erase_at(std::vector<T>& v, std::size_t at) {
-    if (at < v.size()) v.erase(v.begin() + static_cast<std::ptrdiff_t>(at));
-}
-
 void clear_stock(__database& db) {
     db.shopcount = 0;
     db.shop_index.clear();
@@ -137,14 +132,14 @@ void x_shop_remove(int row) {
     auto& db = database();
     if (row < 0 || row >= db.shopcount) return;
     const auto r = static_cast<std::size_t>(row);
-    erase_at(db.shop_index, r);
-    erase_at(db.shop_stats, r);
-    erase_at(db.shop_level, r);
-    erase_at(db.shop_category, r);
-    erase_at(db.shop_costtype, r);
-    erase_at(db.shop_costvalue, r);
-    erase_at(db.shop_grade_type, r);
-    erase_at(db.shop_stats_string, r);
+    erase_row(db.shop_index, r);
+    erase_row(db.shop_stats, r);
+    erase_row(db.shop_level, r);
+    erase_row(db.shop_category, r);
+    erase_row(db.shop_costtype, r);
+    erase_row(db.shop_costvalue, r);
+    erase_row(db.shop_grade_type, r);
+    erase_row(db.shop_stats_string, r);
     --db.shopcount;
 }
 

@@ -26,6 +26,7 @@
 #include "game/widgets/widgets.h"
 #include "game/widgets/zui_main.h"
 #include "tests/game/widgets/widget_fixture.h"
+#include "tests/support/png_image.h"
 
 namespace vm {
 namespace {
@@ -58,31 +59,10 @@ std::vector<std::uint8_t> framed_strip(int w, int h, int frames, int edge, Rgb i
     return px;
 }
 
-class Image final {
+class Image final : public test_support::PngImage {
   public:
-    explicit Image(const std::string& file) {
-        SDL_Surface* s = IMG_Load(file.c_str());
-        if (s == nullptr) return;
-        SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ABGR8888, 0);
-        SDL_FreeSurface(s);
-        w = c->w, h = c->h, pitch = c->pitch;
-        const auto* p = static_cast<const std::uint8_t*>(c->pixels);
-        px.assign(p, p + static_cast<std::size_t>(c->pitch) * c->h);
-        SDL_FreeSurface(c);
-    }
-    Rgb at(int x, int y) const {
-        const std::size_t i = static_cast<std::size_t>(y) * pitch + static_cast<std::size_t>(x) * 4;
-        return {px[i], px[i + 1], px[i + 2]};
-    }
-    // Pixels of the box [x0, x1) x [y0, y1) that pass the test.
-    int count(int x0, int y0, int x1, int y1, const std::function<bool(Rgb)>& test) const {
-        int n = 0;
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x) n += test(at(x, y)) ? 1 : 0;
-        return n;
-    }
-    int w = 0, h = 0, pitch = 0;
-    std::vector<std::uint8_t> px;
+    using PngImage::PngImage;
+    Rgb at(int x, int y) const { return rgb(x, y); }
 };
 
 bool near(Rgb p, Rgb want, int tol = 8) {

@@ -17,6 +17,7 @@
 #include "engine/backend/sdl/renderer.h"
 #include "engine/core/log.h"
 #include "engine/runtime/runtime.h"
+#include "tests/support/png_image.h"
 
 namespace {
 
@@ -29,35 +30,20 @@ struct Pixel {
     int r = 0, g = 0, b = 0;
 };
 
-class Image final {
+// The scene's checks read pixels as r, g, b fields.
+class Image final : public test_support::PngImage {
   public:
-    explicit Image(const std::string& file) {
-        SDL_Surface* s = IMG_Load(file.c_str());
-        if (s == nullptr) return;
-        SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ABGR8888, 0);
-        SDL_FreeSurface(s);
-        w = c->w, h = c->h;
-        const auto* p = static_cast<const std::uint8_t*>(c->pixels);
-        px.assign(p, p + static_cast<std::size_t>(c->pitch) * c->h);
-        pitch = c->pitch;
-        SDL_FreeSurface(c);
-    }
+    using PngImage::PngImage;
     Pixel at(int x, int y) const {
-        const std::size_t i = static_cast<std::size_t>(y) * pitch + static_cast<std::size_t>(x) * 4;
-        return {px[i], px[i + 1], px[i + 2]};
+        const test_support::Rgb c = rgb(x, y);
+        return {c[0], c[1], c[2]};
     }
     // Pixels in the box brighter than the threshold in every channel.
     int bright(int x0, int y0, int x1, int y1, int threshold = 140) const {
-        int n = 0;
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x) {
-                const Pixel p = at(x, y);
-                if (std::min({p.r, p.g, p.b}) > threshold) ++n;
-            }
-        return n;
+        return count(x0, y0, x1, y1, [threshold](test_support::Rgb c) {
+            return std::min({c[0], c[1], c[2]}) > threshold;
+        });
     }
-    int w = 0, h = 0, pitch = 0;
-    std::vector<std::uint8_t> px;
 };
 
 ::testing::AssertionResult near(Pixel p, int r, int g, int b, int tol = 6) {
