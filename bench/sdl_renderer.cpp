@@ -29,7 +29,8 @@ void BM_BusyFrameOffscreen(benchmark::State& state) {
     eng::Runtime run;
     for (int i = 0; i < 40; ++i) {
         eng::SpriteInfo s;
-        s.number = i, s.name = "spr_bench_" + std::to_string(i), s.width = 24 + i % 3 * 8, s.height = 32;
+        s.number = i, s.name = "spr_bench_" + std::to_string(i), s.width = 24 + i % 3 * 8,
+        s.height = 32;
         s.frames = 4, s.xorigin = 12, s.yorigin = 16;
         run.assets.define_sprite(s);
     }
@@ -55,17 +56,19 @@ void BM_BusyFrameOffscreen(benchmark::State& state) {
         g.set_target(target);
         g.clear(eng::kBlack);
         for (int i = 0; i < 2000; ++i)
-            g.draw_sprite_ext(i % 40, i + frames, (i * 37) % 1280, (i * 91) % 720, 1 + (i % 3) * 0.25, 1,
-                              (i * 7) % 360, eng::kWhite, 0.8);
+            g.draw_sprite_ext(i % 40, i + frames, (i * 37) % 1280, (i * 91) % 720,
+                              1 + (i % 3) * 0.25, 1, (i * 7) % 360, eng::kWhite, 0.8);
         g.set_font(0);
         for (int i = 0; i < 200; ++i)
-            g.draw_text((i % 4) * 320, (i / 4) * 14, "Line " + std::to_string(i) + ": gold 1500, HP 320/320");
+            g.draw_text((i % 4) * 320, (i / 4) * 14,
+                        "Line " + std::to_string(i) + ": gold 1500, HP 320/320");
         g.reset_target();
         r.end_frame();
         r.finish();
         ++frames;
     }
-    state.counters["fps"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+    state.counters["fps"] =
+        benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
     state.counters["draw_calls_per_frame"] = r.draw_calls();
     g.set_backend(run.recorder);
 }

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev
+  clang clang-format libclang-rt-14-dev
   # The window backend: SDL2 with its mixer, text and image libraries, GL
   # headers, a virtual display with Mesa's software GL for the renderer tests,
   # the fonts the text sets are made from and hb-subset to cut them down.

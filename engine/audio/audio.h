@@ -22,7 +22,7 @@ inline constexpr int kAlwaysLoadedGroup = 0;
 // Where sound really comes out. The model below decides what plays; an
 // output only follows it. Headless runs have none.
 class AudioOutput {
-public:
+  public:
     virtual ~AudioOutput() = default;
     virtual void start(SoundHandle h, SoundId sound, bool loop) = 0;
     virtual void stop(SoundHandle h) = 0;
@@ -51,7 +51,7 @@ public:
 //     still in time; is_paused() tells it apart.
 // Every call is recorded as one line in calls() for tests.
 class Audio final {
-public:
+  public:
     explicit Audio(AudioOutput* output = nullptr) : output_(output) {}
     // The window backend attaches its output once at start; null detaches it.
     void set_output(AudioOutput* output) { output_ = output; }
@@ -86,7 +86,7 @@ public:
     const std::vector<std::string>& calls() const { return calls_; }
     void clear_calls() { calls_.clear(); }
 
-private:
+  private:
     struct Sound {
         int group = kAlwaysLoadedGroup;
         Real length = 0;

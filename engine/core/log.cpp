@@ -21,8 +21,14 @@ void log_debug(std::string_view line) {
     s.lines.emplace_back(line);
     if (s.to_stderr) std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
 }
-void set_log_to_stderr(bool on) { state().to_stderr = on; }
-const std::vector<std::string>& log_lines() { return state().lines; }
-void clear_log() { state().lines.clear(); }
+void set_log_to_stderr(bool on) {
+    state().to_stderr = on;
+}
+const std::vector<std::string>& log_lines() {
+    return state().lines;
+}
+void clear_log() {
+    state().lines.clear();
+}
 
 }  // namespace eng

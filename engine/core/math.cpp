@@ -23,7 +23,9 @@ std::int64_t to_int64(Real x) {
     return static_cast<std::int64_t>(x);
 }
 
-Real point_distance(Real x1, Real y1, Real x2, Real y2) { return std::hypot(x2 - x1, y2 - y1); }
+Real point_distance(Real x1, Real y1, Real x2, Real y2) {
+    return std::hypot(x2 - x1, y2 - y1);
+}
 
 Real angle_difference(Real a, Real b) {
     Real d = std::fmod(a - b, 360.0);

@@ -14,7 +14,7 @@ namespace eng {
 // order stays deterministic.
 template <class V>
 class PriorityQueue final {
-public:
+  public:
     void add(V value, Real priority) { heap_.push(Entry{priority, next_seq_++, std::move(value)}); }
 
     // The entry of least priority, removed; nullopt when empty.
@@ -32,7 +32,7 @@ public:
     bool empty() const { return heap_.empty(); }
     std::size_t size() const { return heap_.size(); }
 
-private:
+  private:
     struct Entry {
         Real priority = 0;
         std::uint64_t seq = 0;

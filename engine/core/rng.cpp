@@ -14,7 +14,9 @@ std::uint64_t splitmix64(std::uint64_t& x) {
     return z ^ (z >> 31);
 }
 
-std::uint64_t rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+std::uint64_t rotl(std::uint64_t x, int k) {
+    return (x << k) | (x >> (64 - k));
+}
 
 }  // namespace
 
@@ -45,7 +47,9 @@ std::uint64_t Rng::next_u64() {
     return result;
 }
 
-Real Rng::next_unit() { return static_cast<Real>(next_u64() >> 11) * 0x1.0p-53; }
+Real Rng::next_unit() {
+    return static_cast<Real>(next_u64() >> 11) * 0x1.0p-53;
+}
 
 // Bounds are game numbers and may be anything: they saturate to 64 bits (NaN
 // reads as 0) and the span is counted unsigned, so no bound overflows.

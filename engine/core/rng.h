@@ -20,7 +20,7 @@ namespace eng {
 //                         (a fractional bound is open)
 //   choose({...})         one of the given values, each equally likely
 class Rng final {
-public:
+  public:
     explicit Rng(std::uint64_t seed = 1) { set_seed(seed); }
 
     void set_seed(std::uint64_t seed);
@@ -52,7 +52,7 @@ public:
         return values[static_cast<std::size_t>(irandom(static_cast<Real>(values.size() - 1)))];
     }
 
-private:
+  private:
     std::uint64_t seed_ = 1;
     std::uint64_t state_[4] = {0, 0, 0, 0};
     std::uint64_t reseeds_ = 0;

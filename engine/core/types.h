@@ -23,9 +23,15 @@ using Colour = std::uint32_t;
 constexpr Colour make_colour(int r, int g, int b) {
     return static_cast<Colour>((r & 255) | ((g & 255) << 8) | ((b & 255) << 16));
 }
-constexpr int colour_red(Colour c) { return static_cast<int>(c & 255u); }
-constexpr int colour_green(Colour c) { return static_cast<int>((c >> 8) & 255u); }
-constexpr int colour_blue(Colour c) { return static_cast<int>((c >> 16) & 255u); }
+constexpr int colour_red(Colour c) {
+    return static_cast<int>(c & 255u);
+}
+constexpr int colour_green(Colour c) {
+    return static_cast<int>((c >> 8) & 255u);
+}
+constexpr int colour_blue(Colour c) {
+    return static_cast<int>((c >> 16) & 255u);
+}
 
 inline constexpr Colour kWhite = 0xFFFFFF;
 inline constexpr Colour kBlack = 0x000000;

@@ -67,7 +67,7 @@ inline constexpr VirtualKeyId kNoVirtualKey = -1;
 // (edges included), its key code reads exactly like a held physical key, in
 // the same held/pressed/released states as the keyboard's.
 class Input final {
-public:
+  public:
     // Raw events (the backend, or a script).
     void key_down(int code);
     void key_up(int code);
@@ -138,7 +138,7 @@ public:
 
     bool app_paused() const { return paused_; }
 
-private:
+  private:
     // One family of on/off inputs with its raw events and frame state.
     template <std::size_t N>
     struct Bank {
@@ -214,7 +214,7 @@ private:
 //   <frame> app paused|resumed
 // A frame's events are fed in line order before that frame's begin_frame().
 class InputScript final {
-public:
+  public:
     // nullopt with "line N: ..." in *error for the first bad line.
     static std::optional<InputScript> parse(std::string_view text, std::string* error);
     // Feeds every event of the given frame.
@@ -222,7 +222,7 @@ public:
     std::int64_t last_frame() const { return events_.empty() ? -1 : events_.back().frame; }
     std::size_t event_count() const { return events_.size(); }
 
-private:
+  private:
     enum class Kind {
         KeyDown,
         KeyUp,

@@ -23,7 +23,7 @@ namespace eng {
 // The flags stay set until clear_flags(), so a reader can run a whole record
 // and test once at the end.
 class Buffer final {
-public:
+  public:
     explicit Buffer(std::size_t size = 0) : bytes_(size, 0) {}
     explicit Buffer(std::vector<std::uint8_t> bytes) : bytes_(std::move(bytes)) {}
 
@@ -82,7 +82,7 @@ public:
     // Refused as a whole, flagging overrun on dst, unless both ranges fit.
     bool copy_to(Buffer& dst, std::size_t src_at, std::size_t len, std::size_t dst_at) const;
 
-private:
+  private:
     static bool fits(std::size_t at, std::size_t n, std::size_t size) {
         return at <= size && n <= size - at;
     }

@@ -21,7 +21,7 @@ namespace eng {
 // Every call that fails answers false / nullopt and leaves a message in
 // last_error(); a call that succeeds clears it.
 class Fs final {
-public:
+  public:
     enum class Folder { Data, Assets };
 
     Fs(std::filesystem::path data_dir, std::filesystem::path asset_dir)
@@ -58,7 +58,7 @@ public:
     // full disk would; nullopt lifts it.
     void simulate_disk_full_after(std::optional<std::size_t> bytes) { disk_limit_ = bytes; }
 
-private:
+  private:
     std::optional<std::filesystem::path> resolve(std::string_view name, Folder folder);
     bool fail(std::string message);
     std::optional<std::string> read_all(std::string_view name, Folder folder);

@@ -28,7 +28,7 @@ struct HeadlessOsSettings {
 // runner calls advance_frame(); every service call is recorded as one line
 // ("vibrate 24", "open_link 1 https://...", "message Error 2") for tests.
 class HeadlessOs final : public Os {
-public:
+  public:
     explicit HeadlessOs(HeadlessOsSettings settings = {}) : s_(std::move(settings)) {}
 
     HeadlessOsSettings& settings() { return s_; }
@@ -64,7 +64,7 @@ public:
     std::int64_t get_integer(std::string_view prompt, std::string_view default_text) override;
     bool app_paused() const override { return paused_; }
 
-private:
+  private:
     HeadlessOsSettings s_;
     std::uint64_t micros_ = 0;
     std::deque<std::uint64_t> scripted_;

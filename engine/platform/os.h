@@ -49,7 +49,7 @@ DateTime from_unix_seconds(std::int64_t s);
 // The OS facts and services the game uses. The game talks only to this
 // interface; the headless backend answers from settings and records calls.
 class Os {
-public:
+  public:
     virtual ~Os() = default;
 
     virtual OsType type() const = 0;

@@ -49,8 +49,7 @@ int run_program(const std::vector<std::string>& args,
                 const std::function<void(Runtime&)>& game_register, std::FILE* out = stdout,
                 std::FILE* err = stderr);
 int run_program(const std::vector<std::string>& args,
-                const std::function<void(Runtime&)>& game_register,
-                const FrontendFactory& frontend, std::FILE* out = stdout,
-                std::FILE* err = stderr);
+                const std::function<void(Runtime&)>& game_register, const FrontendFactory& frontend,
+                std::FILE* out = stdout, std::FILE* err = stderr);
 
 }  // namespace eng

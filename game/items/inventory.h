@@ -57,7 +57,6 @@ void x_table_to_equip();
 // or more).
 int inven_extend_price(int capacity);
 
-
 // Fills the caller's list d_shop_index (count dcount) with the shop rows of a
 // category in shop order, and remembers the category.
 template <class Caller>

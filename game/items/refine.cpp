@@ -56,8 +56,7 @@ int re_pc_item_refine(int slot, int sure) {
     auto& db = database();
     if (slot < 0 || slot >= db.invencount) return 0;
     const auto s = static_cast<std::size_t>(slot);
-    const auto r =
-        eng::to_int(option_number(re_item_option_get_orig(db.inven_stats[s], "1", 1)));
+    const auto r = eng::to_int(option_number(re_item_option_get_orig(db.inven_stats[s], "1", 1)));
     if (r >= kRefineTop) return 0;
     RefineChance chance = refine_chance(r);
     if (sure == 1) chance = {100, 0};

@@ -172,6 +172,8 @@ int register_move_timelines(eng::Timelines& into) {
     return 1;
 }
 
-int register_move_timelines() { return register_move_timelines(eng::rt().timelines); }
+int register_move_timelines() {
+    return register_move_timelines(eng::rt().timelines);
+}
 
 }  // namespace vm

@@ -13,43 +13,43 @@ struct Indexed final {
 // goblins of act 1, the desert of act 2, the dungeon of act 3, the
 // heretics' fortress of act 4, then the allies of the defence mode.
 constexpr const char* kMonsters[] = {
-    "Goblin",                  // 0
-    "Goblin guerrero",         // 1
-    "Goblin arquero",          // 2
-    "Jabalí del bosque",       // 3
-    "Ogro champiñón",          // 4
-    "Goblin chamán",           // 5
-    "Capitán goblin",          // 6
-    "Cabecilla goblin",        // 7
-    "Goblin de arena",         // 8
-    "Escorpión del desierto",  // 9
-    "Gusano de arena",         // 10
-    "Cactus diabólico",        // 11
-    "Murciélago de polvo",     // 12
-    "Momia guardiana",         // 13
-    "Caudillo del desierto",   // 14
-    "Faraón de las arenas",    // 15
-    "Soldado esqueleto",       // 16
-    "Murciélago de cueva",     // 17
-    "Limo de mazmorra",        // 18
-    "Mago esqueleto",          // 19
-    "Gólem de piedra",         // 20
-    "Necrófago",               // 21
-    "Caballero de la muerte",  // 22
-    "Sacerdote liche",         // 23
-    "Guardia de la fortaleza", // 24
-    "Conjurador de llamas",    // 25
-    "Torreta taladro",         // 26
-    "Sectario hereje",         // 27
-    "Sabueso de hierro",       // 28
-    "Paladín oscuro",          // 29
-    "Comandante hereje",       // 30
-    "Sumo sacerdote hereje",   // 31
-    "Guardia goblin",          // 32
-    "Tirador goblin",          // 33
-    "Gema protectora",         // 34
-    "Espectro sombrío",        // 35
-    "Guardián ancestral",      // 36
+    "Goblin",                   // 0
+    "Goblin guerrero",          // 1
+    "Goblin arquero",           // 2
+    "Jabalí del bosque",        // 3
+    "Ogro champiñón",           // 4
+    "Goblin chamán",            // 5
+    "Capitán goblin",           // 6
+    "Cabecilla goblin",         // 7
+    "Goblin de arena",          // 8
+    "Escorpión del desierto",   // 9
+    "Gusano de arena",          // 10
+    "Cactus diabólico",         // 11
+    "Murciélago de polvo",      // 12
+    "Momia guardiana",          // 13
+    "Caudillo del desierto",    // 14
+    "Faraón de las arenas",     // 15
+    "Soldado esqueleto",        // 16
+    "Murciélago de cueva",      // 17
+    "Limo de mazmorra",         // 18
+    "Mago esqueleto",           // 19
+    "Gólem de piedra",          // 20
+    "Necrófago",                // 21
+    "Caballero de la muerte",   // 22
+    "Sacerdote liche",          // 23
+    "Guardia de la fortaleza",  // 24
+    "Conjurador de llamas",     // 25
+    "Torreta taladro",          // 26
+    "Sectario hereje",          // 27
+    "Sabueso de hierro",        // 28
+    "Paladín oscuro",           // 29
+    "Comandante hereje",        // 30
+    "Sumo sacerdote hereje",    // 31
+    "Guardia goblin",           // 32
+    "Tirador goblin",           // 33
+    "Gema protectora",          // 34
+    "Espectro sombrío",         // 35
+    "Guardián ancestral",       // 36
 };
 
 // Equipment names by item id; the second weapon family's records show some
@@ -133,10 +133,8 @@ constexpr Indexed kItemDescriptions[] = {
     {102, "Otorga una mascota aleatoria. Rara vez otorga una mascota épica."},
     {103, "Otorga equipo aleatorio de cualquier tipo. Rara vez otorga un objeto raro."},
     {106, "Otorga un arma de grado raro o superior, con alta probabilidad de que sea épica."},
-    {107,
-     "Otorga una armadura de grado raro o superior, con alta probabilidad de que sea épica."},
-    {108,
-     "Otorga una mascota de grado raro o superior, con alta probabilidad de que sea épica."},
+    {107, "Otorga una armadura de grado raro o superior, con alta probabilidad de que sea épica."},
+    {108, "Otorga una mascota de grado raro o superior, con alta probabilidad de que sea épica."},
 };
 
 }  // namespace

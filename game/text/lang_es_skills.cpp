@@ -65,8 +65,7 @@ constexpr SkillText kSkills[] = {
      "hacia delante.",
      ""},
     {23, "Orbe helado",
-     "Un orbe de ondas gélidas golpea sin parar a los objetivos cercanos y luego los despide.",
-     ""},
+     "Un orbe de ondas gélidas golpea sin parar a los objetivos cercanos y luego los despide.", ""},
     {24, "Torbellino",
      "Lanza una estocada y asciende con golpes giratorios que destrozan a los enemigos.#"
      "Mantén abajo para dejar de ascender.",
@@ -102,10 +101,9 @@ constexpr SkillText kSkills[] = {
     {36, "Doble salto", "Salta una vez más en el aire.", "(Aire) Salto"},
     {50, "Maestría: poción de PV", "Aumenta la recuperación de la poción de PV.", ""},
     {51, "Maestría: poción de PM", "Aumenta la recuperación de la poción de PM.", ""},
-    {52, "Meditación",
-     "Puede recuperar parte de los PM gastados en una habilidad activa.", ""},
-    {53, "Aguante",
-     "Al recibir un golpe, puede activar una superarmadura que ignora el retroceso.", ""},
+    {52, "Meditación", "Puede recuperar parte de los PM gastados en una habilidad activa.", ""},
+    {53, "Aguante", "Al recibir un golpe, puede activar una superarmadura que ignora el retroceso.",
+     ""},
     {54, "Refinar maná", "Aumenta la probabilidad de que un golpe genere un orbe de maná.", ""},
     {55, "Seguimiento", "Puede asestar un golpe extra en los ataques básicos y de comando.", ""},
     {56, "Preservación", "Al recibir un golpe, puede reducir parte del daño.", ""},
@@ -120,8 +118,8 @@ constexpr SkillText kSkills[] = {
      "Cada tres flechas sigue un disparo potente.#"
      "Se puede usar en tierra, también durante el impulso.",
      "↓ + Ataque"},
-    {62, "Disparo múltiple",
-     "Dispara tres flechas a la vez en abanico, en diagonal hacia abajo.", "(Aire) ↓ + Ataque"},
+    {62, "Disparo múltiple", "Dispara tres flechas a la vez en abanico, en diagonal hacia abajo.",
+     "(Aire) ↓ + Ataque"},
     {63, "Invocar fuego fatuo",
      "Invoca un fuego fatuo de elemento aleatorio que te apoya en combate.#"
      "Dispara a distancia cuando usas ataques básicos y comandos.#"

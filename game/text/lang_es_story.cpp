@@ -132,14 +132,12 @@ void tutorials(__localize& t) {
         "Este es el menú '%%1'.#"
         "Equipa aquí los objetos ganados en combate o comprados en la tienda, encántalos para "
         "hacerlos más fuertes y vende lo que no necesites.";
-    t.LANG_TUTORIAL_INVEN[2] =
-        "En '%%1' están los objetos que aumentan el ataque de tu personaje.";
+    t.LANG_TUTORIAL_INVEN[2] = "En '%%1' están los objetos que aumentan el ataque de tu personaje.";
     t.LANG_TUTORIAL_INVEN[4] =
         "En '%%1' están los objetos que aumentan la defensa de tu personaje.";
     t.LANG_TUTORIAL_INVEN[6] = "En '%%1' están los objetos que apoyan a tu personaje.";
     t.LANG_TUTORIAL_INVEN[8] = "En '%%1' ves los consumibles que le quedan a tu personaje.";
-    t.LANG_TUTORIAL_INVEN[9] =
-        "Gasta oro en '%%1' para aumentar el número máximo de casillas.";
+    t.LANG_TUTORIAL_INVEN[9] = "Gasta oro en '%%1' para aumentar el número máximo de casillas.";
     t.LANG_TUTORIAL_INVEN[10] = "¡Tutorial de '%%1' completado!";
 
     t.LANG_TUTORIAL_SHOP[0] =
@@ -174,8 +172,7 @@ void scenes(__localize& t) {
         "Los goblins salían en tropel del bosque, aullando mientras arrasaban el mercado.";
     t.LANG_SCENE_A1_S_PC0_4 =
         "Rowan desenvainó su espada y abatió a cada saqueador que le cerraba el paso.";
-    t.LANG_SCENE_A1_S_PC0_5 =
-        "Los últimos goblins huyeron al bosque.#Rowan salió tras ellos.";
+    t.LANG_SCENE_A1_S_PC0_5 = "Los últimos goblins huyeron al bosque.#Rowan salió tras ellos.";
     t.LANG_SCENE_A1_E_PC0_1 =
         "El cabecilla goblin cayó, y de su cinturón se deslizó un mapa arrugado.";
     t.LANG_SCENE_A1_E_PC0_2 = "El mapa señalaba un lugar del desierto, mucho más allá del bosque.";
@@ -188,7 +185,8 @@ void scenes(__localize& t) {
     t.LANG_SCENE_A3_E_PC0_1 =
         "En el fondo de la mazmorra, Rowan halló el mal que acechaba tras el tesoro.";
     t.LANG_SCENE_A3_E_PC0_2 = "Al caer, una gran puerta se abrió ante él.";
-    t.LANG_SCENE_A4_E_PC0_1 = "La última batalla había terminado, y la fortaleza quedó en silencio.";
+    t.LANG_SCENE_A4_E_PC0_1 =
+        "La última batalla había terminado, y la fortaleza quedó en silencio.";
     t.LANG_SCENE_A4_E_PC0_2 =
         "Entre las ruinas, Rowan encontró un símbolo mágico grabado a fuego en la piedra.";
     t.LANG_SCENE_A4_E_PC0_3 =
@@ -207,10 +205,10 @@ void scenes(__localize& t) {
         "Tras vencer al cabecilla goblin, Selia encontró un mapa aferrado en su garra.";
     t.LANG_SCENE_A1_E_PC1_2 = "Sus marcas señalaban, al otro lado del desierto, una cueva oculta.";
     t.LANG_SCENE_A1_E_PC1_3 = "Alguien había escrito allí sobre un objeto de terrible poder.";
-    t.LANG_SCENE_A2_E_PC1_1 = "Las tormentas de arena y los monstruos acosaban a Selia por todas partes.";
+    t.LANG_SCENE_A2_E_PC1_1 =
+        "Las tormentas de arena y los monstruos acosaban a Selia por todas partes.";
     t.LANG_SCENE_A2_E_PC1_2 = "Huyó hacia la boca de la cueva que marcaba el mapa.";
-    t.LANG_SCENE_A2_E_PC1_3 =
-        "Sus galerías se adentraban bajo tierra, hacia el tesoro.";
+    t.LANG_SCENE_A2_E_PC1_3 = "Sus galerías se adentraban bajo tierra, hacia el tesoro.";
     t.LANG_SCENE_A3_E_PC1_1 =
         "El tesoro era un cebo, puesto por un mal mucho más antiguo que los monstruos.";
     t.LANG_SCENE_A3_E_PC1_2 =

@@ -13,43 +13,43 @@ struct Indexed final {
 // the dungeon of act 3, the heretics' fortress of act 4, then the allies of
 // the defence mode.
 constexpr const char* kMonsters[] = {
-    "Goblin",                 // 0
-    "Goblin Savaşçı",         // 1
-    "Goblin Okçu",            // 2
-    "Orman Domuzu",           // 3
-    "Mantar Dev",             // 4
-    "Goblin Şaman",           // 5
-    "Goblin Yüzbaşı",         // 6
-    "Goblin Reisi",           // 7
-    "Kum Goblini",            // 8
-    "Çöl Akrebi",             // 9
-    "Kum Solucanı",           // 10
-    "Kaktüs İblisi",          // 11
-    "Toz Yarasası",           // 12
-    "Mumya Muhafız",          // 13
-    "Çöl Savaş Beyi",         // 14
-    "Kumların Firavunu",      // 15
-    "İskelet Asker",          // 16
-    "Mağara Yarasası",        // 17
-    "Zindan Balçığı",         // 18
-    "İskelet Büyücü",         // 19
-    "Taş Golem",              // 20
-    "Gulyabani",              // 21
-    "Ölüm Şövalyesi",         // 22
-    "Liç Rahip",              // 23
-    "Kale Muhafızı",          // 24
-    "Alev Büyücüsü",          // 25
-    "Matkap Taret",           // 26
-    "Sapkın Tarikatçı",       // 27
-    "Demir Tazı",             // 28
-    "Kara Paladin",           // 29
-    "Sapkın Komutan",         // 30
-    "Sapkın Başrahip",        // 31
-    "Goblin Muhafız",         // 32
-    "Goblin Yaycı",           // 33
-    "Koruma Taşı",            // 34
-    "Gölge Hortlak",          // 35
-    "Kadim Koruyucu",         // 36
+    "Goblin",             // 0
+    "Goblin Savaşçı",     // 1
+    "Goblin Okçu",        // 2
+    "Orman Domuzu",       // 3
+    "Mantar Dev",         // 4
+    "Goblin Şaman",       // 5
+    "Goblin Yüzbaşı",     // 6
+    "Goblin Reisi",       // 7
+    "Kum Goblini",        // 8
+    "Çöl Akrebi",         // 9
+    "Kum Solucanı",       // 10
+    "Kaktüs İblisi",      // 11
+    "Toz Yarasası",       // 12
+    "Mumya Muhafız",      // 13
+    "Çöl Savaş Beyi",     // 14
+    "Kumların Firavunu",  // 15
+    "İskelet Asker",      // 16
+    "Mağara Yarasası",    // 17
+    "Zindan Balçığı",     // 18
+    "İskelet Büyücü",     // 19
+    "Taş Golem",          // 20
+    "Gulyabani",          // 21
+    "Ölüm Şövalyesi",     // 22
+    "Liç Rahip",          // 23
+    "Kale Muhafızı",      // 24
+    "Alev Büyücüsü",      // 25
+    "Matkap Taret",       // 26
+    "Sapkın Tarikatçı",   // 27
+    "Demir Tazı",         // 28
+    "Kara Paladin",       // 29
+    "Sapkın Komutan",     // 30
+    "Sapkın Başrahip",    // 31
+    "Goblin Muhafız",     // 32
+    "Goblin Yaycı",       // 33
+    "Koruma Taşı",        // 34
+    "Gölge Hortlak",      // 35
+    "Kadim Koruyucu",     // 36
 };
 
 // Equipment names by item id; each name fits the act its record belongs to,

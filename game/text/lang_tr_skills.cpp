@@ -47,8 +47,7 @@ constexpr SkillText kSkills[] = {
     {17, "Şimşek Dalgası", "Hedefe çarpıp onu iten devasa bir yıldırım kılıç dalgası fırlatır.",
      ""},
     {18, "Anlık Kesik", "Hedefi dümdüz yukarı fırlatır, sonra bir anda defalarca keser.", ""},
-    {19, "Işık Getiren",
-     "Silaha ışık yükler; belirli sayıda saldırı ek ışık hasarı verir.", ""},
+    {19, "Işık Getiren", "Silaha ışık yükler; belirli sayıda saldırı ek ışık hasarı verir.", ""},
     {20, "Ay Yaran", "İleri dönen bir kesik ve ardından yükselen bir kesik.", ""},
     {21, "Yıldırım",
      "Öndeki geniş bir alana art arda yıldırımlar indirir.#"
@@ -62,8 +61,8 @@ constexpr SkillText kSkills[] = {
      "İleri saplar, sonra düşmanları parçalayan dönen vuruşlarla yükselir.#"
      "Yükselmeyi durdurmak için aşağı tuşunu basılı tut.",
      ""},
-    {25, "Işık Dikenleri",
-     "Yavaşça ilerlerken yakındaki hedefleri sürekli yaralayan ışık yayar.", ""},
+    {25, "Işık Dikenleri", "Yavaşça ilerlerken yakındaki hedefleri sürekli yaralayan ışık yayar.",
+     ""},
     {26, "Sarmal Saplama",
      "Dönerek öndeki her şeyi delip geçen hızlı bir atılış yapar.#Sürdürmek için tuşu basılı "
      "tut.",
@@ -116,8 +115,7 @@ constexpr SkillText kSkills[] = {
      "Temel saldırı ve komut kullandığında uzaktan ateş eder.#"
      "Durum gücü senin element gücüne bağlıdır.",
      ""},
-    {64, "Dans Eden Kılıç", "Bir anda yer değiştirir, yolundaki her hedefi birkaç kez keser.",
-     ""},
+    {64, "Dans Eden Kılıç", "Bir anda yer değiştirir, yolundaki her hedefi birkaç kez keser.", ""},
     {65, "Ok Sağanağı", "Gökyüzüne bir demet büyülü ok atar; önüne ok yağar.", ""},
     {66, "Atılış", "Koşmak yerine ileri atılır.", "←← veya →→#(Havada) ←← veya →→"},
 };

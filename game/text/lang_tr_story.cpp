@@ -64,8 +64,7 @@ void tutorials(__localize& t) {
     t.LANG_TUTORIAL_MAP[5] =
         "Kolay, Normal ve Zor zorluklar vardır: zorluk arttıkça düşmanlar güçlenir, düşen "
         "eşyalar ve temizleme ödülleri büyür.";
-    t.LANG_TUTORIAL_MAP[6] =
-        "Gösterilen ödülü kazanmak için bir aşamayı üç zorlukta da tamamla.";
+    t.LANG_TUTORIAL_MAP[6] = "Gösterilen ödülü kazanmak için bir aşamayı üç zorlukta da tamamla.";
     t.LANG_TUTORIAL_MAP[7] = "Hasar Artışı Takviyesi";
     t.LANG_TUTORIAL_MAP[8] =
         "Aşama takviyeleri Altınla ödenir.#"
@@ -78,8 +77,7 @@ void tutorials(__localize& t) {
     t.LANG_TUTORIAL_ACTNMODE[3] =
         "Burası Bölüm 2'nin aşama seçimi.#Bölüm 1'de olduğu gibi girmek istediğin aşamayı seç.";
     t.LANG_TUTORIAL_ACTNMODE[4] = "Meydan Okuma Moduna geçmek için ok düğmesine bas.";
-    t.LANG_TUTORIAL_ACTNMODE[5] =
-        "Meydan Okuma Modu daha yüksek ödüller için sınırlarını zorlar.";
+    t.LANG_TUTORIAL_ACTNMODE[5] = "Meydan Okuma Modu daha yüksek ödüller için sınırlarını zorlar.";
     t.LANG_TUTORIAL_ACTNMODE[7] =
         "Savunma Modunda koruma taşını her yönden gelen düşmanlara karşı koru.#"
         "Ne kadar uzun dayanırsa düşmanlar o kadar güçlenir, ödül de o kadar büyür.";
@@ -128,13 +126,12 @@ void tutorials(__localize& t) {
     t.LANG_TUTORIAL_INVEN[2] = "'%%1' sekmesinde karakterinin saldırısını artıran eşyalar bulunur.";
     t.LANG_TUTORIAL_INVEN[4] = "'%%1' sekmesinde karakterinin savunmasını artıran eşyalar bulunur.";
     t.LANG_TUTORIAL_INVEN[6] = "'%%1' sekmesinde karakterini destekleyen eşyalar bulunur.";
-    t.LANG_TUTORIAL_INVEN[8] = "'%%1' sekmesi karakterinin elinde kalan sarf malzemelerini gösterir.";
-    t.LANG_TUTORIAL_INVEN[9] =
-        "Azami yuva sayısını artırmak için '%%1' düğmesiyle Altın harca.";
+    t.LANG_TUTORIAL_INVEN[8] =
+        "'%%1' sekmesi karakterinin elinde kalan sarf malzemelerini gösterir.";
+    t.LANG_TUTORIAL_INVEN[9] = "Azami yuva sayısını artırmak için '%%1' düğmesiyle Altın harca.";
     t.LANG_TUTORIAL_INVEN[10] = "'%%1' eğitimi tamamlandı!";
 
-    t.LANG_TUTORIAL_SHOP[0] =
-        "Burası '%%1' menüsü.#Karakterini güçlendiren eşyalar satın al.";
+    t.LANG_TUTORIAL_SHOP[0] = "Burası '%%1' menüsü.#Karakterini güçlendiren eşyalar satın al.";
     t.LANG_TUTORIAL_SHOP[1] =
         "'%%1' stoku bir aşamayı tamamladığında ya da '%%2' işlemini kullandığında yenilenir.#"
         "Nadir ve güçlü eşyalar düşük bir ihtimalle çıkar.";
@@ -149,8 +146,7 @@ void tutorials(__localize& t) {
         "'%%1' sekmesinde rastgele ekipman ve evcil hayvan veren parşömenler satılır.#"
         "Evcil hayvanlar yalnızca parşömenlerden elde edilebilir.";
     t.LANG_TUTORIAL_SHOP[10] = "Eşya listesini yenilemek için '%%1' düğmesiyle Altın harca.";
-    t.LANG_TUTORIAL_SHOP[11] =
-        "Azami yuva sayısını artırmak için '%%1' düğmesiyle Altın harca.";
+    t.LANG_TUTORIAL_SHOP[11] = "Azami yuva sayısını artırmak için '%%1' düğmesiyle Altın harca.";
     t.LANG_TUTORIAL_SHOP[12] = "'%%1' eğitimi tamamlandı!";
 }
 
@@ -160,15 +156,12 @@ void scenes(__localize& t) {
     t.LANG_SCENE_A1_S_PC0_1 =
         "Gezgin bir büyücü kılıç ustası olan Rowan, alacakaranlıkta sessiz bir orman kasabasına "
         "vardı.";
-    t.LANG_SCENE_A1_S_PC0_2 =
-        "Ama kasaba yanıyordu ve canavarlar halkını sürükleyip götürüyordu.";
+    t.LANG_SCENE_A1_S_PC0_2 = "Ama kasaba yanıyordu ve canavarlar halkını sürükleyip götürüyordu.";
     t.LANG_SCENE_A1_S_PC0_3 =
         "Goblinler ormandan akın ediyor, uluyarak pazar yerini yerle bir ediyordu.";
-    t.LANG_SCENE_A1_S_PC0_4 =
-        "Rowan kılıcını çekti ve yolunu kesen her yağmacıyı yere serdi.";
+    t.LANG_SCENE_A1_S_PC0_4 = "Rowan kılıcını çekti ve yolunu kesen her yağmacıyı yere serdi.";
     t.LANG_SCENE_A1_S_PC0_5 = "Son goblinler ormana kaçtı.#Rowan peşlerine düştü.";
-    t.LANG_SCENE_A1_E_PC0_1 =
-        "Goblin reisi yere yığıldı ve kemerinden buruşuk bir harita kaydı.";
+    t.LANG_SCENE_A1_E_PC0_1 = "Goblin reisi yere yığıldı ve kemerinden buruşuk bir harita kaydı.";
     t.LANG_SCENE_A1_E_PC0_2 = "Harita, ormanın çok ötesinde, çölde bir yeri gösteriyordu.";
     t.LANG_SCENE_A1_E_PC0_3 =
         "İşaretin yanına biri, büyük güce sahip bir eşyadan söz eden notlar düşmüştü.";
@@ -186,23 +179,26 @@ void scenes(__localize& t) {
 
     t.LANG_SCENE_A1_S_PC1_1 =
         "Genç bir büyücü kılıç ustası olan Selia, erzak almak için bir orman kasabasına geldi.";
-    t.LANG_SCENE_A1_S_PC1_2 = "Çatıların üstünden duman yükseliyordu: canavarlar kasabayı basmıştı.";
-    t.LANG_SCENE_A1_S_PC1_3 =
-        "Elinde kılıç ve büyüyle sokaklarda savaşarak ilerledi.";
+    t.LANG_SCENE_A1_S_PC1_2 =
+        "Çatıların üstünden duman yükseliyordu: canavarlar kasabayı basmıştı.";
+    t.LANG_SCENE_A1_S_PC1_3 = "Elinde kılıç ve büyüyle sokaklarda savaşarak ilerledi.";
     t.LANG_SCENE_A1_S_PC1_4 = "Canavarlar ormana kaçtı.#Selia izlerini sürdü.";
     t.LANG_SCENE_A1_E_PC1_1 =
         "Goblin reisini yenen Selia, onun pençesinde sıkıca tutulan bir harita buldu.";
-    t.LANG_SCENE_A1_E_PC1_2 = "Haritadaki işaretler çölün ötesindeki gizli bir mağarayı gösteriyordu.";
+    t.LANG_SCENE_A1_E_PC1_2 =
+        "Haritadaki işaretler çölün ötesindeki gizli bir mağarayı gösteriyordu.";
     t.LANG_SCENE_A1_E_PC1_3 = "Biri oraya korkunç güce sahip bir eşyadan söz eden notlar yazmıştı.";
     t.LANG_SCENE_A2_E_PC1_1 = "Kum fırtınaları ve canavarlar Selia'yı her yandan sıkıştırdı.";
     t.LANG_SCENE_A2_E_PC1_2 = "Selia, haritanın işaret ettiği mağaranın ağzına sığındı.";
-    t.LANG_SCENE_A2_E_PC1_3 = "Mağaranın geçitleri yerin derinliklerine, hazineye doğru uzanıyordu.";
+    t.LANG_SCENE_A2_E_PC1_3 =
+        "Mağaranın geçitleri yerin derinliklerine, hazineye doğru uzanıyordu.";
     t.LANG_SCENE_A3_E_PC1_1 =
         "Hazine bir yemdi; canavarlardan çok daha eski bir kötülük tarafından kurulmuş bir tuzak.";
     t.LANG_SCENE_A3_E_PC1_2 =
         "Selia onun koruyucusunu yere serdiğinde, mühürlü bir kapı önünde ardına kadar açıldı.";
     t.LANG_SCENE_A4_E_PC1_1 = "Son savaşın ardından kale sessizliğe büründü.";
-    t.LANG_SCENE_A4_E_PC1_2 = "Selia, kalenin en derin salonunda bir sapkının büyülü sembolünü buldu.";
+    t.LANG_SCENE_A4_E_PC1_2 =
+        "Selia, kalenin en derin salonunda bir sapkının büyülü sembolünü buldu.";
     t.LANG_SCENE_A4_E_PC1_3 =
         "Onu çizen her kimse hâlâ oralardaydı.#Selia kılıcını kaldırdı ve bir kez daha yola "
         "koyuldu.";

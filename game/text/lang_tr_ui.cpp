@@ -209,9 +209,9 @@ void acts_and_characters(__localize& t) {
     t.LANG_CHAR_CLASS_DEC[0] =
         "Sınıf Açıklaması: Kılıcı da büyüyü de ustaca kullanan çok yönlü bir savaşçı.";
     t.LANG_CHAR_CLASS_DEC[1] = "Ek sınıf, ekipman yerine Altınla güçlenir.";
-    t.LANG_CHAR_DEC[0] =
-        "Ağır kılıç darbeleri ile ateş, buz ve yıldırımla yakın mesafede savaşır.";
-    t.LANG_CHAR_DEC[1] = "Hızlı kılıç darbelerini rüzgâr, ayaz, ışık ve alev büyüleriyle birleştirir.";
+    t.LANG_CHAR_DEC[0] = "Ağır kılıç darbeleri ile ateş, buz ve yıldırımla yakın mesafede savaşır.";
+    t.LANG_CHAR_DEC[1] =
+        "Hızlı kılıç darbelerini rüzgâr, ayaz, ışık ve alev büyüleriyle birleştirir.";
     t.LANG_CHAR_DEC[2] = "Uzaktan ok atar ve bir element perisiyle yan yana savaşır.";
     t.LANG_NEED_ACT_UNLOCK = "%%1 tamamlanınca ücretsiz açılır.";
 }

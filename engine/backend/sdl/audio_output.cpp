@@ -46,7 +46,8 @@ Mix_Chunk* SdlAudioOutput::chunk(SoundId sound, int pitch_percent) {
         Mix_Chunk* base = chunk(sound, 100);
         if (base == nullptr || sample_bytes_ != 4) return chunks_[key].get();
         const std::size_t in_frames = base->alen / 4;
-        const auto out_frames = static_cast<std::size_t>(std::ceil(in_frames * 100.0 / pitch_percent));
+        const auto out_frames =
+            static_cast<std::size_t>(std::ceil(in_frames * 100.0 / pitch_percent));
         auto buf = std::make_unique<Uint8[]>(std::max<std::size_t>(out_frames, 1) * 4);
         const auto* in = reinterpret_cast<const Sint16*>(base->abuf);
         auto* out = reinterpret_cast<Sint16*>(buf.get());
@@ -72,7 +73,9 @@ Mix_Chunk* SdlAudioOutput::chunk(SoundId sound, int pitch_percent) {
                 std::error_code ec;
                 if (c != nullptr || !std::filesystem::exists(p, ec)) continue;
                 c = Mix_LoadWAV(p.string().c_str());
-                if (c == nullptr) log_debug("sound " + info->name + ": cannot read " + p.string() + ": " + Mix_GetError());
+                if (c == nullptr)
+                    log_debug("sound " + info->name + ": cannot read " + p.string() + ": " +
+                              Mix_GetError());
             }
     }
     chunks_[key].reset(c);

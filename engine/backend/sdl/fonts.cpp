@@ -14,9 +14,12 @@ TextSet text_set_of(int font_number) {
 
 const char* text_set_file(TextSet s) {
     switch (s) {
-        case TextSet::korean: return "korean.otf";
-        case TextSet::chinese: return "chinese.otf";
-        case TextSet::latin: break;
+        case TextSet::korean:
+            return "korean.otf";
+        case TextSet::chinese:
+            return "chinese.otf";
+        case TextSet::latin:
+            break;
     }
     return "latin.ttf";
 }

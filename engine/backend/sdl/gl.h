@@ -7,6 +7,7 @@
 
 namespace eng::sdl {
 
+// clang-format off
 #define VESMIRE_GL_FUNCTIONS(X)                                                                    \
     X(glGetError) X(glGetString) X(glGetIntegerv) X(glViewport) X(glClearColor) X(glClear)         \
     X(glEnable) X(glDisable) X(glBlendFuncSeparate) X(glBlendEquation) X(glGenTextures)            \
@@ -20,6 +21,7 @@ namespace eng::sdl {
     X(glGetUniformLocation) X(glUniform1i) X(glUniform1fv) X(glUniform2fv) X(glUniform3fv)         \
     X(glUniform4fv) X(glUniformMatrix4fv) X(glEnableVertexAttribArray) X(glVertexAttribPointer)    \
     X(glDrawArrays) X(glReadPixels) X(glFinish) X(glFlush)
+// clang-format on
 
 struct Gl final {
 #define VESMIRE_GL_MEMBER(name) decltype(&::name) name = nullptr;

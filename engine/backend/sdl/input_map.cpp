@@ -10,21 +10,37 @@ constexpr int kTriggerDown = 16384;
 PadButton pad_button(Uint8 b, bool* known) {
     *known = true;
     switch (b) {
-        case SDL_CONTROLLER_BUTTON_A: return PadButton::Face1;
-        case SDL_CONTROLLER_BUTTON_B: return PadButton::Face2;
-        case SDL_CONTROLLER_BUTTON_X: return PadButton::Face3;
-        case SDL_CONTROLLER_BUTTON_Y: return PadButton::Face4;
-        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return PadButton::ShoulderL;
-        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return PadButton::ShoulderR;
-        case SDL_CONTROLLER_BUTTON_BACK: return PadButton::Select;
-        case SDL_CONTROLLER_BUTTON_START: return PadButton::Start;
-        case SDL_CONTROLLER_BUTTON_LEFTSTICK: return PadButton::StickL;
-        case SDL_CONTROLLER_BUTTON_RIGHTSTICK: return PadButton::StickR;
-        case SDL_CONTROLLER_BUTTON_DPAD_UP: return PadButton::DpadUp;
-        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return PadButton::DpadDown;
-        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return PadButton::DpadLeft;
-        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return PadButton::DpadRight;
-        default: *known = false; return PadButton::Face1;
+        case SDL_CONTROLLER_BUTTON_A:
+            return PadButton::Face1;
+        case SDL_CONTROLLER_BUTTON_B:
+            return PadButton::Face2;
+        case SDL_CONTROLLER_BUTTON_X:
+            return PadButton::Face3;
+        case SDL_CONTROLLER_BUTTON_Y:
+            return PadButton::Face4;
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+            return PadButton::ShoulderL;
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+            return PadButton::ShoulderR;
+        case SDL_CONTROLLER_BUTTON_BACK:
+            return PadButton::Select;
+        case SDL_CONTROLLER_BUTTON_START:
+            return PadButton::Start;
+        case SDL_CONTROLLER_BUTTON_LEFTSTICK:
+            return PadButton::StickL;
+        case SDL_CONTROLLER_BUTTON_RIGHTSTICK:
+            return PadButton::StickR;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            return PadButton::DpadUp;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            return PadButton::DpadDown;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            return PadButton::DpadLeft;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            return PadButton::DpadRight;
+        default:
+            *known = false;
+            return PadButton::Face1;
     }
 }
 }  // namespace
@@ -36,54 +52,93 @@ int key_code(SDL_Keycode k) {
     if (k >= SDLK_KP_1 && k <= SDLK_KP_9) return 97 + static_cast<int>(k - SDLK_KP_1);
     switch (k) {
         case SDLK_BACKSPACE:
-        case SDLK_AC_BACK: return kKeyBack;
-        case SDLK_TAB: return 9;
+        case SDLK_AC_BACK:
+            return kKeyBack;
+        case SDLK_TAB:
+            return 9;
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: return kKeyEnter;
+        case SDLK_KP_ENTER:
+            return kKeyEnter;
         case SDLK_LSHIFT:
-        case SDLK_RSHIFT: return 16;
+        case SDLK_RSHIFT:
+            return 16;
         case SDLK_LCTRL:
-        case SDLK_RCTRL: return 17;
+        case SDLK_RCTRL:
+            return 17;
         case SDLK_LALT:
-        case SDLK_RALT: return 18;
-        case SDLK_PAUSE: return 19;
-        case SDLK_CAPSLOCK: return 20;
-        case SDLK_ESCAPE: return kKeyEscape;
-        case SDLK_SPACE: return kKeySpace;
-        case SDLK_PAGEUP: return 33;
-        case SDLK_PAGEDOWN: return 34;
-        case SDLK_END: return 35;
-        case SDLK_HOME: return 36;
-        case SDLK_LEFT: return kKeyLeft;
-        case SDLK_UP: return kKeyUp;
-        case SDLK_RIGHT: return kKeyRight;
-        case SDLK_DOWN: return kKeyDown;
-        case SDLK_INSERT: return 45;
-        case SDLK_DELETE: return 46;
-        case SDLK_KP_0: return 96;
-        case SDLK_KP_MULTIPLY: return 106;
-        case SDLK_KP_PLUS: return 107;
-        case SDLK_KP_MINUS: return 109;
-        case SDLK_KP_PERIOD: return 110;
-        case SDLK_KP_DIVIDE: return 111;
-        case SDLK_SEMICOLON: return 186;
-        case SDLK_EQUALS: return 187;
-        case SDLK_COMMA: return 188;
-        case SDLK_MINUS: return 189;
-        case SDLK_PERIOD: return 190;
-        case SDLK_SLASH: return 191;
-        case SDLK_BACKQUOTE: return 192;
-        case SDLK_LEFTBRACKET: return 219;
-        case SDLK_BACKSLASH: return 220;
-        case SDLK_RIGHTBRACKET: return 221;
-        case SDLK_QUOTE: return 222;
-        default: return 0;
+        case SDLK_RALT:
+            return 18;
+        case SDLK_PAUSE:
+            return 19;
+        case SDLK_CAPSLOCK:
+            return 20;
+        case SDLK_ESCAPE:
+            return kKeyEscape;
+        case SDLK_SPACE:
+            return kKeySpace;
+        case SDLK_PAGEUP:
+            return 33;
+        case SDLK_PAGEDOWN:
+            return 34;
+        case SDLK_END:
+            return 35;
+        case SDLK_HOME:
+            return 36;
+        case SDLK_LEFT:
+            return kKeyLeft;
+        case SDLK_UP:
+            return kKeyUp;
+        case SDLK_RIGHT:
+            return kKeyRight;
+        case SDLK_DOWN:
+            return kKeyDown;
+        case SDLK_INSERT:
+            return 45;
+        case SDLK_DELETE:
+            return 46;
+        case SDLK_KP_0:
+            return 96;
+        case SDLK_KP_MULTIPLY:
+            return 106;
+        case SDLK_KP_PLUS:
+            return 107;
+        case SDLK_KP_MINUS:
+            return 109;
+        case SDLK_KP_PERIOD:
+            return 110;
+        case SDLK_KP_DIVIDE:
+            return 111;
+        case SDLK_SEMICOLON:
+            return 186;
+        case SDLK_EQUALS:
+            return 187;
+        case SDLK_COMMA:
+            return 188;
+        case SDLK_MINUS:
+            return 189;
+        case SDLK_PERIOD:
+            return 190;
+        case SDLK_SLASH:
+            return 191;
+        case SDLK_BACKQUOTE:
+            return 192;
+        case SDLK_LEFTBRACKET:
+            return 219;
+        case SDLK_BACKSLASH:
+            return 220;
+        case SDLK_RIGHTBRACKET:
+            return 221;
+        case SDLK_QUOTE:
+            return 222;
+        default:
+            return 0;
     }
 }
 
 int InputFeeder::finger_slot(SDL_FingerID id, bool allocate) {
     for (int i = 0; i < kTouchCount; ++i)
-        if (finger_used_[static_cast<std::size_t>(i)] && fingers_[static_cast<std::size_t>(i)] == id)
+        if (finger_used_[static_cast<std::size_t>(i)] &&
+            fingers_[static_cast<std::size_t>(i)] == id)
             return i;
     if (!allocate) return -1;
     // The lowest free point, as the phone numbers its touches.
@@ -98,7 +153,8 @@ int InputFeeder::finger_slot(SDL_FingerID id, bool allocate) {
 
 int InputFeeder::pad_slot(SDL_JoystickID id) const {
     for (int i = 0; i < kMaxPads; ++i)
-        if (pads_[static_cast<std::size_t>(i)].gc != nullptr && pads_[static_cast<std::size_t>(i)].id == id)
+        if (pads_[static_cast<std::size_t>(i)].gc != nullptr &&
+            pads_[static_cast<std::size_t>(i)].id == id)
             return i;
     return -1;
 }
@@ -149,10 +205,13 @@ void InputFeeder::feed(const SDL_Event& e, Input& in) {
         case SDL_MOUSEBUTTONUP: {
             if (e.button.which == SDL_TOUCH_MOUSEID) break;
             if (e.button.button != SDL_BUTTON_LEFT && e.button.button != SDL_BUTTON_RIGHT) break;
-            const MouseButton b = e.button.button == SDL_BUTTON_LEFT ? MouseButton::Left : MouseButton::Right;
+            const MouseButton b =
+                e.button.button == SDL_BUTTON_LEFT ? MouseButton::Left : MouseButton::Right;
             in.mouse_move(e.button.x, e.button.y);
-            if (e.type == SDL_MOUSEBUTTONDOWN) in.mouse_down(b);
-            else in.mouse_up(b);
+            if (e.type == SDL_MOUSEBUTTONDOWN)
+                in.mouse_down(b);
+            else
+                in.mouse_up(b);
             break;
         }
         case SDL_CONTROLLERDEVICEADDED: {
@@ -188,8 +247,10 @@ void InputFeeder::feed(const SDL_Event& e, Input& in) {
             bool known = false;
             const PadButton b = pad_button(e.cbutton.button, &known);
             if (slot < 0 || !known) break;
-            if (e.type == SDL_CONTROLLERBUTTONDOWN) in.pad_button_down(slot, b);
-            else in.pad_button_up(slot, b);
+            if (e.type == SDL_CONTROLLERBUTTONDOWN)
+                in.pad_button_down(slot, b);
+            else
+                in.pad_button_up(slot, b);
             break;
         }
         case SDL_CONTROLLERAXISMOTION: {
@@ -201,17 +262,32 @@ void InputFeeder::feed(const SDL_Event& e, Input& in) {
                 const bool down = e.caxis.value > kTriggerDown;
                 if (down == state) return;
                 state = down;
-                if (down) in.pad_button_down(slot, b);
-                else in.pad_button_up(slot, b);
+                if (down)
+                    in.pad_button_down(slot, b);
+                else
+                    in.pad_button_up(slot, b);
             };
             switch (e.caxis.axis) {
-                case SDL_CONTROLLER_AXIS_LEFTX: in.pad_axis(slot, PadAxis::LeftH, v); break;
-                case SDL_CONTROLLER_AXIS_LEFTY: in.pad_axis(slot, PadAxis::LeftV, v); break;
-                case SDL_CONTROLLER_AXIS_RIGHTX: in.pad_axis(slot, PadAxis::RightH, v); break;
-                case SDL_CONTROLLER_AXIS_RIGHTY: in.pad_axis(slot, PadAxis::RightV, v); break;
-                case SDL_CONTROLLER_AXIS_TRIGGERLEFT: trigger(p.trigger_l, PadButton::TriggerL); break;
-                case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: trigger(p.trigger_r, PadButton::TriggerR); break;
-                default: break;
+                case SDL_CONTROLLER_AXIS_LEFTX:
+                    in.pad_axis(slot, PadAxis::LeftH, v);
+                    break;
+                case SDL_CONTROLLER_AXIS_LEFTY:
+                    in.pad_axis(slot, PadAxis::LeftV, v);
+                    break;
+                case SDL_CONTROLLER_AXIS_RIGHTX:
+                    in.pad_axis(slot, PadAxis::RightH, v);
+                    break;
+                case SDL_CONTROLLER_AXIS_RIGHTY:
+                    in.pad_axis(slot, PadAxis::RightV, v);
+                    break;
+                case SDL_CONTROLLER_AXIS_TRIGGERLEFT:
+                    trigger(p.trigger_l, PadButton::TriggerL);
+                    break;
+                case SDL_CONTROLLER_AXIS_TRIGGERRIGHT:
+                    trigger(p.trigger_r, PadButton::TriggerR);
+                    break;
+                default:
+                    break;
             }
             break;
         }
@@ -219,9 +295,14 @@ void InputFeeder::feed(const SDL_Event& e, Input& in) {
             if (background_) background_();
             in.set_app_paused(true);
             break;
-        case SDL_APP_DIDENTERBACKGROUND: in.set_app_paused(true); break;
-        case SDL_APP_DIDENTERFOREGROUND: in.set_app_paused(false); break;
-        default: break;
+        case SDL_APP_DIDENTERBACKGROUND:
+            in.set_app_paused(true);
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            in.set_app_paused(false);
+            break;
+        default:
+            break;
     }
 }
 

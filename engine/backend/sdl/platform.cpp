@@ -59,7 +59,8 @@ bool GlWindow::open(const WindowOptions& o, std::string* error) {
         SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
         SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
         SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
-        window_ = SDL_CreateWindow("Vesmire", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.w, o.h, flags);
+        window_ = SDL_CreateWindow("Vesmire", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.w,
+                                   o.h, flags);
         if (window_ == nullptr) {
             why = SDL_GetError();
             continue;
@@ -94,8 +95,8 @@ bool write_png(const std::string& file, const std::vector<std::uint8_t>& rgba, i
         *error = "no image to write";
         return false;
     }
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(rgba.data()), w, h, 32,
-                                                        w * 4, SDL_PIXELFORMAT_ABGR8888);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(rgba.data()), w,
+                                                        h, 32, w * 4, SDL_PIXELFORMAT_ABGR8888);
     if (s == nullptr) {
         *error = SDL_GetError();
         return false;
@@ -139,10 +140,13 @@ class SdlFrontend final : public Frontend {
         run.gfx.set_backend(*renderer_);
         run_ = &run;
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-            audio_ = std::make_unique<SdlAudioOutput>(run.assets, run.fs.asset_dir(), run.audio.channels());
+            audio_ = std::make_unique<SdlAudioOutput>(run.assets, run.fs.asset_dir(),
+                                                      run.audio.channels());
             std::string why;
-            if (audio_->open(&why)) run.audio.set_output(audio_.get());
-            else log_debug("audio: " + why + "; the game runs silent");
+            if (audio_->open(&why))
+                run.audio.set_output(audio_.get());
+            else
+                log_debug("audio: " + why + "; the game runs silent");
         } else {
             log_debug(std::string("audio: ") + SDL_GetError() + "; the game runs silent");
         }
@@ -183,7 +187,8 @@ class SdlFrontend final : public Frontend {
         if (micros < kFrameMicros) {
             // No vertical sync to wait for: hold the frame rate the game is made for.
             SDL_Delay(static_cast<Uint32>((kFrameMicros - micros) / 1000));
-            micros = (SDL_GetPerformanceCounter() - last_) * 1000000 / SDL_GetPerformanceFrequency();
+            micros =
+                (SDL_GetPerformanceCounter() - last_) * 1000000 / SDL_GetPerformanceFrequency();
         }
         last_ = SDL_GetPerformanceCounter();
         run.os.script_frame_micros({first_ ? kFrameMicros : micros});
@@ -194,8 +199,8 @@ class SdlFrontend final : public Frontend {
     void after_frame(Runtime& run) override {
         if (run.gfx.display().debug_overlay)
             renderer_->set_overlay_text("fps " + std::to_string(run.fps()) + "  real " +
-                                        std::to_string(static_cast<int>(run.fps_real())) + "  draws " +
-                                        std::to_string(renderer_->draw_calls()));
+                                        std::to_string(static_cast<int>(run.fps_real())) +
+                                        "  draws " + std::to_string(renderer_->draw_calls()));
         if (!renderer_->end_frame()) return;  // drawing off: the last image stays
         if (shot_frame_ >= 0 && run.frame_count() == shot_frame_)
             shot_ = renderer_->read_window(&shot_w_, &shot_h_);

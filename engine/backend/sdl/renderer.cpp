@@ -14,7 +14,7 @@ namespace eng::sdl {
 namespace {
 
 constexpr int kPage = 2048;
-constexpr int kWhiteBlock = 4;  // the white block in every page's corner
+constexpr int kWhiteBlock = 4;                      // the white block in every page's corner
 constexpr Uint32 kRgba = SDL_PIXELFORMAT_ABGR8888;  // bytes R, G, B, A in memory
 
 struct SurfaceDeleter {
@@ -42,16 +42,26 @@ Colour lerp_colour(Colour a, Colour b, Real t) {
 
 GLenum gl_factor(BlendFactor f) {
     switch (f) {
-        case BlendFactor::zero: return GL_ZERO;
-        case BlendFactor::one: return GL_ONE;
-        case BlendFactor::src_colour: return GL_SRC_COLOR;
-        case BlendFactor::inv_src_colour: return GL_ONE_MINUS_SRC_COLOR;
-        case BlendFactor::src_alpha: return GL_SRC_ALPHA;
-        case BlendFactor::inv_src_alpha: return GL_ONE_MINUS_SRC_ALPHA;
-        case BlendFactor::dest_alpha: return GL_DST_ALPHA;
-        case BlendFactor::inv_dest_alpha: return GL_ONE_MINUS_DST_ALPHA;
-        case BlendFactor::dest_colour: return GL_DST_COLOR;
-        case BlendFactor::inv_dest_colour: return GL_ONE_MINUS_DST_COLOR;
+        case BlendFactor::zero:
+            return GL_ZERO;
+        case BlendFactor::one:
+            return GL_ONE;
+        case BlendFactor::src_colour:
+            return GL_SRC_COLOR;
+        case BlendFactor::inv_src_colour:
+            return GL_ONE_MINUS_SRC_COLOR;
+        case BlendFactor::src_alpha:
+            return GL_SRC_ALPHA;
+        case BlendFactor::inv_src_alpha:
+            return GL_ONE_MINUS_SRC_ALPHA;
+        case BlendFactor::dest_alpha:
+            return GL_DST_ALPHA;
+        case BlendFactor::inv_dest_alpha:
+            return GL_ONE_MINUS_DST_ALPHA;
+        case BlendFactor::dest_colour:
+            return GL_DST_COLOR;
+        case BlendFactor::inv_dest_colour:
+            return GL_ONE_MINUS_DST_COLOR;
     }
     return GL_ONE;
 }
@@ -177,8 +187,7 @@ bool GlRenderer::init(bool gles, std::string* error) {
 bool GlRenderer::build_program(Kind kind, const ShaderInfo* info, Program* out,
                                std::string* error) {
     const std::string vhead = gles_ ? "#version 100\n" : "#version 120\n";
-    const std::string fhead = gles_ ? "#version 100\nprecision mediump float;\n"
-                                    : "#version 120\n";
+    const std::string fhead = gles_ ? "#version 100\nprecision mediump float;\n" : "#version 120\n";
     auto compile = [&](GLenum type, const std::string& src) -> GLuint {
         const GLuint s = gl_.glCreateShader(type);
         const char* p = src.c_str();
@@ -197,8 +206,8 @@ bool GlRenderer::build_program(Kind kind, const ShaderInfo* info, Program* out,
     };
     const GLuint vs = compile(GL_VERTEX_SHADER, vhead + kVertex);
     if (vs == 0) return false;
-    const GLuint fs = compile(GL_FRAGMENT_SHADER,
-                              fhead + kFragmentHead + fragment_body(static_cast<int>(kind)));
+    const GLuint fs =
+        compile(GL_FRAGMENT_SHADER, fhead + kFragmentHead + fragment_body(static_cast<int>(kind)));
     if (fs == 0) {
         gl_.glDeleteShader(vs);
         return false;
@@ -239,11 +248,14 @@ GlRenderer::Program& GlRenderer::program_for(int shader) {
     const ShaderInfo* info = assets_.shader(shader);
     Kind kind = Kind::pass_through;
     if (info != nullptr) {
-        const bool blend_uniform =
-            std::find(info->uniforms.begin(), info->uniforms.end(), "uBlend") != info->uniforms.end();
-        if (info->name == "sha_scroller") kind = Kind::scroller;
-        else if (info->name == "sha_ScreenFlex") kind = Kind::screen_flex;
-        else if (info->name == "shader_color" || blend_uniform) kind = Kind::colour_blend;
+        const bool blend_uniform = std::find(info->uniforms.begin(), info->uniforms.end(),
+                                             "uBlend") != info->uniforms.end();
+        if (info->name == "sha_scroller")
+            kind = Kind::scroller;
+        else if (info->name == "sha_ScreenFlex")
+            kind = Kind::screen_flex;
+        else if (info->name == "shader_color" || blend_uniform)
+            kind = Kind::colour_blend;
     }
     Program p;
     std::string error;
@@ -273,8 +285,8 @@ GlRenderer::Region GlRenderer::pack(const SDL_Surface* s) {
         gl_.glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                          clear.data());
         const std::vector<std::uint8_t> white(kWhiteBlock * kWhiteBlock * 4, 255);
-        gl_.glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, kWhiteBlock, kWhiteBlock, GL_RGBA, GL_UNSIGNED_BYTE,
-                            white.data());
+        gl_.glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, kWhiteBlock, kWhiteBlock, GL_RGBA,
+                            GL_UNSIGNED_BYTE, white.data());
         p.x = kWhiteBlock + 2, p.y = 0, p.shelf = kWhiteBlock;
         p.shared = width == kPage && height == kPage;
         pages_.push_back(p);
@@ -318,7 +330,8 @@ GlRenderer::Region GlRenderer::pack(const SDL_Surface* s) {
     r.ink_left = w, r.ink_w = 0;
     for (int x = 0; x < w; ++x)
         for (int y = 0; y < h; ++y)
-            if (src[static_cast<std::size_t>(y) * s->pitch + static_cast<std::size_t>(x) * 4 + 3] != 0) {
+            if (src[static_cast<std::size_t>(y) * s->pitch + static_cast<std::size_t>(x) * 4 + 3] !=
+                0) {
                 r.ink_left = std::min(r.ink_left, x);
                 r.ink_w = x - r.ink_left + 1;
                 break;
@@ -344,7 +357,8 @@ SDL_Surface* GlRenderer::make_placeholder(const SpriteInfo& s, int frame) {
     if (img == nullptr) return nullptr;
     // A tint of its own per sprite number, so neighbours tell apart.
     const unsigned n = static_cast<unsigned>(s.number) * 2654435761u;
-    const Uint8 r = static_cast<Uint8>(80 + (n >> 8) % 150), g = static_cast<Uint8>(80 + (n >> 16) % 150),
+    const Uint8 r = static_cast<Uint8>(80 + (n >> 8) % 150),
+                g = static_cast<Uint8>(80 + (n >> 16) % 150),
                 b = static_cast<Uint8>(80 + (n >> 24) % 150);
     SDL_FillRect(img, nullptr, SDL_MapRGBA(img->format, r, g, b, 170));
     const Uint32 edge = SDL_MapRGBA(img->format, r / 3, g / 3, b / 3, 255);
@@ -355,7 +369,8 @@ SDL_Surface* GlRenderer::make_placeholder(const SpriteInfo& s, int frame) {
         if (s.frames > 1) label += " " + std::to_string(frame);
         TTF_Font* f = fonts_.get(TextSet::latin, std::clamp(h / 3, 7, 12));
         if (f != nullptr) {
-            SDL_Surface* t = TTF_RenderUTF8_Blended(f, label.c_str(), SDL_Color{255, 255, 255, 255});
+            SDL_Surface* t =
+                TTF_RenderUTF8_Blended(f, label.c_str(), SDL_Color{255, 255, 255, 255});
             if (t != nullptr) {
                 SDL_SetSurfaceBlendMode(t, SDL_BLENDMODE_BLEND);
                 SDL_Rect at{std::max(2, (w - t->w) / 2), std::max(1, (h - t->h) / 2), t->w, t->h};
@@ -374,11 +389,13 @@ const std::vector<GlRenderer::Region>& GlRenderer::sprite_frames(int sprite) {
     if (s == nullptr) return out;
     const int frames = std::max(1, s->frames);
     SurfacePtr file;
-    for (const auto& p : {asset_dir_ / (s->name + ".png"), asset_dir_ / "sprites" / (s->name + ".png")}) {
+    for (const auto& p :
+         {asset_dir_ / (s->name + ".png"), asset_dir_ / "sprites" / (s->name + ".png")}) {
         std::error_code ec;
         if (s->name.empty() || !std::filesystem::exists(p, ec)) continue;
         file = to_rgba(IMG_Load(p.string().c_str()));
-        if (!file) log_debug("sprite " + s->name + ": cannot read " + p.string() + ": " + IMG_GetError());
+        if (!file)
+            log_debug("sprite " + s->name + ": cannot read " + p.string() + ": " + IMG_GetError());
         break;
     }
     const int fw = file ? std::max(1, file->w / frames) : 0;
@@ -406,8 +423,8 @@ const GlRenderer::Glyph* GlRenderer::glyph(const FontInfo* font, int number, cha
     if (c != U' ') {
         TTF_Font* f = fonts_.for_glyph(text_set_of(number), size, c);
         if (f != nullptr) {
-            SurfacePtr s = to_rgba(
-                TTF_RenderGlyph32_Blended(f, static_cast<Uint32>(c), SDL_Color{255, 255, 255, 255}));
+            SurfacePtr s = to_rgba(TTF_RenderGlyph32_Blended(f, static_cast<Uint32>(c),
+                                                             SDL_Color{255, 255, 255, 255}));
             if (s) g.region = pack(s.get());
         }
     }
@@ -416,7 +433,8 @@ const GlRenderer::Glyph* GlRenderer::glyph(const FontInfo* font, int number, cha
 
 int GlRenderer::font_frame(const FontInfo& font, char32_t c) const {
     const auto at = font.glyphs.find(c);
-    if (at == std::u32string::npos || static_cast<int>(at) >= assets_.sprite_frames(font.sprite)) return -1;
+    if (at == std::u32string::npos || static_cast<int>(at) >= assets_.sprite_frames(font.sprite))
+        return -1;
     return static_cast<int>(at);
 }
 
@@ -433,7 +451,8 @@ Real GlRenderer::glyph_advance(const FontInfo* font, char32_t c) const {
         if (r.w <= 0) return width + font->separation;
         return static_cast<Real>(r.ink_w) * width / r.w + font->separation;
     }
-    const int number = font != nullptr ? font->number : -1, size = font != nullptr ? font->size : 12;
+    const int number = font != nullptr ? font->number : -1,
+              size = font != nullptr ? font->size : 12;
     const auto key = std::make_pair(number, c);
     if (auto it = advances_.find(key); it != advances_.end()) return it->second;
     float adv = static_cast<float>(size) / 2;
@@ -450,7 +469,8 @@ Real GlRenderer::line_height(const FontInfo* font) const {
         const SpriteInfo* s = assets_.sprite(font->sprite);
         return s != nullptr ? s->height : 0;
     }
-    const int number = font != nullptr ? font->number : -1, size = font != nullptr ? font->size : 12;
+    const int number = font != nullptr ? font->number : -1,
+              size = font != nullptr ? font->size : 12;
     if (TTF_Font* f = fonts_.get(text_set_of(number), size)) return TTF_FontHeight(f);
     return size;
 }
@@ -487,7 +507,9 @@ int GlRenderer::target_create(int w, int h) {
     Surface s;
     s.w = std::max(1, w), s.h = std::max(1, h);
     s.alive = ready_ && make_surface(gl_, s.w, s.h, &s.tex, &s.fbo);
-    if (!s.alive) log_debug("render target " + std::to_string(w) + "x" + std::to_string(h) + " cannot be made");
+    if (!s.alive)
+        log_debug("render target " + std::to_string(w) + "x" + std::to_string(h) +
+                  " cannot be made");
     targets_.push_back(s);
     dest_bound_ = false;
     return static_cast<int>(targets_.size()) - 1;
@@ -590,9 +612,10 @@ void GlRenderer::flush() {
     Program& p = program_for(batch_state_.shader);
     gl_.glUseProgram(p.id);
     const float vx = dest_.view[0], vy = dest_.view[1];
-    const float vw = dest_.view[2] != 0 ? dest_.view[2] : 1, vh = dest_.view[3] != 0 ? dest_.view[3] : 1;
-    const float proj[16] = {2 / vw, 0, 0, 0, 0, -2 / vh, 0, 0, 0, 0, 1, 0,
-                            -1 - 2 * vx / vw, 1 + 2 * vy / vh, 0, 1};
+    const float vw = dest_.view[2] != 0 ? dest_.view[2] : 1,
+                vh = dest_.view[3] != 0 ? dest_.view[3] : 1;
+    const float proj[16] = {
+        2 / vw, 0, 0, 0, 0, -2 / vh, 0, 0, 0, 0, 1, 0, -1 - 2 * vx / vw, 1 + 2 * vy / vh, 0, 1};
     gl_.glUniformMatrix4fv(p.proj, 1, GL_FALSE, proj);
     gl_.glUniform1i(p.tex, 0);
     const int shader = batch_state_.shader;
@@ -601,11 +624,20 @@ void GlRenderer::flush() {
         if (p.uniforms[i] < 0 || it == uniform_values_.end()) continue;
         const auto& v = it->second;
         switch (v.size()) {
-            case 1: gl_.glUniform1fv(p.uniforms[i], 1, v.data()); break;
-            case 2: gl_.glUniform2fv(p.uniforms[i], 1, v.data()); break;
-            case 3: gl_.glUniform3fv(p.uniforms[i], 1, v.data()); break;
-            case 4: gl_.glUniform4fv(p.uniforms[i], 1, v.data()); break;
-            default: break;
+            case 1:
+                gl_.glUniform1fv(p.uniforms[i], 1, v.data());
+                break;
+            case 2:
+                gl_.glUniform2fv(p.uniforms[i], 1, v.data());
+                break;
+            case 3:
+                gl_.glUniform3fv(p.uniforms[i], 1, v.data());
+                break;
+            case 4:
+                gl_.glUniform4fv(p.uniforms[i], 1, v.data());
+                break;
+            default:
+                break;
         }
     }
     for (std::size_t i = 0; i < p.samplers.size(); ++i) {
@@ -617,7 +649,8 @@ void GlRenderer::flush() {
         } else if (it->second.kind == TextureRef::Kind::sprite) {
             const auto& fr = sprite_frames(it->second.id);
             const auto f = static_cast<std::size_t>(it->second.frame);
-            if (f < fr.size() && fr[f].page >= 0) t = pages_[static_cast<std::size_t>(fr[f].page)].tex;
+            if (f < fr.size() && fr[f].page >= 0)
+                t = pages_[static_cast<std::size_t>(fr[f].page)].tex;
         }
         gl_.glActiveTexture(GL_TEXTURE1 + static_cast<GLenum>(i));
         gl_.glBindTexture(GL_TEXTURE_2D, t);
@@ -628,7 +661,8 @@ void GlRenderer::flush() {
     switch (batch_state_.blend) {
         case BlendMode::normal:
             gl_.glBlendEquation(GL_FUNC_ADD);
-            gl_.glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            gl_.glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE,
+                                    GL_ONE_MINUS_SRC_ALPHA);
             break;
         case BlendMode::add:
             gl_.glBlendEquation(GL_FUNC_ADD);
@@ -640,8 +674,9 @@ void GlRenderer::flush() {
             break;
         case BlendMode::factors:
             gl_.glBlendEquation(GL_FUNC_ADD);
-            gl_.glBlendFuncSeparate(gl_factor(batch_state_.blend_src), gl_factor(batch_state_.blend_dst),
-                                    gl_factor(batch_state_.blend_src), gl_factor(batch_state_.blend_dst));
+            gl_.glBlendFuncSeparate(
+                gl_factor(batch_state_.blend_src), gl_factor(batch_state_.blend_dst),
+                gl_factor(batch_state_.blend_src), gl_factor(batch_state_.blend_dst));
             break;
     }
     gl_.glBindBuffer(GL_ARRAY_BUFFER, vbo_);
@@ -650,7 +685,8 @@ void GlRenderer::flush() {
     gl_.glEnableVertexAttribArray(0);
     gl_.glEnableVertexAttribArray(1);
     gl_.glEnableVertexAttribArray(2);
-    gl_.glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(BVertex), reinterpret_cast<void*>(0));
+    gl_.glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(BVertex),
+                              reinterpret_cast<void*>(0));
     gl_.glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(BVertex),
                               reinterpret_cast<void*>(offsetof(BVertex, u)));
     gl_.glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(BVertex),
@@ -665,10 +701,14 @@ void GlRenderer::push_quad(const std::array<float, 8>& xy, const std::array<floa
     std::array<BVertex, 4> v{};
     for (std::size_t i = 0; i < 4; ++i) {
         const auto p = m.apply(xy[i * 2], xy[i * 2 + 1]);
-        v[i] = BVertex{static_cast<float>(p[0]), static_cast<float>(p[1]), uv[i * 2], uv[i * 2 + 1],
+        v[i] = BVertex{static_cast<float>(p[0]),
+                       static_cast<float>(p[1]),
+                       uv[i * 2],
+                       uv[i * 2 + 1],
                        static_cast<std::uint8_t>(colour_red(col[i])),
                        static_cast<std::uint8_t>(colour_green(col[i])),
-                       static_cast<std::uint8_t>(colour_blue(col[i])), byte(alpha)};
+                       static_cast<std::uint8_t>(colour_blue(col[i])),
+                       byte(alpha)};
     }
     batch_.insert(batch_.end(), {v[0], v[1], v[2], v[0], v[2], v[3]});
 }
@@ -676,11 +716,11 @@ void GlRenderer::push_quad(const std::array<float, 8>& xy, const std::array<floa
 void GlRenderer::push_tri(const Vertex& a, const Vertex& b, const Vertex& c, const Mat4& m) {
     for (const Vertex* v : {&a, &b, &c}) {
         const auto p = m.apply(v->x, v->y);
-        batch_.push_back(BVertex{static_cast<float>(p[0]), static_cast<float>(p[1]),
-                                 static_cast<float>(v->u), static_cast<float>(v->v),
-                                 static_cast<std::uint8_t>(colour_red(v->colour)),
-                                 static_cast<std::uint8_t>(colour_green(v->colour)),
-                                 static_cast<std::uint8_t>(colour_blue(v->colour)), byte(v->alpha)});
+        batch_.push_back(
+            BVertex{static_cast<float>(p[0]), static_cast<float>(p[1]), static_cast<float>(v->u),
+                    static_cast<float>(v->v), static_cast<std::uint8_t>(colour_red(v->colour)),
+                    static_cast<std::uint8_t>(colour_green(v->colour)),
+                    static_cast<std::uint8_t>(colour_blue(v->colour)), byte(v->alpha)});
     }
 }
 
@@ -706,8 +746,12 @@ void GlRenderer::thick_line(float x1, float y1, float x2, float y2, float w,
     const float dx = x2 - x1, dy = y2 - y1, len = std::sqrt(dx * dx + dy * dy);
     if (len <= 0) return;
     const float nx = -dy / len * w / 2, ny = dx / len * w / 2;
-    out.insert(out.end(), {{x1 + nx, y1 + ny}, {x2 + nx, y2 + ny}, {x2 - nx, y2 - ny},
-                           {x1 + nx, y1 + ny}, {x2 - nx, y2 - ny}, {x1 - nx, y1 - ny}});
+    out.insert(out.end(), {{x1 + nx, y1 + ny},
+                           {x2 + nx, y2 + ny},
+                           {x2 - nx, y2 - ny},
+                           {x1 + nx, y1 + ny},
+                           {x2 - nx, y2 - ny},
+                           {x1 - nx, y1 - ny}});
 }
 
 // --- the frame ----------------------------------------------------------------------
@@ -728,8 +772,8 @@ void GlRenderer::begin_frame() {
         gl_.glClear(GL_COLOR_BUFFER_BIT);
     }
     dest_bound_ = false;
-    pass_dest_ = Dest{-1, {0, 0, static_cast<float>(win_w_), static_cast<float>(win_h_)},
-                      {0, 0, win_w_, win_h_}};
+    pass_dest_ = Dest{
+        -1, {0, 0, static_cast<float>(win_w_), static_cast<float>(win_h_)}, {0, 0, win_w_, win_h_}};
 }
 
 bool GlRenderer::end_frame() {
@@ -748,24 +792,24 @@ void GlRenderer::composite_app_surface() {
     if (!display_.app_surface_enabled || !display_.app_surface_drawn || !app_.alive) return;
     flush();
     pass_target_ = -1;
-    pass_dest_ = Dest{-1, {0, 0, static_cast<float>(win_w_), static_cast<float>(win_h_)},
-                      {0, 0, win_w_, win_h_}};
+    pass_dest_ = Dest{
+        -1, {0, 0, static_cast<float>(win_w_), static_cast<float>(win_h_)}, {0, 0, win_w_, win_h_}};
     DrawState st;
     st.blend = BlendMode::factors;
     st.blend_src = BlendFactor::one;
     st.blend_dst = BlendFactor::zero;
     use(app_.tex, st);
     const float w = static_cast<float>(win_w_), h = static_cast<float>(win_h_);
-    push_quad({0, 0, w, 0, w, h, 0, h}, {0, 1, 1, 1, 1, 0, 0, 0}, {kWhite, kWhite, kWhite, kWhite}, 1,
-              Mat4::identity());
+    push_quad({0, 0, w, 0, w, h, 0, h}, {0, 1, 1, 1, 1, 0, 0, 0}, {kWhite, kWhite, kWhite, kWhite},
+              1, Mat4::identity());
     flush();
 }
 
 void GlRenderer::draw_overlay() {
     flush();
     pass_target_ = -1;
-    pass_dest_ = Dest{-1, {0, 0, static_cast<float>(win_w_), static_cast<float>(win_h_)},
-                      {0, 0, win_w_, win_h_}};
+    pass_dest_ = Dest{
+        -1, {0, 0, static_cast<float>(win_w_), static_cast<float>(win_h_)}, {0, 0, win_w_, win_h_}};
     DrawCmd c;
     c.op = DrawOp::text;
     c.state.font = -1;  // the default font: the Latin set at 12 px
@@ -804,19 +848,35 @@ void GlRenderer::submit(DrawCmd c) {
     if (!ready_) return;
     switch (c.op) {
         case DrawOp::pass_world:
-        case DrawOp::pass_gui: do_pass(c); break;
-        case DrawOp::clear: do_clear(c); break;
-        case DrawOp::background: do_background(c); break;
+        case DrawOp::pass_gui:
+            do_pass(c);
+            break;
+        case DrawOp::clear:
+            do_clear(c);
+            break;
+        case DrawOp::background:
+            do_background(c);
+            break;
         case DrawOp::sprite:
         case DrawOp::sprite_part:
-        case DrawOp::sprite_stretched: do_sprite(c); break;
-        case DrawOp::text: do_text(c); break;
+        case DrawOp::sprite_stretched:
+            do_sprite(c);
+            break;
+        case DrawOp::text:
+            do_text(c);
+            break;
         case DrawOp::rect:
         case DrawOp::round_rect:
         case DrawOp::circle:
-        case DrawOp::line: do_shape(c); break;
-        case DrawOp::primitive: do_primitive(c); break;
-        case DrawOp::draw_target: do_target(c); break;
+        case DrawOp::line:
+            do_shape(c);
+            break;
+        case DrawOp::primitive:
+            do_primitive(c);
+            break;
+        case DrawOp::draw_target:
+            do_target(c);
+            break;
         case DrawOp::uniform:
             flush();
             uniform_values_[{c.state.shader, c.index}] = c.values;
@@ -829,7 +889,8 @@ void GlRenderer::submit(DrawCmd c) {
             flush();
             gl_.glFlush();
             break;
-        case DrawOp::particles: break;  // the particle module draws through the interface
+        case DrawOp::particles:
+            break;  // the particle module draws through the interface
     }
 }
 
@@ -839,8 +900,8 @@ void GlRenderer::do_pass(const DrawCmd& c) {
         if (!composited_) composite_app_surface();
         in_gui_ = true;
         pass_target_ = -1;
-        pass_dest_ = Dest{-1, {0, 0, static_cast<float>(c.x2), static_cast<float>(c.y2)},
-                          {0, 0, win_w_, win_h_}};
+        pass_dest_ = Dest{
+            -1, {0, 0, static_cast<float>(c.x2), static_cast<float>(c.y2)}, {0, 0, win_w_, win_h_}};
         return;
     }
     in_gui_ = false;
@@ -859,7 +920,8 @@ void GlRenderer::do_pass(const DrawCmd& c) {
         pass_target_ = -1;
         const Real sx = static_cast<Real>(win_w_) / std::max(1, c.left + c.part_w);
         const Real sy = static_cast<Real>(win_h_) / std::max(1, c.top + c.part_h);
-        pass_dest_ = Dest{-1, view,
+        pass_dest_ = Dest{-1,
+                          view,
                           {static_cast<int>(c.left * sx), static_cast<int>(c.top * sy),
                            static_cast<int>(c.part_w * sx), static_cast<int>(c.part_h * sy)}};
     }
@@ -872,7 +934,8 @@ void GlRenderer::do_clear(const DrawCmd& c) {
     gl_.glBindFramebuffer(GL_FRAMEBUFFER, s != nullptr ? s->fbo : 0);
     gl_.glViewport(0, 0, s != nullptr ? s->w : win_w_, s != nullptr ? s->h : win_h_);
     gl_.glClearColor(colour_red(c.colour) / 255.0f, colour_green(c.colour) / 255.0f,
-                     colour_blue(c.colour) / 255.0f, static_cast<float>(std::clamp(c.alpha, 0.0, 1.0)));
+                     colour_blue(c.colour) / 255.0f,
+                     static_cast<float>(std::clamp(c.alpha, 0.0, 1.0)));
     gl_.glClear(GL_COLOR_BUFFER_BIT);
     dest_bound_ = false;
 }
@@ -895,9 +958,11 @@ void GlRenderer::do_sprite(const DrawCmd& c) {
         for (std::size_t i = 0; i < 8; i += 2) local[i] *= c.xscale, local[i + 1] *= c.yscale;
     } else if (c.op == DrawOp::sprite_part) {
         const Real l = std::clamp<Real>(c.left, 0, w), t = std::clamp<Real>(c.top, 0, h);
-        const Real pw = std::clamp<Real>(c.part_w, 0, w - l), ph = std::clamp<Real>(c.part_h, 0, h - t);
+        const Real pw = std::clamp<Real>(c.part_w, 0, w - l),
+                   ph = std::clamp<Real>(c.part_h, 0, h - t);
         const Real du = (r.u1 - r.u0) / w, dv = (r.v1 - r.v0) / h;
-        u0 = r.u0 + l * du, u1 = r.u0 + (l + pw) * du, v0 = r.v0 + t * dv, v1 = r.v0 + (t + ph) * dv;
+        u0 = r.u0 + l * du, u1 = r.u0 + (l + pw) * du, v0 = r.v0 + t * dv,
+        v1 = r.v0 + (t + ph) * dv;
         local = {0, 0, pw * c.xscale, 0, pw * c.xscale, ph * c.yscale, 0, ph * c.yscale};
         angle = 0;
     } else {
@@ -910,10 +975,10 @@ void GlRenderer::do_sprite(const DrawCmd& c) {
         xy[i] = static_cast<float>(ox + p[0]);
         xy[i + 1] = static_cast<float>(oy + p[1]);
     }
-    const auto fu0 = static_cast<float>(u0), fu1 = static_cast<float>(u1), fv0 = static_cast<float>(v0),
-               fv1 = static_cast<float>(v1);
-    push_quad(xy, {fu0, fv0, fu1, fv0, fu1, fv1, fu0, fv1}, {c.colour, c.colour, c.colour, c.colour},
-              c.alpha, c.state.transform);
+    const auto fu0 = static_cast<float>(u0), fu1 = static_cast<float>(u1),
+               fv0 = static_cast<float>(v0), fv1 = static_cast<float>(v1);
+    push_quad(xy, {fu0, fv0, fu1, fv0, fu1, fv1, fu0, fv1},
+              {c.colour, c.colour, c.colour, c.colour}, c.alpha, c.state.transform);
 }
 
 void GlRenderer::do_background(const DrawCmd& c) {
@@ -966,7 +1031,8 @@ void GlRenderer::do_text(const DrawCmd& c) {
         const auto p = turn(lx * c.xscale, ly * c.yscale, c.angle);
         return std::array<float, 2>{static_cast<float>(c.x + p[0]), static_cast<float>(c.y + p[1])};
     };
-    const SpriteInfo* glyph_sprite = font != nullptr && font->sprite >= 0 ? assets_.sprite(font->sprite) : nullptr;
+    const SpriteInfo* glyph_sprite =
+        font != nullptr && font->sprite >= 0 ? assets_.sprite(font->sprite) : nullptr;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         Real pen = ha == HAlign::left ? 0 : ha == HAlign::centre ? -widths[i] / 2 : -widths[i];
         const Real y = top + lh * static_cast<Real>(i);
@@ -978,7 +1044,8 @@ void GlRenderer::do_text(const DrawCmd& c) {
             if (glyph_sprite != nullptr) {
                 const int f = font_frame(*font, ch);
                 const auto& frames = sprite_frames(font->sprite);
-                if (f >= 0 && static_cast<std::size_t>(f) < frames.size()) r = frames[static_cast<std::size_t>(f)];
+                if (f >= 0 && static_cast<std::size_t>(f) < frames.size())
+                    r = frames[static_cast<std::size_t>(f)];
                 gw = glyph_sprite->width, gh = glyph_sprite->height;
                 if (font->proportional && r.w > 0) ink = static_cast<Real>(r.ink_left) * gw / r.w;
             } else if (font == nullptr || font->sprite < 0) {
@@ -989,11 +1056,13 @@ void GlRenderer::do_text(const DrawCmd& c) {
             if (r.page >= 0 && gw > 0) {
                 use(pages_[static_cast<std::size_t>(r.page)].tex, c.state);
                 const Real x0 = pen - ink, x1 = x0 + gw, y0 = y, y1 = y + gh;
-                const auto a = place(x0, y0), b = place(x1, y0), d = place(x1, y1), e = place(x0, y1);
-                push_quad({a[0], a[1], b[0], b[1], d[0], d[1], e[0], e[1]},
-                          {r.u0, r.v0, r.u1, r.v0, r.u1, r.v1, r.u0, r.v1},
-                          {colour_at(x0, y0), colour_at(x1, y0), colour_at(x1, y1), colour_at(x0, y1)},
-                          c.alpha, c.state.transform);
+                const auto a = place(x0, y0), b = place(x1, y0), d = place(x1, y1),
+                           e = place(x0, y1);
+                push_quad(
+                    {a[0], a[1], b[0], b[1], d[0], d[1], e[0], e[1]},
+                    {r.u0, r.v0, r.u1, r.v0, r.u1, r.v1, r.u0, r.v1},
+                    {colour_at(x0, y0), colour_at(x1, y0), colour_at(x1, y1), colour_at(x0, y1)},
+                    c.alpha, c.state.transform);
             }
             pen += adv;
         }
@@ -1006,8 +1075,10 @@ void GlRenderer::do_shape(const DrawCmd& c) {
         if (x1 <= x0 || y1 <= y0) return;
         tris.insert(tris.end(), {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y0}, {x1, y1}, {x0, y1}});
     };
-    const auto x1 = static_cast<float>(std::min(c.x, c.x2)), x2 = static_cast<float>(std::max(c.x, c.x2));
-    const auto y1 = static_cast<float>(std::min(c.y, c.y2)), y2 = static_cast<float>(std::max(c.y, c.y2));
+    const auto x1 = static_cast<float>(std::min(c.x, c.x2)),
+               x2 = static_cast<float>(std::max(c.x, c.x2));
+    const auto y1 = static_cast<float>(std::min(c.y, c.y2)),
+               y2 = static_cast<float>(std::max(c.y, c.y2));
     auto outline_of = [&](const std::vector<std::array<float, 2>>& ring) {
         for (std::size_t i = 0; i < ring.size(); ++i) {
             const auto& a = ring[i];
@@ -1045,8 +1116,10 @@ void GlRenderer::do_shape(const DrawCmd& c) {
                 const float a = static_cast<float>((k[2] + s * 90.0f / 8) * M_PI / 180);
                 ring.push_back({k[0] + rx * std::cos(a), k[1] + ry * std::sin(a)});
             }
-        if (c.outline) outline_of(ring);
-        else fill_of(ring, (x1 + x2 + 1) / 2, (y1 + y2 + 1) / 2);
+        if (c.outline)
+            outline_of(ring);
+        else
+            fill_of(ring, (x1 + x2 + 1) / 2, (y1 + y2 + 1) / 2);
     } else if (c.op == DrawOp::circle) {
         const auto r = static_cast<float>(c.rx);
         // Clamped before the cast: a radius that is no number gets the fewest sides.
@@ -1054,10 +1127,13 @@ void GlRenderer::do_shape(const DrawCmd& c) {
         std::vector<std::array<float, 2>> ring;
         for (int i = 0; i < n; ++i) {
             const float a = static_cast<float>(2 * M_PI * i / n);
-            ring.push_back({static_cast<float>(c.x) + r * std::cos(a), static_cast<float>(c.y) + r * std::sin(a)});
+            ring.push_back({static_cast<float>(c.x) + r * std::cos(a),
+                            static_cast<float>(c.y) + r * std::sin(a)});
         }
-        if (c.outline) outline_of(ring);
-        else fill_of(ring, static_cast<float>(c.x), static_cast<float>(c.y));
+        if (c.outline)
+            outline_of(ring);
+        else
+            fill_of(ring, static_cast<float>(c.x), static_cast<float>(c.y));
     } else {
         thick_line(static_cast<float>(c.x), static_cast<float>(c.y), static_cast<float>(c.x2),
                    static_cast<float>(c.y2), static_cast<float>(std::max(c.width, 1.0)), tris);

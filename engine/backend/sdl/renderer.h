@@ -66,7 +66,9 @@ class GlRenderer final : public GfxBackend {
     // corner of the window at the end of each frame while the overlay is on.
     void set_overlay_text(std::string text) { overlay_ = std::move(text); }
     // Waits until the GPU has drawn everything asked of it (benchmarks).
-    void finish() { if (ready_) gl_.glFinish(); }
+    void finish() {
+        if (ready_) gl_.glFinish();
+    }
     // Draw calls of the last finished frame.
     int draw_calls() const { return last_draw_calls_; }
     // The GL context was lost (display reset, app resumed on a phone): every
@@ -135,7 +137,8 @@ class GlRenderer final : public GfxBackend {
     void push_tri(const Vertex& a, const Vertex& b, const Vertex& c, const Mat4& m);
     void solid_tris(const std::vector<std::array<float, 2>>& pts, const DrawState& st,
                     Colour colour, Real alpha);  // triangle list
-    void thick_line(float x1, float y1, float x2, float y2, float w, std::vector<std::array<float, 2>>& out);
+    void thick_line(float x1, float y1, float x2, float y2, float w,
+                    std::vector<std::array<float, 2>>& out);
 
     // The calls.
     void do_pass(const DrawCmd& c);

@@ -11,7 +11,7 @@ namespace fsys = std::filesystem;
 namespace {
 
 class FsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         root_ =
             fsys::temp_directory_path() / ("vesmire_fs_" + std::to_string(std::random_device{}()));

@@ -123,9 +123,10 @@ TEST(Program, AnInputFileThatIsAFolderIsRefused) {
     std::filesystem::create_directories(dir);
     int registered = 0;
     std::FILE* sink = std::tmpfile();
-    EXPECT_EQ(eng::run_program({"--headless", "--frames", "1", "--data-dir", (dir / "d").string(),
-                                "--input", dir.string()},
-                               [&](eng::Runtime&) { ++registered; }, sink, sink),
+    EXPECT_EQ(eng::run_program(
+                  {"--headless", "--frames", "1", "--data-dir", (dir / "d").string(), "--input",
+                   dir.string()},
+                  [&](eng::Runtime&) { ++registered; }, sink, sink),
               2);
     EXPECT_EQ(registered, 0);
     std::fclose(sink);
@@ -149,7 +150,8 @@ struct FakeFrontend final : eng::Frontend {
     }
     std::string data_dir() const override { return dir; }
     bool open(eng::Runtime& run, const eng::PlatformOptions& o, std::string* error) override {
-        log->push_back("open " + run.fs.data_dir().string() + (o.screenshot.empty() ? "" : " shot"));
+        log->push_back("open " + run.fs.data_dir().string() +
+                       (o.screenshot.empty() ? "" : " shot"));
         if (!open_ok) *error = "no display";
         return open_ok;
     }
@@ -173,14 +175,19 @@ TEST(Program, DrivesTheWindowBackendAroundEveryFrame) {
     };
     const auto game = [&](eng::Runtime&) { log.push_back("register"); };
     std::FILE* sink = std::tmpfile();
-    // Its data folder when none is given; open before the game registers; the screenshot after the frames.
-    EXPECT_EQ(eng::run_program({"--frames", "4", "--screenshot", "s.png"}, game, make, sink, sink), 0);
-    EXPECT_EQ(log, (std::vector<std::string>{"open " + dir.string() + " shot", "register",
-                                             "screenshot s.png after 4", "closed before the runtime"}));
+    // Its data folder when none is given; open before the game registers; the screenshot after the
+    // frames.
+    EXPECT_EQ(eng::run_program({"--frames", "4", "--screenshot", "s.png"}, game, make, sink, sink),
+              0);
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"open " + dir.string() + " shot", "register",
+                                        "screenshot s.png after 4", "closed before the runtime"}));
     log.clear();
     // --data-dir wins; a closed window ends the run.
     close_after = 2;
-    EXPECT_EQ(eng::run_program({"--frames", "10", "--data-dir", (dir / "d").string()}, game, make, sink, sink), 0);
+    EXPECT_EQ(eng::run_program({"--frames", "10", "--data-dir", (dir / "d").string()}, game, make,
+                               sink, sink),
+              0);
     EXPECT_EQ(log, (std::vector<std::string>{"open " + (dir / "d").string(), "register",
                                              "closed before the runtime after 2"}));
     log.clear();
@@ -190,7 +197,9 @@ TEST(Program, DrivesTheWindowBackendAroundEveryFrame) {
     EXPECT_EQ(log.size(), 2u);
     // A screenshot needs a frame count and the window.
     EXPECT_EQ(eng::run_program({"--screenshot", "s.png"}, game, make, sink, sink), 2);
-    EXPECT_EQ(eng::run_program({"--headless", "--frames", "1", "--screenshot", "s.png"}, game, make, sink, sink), 2);
+    EXPECT_EQ(eng::run_program({"--headless", "--frames", "1", "--screenshot", "s.png"}, game, make,
+                               sink, sink),
+              2);
     EXPECT_EQ(eng::run_program({"--frames", "1", "--screenshot", ""}, game, make, sink, sink), 2);
     std::fclose(sink);
     std::filesystem::remove_all(dir);

@@ -108,7 +108,8 @@ TEST_F(FontCoverage, EveryCharacterOfEveryTableIsInTheFontOfEachOfItsSlots) {
         std::map<eng::sdl::TextSet, std::string> files;
         for (const auto& [slot, number] : slots) {
             std::string& names = files[eng::sdl::text_set_of(number)];
-            names += (names.empty() ? "" : ", ") + std::string(slot) + " = " + std::to_string(number);
+            names +=
+                (names.empty() ? "" : ", ") + std::string(slot) + " = " + std::to_string(number);
         }
         const std::vector<char32_t> chars = lang_code_points(t);
         ASSERT_FALSE(chars.empty()) << lang;
@@ -120,7 +121,8 @@ TEST_F(FontCoverage, EveryCharacterOfEveryTableIsInTheFontOfEachOfItsSlots) {
                 if (TTF_GlyphIsProvided32(f, static_cast<Uint32>(c))) continue;
                 ++missing;
                 ADD_FAILURE() << lang << ": " << code_point_name(c) << " (in " << entry_with(t, c)
-                              << ") is not in " << file_of(set).string() << " (" << slot_names << ")";
+                              << ") is not in " << file_of(set).string() << " (" << slot_names
+                              << ")";
             }
             if (missing > 0) {
                 ADD_FAILURE() << lang << ": " << missing << " of " << chars.size()

@@ -67,11 +67,13 @@ class Image final : public test_support::PngImage {
 
 bool near(Rgb p, Rgb want, int tol = 8) {
     for (int i = 0; i < 3; ++i)
-        if (std::abs(p[static_cast<std::size_t>(i)] - want[static_cast<std::size_t>(i)]) > tol) return false;
+        if (std::abs(p[static_cast<std::size_t>(i)] - want[static_cast<std::size_t>(i)]) > tol)
+            return false;
     return true;
 }
 Rgb dimmed(Rgb c) {
-    return {static_cast<int>(c[0] * kDim), static_cast<int>(c[1] * kDim), static_cast<int>(c[2] * kDim)};
+    return {static_cast<int>(c[0] * kDim), static_cast<int>(c[1] * kDim),
+            static_cast<int>(c[2] * kDim)};
 }
 // Text ink (white, anti-aliased): well above the flat art under the text in
 // every channel.
@@ -109,14 +111,16 @@ class shop_window final : public o_ui_popup {
 TEST(WidgetScreenshot, APopupOverAWindowFrameWithAButtonAndALabelIsDrawn) {
     std::string error;
     // Run under Xvfb by the test suite; a machine without any display skips.
-    if (!eng::sdl::init_sdl(&error)) GTEST_SKIP() << "no display for the renderer (" << error << ")";
+    if (!eng::sdl::init_sdl(&error))
+        GTEST_SKIP() << "no display for the renderer (" << error << ")";
     eng::sdl::GlWindow window;
     eng::sdl::WindowOptions wo;
     wo.w = kW, wo.h = kH;
     ASSERT_TRUE(window.open(wo, &error)) << error;
 
     // The art the widgets draw with, in the test's own asset folder.
-    const fs::path dir = fs::temp_directory_path() / ("vesmire_widgets_gl_" + std::to_string(::getpid()));
+    const fs::path dir =
+        fs::temp_directory_path() / ("vesmire_widgets_gl_" + std::to_string(::getpid()));
     fs::create_directories(dir);
     struct Art {
         const char* name;
@@ -127,9 +131,10 @@ TEST(WidgetScreenshot, APopupOverAWindowFrameWithAButtonAndALabelIsDrawn) {
                          Art{"s_ui_panel", 64, 64, 2, 3, kPanel, kPanelEdge},
                          Art{"s_ui_button_primary", 64, 64, 2, 3, kPrimary, kPrimaryEdge},
                          Art{"s_ui_title_wing", 24, 16, 1, 0, kWing, kWing}}) {
-        ASSERT_TRUE(eng::sdl::write_png((dir / (std::string(a.name) + ".png")).string(),
-                                        framed_strip(a.w, a.h, a.frames, a.edge, a.inside, a.border),
-                                        a.w * a.frames, a.h, &error))
+        ASSERT_TRUE(
+            eng::sdl::write_png((dir / (std::string(a.name) + ".png")).string(),
+                                framed_strip(a.w, a.h, a.frames, a.edge, a.inside, a.border),
+                                a.w * a.frames, a.h, &error))
             << error;
     }
 
@@ -197,7 +202,8 @@ TEST(WidgetScreenshot, APopupOverAWindowFrameWithAButtonAndALabelIsDrawn) {
     // The button (320-480 x 365-415) and its caption, behind the overlay.
     EXPECT_TRUE(near(img.at(340, 390), dimmed(kPanel)));
     EXPECT_GT(img.count(320, 365, 480, 415, is(dimmed(kPanel))), 5000) << "the button";
-    EXPECT_GT(img.count(370, 378, 430, 402, ink_over(dimmed(kPanel))), 12) << "the button's caption";
+    EXPECT_GT(img.count(370, 378, 430, 402, ink_over(dimmed(kPanel))), 12)
+        << "the button's caption";
     // The label "Gold 1200" around (400, 110): glyphs, and no ink beside it.
     EXPECT_GT(img.count(340, 96, 460, 124, ink_over(dimmed(kFrame))), 50) << "the label's glyphs";
     EXPECT_EQ(img.count(100, 96, 300, 124, ink_over(dimmed(kFrame))), 0);
@@ -212,16 +218,19 @@ TEST(WidgetScreenshot, APopupOverAWindowFrameWithAButtonAndALabelIsDrawn) {
     EXPECT_GT(img.count(px0, py0, px1, py1, is(kFrame)), 20000) << "the popup's frame";
     EXPECT_GE(img.count(px0, py0, px1, py0 + 50, is(kWing)), 600) << "the title's wings";
     EXPECT_GT(img.count(px0, py0 + 10, px1, py0 + 44, ink_over(kFrame)), 40) << "the title";
-    EXPECT_GT(img.count(px0, py0 + 50, px1, py1 - 70, ink_over(kFrame)), 300) << "the question's text";
+    EXPECT_GT(img.count(px0, py0 + 50, px1, py1 - 70, ink_over(kFrame)), 300)
+        << "the question's text";
     struct PopupButton {
         const char* caption;
         int centre;
         Rgb art;
     };
     const int mid = (px0 + px1) / 2, by0 = py1 - 44 - 26, by1 = py1 - 44 + 26;
-    for (const PopupButton& b : {PopupButton{"Yes", mid - 54, kPrimary}, PopupButton{"No", mid + 54, kPanel}}) {
+    for (const PopupButton& b :
+         {PopupButton{"Yes", mid - 54, kPrimary}, PopupButton{"No", mid + 54, kPanel}}) {
         EXPECT_GT(img.count(b.centre - 49, by0, b.centre + 49, by1, is(b.art)), 3000) << b.caption;
-        EXPECT_GT(img.count(b.centre - 49, by0, b.centre + 49, by1, ink_over(b.art)), 30) << b.caption;
+        EXPECT_GT(img.count(b.centre - 49, by0, b.centre + 49, by1, ink_over(b.art)), 30)
+            << b.caption;
     }
 }
 

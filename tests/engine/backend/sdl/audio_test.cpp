@@ -42,8 +42,9 @@ class SdlAudio : public ::testing::Test {
     void SetUp() override {
         // Tests run in parallel processes: each writes its own files.
         dir = fs::temp_directory_path() /
-              ("vesmire_audio_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-               "_" + std::to_string(SDL_GetTicks64()) + "_" + std::to_string(::getpid()));
+              ("vesmire_audio_" +
+               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+               std::to_string(SDL_GetTicks64()) + "_" + std::to_string(::getpid()));
         fs::create_directories(dir / "sounds");
         write_wav(dir / "sounds" / "se_hit.wav", 1.0);
         write_wav(dir / "sounds" / "bgm_field.wav", 2.0);
@@ -76,9 +77,11 @@ class SdlAudio : public ::testing::Test {
 
 TEST_F(SdlAudio, AHigherPriorityTakesTheChannelOfTheLowestAndEqualsWait) {
     std::vector<eng::SoundHandle> low;
-    for (int i = 0; i < eng::kDefaultChannels; ++i) low.push_back(run.audio.play(0, i == 3 ? 1 : 0, true));
+    for (int i = 0; i < eng::kDefaultChannels; ++i)
+        low.push_back(run.audio.play(0, i == 3 ? 1 : 0, true));
     for (auto h : low) ASSERT_TRUE(out->channel_playing(h)) << h;
-    EXPECT_EQ(run.audio.play(0, 0, false), eng::kNoSoundHandle) << "an equal priority does not cut in";
+    EXPECT_EQ(run.audio.play(0, 0, false), eng::kNoSoundHandle)
+        << "an equal priority does not cut in";
     const eng::SoundHandle music = run.audio.play(1, 15, true);
     ASSERT_NE(music, eng::kNoSoundHandle);
     EXPECT_TRUE(out->channel_playing(music));
@@ -131,7 +134,8 @@ TEST_F(SdlAudio, PitchPlaysResampledSamples) {
     const Uint32 base = Mix_GetChunk(out->channel_of(h))->alen;
     ASSERT_TRUE(run.audio.set_pitch(h, 2.0));
     ASSERT_TRUE(out->channel_playing(h));
-    EXPECT_NEAR(Mix_GetChunk(out->channel_of(h))->alen, base / 2.0, 8) << "twice as fast, half as long";
+    EXPECT_NEAR(Mix_GetChunk(out->channel_of(h))->alen, base / 2.0, 8)
+        << "twice as fast, half as long";
     ASSERT_TRUE(run.audio.set_pitch(h, 0.5));
     EXPECT_NEAR(Mix_GetChunk(out->channel_of(h))->alen, base * 2.0, 8);
     EXPECT_EQ(Mix_Playing(-1), 1) << "one channel for the instance";

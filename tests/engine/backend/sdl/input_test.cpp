@@ -18,16 +18,15 @@ class SdlInput : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
-        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER), 0) << SDL_GetError();
+        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER), 0)
+            << SDL_GetError();
     }
     void SetUp() override {
         SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
         feeder.set_display_size(1280, 720);
     }
     // Through SDL's own queue, as the frame loop reads it.
-    void push(SDL_Event e) {
-        ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
-    }
+    void push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError(); }
     void pump() {
         SDL_Event e;
         while (SDL_PollEvent(&e)) feeder.feed(e, in);
@@ -57,12 +56,15 @@ TEST_F(SdlInput, KeysBecomeThePlatformCodes) {
         int code;
     };
     const std::vector<Case> cases = {
-        {SDLK_a, 65},      {SDLK_z, 90},     {SDLK_0, 48},         {SDLK_9, 57},      {SDLK_LEFT, 37},
-        {SDLK_UP, 38},     {SDLK_RIGHT, 39}, {SDLK_DOWN, 40},      {SDLK_SPACE, 32},  {SDLK_RETURN, 13},
-        {SDLK_ESCAPE, 27}, {SDLK_BACKSPACE, 8}, {SDLK_AC_BACK, 8}, {SDLK_PAGEUP, 33}, {SDLK_PAGEDOWN, 34},
-        {SDLK_END, 35},    {SDLK_HOME, 36},  {SDLK_INSERT, 45},    {SDLK_KP_0, 96},   {SDLK_KP_9, 105},
-        {SDLK_KP_MULTIPLY, 106}, {SDLK_KP_DIVIDE, 111}, {SDLK_F1, 112}, {SDLK_F5, 116}, {SDLK_F6, 117},
-        {SDLK_F12, 123},
+        {SDLK_a, 65},          {SDLK_z, 90},      {SDLK_0, 48},
+        {SDLK_9, 57},          {SDLK_LEFT, 37},   {SDLK_UP, 38},
+        {SDLK_RIGHT, 39},      {SDLK_DOWN, 40},   {SDLK_SPACE, 32},
+        {SDLK_RETURN, 13},     {SDLK_ESCAPE, 27}, {SDLK_BACKSPACE, 8},
+        {SDLK_AC_BACK, 8},     {SDLK_PAGEUP, 33}, {SDLK_PAGEDOWN, 34},
+        {SDLK_END, 35},        {SDLK_HOME, 36},   {SDLK_INSERT, 45},
+        {SDLK_KP_0, 96},       {SDLK_KP_9, 105},  {SDLK_KP_MULTIPLY, 106},
+        {SDLK_KP_DIVIDE, 111}, {SDLK_F1, 112},    {SDLK_F5, 116},
+        {SDLK_F6, 117},        {SDLK_F12, 123},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(eng::sdl::key_code(c.key), c.code) << SDL_GetKeyName(c.key);
@@ -137,8 +139,8 @@ TEST_F(SdlInput, LeftMouseIsDeviceZeroAndTouchMiceAreIgnored) {
 }
 
 TEST_F(SdlInput, ControllerHotPlugButtonsTriggersAndSticks) {
-    const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
-                                                SDL_CONTROLLER_BUTTON_MAX, 0);
+    const int index = SDL_JoystickAttachVirtual(
+        SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0);
     ASSERT_GE(index, 0) << SDL_GetError();
     pump();
     ASSERT_TRUE(in.pad_connected(0)) << "plugged in while running";
@@ -151,13 +153,18 @@ TEST_F(SdlInput, ControllerHotPlugButtonsTriggersAndSticks) {
         PadButton pad;
     };
     const std::vector<Case> buttons = {
-        {SDL_CONTROLLER_BUTTON_A, PadButton::Face1},        {SDL_CONTROLLER_BUTTON_B, PadButton::Face2},
-        {SDL_CONTROLLER_BUTTON_X, PadButton::Face3},        {SDL_CONTROLLER_BUTTON_Y, PadButton::Face4},
+        {SDL_CONTROLLER_BUTTON_A, PadButton::Face1},
+        {SDL_CONTROLLER_BUTTON_B, PadButton::Face2},
+        {SDL_CONTROLLER_BUTTON_X, PadButton::Face3},
+        {SDL_CONTROLLER_BUTTON_Y, PadButton::Face4},
         {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, PadButton::ShoulderL},
         {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, PadButton::ShoulderR},
-        {SDL_CONTROLLER_BUTTON_BACK, PadButton::Select},    {SDL_CONTROLLER_BUTTON_START, PadButton::Start},
-        {SDL_CONTROLLER_BUTTON_LEFTSTICK, PadButton::StickL}, {SDL_CONTROLLER_BUTTON_RIGHTSTICK, PadButton::StickR},
-        {SDL_CONTROLLER_BUTTON_DPAD_UP, PadButton::DpadUp}, {SDL_CONTROLLER_BUTTON_DPAD_LEFT, PadButton::DpadLeft},
+        {SDL_CONTROLLER_BUTTON_BACK, PadButton::Select},
+        {SDL_CONTROLLER_BUTTON_START, PadButton::Start},
+        {SDL_CONTROLLER_BUTTON_LEFTSTICK, PadButton::StickL},
+        {SDL_CONTROLLER_BUTTON_RIGHTSTICK, PadButton::StickR},
+        {SDL_CONTROLLER_BUTTON_DPAD_UP, PadButton::DpadUp},
+        {SDL_CONTROLLER_BUTTON_DPAD_LEFT, PadButton::DpadLeft},
     };
     for (const Case& c : buttons) {
         SDL_JoystickSetVirtualButton(joy, c.sdl, 1);

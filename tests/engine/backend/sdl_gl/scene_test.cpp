@@ -70,7 +70,8 @@ class Scene : public ::testing::TestWithParam<bool> {
   protected:
     void SetUp() override {
         std::string error;
-        if (!eng::sdl::init_sdl(&error)) GTEST_SKIP() << "no display for the renderer scene (" << error << ")";
+        if (!eng::sdl::init_sdl(&error))
+            GTEST_SKIP() << "no display for the renderer scene (" << error << ")";
         eng::sdl::WindowOptions wo;
         wo.w = kW, wo.h = kH;
         wo.prefer_gles = GetParam();
@@ -81,7 +82,8 @@ class Scene : public ::testing::TestWithParam<bool> {
               ("vesmire_scene_" + std::to_string(GetParam()) + "_" + std::to_string(::getpid()));
         fs::create_directories(dir);
         define_assets();
-        renderer = std::make_unique<eng::sdl::GlRenderer>(run.assets, run.gfx.display(), dir, VESMIRE_FONT_DIR);
+        renderer = std::make_unique<eng::sdl::GlRenderer>(run.assets, run.gfx.display(), dir,
+                                                          VESMIRE_FONT_DIR);
         ASSERT_TRUE(renderer->init(window.gles(), &error)) << error;
         int dw = 0, dh = 0;
         window.drawable_size(&dw, &dh);
@@ -99,7 +101,8 @@ class Scene : public ::testing::TestWithParam<bool> {
     }
 
     void define_assets() {
-        auto sprite = [&](int n, const char* name, int w, int h, int frames, int xo = 0, int yo = 0) {
+        auto sprite = [&](int n, const char* name, int w, int h, int frames, int xo = 0,
+                          int yo = 0) {
             eng::SpriteInfo s;
             s.number = n, s.name = name, s.width = w, s.height = h, s.frames = frames;
             s.xorigin = xo, s.yorigin = yo;
@@ -117,7 +120,8 @@ class Scene : public ::testing::TestWithParam<bool> {
                 p[0] = x < 4 ? 255 : 0, p[1] = x < 4 ? 0 : 255, p[2] = 0, p[3] = 255;
             }
         std::string error;
-        ASSERT_TRUE(eng::sdl::write_png((dir / "spr_from_file.png").string(), img, 8, 4, &error)) << error;
+        ASSERT_TRUE(eng::sdl::write_png((dir / "spr_from_file.png").string(), img, 8, 4, &error))
+            << error;
         for (const Line& l : kLines) {
             eng::FontInfo f;
             f.number = l.font, f.name = "font" + std::to_string(l.font), f.size = 20;
@@ -127,7 +131,8 @@ class Scene : public ::testing::TestWithParam<bool> {
         digits.number = 20, digits.name = "font_digits", digits.sprite = 2;
         digits.glyphs = U"0123456789", digits.separation = -1;
         run.assets.define_font(digits);
-        auto shader = [&](int n, const char* name, std::vector<std::string> u, std::vector<std::string> s) {
+        auto shader = [&](int n, const char* name, std::vector<std::string> u,
+                          std::vector<std::string> s) {
             eng::ShaderInfo i;
             i.number = n, i.name = name, i.uniforms = std::move(u), i.samplers = std::move(s);
             run.assets.define_shader(i);
@@ -218,7 +223,8 @@ class Scene : public ::testing::TestWithParam<bool> {
         g.clear(make_colour(128, 128, 128));
         g.reset_target();
         g.set_shader(5);
-        g.set_sampler_texture(g.shader_sampler(5, "u_vFlexTexture"), eng::Gfx::target_texture(flex));
+        g.set_sampler_texture(g.shader_sampler(5, "u_vFlexTexture"),
+                              eng::Gfx::target_texture(flex));
         g.set_blend_factors(eng::BlendFactor::one, eng::BlendFactor::zero);
         g.draw_target(t, 460, 110);
         g.set_blend(eng::BlendMode::normal);
@@ -247,7 +253,8 @@ class Scene : public ::testing::TestWithParam<bool> {
         g.set_halign(eng::HAlign::centre);
         eng::TextOpts o;
         o.wrap = 200, o.xscale = 1.2, o.yscale = 1.2, o.corners = true;
-        o.corner = {make_colour(255, 0, 0), make_colour(0, 255, 0), make_colour(0, 0, 255), make_colour(255, 255, 0)};
+        o.corner = {make_colour(255, 0, 0), make_colour(0, 255, 0), make_colour(0, 0, 255),
+                    make_colour(255, 255, 0)};
         g.draw_text_ext(620, 180, "Four corners and a wrapped line of text#after a break", o);
         g.set_halign(eng::HAlign::left);
         ASSERT_TRUE(renderer->end_frame());
@@ -264,7 +271,8 @@ TEST_P(Scene, DrawsEveryPrimitiveTextBlendTargetAndShader) {
     int w = 0, h = 0;
     const auto rgba = renderer->read_window(&w, &h);
     // Left in the test's working folder (the build tree) to be looked at.
-    const std::string file = std::string("renderer_scene_") + (GetParam() ? "gles2" : "gl21") + ".png";
+    const std::string file =
+        std::string("renderer_scene_") + (GetParam() ? "gles2" : "gl21") + ".png";
     std::string error;
     ASSERT_TRUE(eng::sdl::write_png(file, rgba, w, h, &error)) << error;
     const Image img(file);
@@ -324,7 +332,9 @@ TEST_P(Scene, DrawsEveryPrimitiveTextBlendTargetAndShader) {
 }
 
 INSTANTIATE_TEST_SUITE_P(GlAndGles, Scene, ::testing::Values(false, true),
-                         [](const ::testing::TestParamInfo<bool>& p) { return p.param ? "gles2" : "gl21"; });
+                         [](const ::testing::TestParamInfo<bool>& p) {
+                             return p.param ? "gles2" : "gl21";
+                         });
 
 TEST(SceneFonts, MissingFontFileFallsBackWithALogLine) {
     std::string error;
@@ -511,16 +521,20 @@ TEST(SceneFonts, ProportionalSpriteFontAdvancesByInkedColumns) {
     for (int y = 0; y < 8; ++y)
         for (int x = 0; x < 16; ++x) {
             std::uint8_t* p = &img[static_cast<std::size_t>((y * 16 + x) * 4)];
-            if (x >= 8) p[1] = 255, p[3] = 255;
-            else if (x >= 2 && x <= 4) p[0] = 255, p[3] = 255;
+            if (x >= 8)
+                p[1] = 255, p[3] = 255;
+            else if (x >= 2 && x <= 4)
+                p[0] = 255, p[3] = 255;
         }
-    ASSERT_TRUE(eng::sdl::write_png((dir / "spr_glyphs.png").string(), img, 16, 8, &error)) << error;
+    ASSERT_TRUE(eng::sdl::write_png((dir / "spr_glyphs.png").string(), img, 16, 8, &error))
+        << error;
     eng::Runtime run;
     eng::SpriteInfo s;
     s.number = 1, s.name = "spr_glyphs", s.width = 8, s.height = 8, s.frames = 2;
     run.assets.define_sprite(s);
     eng::FontInfo prop;
-    prop.number = 20, prop.name = "prop", prop.sprite = 1, prop.glyphs = U"ab", prop.separation = -1;
+    prop.number = 20, prop.name = "prop", prop.sprite = 1, prop.glyphs = U"ab",
+    prop.separation = -1;
     run.assets.define_font(prop);
     eng::FontInfo fixed = prop;
     fixed.number = 21, fixed.name = "fixed", fixed.proportional = false;
