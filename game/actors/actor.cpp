@@ -1,12 +1,6 @@
 #include "game/actors/actor.h"
 
-#include "engine/world/object_type.h"
-
 namespace vm {
-
-void sys_entity_define_type() {
-    eng::define_type<sys_entity>("sys_entity");
-}
 
 void sys_entity::apply_rates(eng::Real delta) {
     if (timeline_speed_orig != 0) {

@@ -50,6 +50,4 @@ class sys_entity final : public eng::Instance, public EntityTables {
     void on_user(int n) override;
 };
 
-void sys_entity_define_type();
-
 }  // namespace vm

@@ -11,6 +11,4 @@ class eff_armor_grade final : public eng::Instance {
     void on_user(int n) override;
 };
 
-void eff_armor_grade_define_type();
-
 }  // namespace vm

@@ -34,6 +34,4 @@ class sys_deter final : public eng::Instance {
     void on_user(int n) override;
 };
 
-void sys_deter_define_type();
-
 }  // namespace vm

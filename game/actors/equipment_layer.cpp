@@ -1,12 +1,6 @@
 #include "game/actors/equipment_layer.h"
 
-#include "engine/world/object_type.h"
-
 namespace vm {
-
-void layer_parent_obj_define_type() {
-    eng::define_type<layer_parent_obj>("layer_parent_obj");
-}
 
 void layer_parent_obj::on_user(int /*n*/) {}
 

@@ -11,6 +11,4 @@ class sys_projectile_parent_obj : public eng::Instance {
     void on_user(int n) override;
 };
 
-void sys_projectile_parent_obj_define_type();
-
 }  // namespace vm

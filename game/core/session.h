@@ -35,6 +35,4 @@ class x_session final : public eng::Instance {
     void on_draw_gui(eng::Gfx& g) override;
 };
 
-void x_session_define_type();
-
 }  // namespace vm

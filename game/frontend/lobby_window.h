@@ -11,6 +11,4 @@ class parent_lobby_window : public eng::Instance {
     void on_user(int n) override;
 };
 
-void parent_lobby_window_define_type();
-
 }  // namespace vm

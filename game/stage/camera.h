@@ -11,6 +11,4 @@ class sys_camera final : public eng::Instance {
     void on_user(int n) override;
 };
 
-void sys_camera_define_type();
-
 }  // namespace vm

@@ -29,8 +29,6 @@ class sys_hud_game_hmsg final : public eng::Instance {
     void on_user(int n) override;
 };
 
-void sys_hud_game_hmsg_define_type();
-
 // Opens a banner and returns it; y of 0 or less keeps the default line.
 // Nothing (nullptr) outside a run.
 sys_hud_game_hmsg* re_hud_game_hmsg(eng::Real y, const std::string& text, eng::Colour text_colour,

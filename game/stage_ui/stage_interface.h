@@ -19,6 +19,4 @@ class sys_interface final : public eng::Instance {
     void on_user(int n) override;
 };
 
-void sys_interface_define_type();
-
 }  // namespace vm

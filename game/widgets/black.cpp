@@ -37,8 +37,4 @@ void o_ui_black::on_alarm(int n) {
     if (n == 0) zui_destroy(*this);
 }
 
-void o_ui_black_define_type() {
-    eng::define_type<o_ui_black>("o_ui_black");
-}
-
 }  // namespace vm

@@ -17,6 +17,4 @@ class o_ui_black final : public ZuiWidget {
     void on_alarm(int n) override;
 };
 
-void o_ui_black_define_type();
-
 }  // namespace vm

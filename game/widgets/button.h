@@ -80,7 +80,4 @@ void zui_button_set_callback(o_zui_button& button, ZuiCallback callback, std::in
 inline constexpr int kSpriteButtonPrimary = 1315;
 inline constexpr int kSpritePanelDefault = 1319;
 
-// Defines the button types (idempotent).
-void button_define_types();
-
 }  // namespace vm

@@ -18,6 +18,4 @@ class o_ui_loading final : public ZuiWidget {
     void on_user(int n) override;
 };
 
-void o_ui_loading_define_type();
-
 }  // namespace vm

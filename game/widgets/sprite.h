@@ -34,6 +34,4 @@ class o_ui_particle final : public ZuiWidget {
     void on_user(int n) override;
 };
 
-void sprite_define_types();
-
 }  // namespace vm

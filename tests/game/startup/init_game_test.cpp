@@ -18,11 +18,11 @@
 #include "game/core/frame_sync.h"
 #include "game/core/gamepad.h"
 #include "game/core/global2.h"
-#include "game/core/init_game.h"
 #include "game/core/save_file.h"
 #include "game/core/value_store.h"
-#include "game/game.h"
 #include "game/items/database.h"
+#include "game/startup/game.h"
+#include "game/startup/init_game.h"
 #include "game/text/languages.h"
 #include "game/widgets/zui_main.h"
 

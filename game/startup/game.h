@@ -8,7 +8,9 @@ namespace vm {
 
 // Everything the game brings to a run: its object types, sprites, sounds,
 // fonts, shaders, timelines and rooms. The program calls it once, before the
-// first room is entered. Each subsystem adds its own registration call here.
+// first room is entered. It is the one place that knows every subsystem: it
+// calls their registration functions in one fixed order, lowest layer first,
+// so the object type ids never depend on what ran before.
 void game_register(eng::Runtime& run);
 
 }  // namespace vm

@@ -1,4 +1,4 @@
-#include "game/screens/gold_notice.h"
+#include "game/items/gold_notice.h"
 
 #include "game/text/languages.h"
 #include "game/text/text_rules.h"

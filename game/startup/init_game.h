@@ -14,11 +14,4 @@ class init_game final : public eng::Instance {
     void on_create() override;
 };
 
-// Writes the quality preset of low_mode 0-2 into global2 and logs its line;
-// any other value changes nothing and answers false. The settings popup
-// applies the same table.
-bool quality_preset_apply(int low_mode);
-
-void init_game_define_type();
-
 }  // namespace vm

@@ -1,16 +1,15 @@
-#include "game/core/init_game.h"
+#include "game/startup/init_game.h"
 
 #include <array>
 #include <string>
 
-#include "engine/core/log.h"
 #include "engine/core/rng.h"
 #include "engine/runtime/runtime.h"
-#include "engine/world/object_type.h"
 #include "game/core/frame_sync.h"
 #include "game/core/gamepad.h"
 #include "game/core/global2.h"
 #include "game/core/new_game.h"
+#include "game/core/quality.h"
 #include "game/core/room_change.h"
 #include "game/core/save_file.h"
 #include "game/core/sound.h"
@@ -28,18 +27,6 @@ namespace {
 
 constexpr int kAudioChannels = 18;
 constexpr const char* kSaveName = "p0.dat";
-
-struct QualityPreset final {
-    int max_particle_size;
-    int max_particle_hit_size;
-    int map_effect;
-    const char* line;
-};
-constexpr std::array<QualityPreset, 3> kQualityPresets = {{
-    {32, 16, 0, "PERLOW SET"},
-    {64, 32, 1, "PERMIDDLE SET"},
-    {128, 64, 1, "PERHIGH SET"},
-}};
 
 struct NumberFont final {
     int global2::*field;
@@ -137,17 +124,6 @@ void take_shaders(eng::Runtime& r, global2& g) {
 }
 
 }  // namespace
-
-bool quality_preset_apply(int low_mode) {
-    if (low_mode < 0 || low_mode >= static_cast<int>(kQualityPresets.size())) return false;
-    const QualityPreset& q = kQualityPresets[static_cast<std::size_t>(low_mode)];
-    global2& g = g2();
-    g.max_particle_size = q.max_particle_size;
-    g.max_particle_hit_size = q.max_particle_hit_size;
-    g.map_effect = q.map_effect;
-    eng::log_debug(q.line);
-    return true;
-}
 
 void init_game::on_create() {
     eng::Runtime& r = eng::rt();
@@ -249,10 +225,6 @@ void init_game::on_create() {
     g.room_logo = 1;
     g.room_lobby = 9;
     r.rooms.goto_room(g.room_logo);
-}
-
-void init_game_define_type() {
-    eng::define_type<init_game>("init_game");
 }
 
 }  // namespace vm
