@@ -8,8 +8,8 @@ cd "$(dirname "$0")/.."
 # The game's layers, lowest first. A folder may include its own files, the
 # text tables, the core and the subsystems before it; the start-up above all
 # of them may include everything.
-layers=(text core assets data widgets effects actors stage_ui items stage moves frontend screens
-        tutorial devtools startup)
+layers=(text core assets data widgets stage_ui effects actors items stage moves frontend tutorial
+        screens devtools startup)
 
 rank_of() {
   local i

@@ -14,6 +14,8 @@ namespace vm {
 void actors_register(GameRegistry& reg) {
     reg.type<sys_entity>("sys_entity");
     reg.type<layer_parent_obj>("layer_parent_obj");
+    reg.type<e_layer_b_obj, layer_parent_obj>("e_layer_b_obj");
+    reg.type<e_layer_f_obj, layer_parent_obj>("e_layer_f_obj");
     reg.type<eff_armor_grade>("eff_armor_grade");
     reg.type<sys_projectile_parent_obj>("sys_projectile_parent_obj");
     reg.type<sys_deter>("sys_deter");

@@ -77,7 +77,13 @@ void re_pc_get_weapon_spr(std::string_view code, int character,
 }
 
 void re_pc_get_weapon_spr(std::string_view code) {
-    const std::optional<int> insprite = item_reads().equipped_weapon_art();
+    // A weapon slot naming no inventory row reads as a missing item id.
+    const ItemReads& items = item_reads();
+    std::optional<int> insprite;
+    if (items.equip_index(0) != -1) {
+        const auto weapon = items.equipped(0);
+        insprite = items.item_art(weapon ? weapon->item_id : -1);
+    }
     if (eng::has_rt()) {
         re_pc_get_weapon_spr(code, sv_get(sv_char), insprite, g2().equip_spr_w,
                              EngineArtLookup(eng::rt().assets));

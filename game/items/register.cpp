@@ -17,28 +17,25 @@ namespace vm {
 
 namespace {
 
-std::optional<EquippedItem> equipped(int slot) {
-    if (slot < 0 || slot >= kEquipSlots) return std::nullopt;
-    const __database& db = database();
-    const int row = db.equip_index[static_cast<std::size_t>(slot)];
-    const auto r = static_cast<std::size_t>(row);
-    if (row < 0 || row >= db.invencount || r >= db.inven_stats.size() || r >= db.inven_level.size())
-        return std::nullopt;
-    return EquippedItem{db.inven_stats[r], db.inven_level[r]};
+int equip_index(int slot) {
+    if (slot < 0 || slot >= kEquipSlots) return -1;
+    return database().equip_index[static_cast<std::size_t>(slot)];
 }
 
-std::optional<int> equipped_weapon_art() {
+std::optional<EquippedItem> equipped(int slot) {
     const __database& db = database();
-    const int entry = db.equip_index[0];
-    if (entry == -1) return std::nullopt;
-    // An entry outside the inventory reads as a missing item id: row 0.
-    const bool in_inventory = entry >= 0 && entry < db.invencount &&
-                              static_cast<std::size_t>(entry) < db.inven_index.size();
-    const int row =
-        in_inventory ? db.item_row_or_first(db.inven_index[static_cast<std::size_t>(entry)]) : 0;
-    return static_cast<std::size_t>(row) < db.item_insprite.size()
-               ? db.item_insprite[static_cast<std::size_t>(row)]
-               : -1;
+    const int row = equip_index(slot);
+    const auto r = static_cast<std::size_t>(row);
+    if (row < 0 || row >= db.invencount || r >= db.inven_index.size() ||
+        r >= db.inven_stats.size() || r >= db.inven_level.size())
+        return std::nullopt;
+    return EquippedItem{db.inven_stats[r], db.inven_level[r], db.inven_index[r]};
+}
+
+int item_art(int item_id) {
+    const __database& db = database();
+    const auto row = static_cast<std::size_t>(db.item_row_or_first(item_id));
+    return row < db.item_insprite.size() ? db.item_insprite[row] : -1;
 }
 
 }  // namespace
@@ -53,8 +50,9 @@ void items_register(GameRegistry& reg) {
     reg.hooks().x_database_init = [] { x_database_init(); };
 
     ItemReads& reads = item_reads();
+    reads.equip_index = equip_index;
     reads.equipped = equipped;
-    reads.equipped_weapon_art = equipped_weapon_art;
+    reads.item_art = item_art;
     reads.option_table = item_option_table;
     reads.slot_main_option = equip_slot_main_option;
     reads.refine_level = [](std::string_view stats) {

@@ -29,15 +29,15 @@ void game_register(eng::Runtime& run) {
     assets_register(reg);
     data_register(reg);
     widgets_register(reg);
+    stage_ui_register(reg);
     effects_register(reg);
     actors_register(reg);
-    stage_ui_register(reg);
     items_register(reg);
     stage_register(reg);
     moves_register(reg);
     frontend_register(reg);
-    screens_register(reg);
     tutorial_register(reg);
+    screens_register(reg);
     devtools_register(reg);
 
     // Room 0 holds the start-up and nothing else.
