@@ -1,10 +1,12 @@
 #include "game/startup/game.h"
 
+#include "engine/runtime/options.h"
 #include "engine/runtime/runtime.h"
 #include "game/actors/register.h"
 #include "game/assets/register.h"
 #include "game/core/register.h"
 #include "game/core/registry.h"
+#include "game/core/version.h"
 #include "game/data/register.h"
 #include "game/devtools/register.h"
 #include "game/effects/register.h"
@@ -48,6 +50,14 @@ void game_register(eng::Runtime& run) {
     start.instances.push_back({eng::type_of<init_game>(), 0, 0, {}});
     reg.room(std::move(start));
     reg.install();
+}
+
+eng::GameInfo game_info() {
+    eng::GameInfo info;
+    info.version = game_version();
+    info.languages = os_language_codes();
+    info.exit_codes = {{kExitUnsupportedOs, "the game does not run on the OS given by --os"}};
+    return info;
 }
 
 }  // namespace vm

@@ -2,7 +2,8 @@
 
 namespace eng {
 class Runtime;
-}
+struct GameInfo;
+}  // namespace eng
 
 namespace vm {
 
@@ -12,5 +13,9 @@ namespace vm {
 // calls their registration functions in one fixed order, lowest layer first,
 // so the object type ids never depend on what ran before.
 void game_register(eng::Runtime& run);
+
+// What the program tells the user about the game (--help, --version) and the
+// language codes its start-up knows.
+eng::GameInfo game_info();
 
 }  // namespace vm
