@@ -1,5 +1,6 @@
 #include "game/game.h"
 
+#include "engine/runtime/options.h"
 #include "engine/runtime/runtime.h"
 #include "game/assets/sounds.h"
 #include "game/assets/sprites_actors.h"
@@ -9,8 +10,10 @@
 #include "game/core/init_game.h"
 #include "game/core/rooms.h"
 #include "game/core/session.h"
+#include "game/core/version.h"
 #include "game/items/database.h"
 #include "game/moves/timeline_registry.h"
+#include "game/stage_ui/hud_number.h"
 #include "game/text/languages.h"
 #include "game/widgets/widgets.h"
 
@@ -23,6 +26,7 @@ void game_register(eng::Runtime& run) {
     frame_sync_define_types();
     widgets_define_types();
     database_define_type();
+    sys_hud_num_define_type();
     init_game_define_type();
     register_actor_sprites(run.assets);
     register_loading_sprites(run.assets);
@@ -36,6 +40,14 @@ void game_register(eng::Runtime& run) {
     start.instances.push_back({eng::type_of<init_game>(), 0, 0, {}});
     run.rooms.define(std::move(start));
     register_rooms(run);
+}
+
+eng::GameInfo game_info() {
+    eng::GameInfo info;
+    info.version = game_version();
+    info.languages = os_language_codes();
+    info.exit_codes = {{kExitUnsupportedOs, "the game does not run on the OS given by --os"}};
+    return info;
 }
 
 }  // namespace vm
