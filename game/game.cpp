@@ -14,6 +14,7 @@
 #include "game/moves/timeline_registry.h"
 #include "game/screens/lobby_rooms.h"
 #include "game/stage_ui/hud_num_cost.h"
+#include "game/stage_ui/hud_number.h"
 #include "game/text/languages.h"
 #include "game/tutorial/tutorial_runner.h"
 #include "game/widgets/widgets.h"
@@ -27,6 +28,7 @@ void game_register(eng::Runtime& run) {
     frame_sync_define_types();
     widgets_define_types();
     database_define_type();
+    sys_hud_num_define_type();
     init_game_define_type();
     sys_hud_num_cost_define_type();
     tutorial_define_types();

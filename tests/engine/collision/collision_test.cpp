@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -431,11 +432,27 @@ class cl_pickup final : public eng::Instance {
     cl_pickup() { mask_index = kSquare; }
     bool take_other = false;
     bool spawn = false;
+    // Removed at this pickup's first event: itself, what it meets or another
+    // instance; deactivated instead of destroyed when `deactivates` is set.
+    bool takes_itself = false;
+    bool takes_what_it_meets = false;
+    eng::InstId takes = eng::kNoone;
+    bool deactivates = false;
 
   protected:
     void on_collision(eng::Instance& other) override {
         g_events.push_back(std::to_string(id()) + " meets " + std::to_string(other.id()));
         if (take_other) other.instance_destroy();
+        auto remove = [&](eng::InstId victim) {
+            if (deactivates) {
+                world()->deactivate(victim);
+            } else {
+                world()->destroy(victim);
+            }
+        };
+        if (takes_what_it_meets) remove(other.id());
+        if (takes_itself) remove(id());
+        if (takes != eng::kNoone) remove(std::exchange(takes, eng::kNoone));
         if (spawn) {
             spawn = false;
             world()->create<cl_actor>(x, 200);  // meets it from the next frame's phase on
@@ -481,6 +498,53 @@ TEST_F(CollisionTest, CollisionEventsRunInTheFramesCollisionPhase) {
     g_events.clear();
     run.frame();
     EXPECT_TRUE(g_events.empty());
+}
+
+// What a handler removes in the collision phase takes no further part in it,
+// as self or as other, whether destroyed or deactivated.
+TEST_F(CollisionTest, AnInstanceRemovedDuringTheCollisionPhaseIsSkippedAtOnceOnBothSides) {
+    eng::define_type<cl_pickup>("cl_pickup");
+    eng::RoomDef room;
+    room.number = 0;
+    room.width = 5000;
+    room.height = 1000;
+    run.rooms.define(room);
+    run.start();
+    run.collision.add_event(eng::type_of<cl_pickup>(), eng::type_of<cl_actor>());
+    for (bool deactivates : {false, true}) {
+        SCOPED_TRACE(deactivates ? "deactivated" : "destroyed");
+        run.world.destroy_type(eng::kAll);
+        auto pickup = [&](eng::Real x) {
+            auto* p = run.world.create<cl_pickup>(x, 150);
+            p->deactivates = deactivates;
+            return p;
+        };
+        auto actor = [&](eng::Real x) { return run.world.create<cl_actor>(x, 200); };
+        auto id = [](const eng::Instance* i) { return std::to_string(i->id()); };
+        // Two pickups on two actors: the first takes both, the second finds neither.
+        auto* greedy = pickup(500);
+        pickup(500);
+        auto* a1 = actor(495);
+        auto* a2 = actor(505);
+        greedy->takes_what_it_meets = true;
+        // A pickup on two actors that takes itself at its first event.
+        auto* once = pickup(2000);
+        auto* a3 = actor(1995);
+        actor(2005);
+        once->takes_itself = true;
+        // A pickup that takes a younger pickup before that one's turn.
+        auto* first = pickup(4000);
+        first->takes = pickup(4000)->id();
+        auto* a5 = actor(4000);
+        // Named now: what the frame destroys is freed at its end.
+        const std::vector<std::string> expected{
+            id(greedy) + " meets " + id(a1), id(greedy) + " meets " + id(a2),
+            id(once) + " meets " + id(a3), id(first) + " meets " + id(a5)};
+        g_events.clear();
+        run.frame();
+        EXPECT_EQ(g_events, expected);
+        run.world.activate_type(eng::kAll);
+    }
 }
 
 }  // namespace

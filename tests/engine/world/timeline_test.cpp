@@ -124,6 +124,29 @@ TEST_F(TimelineTest, AMomentThatStartsAnotherMotionEndsTheMove) {
     EXPECT_TRUE(b.log.empty());
 }
 
+// A moment that only stops the timeline is not a jump: the position still
+// moves on past it, so resuming goes on from there instead of stopping again.
+TEST_F(TimelineTest, AMomentThatOnlyStopsTheTimelineStillAdvancesItSoResumingDoesNotRepeatIt) {
+    run.timelines.define(0, "tl_pause",
+                         {{1,
+                           [this](eng::Instance& i) {
+                               auto& a = static_cast<tl_actor&>(i);
+                               a.log.push_back("stop@" + std::to_string(frame));
+                               a.timeline_running = false;
+                           }},
+                          note(1.5, "same window"),
+                          note(2, "after resume")});
+    auto& a = start(0, 1);
+    a.timeline_position = 1;
+    frames(a, 3);  // stopped after the first: the others run nothing
+    EXPECT_FALSE(a.timeline_running);
+    EXPECT_EQ(a.timeline_position, 2);
+    a.timeline_running = true;
+    frames(a, 1);
+    EXPECT_EQ(a.log, (std::vector<std::string>{"stop@1", "after resume@4"}));
+    EXPECT_EQ(a.timeline_position, 3);
+}
+
 TEST_F(TimelineTest, ALoopingTimelineStartsAgainAfterItsLastMoment) {
     run.timelines.define(0, "tl_loop", {note(0, "a"), note(1, "b"), note(2, "c")});
     auto& looped = start(0, 1, true);
