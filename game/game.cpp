@@ -1,5 +1,6 @@
 #include "game/game.h"
 
+#include "engine/runtime/options.h"
 #include "engine/runtime/runtime.h"
 #include "game/assets/sounds.h"
 #include "game/assets/sprites_actors.h"
@@ -9,6 +10,7 @@
 #include "game/core/init_game.h"
 #include "game/core/rooms.h"
 #include "game/core/session.h"
+#include "game/core/version.h"
 #include "game/frontend/frontend.h"
 #include "game/items/database.h"
 #include "game/moves/timeline_registry.h"
@@ -47,6 +49,14 @@ void game_register(eng::Runtime& run) {
     frontend_register(run);
     lobby_rooms_register(run);
     register_rooms(run);
+}
+
+eng::GameInfo game_info() {
+    eng::GameInfo info;
+    info.version = game_version();
+    info.languages = os_language_codes();
+    info.exit_codes = {{kExitUnsupportedOs, "the game does not run on the OS given by --os"}};
+    return info;
 }
 
 }  // namespace vm
