@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 # The game's layers, lowest first. A folder may include its own files, the
 # text tables, the core and the subsystems before it; the start-up above all
 # of them may include everything.
-layers=(text core assets data widgets stage_ui effects actors items stage moves frontend tutorial
+layers=(text core widgets assets data stage_ui effects actors items stage moves tutorial frontend
         screens devtools startup)
 
 rank_of() {

@@ -1,7 +1,6 @@
 #include "game/core/rooms.h"
 
 #include "engine/core/str.h"
-#include "engine/world/instance.h"
 
 namespace vm {
 

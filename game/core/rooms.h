@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/world/instance.h"
 #include "engine/world/room.h"
 
 namespace vm {

@@ -3,6 +3,7 @@
 #include "game/core/hooks.h"
 #include "game/core/registry.h"
 #include "game/stage_ui/hud_banner.h"
+#include "game/stage_ui/hud_num_cost.h"
 #include "game/stage_ui/hud_number.h"
 #include "game/stage_ui/level_up_burst.h"
 #include "game/stage_ui/stage_interface.h"
@@ -14,6 +15,7 @@ void stage_ui_register(GameRegistry& reg) {
     reg.type<eff_lvup>("eff_lvup");
     reg.type<sys_hud_game_hmsg>("sys_hud_game_hmsg");
     reg.type<sys_hud_num>("sys_hud_num");
+    reg.type<sys_hud_num_cost>("sys_hud_num_cost");
 
     reg.hud_tick_event<sys_interface>(HudTick::stage_interface, 1);
     reg.game_tick(GameTick::level_up_bursts, [](eng::World& w) {

@@ -28,17 +28,17 @@ void game_register(eng::Runtime& run) {
     // The text tables sit below the core and know only the engine.
     localize_define_types();
     core_register(reg);
+    widgets_register(reg);
     assets_register(reg);
     data_register(reg);
-    widgets_register(reg);
     stage_ui_register(reg);
     effects_register(reg);
     actors_register(reg);
     items_register(reg);
     stage_register(reg);
     moves_register(reg);
-    frontend_register(reg);
     tutorial_register(reg);
+    frontend_register(reg);
     screens_register(reg);
     devtools_register(reg);
 

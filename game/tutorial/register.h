@@ -4,7 +4,7 @@ namespace vm {
 
 class GameRegistry;
 
-// The tutorials; nothing of them is built yet.
+// The tutorials: the lobby tutorial runner.
 void tutorial_register(GameRegistry& reg);
 
 }  // namespace vm
