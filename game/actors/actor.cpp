@@ -24,6 +24,4 @@ void sys_entity::hold_rates() {
     image_speed = 0;
 }
 
-void sys_entity::on_user(int /*n*/) {}
-
 }  // namespace vm

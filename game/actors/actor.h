@@ -44,10 +44,6 @@ class sys_entity final : public eng::Instance, public EntityTables {
     void apply_rates(eng::Real delta);
     // In hit-stop the timeline and the animation stand still.
     void hold_rates();
-
-  protected:
-    // 1 logic tick (game tick), 2 on-screen test (HUD tick), 15 cleanup.
-    void on_user(int n) override;
 };
 
 void sys_entity_define_type();

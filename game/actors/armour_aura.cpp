@@ -8,6 +8,4 @@ void eff_armor_grade_define_type() {
     eng::define_type<eff_armor_grade>("eff_armor_grade");
 }
 
-void eff_armor_grade::on_user(int /*n*/) {}
-
 }  // namespace vm

@@ -4,12 +4,8 @@
 
 namespace vm {
 
-// The aura of an actor's armour grade.
-class eff_armor_grade final : public eng::Instance {
-  protected:
-    // 1 game tick.
-    void on_user(int n) override;
-};
+// The aura of an actor's armour grade; user event 1 is its game tick.
+class eff_armor_grade final : public eng::Instance {};
 
 void eff_armor_grade_define_type();
 

@@ -8,6 +8,4 @@ void layer_parent_obj_define_type() {
     eng::define_type<layer_parent_obj>("layer_parent_obj");
 }
 
-void layer_parent_obj::on_user(int /*n*/) {}
-
 }  // namespace vm

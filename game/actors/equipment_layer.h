@@ -4,12 +4,9 @@
 
 namespace vm {
 
-// The parent of the equipment layers drawn over an actor.
-class layer_parent_obj : public eng::Instance {
-  protected:
-    // 1 game tick.
-    void on_user(int n) override;
-};
+// The parent of the equipment layers drawn over an actor; user event 1 is
+// their game tick.
+class layer_parent_obj : public eng::Instance {};
 
 void layer_parent_obj_define_type();
 

@@ -4,12 +4,8 @@
 
 namespace vm {
 
-// The parent of the lobby windows.
-class parent_lobby_window : public eng::Instance {
-  protected:
-    // 9 HUD tick.
-    void on_user(int n) override;
-};
+// The parent of the lobby windows; user event 9 is their HUD tick.
+class parent_lobby_window : public eng::Instance {};
 
 void parent_lobby_window_define_type();
 

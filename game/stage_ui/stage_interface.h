@@ -4,7 +4,8 @@
 
 namespace vm {
 
-// The stage interface: the HUD and controls of a stage.
+// The stage interface: the HUD and controls of a stage. User event 1 is its
+// HUD tick, before anything else in it.
 class sys_interface final : public eng::Instance {
   public:
     // The actor the HUD shows.
@@ -13,10 +14,6 @@ class sys_interface final : public eng::Instance {
     // interface is made).
     eng::Real exp_ = 0;
     eng::Real exp_bar_max = 0;
-
-  protected:
-    // 1 HUD tick, before anything else in it.
-    void on_user(int n) override;
 };
 
 void sys_interface_define_type();
