@@ -11,6 +11,7 @@
 #include "game/core/session.h"
 #include "game/items/database.h"
 #include "game/moves/timeline_registry.h"
+#include "game/stage_ui/hud_number.h"
 #include "game/text/languages.h"
 #include "game/widgets/widgets.h"
 
@@ -23,6 +24,7 @@ void game_register(eng::Runtime& run) {
     frame_sync_define_types();
     widgets_define_types();
     database_define_type();
+    sys_hud_num_define_type();
     init_game_define_type();
     register_actor_sprites(run.assets);
     register_loading_sprites(run.assets);

@@ -41,20 +41,29 @@ bool HeadlessOs::open_link(BuildLink which) {
     const std::string_view url = i < s_.links.size() ? s_.links[i] : std::string_view{};
     const bool ok = link_allowed(url);
     calls_.push_back(str::cat({"open_link ", std::to_string(i), " ", ok ? url : "refused"}));
+    if (ok && services_ != nullptr) return services_->open_link(which);
     return ok;
 }
 
 void HeadlessOs::vibrate(int effect) {
     calls_.push_back("vibrate " + std::to_string(effect));
+    if (services_ != nullptr) services_->vibrate(effect);
 }
 
 void HeadlessOs::set_screen_dimming(bool on) {
     dimming_ = on;
     calls_.push_back(on ? "screen_dimming on" : "screen_dimming off");
+    if (services_ != nullptr) services_->set_screen_dimming(on);
 }
 
 void HeadlessOs::show_message(std::string_view text) {
     calls_.push_back(str::cat({"message ", text}));
+    if (services_ != nullptr) services_->show_message(text);
+}
+
+void HeadlessOs::set_window_caption(std::string_view text) {
+    calls_.push_back(str::cat({"caption ", text}));
+    if (services_ != nullptr) services_->set_window_caption(text);
 }
 
 std::int64_t HeadlessOs::get_integer(std::string_view prompt, std::string_view default_text) {

@@ -27,6 +27,9 @@ struct HeadlessOsSettings {
 // The headless OS: no window, no clock, no device. Time moves only when the
 // runner calls advance_frame(); every service call is recorded as one line
 // ("vibrate 24", "open_link 1 https://...", "message Error 2") for tests.
+// A window backend puts its own services behind it (set_services): the facts
+// and the record stay here, the links, vibration, dimming, messages and the
+// caption also reach the window.
 class HeadlessOs final : public Os {
   public:
     explicit HeadlessOs(HeadlessOsSettings settings = {}) : s_(std::move(settings)) {}
@@ -41,6 +44,10 @@ class HeadlessOs final : public Os {
     // Answers for get_integer, first in first out; when none is left the
     // default text answers.
     void queue_integer_answer(std::int64_t v) { answers_.push_back(v); }
+
+    // Null takes the services back (the window is closing); the caller keeps
+    // ownership and must detach before the services go.
+    void set_services(OsServices* services) { services_ = services; }
 
     const std::vector<std::string>& calls() const { return calls_; }
     void clear_calls() { calls_.clear(); }
@@ -61,6 +68,7 @@ class HeadlessOs final : public Os {
     void vibrate(int effect) override;
     void set_screen_dimming(bool on) override;
     void show_message(std::string_view text) override;
+    void set_window_caption(std::string_view text) override;
     std::int64_t get_integer(std::string_view prompt, std::string_view default_text) override;
     bool app_paused() const override { return paused_; }
 
@@ -70,6 +78,7 @@ class HeadlessOs final : public Os {
     std::deque<std::uint64_t> scripted_;
     std::deque<std::int64_t> answers_;
     std::vector<std::string> calls_;
+    OsServices* services_ = nullptr;
     bool quit_ = false;
     bool paused_ = false;
     bool dimming_ = true;

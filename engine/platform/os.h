@@ -46,12 +46,27 @@ struct DateTime {
 std::int64_t to_unix_seconds(const DateTime& t);
 DateTime from_unix_seconds(std::int64_t s);
 
+// What the OS does for the game, as against what it reports. A window
+// backend does these for real behind the headless OS (HeadlessOs::set_services),
+// which still records every call.
+class OsServices {
+  public:
+    virtual ~OsServices() = default;
+
+    // False when the build has no allowed address for the link.
+    virtual bool open_link(BuildLink which) = 0;
+    virtual void vibrate(int effect) = 0;
+    virtual void set_screen_dimming(bool on) = 0;
+    // A modal message (start-up errors, developer read-outs).
+    virtual void show_message(std::string_view text) = 0;
+    // The window's title; phones have none.
+    virtual void set_window_caption(std::string_view text) = 0;
+};
+
 // The OS facts and services the game uses. The game talks only to this
 // interface; the headless backend answers from settings and records calls.
-class Os {
+class Os : public OsServices {
   public:
-    virtual ~Os() = default;
-
     virtual OsType type() const = 0;
     virtual int version() const = 0;
     // The raw code the OS reports ("ko", "zh_TW", "pt-br"); callers lower-case it.
@@ -73,12 +88,6 @@ class Os {
     virtual void request_quit() = 0;
     virtual bool quit_requested() const = 0;
 
-    // False when the build has no allowed address for the link.
-    virtual bool open_link(BuildLink which) = 0;
-    virtual void vibrate(int effect) = 0;
-    virtual void set_screen_dimming(bool on) = 0;
-    // A modal message (start-up errors, developer read-outs).
-    virtual void show_message(std::string_view text) = 0;
     // The developers' modal integer entry; answers the default when the entry
     // is not a number.
     virtual std::int64_t get_integer(std::string_view prompt, std::string_view default_text) = 0;

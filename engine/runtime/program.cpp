@@ -120,8 +120,9 @@ int run_program(const std::vector<std::string>& args,
         while (!run.quit_requested())
             if (!one_frame()) break;
     }
-    // The game's modal messages (a refused start-up) have no window to show
-    // in here: they go to the error stream, one line each.
+    // The game's modal messages (a refused start-up) also go to the error
+    // stream, one line each: a window showed them as boxes, a headless run
+    // has only this.
     for (const std::string& call : run.os.calls())
         if (call.starts_with("message ")) std::fprintf(err, "%s\n", call.c_str() + 8);
     std::fflush(out);

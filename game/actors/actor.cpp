@@ -1,11 +1,28 @@
 #include "game/actors/actor.h"
 
+#include "engine/core/rng.h"
 #include "engine/world/object_type.h"
+#include "game/actors/armour_aura.h"
+#include "game/actors/equipment_layer.h"
 
 namespace vm {
 
 void sys_entity_define_type() {
     eng::define_type<sys_entity>("sys_entity");
+    layer_parent_obj_define_type();
+    eff_armor_grade_define_type();
+}
+
+void sys_entity::on_create() {
+    e_direction = eng::game_rng().choose({-1.0, 1.0});
+    patrol_x = x;
+    patrol_y = y;
+    round_x = previous_x = x;
+    round_y = previous_y = y;
+    re_control_key_input_init(*this);
+    re_entity_buff_init(e_buff);
+    e_skill_time.fill(-1);
+    e_sp_time = 0;
 }
 
 void sys_entity::apply_rates(eng::Real delta) {

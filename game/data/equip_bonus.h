@@ -12,6 +12,12 @@ namespace vm {
 inline constexpr int kEquipBonusSlots = 3;  // 0 weapon, 1 armour, 2 pet
 inline constexpr int kEquipBonusColumns = 49;
 
+// Bonus columns the actor reads at creation and when it casts.
+inline constexpr int kBonusSpCostCut = 19;      // a fraction, summed over the slots
+inline constexpr int kBonusTraitSkill = 43;     // a skill whose level the item raises
+inline constexpr int kBonusTraitLevels = 44;    // by this many levels
+inline constexpr int kBonusEngravedSkill = 45;  // a skill the item grants
+
 using EquipBonusGrid = std::array<std::array<double, kEquipBonusColumns>, kEquipBonusSlots>;
 
 // The equipment bonus table, as carried by every actor, the carry-over

@@ -1,5 +1,8 @@
 #include "game/stage_ui/hud_refresh.h"
 
+#include <algorithm>
+#include <cstddef>
+
 #include "engine/runtime/runtime.h"
 #include "engine/world/object_type.h"
 #include "game/actors/actor.h"
@@ -12,6 +15,51 @@ namespace {
 sys_interface* the_interface() {
     if (!eng::has_rt() || eng::type_of<sys_interface>() == eng::kNoType) return nullptr;
     return eng::rt().world.first<sys_interface>();
+}
+
+constexpr int kHpFlashAlarm = 10;
+constexpr int kSpFlashAlarm = 11;
+constexpr int kGaugeFlashFrames = 5;
+
+struct Gauge {
+    eng::Real sys_interface::*fill;
+    eng::Real sys_interface::*lag;
+    eng::Real sys_interface::*bar_max;
+    eng::Colour sys_interface::*blend;
+    int flash_alarm;
+    std::size_t value;  // cells of e_status_1: the value, then its maximum
+    std::size_t max;
+};
+
+constexpr Gauge kHpGauge{&sys_interface::hp,
+                         &sys_interface::hp_p,
+                         &sys_interface::hp_bar_max,
+                         &sys_interface::hp_image_blend,
+                         kHpFlashAlarm,
+                         1,
+                         0};
+constexpr Gauge kSpGauge{&sys_interface::sp,
+                         &sys_interface::sp_p,
+                         &sys_interface::sp_bar_max,
+                         &sys_interface::sp_image_blend,
+                         kSpFlashAlarm,
+                         3,
+                         2};
+
+void refresh_gauge(const Gauge& g) {
+    sys_interface* hud = the_interface();
+    if (hud == nullptr) return;
+    const auto* actor = eng::rt().world.get<sys_entity>(hud->target_id);
+    if (actor == nullptr) return;
+    // A lag bar still draining from an earlier drop keeps its larger width.
+    if (hud->*g.lag < hud->*g.fill) hud->*g.lag = std::max<eng::Real>(0, hud->*g.fill);
+    const eng::Real max = actor->e_status_1[g.max];
+    const eng::Real share = max > 0 ? actor->e_status_1[g.value] / max : 0;
+    hud->*g.fill = std::max<eng::Real>(0, share * hud->*g.bar_max);
+    if (hud->*g.fill != hud->*g.lag) {
+        hud->alarm[static_cast<std::size_t>(g.flash_alarm)] = kGaugeFlashFrames;
+        hud->*g.blend = eng::kWhite;
+    }
 }
 
 }  // namespace
@@ -33,6 +81,14 @@ void re_hud_refresh_exp() {
     // An actor at its cap needs -1: the bar stays as it is.
     if (need <= 0) return;
     hud->exp_ = actor->e_status_0[2][1] / need * hud->exp_bar_max;
+}
+
+void re_hud_refresh_hp() {
+    refresh_gauge(kHpGauge);
+}
+
+void re_hud_refresh_sp() {
+    refresh_gauge(kSpGauge);
 }
 
 }  // namespace vm

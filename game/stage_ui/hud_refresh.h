@@ -13,4 +13,12 @@ void re_hud_set_target(eng::InstId actor);
 // needs; nothing without a stage interface or when its actor is gone.
 void re_hud_refresh_exp();
 
+// The HP (SP) fill from the HUD actor's HP over max HP (SP over max SP): the
+// lag bar keeps the larger old width, and a change flashes the gauge for 5
+// frames. Nothing without a stage interface or when its actor is gone. The
+// automatic potion request and the SP tint of the skill buttons come with
+// the rest of the HUD.
+void re_hud_refresh_hp();
+void re_hud_refresh_sp();
+
 }  // namespace vm

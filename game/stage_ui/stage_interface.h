@@ -14,6 +14,17 @@ class sys_interface final : public eng::Instance {
     // interface is made).
     eng::Real exp_ = 0;
     eng::Real exp_bar_max = 0;
+    // HP and SP fills in pixels, 0 to their bar lengths; the lag bars keep the
+    // width before the last drop. The tints flash white on a change (alarms
+    // 10 and 11 time the flash).
+    eng::Real hp = 0;
+    eng::Real hp_p = 0;
+    eng::Real hp_bar_max = 150;
+    eng::Colour hp_image_blend = eng::kWhite;
+    eng::Real sp = 0;
+    eng::Real sp_p = 0;
+    eng::Real sp_bar_max = 150;
+    eng::Colour sp_image_blend = eng::kWhite;
 };
 
 void sys_interface_define_type();

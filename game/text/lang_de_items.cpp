@@ -175,7 +175,7 @@ void lang_fill_de_items(__localize& t) {
     t.LANG_STAT[7] = "Max. MP";
     t.LANG_STAT[10] = "Angriffstempo";
     t.LANG_STAT[11] = "Bewegungstempo";
-    t.LANG_STAT[12] = "Kritische Chance";
+    t.LANG_STAT[12] = "Kritische Trefferchance";
 
     t.LANG_ELEMENT[1] = "Feuer";
     t.LANG_ELEMENT[2] = "Wasser";
@@ -215,7 +215,7 @@ void lang_fill_de_items(__localize& t) {
     t.LANG_ITEM_OPTION[42] = "%%1 Stufe +%%2";
     t.LANG_ITEM_OPTION[43] = "%%1 eingraviert";
     t.LANG_ITEM_OPTION[44] = "%%1 Einfluss(%%2)";
-    t.LANG_ITEM_OPTION[45] = "Heilung bei Treffer %%1";
+    t.LANG_ITEM_OPTION[45] = "Erholung vom Taumeln %%1";
 
     t.LANG_EASY_STRING[1] = "Erhöht den Schaden des Charakters.";
     t.LANG_EASY_STRING[3] = "Erhöht die Verteidigung des Charakters.";

@@ -161,7 +161,7 @@ void lang_fill_de_skills(__localize& t) {
     t.LANG_BARRAGE = "Salve";
     t.LANG_INHALATION = "Sog";
     t.LANG_PROTECTION = "Schutz";
-    t.LANG_RETENTION = "Ausdauer";
+    t.LANG_RETENTION = "Dauerwirkung";
     t.LANG_WIDE = "Fläche";
     t.LANG_TIME_SECONDS = "s";
     t.LANG_EQUIPABLE = "Ausrüstbar";

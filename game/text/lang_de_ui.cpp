@@ -11,7 +11,8 @@ void buttons_and_words(__localize& t) {
     t.LANG_YES = "Ja";
     t.LANG_NO = "Nein";
     t.LANG_BUY = "Kaufen";
-    t.LANG_AMOUNT = "Stk.";
+    // The count comes straight before it: "Heiltrank 3 Stk.".
+    t.LANG_AMOUNT = " Stk.";
     t.LANG_EQUIP = "Anlegen";
     t.LANG_UNEQUIP = "Ablegen";
     t.LANG_SELECT = "Wählen";
@@ -59,7 +60,7 @@ void buttons_and_words(__localize& t) {
     t.LANG_BUFF = "Buff";
     t.LANG_UNLIMIT = "Unbegrenzt";
     t.LANG_AUTO_POTION = "Trank automatisch benutzt";
-    t.LANG_CLEAR = "Clear";
+    t.LANG_CLEAR = "Geschafft";
     t.LANG_STAGE = "Stage";
 }
 

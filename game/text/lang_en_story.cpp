@@ -20,7 +20,7 @@ constexpr const char* kTips[] = {
     "If the game runs slowly, turn on the 30 Frame Rate Mode and lower the graphics in the "
     "options.",
     "Automatic potion use can be set in the options.",
-    "Burst mode gives you super armor, faster cooldowns and HP and MP recovery.",
+    "The fever state gives you super armor, faster cooldowns and HP and MP recovery.",
     "You can carry at most 9 HP potions and 9 MP potions.",
     "A companion sometimes joins the battle to help you.",
     nullptr,

@@ -165,7 +165,7 @@ void options(__localize& t) {
     t.LANG_PAD_INFO[7] = "8 - Skill Change";
     t.LANG_PAD_INFO[8] = "9 - Skill 3";
     t.LANG_PAD_BACKSTEP = "Back Step: ↓ + Jump";
-    t.LANG_PAD_BURST = "Burst: Attack + Jump + Skill Change";
+    t.LANG_PAD_BURST = "Fever: Attack + Jump + Skill Change";
     t.LANG_EVENT_NOTIFY = "Notice";
 }
 

@@ -211,7 +211,7 @@ void lang_fill_es_items(__localize& t) {
     t.LANG_ITEM_OPTION[42] = "Rasgo de %%1 Nv.+%%2";
     t.LANG_ITEM_OPTION[43] = "Grabado: %%1";
     t.LANG_ITEM_OPTION[44] = "Influencia %%1(%%2)";
-    t.LANG_ITEM_OPTION[45] = "Recuperación al golpear %%1";
+    t.LANG_ITEM_OPTION[45] = "Recuperación del retroceso %%1";
 
     t.LANG_EASY_STRING[1] = "Aumenta el daño del personaje.";
     t.LANG_EASY_STRING[3] = "Aumenta la defensa del personaje.";

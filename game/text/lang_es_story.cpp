@@ -184,7 +184,7 @@ void scenes(__localize& t) {
         "La oscuridad se cerró tras él mientras descendía a las profundidades.";
     t.LANG_SCENE_A3_E_PC0_1 =
         "En el fondo de la mazmorra, Rowan halló el mal que acechaba tras el tesoro.";
-    t.LANG_SCENE_A3_E_PC0_2 = "Al caer, una gran puerta se abrió ante él.";
+    t.LANG_SCENE_A3_E_PC0_2 = "Cuando el mal cayó, una gran puerta se abrió ante él.";
     t.LANG_SCENE_A4_E_PC0_1 =
         "La última batalla había terminado, y la fortaleza quedó en silencio.";
     t.LANG_SCENE_A4_E_PC0_2 =

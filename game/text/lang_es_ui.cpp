@@ -157,9 +157,9 @@ void options(__localize& t) {
     t.LANG_OPTION[8] = "Poción PV automática";
     t.LANG_OPTION[9] = "Poción PM automática";
     t.LANG_OPTION[10] = "Saltar fotogramas";
-    t.LANG_OPTION_UI_MOVE_SIZE = "Tamaño de movimiento";
-    t.LANG_OPTION_UI_ITEM_SIZE = "Tamaño de objetos";
-    t.LANG_OPTION_UI_BATTLE_SIZE = "Tamaño de combate";
+    t.LANG_OPTION_UI_MOVE_SIZE = "Tamaño UI de movimiento";
+    t.LANG_OPTION_UI_ITEM_SIZE = "Tamaño UI de objetos";
+    t.LANG_OPTION_UI_BATTLE_SIZE = "Tamaño UI de combate";
     t.LANG_OPTION_LANGUAGE_INFO = "El nuevo idioma se aplicará al reiniciar el juego.";
 
     t.LANG_PAD_INFO[0] = "1 - Movimiento y comandos";

@@ -209,7 +209,7 @@ void lang_fill_ko_items(__localize& t) {
     t.LANG_ITEM_OPTION[42] = "%%1 특성 Lv+%%2";
     t.LANG_ITEM_OPTION[43] = "%%1 각인";
     t.LANG_ITEM_OPTION[44] = "%%1 영향력(%%2)";
-    t.LANG_ITEM_OPTION[45] = "타격 시 회복률 %%1";
+    t.LANG_ITEM_OPTION[45] = "경직 회복률 %%1";
 
     t.LANG_EASY_STRING[1] = "캐릭터의 공격력을 올립니다.";
     t.LANG_EASY_STRING[3] = "캐릭터의 방어력을 올립니다.";

@@ -168,7 +168,7 @@ void options(__localize& t) {
     t.LANG_PAD_INFO[7] = "8 - 스킬 전환";
     t.LANG_PAD_INFO[8] = "9 - 스킬 3";
     t.LANG_PAD_BACKSTEP = "백스텝: ↓ + 점프";
-    t.LANG_PAD_BURST = "버스트: 공격 + 점프 + 스킬 전환";
+    t.LANG_PAD_BURST = "피버: 공격 + 점프 + 스킬 전환";
     t.LANG_EVENT_NOTIFY = "알림";
 }
 

@@ -215,7 +215,7 @@ void lang_fill_pt_items(__localize& t) {
     t.LANG_ITEM_OPTION[42] = "Traço de %%1 Lv+%%2";
     t.LANG_ITEM_OPTION[43] = "Gravação de %%1";
     t.LANG_ITEM_OPTION[44] = "Influência %%1(%%2)";
-    t.LANG_ITEM_OPTION[45] = "Recuperação ao Ser Atingido %%1";
+    t.LANG_ITEM_OPTION[45] = "Recuperação de Cambaleio %%1";
 
     t.LANG_EASY_STRING[1] = "Aumenta o dano do personagem.";
     t.LANG_EASY_STRING[3] = "Aumenta a defesa do personagem.";

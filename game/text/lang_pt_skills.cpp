@@ -92,7 +92,7 @@ constexpr SkillText kSkills[] = {
      "(No chão) Ataque > Ataque > Ataque > Ataque#(No ar) Ataque > Ataque"},
     {34, "Escudo de Mana", "Ergue um escudo que reduz o dano por um tempo.", "(Segurar) Ataque"},
     {35, "Guarda de Contra-Ataque",
-     "Ao ser atingido, pode reduzir o dano e deixar atordoados os agressores próximos.#"
+     "Ao ser atingido, pode reduzir o dano e fazer os agressores próximos cambalearem.#"
      "Não funciona enquanto a superarmadura estiver ativa.",
      ""},
     {36, "Pulo Duplo", "Pula mais uma vez no ar.", "(No ar) Pulo"},

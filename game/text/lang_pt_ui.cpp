@@ -210,12 +210,13 @@ void acts_and_characters(__localize& t) {
     t.LANG_CHAR_TYPE[1] = "Feminino";
     t.LANG_CHAR_TYPE[2] = "Arqueira Elemental";
     // Shown for both sword characters, so it names neither gender.
-    t.LANG_CHAR_CLASS_DEC[0] = "Descrição da classe: combate versátil que une a espada e a magia.";
+    t.LANG_CHAR_CLASS_DEC[0] =
+        "Descrição da classe: combatente versátil que domina tanto a espada quanto a magia.";
     t.LANG_CHAR_CLASS_DEC[1] = "A classe extra fica mais forte com Ouro em vez de equipamentos.";
     t.LANG_CHAR_DEC[0] = "Luta de perto com golpes pesados de espada e com fogo, gelo e raios.";
     t.LANG_CHAR_DEC[1] = "Combina golpes rápidos de espada com magias de vento, gelo, luz e fogo.";
     t.LANG_CHAR_DEC[2] = "Dispara flechas de longe e luta ao lado de um fogo-fátuo elemental.";
-    t.LANG_NEED_ACT_UNLOCK = "Conclua %%1 para desbloquear de graça.";
+    t.LANG_NEED_ACT_UNLOCK = "Conclua %%1 para desbloquear este personagem de graça.";
 }
 
 // Carried by every table although no screen shows them.

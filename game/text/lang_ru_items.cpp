@@ -214,8 +214,8 @@ void lang_fill_ru_items(__localize& t) {
     // The trait level comes first, as in "+1 к уровню «Взлёт клинка»".
     t.LANG_ITEM_OPTION[42] = "+%%2 к уровню «%%1»";
     t.LANG_ITEM_OPTION[43] = "Гравировка: %%1";
-    t.LANG_ITEM_OPTION[44] = "%%1 Влияние(%%2)";
-    t.LANG_ITEM_OPTION[45] = "Восстановление при ударе %%1";
+    t.LANG_ITEM_OPTION[44] = "Влияние: %%1 (%%2)";
+    t.LANG_ITEM_OPTION[45] = "Восстановление равновесия %%1";
 
     t.LANG_EASY_STRING[1] = "Повышает урон персонажа.";
     t.LANG_EASY_STRING[3] = "Повышает защиту персонажа.";

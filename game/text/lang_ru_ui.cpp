@@ -11,8 +11,9 @@ void buttons_and_words(__localize& t) {
     t.LANG_YES = "Да";
     t.LANG_NO = "Нет";
     t.LANG_BUY = "Купить";
-    // Joined straight after the count: "Зелье маны 5шт.".
-    t.LANG_AMOUNT = "шт.";
+    // The count comes straight before it, so the word brings its own blank:
+    // "Зелье маны 5 шт.".
+    t.LANG_AMOUNT = " шт.";
     t.LANG_EQUIP = "Надеть";
     t.LANG_UNEQUIP = "Снять";
     t.LANG_SELECT = "Выбрать";

@@ -186,11 +186,11 @@ void lang_fill_tr_items(__localize& t) {
 
     t.LANG_STATE[0] = "Normal";
     t.LANG_STATE[1] = "Yanma  ";
-    t.LANG_STATE[2] = "Donmuş";
+    t.LANG_STATE[2] = "Donma";
     t.LANG_STATE[3] = "Elektrik Çarpması";
-    t.LANG_STATE[4] = "Zehir";
-    t.LANG_STATE[5] = "Lanetli";
-    t.LANG_STATE[6] = "Sersem";
+    t.LANG_STATE[4] = "Zehirlenme";
+    t.LANG_STATE[5] = "Lanet";
+    t.LANG_STATE[6] = "Sersemleme";
 
     t.LANG_EPIC_EFFECT[0] = "Yıldırım";
     t.LANG_EPIC_EFFECT[1] = "Süper Zırh";
@@ -213,7 +213,7 @@ void lang_fill_tr_items(__localize& t) {
     t.LANG_ITEM_OPTION[42] = "%%1 Özelliği Sv+%%2";
     t.LANG_ITEM_OPTION[43] = "Kazınmış: %%1";
     t.LANG_ITEM_OPTION[44] = "%%1 Etkisi(%%2)";
-    t.LANG_ITEM_OPTION[45] = "Vuruşta İyileşme Oranı %%1";
+    t.LANG_ITEM_OPTION[45] = "Sarsılma Sonrası Toparlanma %%1";
 
     t.LANG_EASY_STRING[1] = "Karakterin hasarını artırır.";
     t.LANG_EASY_STRING[3] = "Karakterin savunmasını artırır. ";

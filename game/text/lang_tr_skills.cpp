@@ -49,7 +49,7 @@ constexpr SkillText kSkills[] = {
     {18, "Anlık Kesik", "Hedefi dümdüz yukarı fırlatır, sonra bir anda defalarca keser.", ""},
     {19, "Işık Getiren", "Silaha ışık yükler; belirli sayıda saldırı ek ışık hasarı verir.", ""},
     {20, "Ay Yaran", "İleri dönen bir kesik ve ardından yükselen bir kesik.", ""},
-    {21, "Yıldırım",
+    {21, "Yıldırım Darbesi",
      "Öndeki geniş bir alana art arda yıldırımlar indirir.#"
      "Sürdürmek için tuşu basılı tut.",
      ""},
@@ -84,26 +84,26 @@ constexpr SkillText kSkills[] = {
      "(Yerde) Saldırı  > Saldırı  > Saldırı  > Saldırı #(Havada) Saldırı  > Saldırı "},
     {34, "Mana Kalkanı", "Bir süre hasarı azaltan bir kalkan oluşturur.", "(Basılı tut) Saldırı "},
     {35, "Karşı Savunma",
-     "Darbe alınca belli bir ihtimalle hasarı azaltır ve yakındaki saldıranları sersemletir.#"
+     "Darbe alınca belli bir ihtimalle hasarı azaltır ve yakındaki saldıranları sarsar.#"
      "Süper zırh sırasında çalışmaz.",
      ""},
     {36, "Çift Zıplama", "Havada bir kez daha zıplar.", "(Havada) zıpla"},
     {50, "HP İksiri Ustalığı", "HP iksirinin iyileştirmesini artırır.", ""},
     {51, "MP İksiri Ustalığı", "MP iksirinin iyileştirmesini artırır.", ""},
-    {52, "Vesmire Eğitimi",
+    {52, "Meditasyon",
      "Aktif beceriye harcanan MP'nin bir kısmını belli bir ihtimalle geri kazandırır.", ""},
-    {53, "Dayanıklılık",
+    {53, "Sarsılmazlık",
      "Darbe alınca belli bir ihtimalle sarsılmayı yok sayan süper zırh kazandırır.", ""},
     {54, "Mana Arıtma", "Bir vuruşun mana küresi oluşturma ihtimalini artırır.", ""},
     {55, "Takip", "Temel ve komut saldırılarında belli bir ihtimalle ek vuruş yapar.", ""},
-    {56, "Koruma", "Darbe alınca belli bir ihtimalle hasarın bir kısmını azaltır.", ""},
+    {56, "Muhafaza", "Darbe alınca belli bir ihtimalle hasarın bir kısmını azaltır.", ""},
     {57, "Geri Adım",
      "Saldırılardan kaçan hızlı ve alçak bir geri sıçrayış.#"
      "Her temel yer saldırısını iptal edebilir.#"
      "Yönü belirlemek için yön tuşunu kullan.",
      "Savaş Tuşu: Geri Adım"},
     {60, "Yukarı Tekme", "Hedefi havaya fırlatır.", "Saldırı  > Saldırı  > ↑ + Saldırı "},
-    {61, "Ok Yağmuru",
+    {61, "Hızlı Atış",
      "Dümdüz ileri ok atar.#"
      "Her üç oktan sonra güçlü bir atış gelir.#"
      "Yerde ve atılırken de kullanılabilir.",
@@ -153,7 +153,7 @@ void lang_fill_tr_skills(__localize& t) {
     t.LANG_WIDE = "Alan";
     t.LANG_TIME_SECONDS = "s";
     t.LANG_EQUIPABLE = "Kuşanılabilir";
-    t.LANG_ALL = "Toplam";
+    t.LANG_ALL = "Tümü";
     t.LANG_CHAR_BOUND = "Karaktere Özel";
     t.LANG_ACCOUNT_BOUND = "Hesaba Özel";
 

@@ -19,7 +19,7 @@ constexpr const char* kTips[] = {
     "TP ve stat puanı kazanmak için bir aşamayı Kolay, Normal ve Zor zorlukta tamamla.",
     "Oyun yavaş çalışıyorsa ayarlardan 30 FPS Modunu aç ve grafikleri düşür.",
     "Otomatik iksir kullanımı ayarlardan açılabilir.",
-    "Patlama modu süper zırh, daha hızlı bekleme süreleri ve HP ile MP yenilenmesi sağlar.",
+    "Öfke durumu süper zırh, daha kısa bekleme süreleri ve HP ile MP yenilenmesi sağlar.",
     "En fazla 9 HP iksiri ve 9 MP iksiri taşıyabilirsin.",
     "Bazen bir yoldaş sana yardım etmek için savaşa katılır.",
     nullptr,
@@ -52,7 +52,7 @@ void tutorials(__localize& t) {
     t.LANG_TUTORIAL_M_8 = "Beceri düğmesi MP harcayarak daha güçlü bir saldırı yapar.";
     t.LANG_TUTORIAL_M_9 =
         "Öfke göstergesi dolunca ona dokunarak düşmanların kolayca düştüğü öfke durumuna geç.";
-    t.LANG_TUTORIAL_MSGSELECT = "%%1 seç";
+    t.LANG_TUTORIAL_MSGSELECT = "Seç: %%1";
     t.LANG_TUTORIAL_MSGTAB = "%%1 sekmesi";
 
     t.LANG_TUTORIAL_MAP[0] = "Vesmire dünyasına hoş geldin!";

@@ -169,7 +169,7 @@ void options(__localize& t) {
     t.LANG_PAD_INFO[7] = "8 - Beceri Değiştir";
     t.LANG_PAD_INFO[8] = "9 - Beceri 3";
     t.LANG_PAD_BACKSTEP = "Geri Adım: ↓ + Zıplama";
-    t.LANG_PAD_BURST = "Patlama: Saldırı + Zıplama + Beceri Değiştir";
+    t.LANG_PAD_BURST = "Öfke: Saldırı + Zıplama + Beceri Değiştir";
     t.LANG_EVENT_NOTIFY = "Duyuru";
 }
 

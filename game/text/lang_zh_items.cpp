@@ -170,7 +170,7 @@ void lang_fill_zh_items(__localize& t) {
     t.LANG_ITEM_OPTION[42] = "%%1特性Lv+%%2";
     t.LANG_ITEM_OPTION[43] = "%%1刻印";
     t.LANG_ITEM_OPTION[44] = "%%1属性影响（%%2）";
-    t.LANG_ITEM_OPTION[45] = "命中回复率%%1";
+    t.LANG_ITEM_OPTION[45] = "硬直恢复率%%1";
 
     t.LANG_EASY_STRING[1] = "提升角色的攻击力。";
     t.LANG_EASY_STRING[3] = "提升角色的防御力。";

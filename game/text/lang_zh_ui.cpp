@@ -165,7 +165,7 @@ void options(__localize& t) {
     t.LANG_PAD_INFO[7] = "8 - 切换技能";
     t.LANG_PAD_INFO[8] = "9 - 技能3";
     t.LANG_PAD_BACKSTEP = "后撤步：↓ + 跳跃";
-    t.LANG_PAD_BURST = "爆发：攻击 + 跳跃 + 切换技能";
+    t.LANG_PAD_BURST = "狂热：攻击 + 跳跃 + 切换技能";
     t.LANG_EVENT_NOTIFY = "公告";
 }
 
@@ -183,7 +183,7 @@ void acts_and_characters(__localize& t) {
     t.LANG_ACT[4] = "%%1 - 深渊";
     t.LANG_STAGE_NAME[0] = "哥布林部落";
     t.LANG_STAGE_NAME[1] = "灼热沙海";
-    t.LANG_STAGE_NAME[2] = "遗忘深渊";
+    t.LANG_STAGE_NAME[2] = "遗忘地窟";
     t.LANG_STAGE_NAME[3] = "异端堡垒";
     t.LANG_STAGE_NAME[4] = "深渊之门";
     t.LANG_SP_STAGE[0] = "挑战模式";

@@ -284,12 +284,12 @@ void zui_update_debug(ZuiWidget& w) {
     const eng::Real px = r.pointer_room_x(0);
     const eng::Real py = r.pointer_room_y(0);
     const std::string id = std::to_string(w.id());
-    // There is no window caption on the phones; the caption goes to the debug log.
     if (g.__zui_debug_holded == w.id()) {
         w.__x = px + g.__zui_debug_x;
         w.__y = py + g.__zui_debug_y;
-        eng::log_debug(eng::str::cat({"Move ", id, "(", w.type_name(),
-                                      ") : ", caption_number(w.__x), ", ", caption_number(w.__y)}));
+        r.os.set_window_caption(
+            eng::str::cat({"Move ", id, "(", w.type_name(), ") : ", caption_number(w.__x), ", ",
+                           caption_number(w.__y)}));
         if (r.input.mouse_released(eng::MouseButton::Right)) g.__zui_debug_holded = eng::kNoone;
         return;
     }
@@ -297,7 +297,7 @@ void zui_update_debug(ZuiWidget& w) {
         g.__zui_debug_holded = w.id();
         g.__zui_debug_x = w.__x - px;
         g.__zui_debug_y = w.__y - py;
-        eng::log_debug(eng::str::cat({"Begin ", id, "(", w.type_name(), ")"}));
+        r.os.set_window_caption(eng::str::cat({"Begin ", id, "(", w.type_name(), ")"}));
         return;
     }
     for (int i = 0; i < child_count(w); ++i)

@@ -167,6 +167,12 @@ void InputFeeder::close_all() {
         }
 }
 
+SDL_GameController* InputFeeder::first_controller() const {
+    for (const Pad& p : pads_)
+        if (p.gc != nullptr) return p.gc;
+    return nullptr;
+}
+
 void InputFeeder::feed(const SDL_Event& e, Input& in) {
     switch (e.type) {
         case SDL_KEYDOWN:

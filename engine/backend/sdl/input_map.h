@@ -29,6 +29,9 @@ class InputFeeder final {
     void feed(const SDL_Event& e, Input& in);
     // Closes every open controller.
     void close_all();
+    // The controller of the lowest pad slot in use, or null. Every controller
+    // reports the same buttons, so a game choosing its pad in slot order reads this one.
+    SDL_GameController* first_controller() const;
     ~InputFeeder() { close_all(); }
 
   private:

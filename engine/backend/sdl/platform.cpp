@@ -8,6 +8,7 @@
 
 #include "engine/backend/sdl/audio_output.h"
 #include "engine/backend/sdl/input_map.h"
+#include "engine/backend/sdl/os_services.h"
 #include "engine/backend/sdl/renderer.h"
 #include "engine/core/log.h"
 #include "engine/runtime/options.h"
@@ -115,6 +116,7 @@ class SdlFrontend final : public Frontend {
   public:
     ~SdlFrontend() override {
         if (run_ != nullptr) {
+            run_->os.set_services(nullptr);
             run_->audio.set_output(nullptr);
             run_->gfx.set_backend(run_->recorder);
         }
@@ -139,6 +141,8 @@ class SdlFrontend final : public Frontend {
         if (!renderer_->init(window_.gles(), error)) return false;
         run.gfx.set_backend(*renderer_);
         run_ = &run;
+        os_ = std::make_unique<SdlOs>(window_.window(), feeder_, run.os.settings().links);
+        run.os.set_services(os_.get());
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
             audio_ = std::make_unique<SdlAudioOutput>(run.assets, run.fs.asset_dir(),
                                                       run.audio.channels());
@@ -232,6 +236,7 @@ class SdlFrontend final : public Frontend {
     std::unique_ptr<GlRenderer> renderer_;
     std::unique_ptr<SdlAudioOutput> audio_;
     InputFeeder feeder_;
+    std::unique_ptr<SdlOs> os_;
     Runtime* run_ = nullptr;
     std::uint64_t last_ = 0;
     bool first_ = true;

@@ -75,6 +75,7 @@ TEST(Os, ServicesAreRecordedInOrder) {
     os.vibrate(96);
     os.set_screen_dimming(false);
     os.show_message("Error 2");
+    os.set_window_caption("Move 100001");
     EXPECT_FALSE(os.quit_requested());
     os.request_quit();
     EXPECT_TRUE(os.quit_requested());
@@ -82,7 +83,55 @@ TEST(Os, ServicesAreRecordedInOrder) {
     EXPECT_EQ(os.calls(),
               (std::vector<std::string>{"get_integer Act = 7", "get_integer Stage = 1",
                                         "get_integer Level = 0", "vibrate 96", "screen_dimming off",
-                                        "message Error 2", "quit"}));
+                                        "message Error 2", "caption Move 100001", "quit"}));
     os.set_app_paused(true);
     EXPECT_TRUE(os.app_paused());
+}
+
+// A window backend's services as a list of what reached them.
+class SeenServices final : public eng::OsServices {
+  public:
+    std::vector<std::string> seen;
+    bool link_result = true;
+    bool open_link(BuildLink which) override {
+        seen.push_back("link " + std::to_string(static_cast<int>(which)));
+        return link_result;
+    }
+    void vibrate(int effect) override { seen.push_back("vibrate " + std::to_string(effect)); }
+    void set_screen_dimming(bool on) override { seen.push_back(on ? "dim on" : "dim off"); }
+    void show_message(std::string_view text) override {
+        seen.push_back("message " + std::string(text));
+    }
+    void set_window_caption(std::string_view text) override {
+        seen.push_back("caption " + std::string(text));
+    }
+};
+
+TEST(Os, AttachedServicesGetEveryAllowedCallAndTheRecordStaysTheSame) {
+    eng::HeadlessOsSettings s;
+    s.links = {"https://store.example.com/a", "javascript:x", "", ""};
+    HeadlessOs os(s);
+    SeenServices window;
+    os.set_services(&window);
+    EXPECT_TRUE(os.open_link(BuildLink::StoreAndroid));
+    EXPECT_FALSE(os.open_link(BuildLink::StoreIos)) << "refused before it reaches the window";
+    window.link_result = false;
+    EXPECT_FALSE(os.open_link(BuildLink::StoreAndroid)) << "the window could not open it";
+    os.vibrate(24);
+    os.set_screen_dimming(false);
+    os.show_message("Error 0");
+    os.set_window_caption("Begin 100001(o_ui_button)");
+    EXPECT_EQ(os.get_integer("Act", "3"), 3);  // the developers' entry stays headless
+    EXPECT_EQ(window.seen,
+              (std::vector<std::string>{"link 0", "link 0", "vibrate 24", "dim off",
+                                        "message Error 0", "caption Begin 100001(o_ui_button)"}));
+    EXPECT_EQ(os.calls(),
+              (std::vector<std::string>{
+                  "open_link 0 https://store.example.com/a", "open_link 1 refused",
+                  "open_link 0 https://store.example.com/a", "vibrate 24", "screen_dimming off",
+                  "message Error 0", "caption Begin 100001(o_ui_button)", "get_integer Act = 3"}));
+
+    os.set_services(nullptr);
+    os.vibrate(96);
+    EXPECT_EQ(window.seen.size(), 6u) << "detached: nothing more reaches the window";
 }

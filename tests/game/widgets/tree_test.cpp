@@ -273,19 +273,25 @@ TEST_F(Tree, TheRootFollowsThePointerInGuiCoordinatesAndDrawsAtIdentityAfter) {
     EXPECT_EQ(run.gfx.transform(), eng::Mat4::identity());
 }
 
-TEST_F(Tree, TheDeveloperDragMovesTheHeldWidgetWithThePointer) {
+TEST_F(Tree, TheDeveloperDragMovesTheHeldWidgetWithThePointerAndSaysSoInTheCaption) {
     test_box* b = box(*root, 100, 100, 50, 50);
+    const std::string id = std::to_string(b->id());
     frame();
     point(110, 120);
     run.input.mouse_down(eng::MouseButton::Right);
     frame();
+    run.os.clear_calls();
     zui_update_debug(*root);
     EXPECT_EQ(g2().__zui_debug_holded, b->id());
+    EXPECT_EQ(run.os.calls(), std::vector<std::string>{"caption Begin " + id + "(test_box)"});
     point(210, 220);
     frame();
+    run.os.clear_calls();
     zui_update_debug(*root);
     EXPECT_EQ(b->__x, 200);
     EXPECT_EQ(b->__y, 200);
+    EXPECT_EQ(run.os.calls(),
+              std::vector<std::string>{"caption Move " + id + "(test_box) : 200, 200"});
     run.input.mouse_up(eng::MouseButton::Right);
     frame();
     zui_update_debug(*root);

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <array>
+
+#include "engine/core/types.h"
+
+namespace vm {
+
+inline constexpr int kBuffRows = 25;
+inline constexpr int kBuffColumns = 5;
+
+// Buff rows the actor names itself.
+inline constexpr int kBuffSuperArmor = 3;
+inline constexpr int kBuffRefineMana = 6;    // cooldown of passive 54; [1] its level
+inline constexpr int kBuffManaBurst = 7;     // level of passive 55 only
+inline constexpr int kBuffPreservation = 8;  // cooldown of passive 56; [1] its level
+inline constexpr int kBuffFrozen = 11;
+inline constexpr int kBuffFever = 16;
+inline constexpr int kBuffEndure = 17;  // cooldown of passive 53; [1] its level
+
+// Buff rows [id][0 ticks or charges, 1 level, 2-4 values]; -1 is off.
+using BuffTable = std::array<std::array<eng::Real, kBuffColumns>, kBuffRows>;
+
+// Every cell of every row -1: no buff runs.
+void re_entity_buff_init(BuffTable& e_buff);
+
+inline BuffTable buffs_off() {
+    BuffTable b;
+    re_entity_buff_init(b);
+    return b;
+}
+
+}  // namespace vm
