@@ -11,10 +11,14 @@
 #include "game/core/rooms.h"
 #include "game/core/session.h"
 #include "game/core/version.h"
+#include "game/frontend/frontend.h"
 #include "game/items/database.h"
 #include "game/moves/timeline_registry.h"
+#include "game/screens/lobby_rooms.h"
+#include "game/stage_ui/hud_num_cost.h"
 #include "game/stage_ui/hud_number.h"
 #include "game/text/languages.h"
+#include "game/tutorial/tutorial_runner.h"
 #include "game/widgets/widgets.h"
 
 namespace vm {
@@ -28,6 +32,8 @@ void game_register(eng::Runtime& run) {
     database_define_type();
     sys_hud_num_define_type();
     init_game_define_type();
+    sys_hud_num_cost_define_type();
+    tutorial_define_types();
     register_actor_sprites(run.assets);
     register_loading_sprites(run.assets);
     register_sounds(run);
@@ -39,6 +45,9 @@ void game_register(eng::Runtime& run) {
     start.name = "room_init";
     start.instances.push_back({eng::type_of<init_game>(), 0, 0, {}});
     run.rooms.define(std::move(start));
+    // The screens fill their rooms first; the core defines the rest empty.
+    frontend_register(run);
+    lobby_rooms_register(run);
     register_rooms(run);
 }
 
