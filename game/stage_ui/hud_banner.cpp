@@ -5,8 +5,6 @@
 
 namespace vm {
 
-void sys_hud_game_hmsg::on_user(int /*n*/) {}
-
 sys_hud_game_hmsg* re_hud_game_hmsg(eng::Real y, const std::string& text, eng::Colour text_colour,
                                     eng::Colour band_colour, eng::Colour glow_colour,
                                     int glow_blend, eng::Real time) {
