@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/world/instance.h"
 
 namespace vm {
@@ -10,6 +12,9 @@ class sys_interface final : public eng::Instance {
   public:
     // The actor the HUD shows.
     eng::InstId target_id = eng::kNoone;
+    // The potion buttons' counts: what the stage still allows of each kind.
+    std::string item_0;
+    std::string item_1;
     // Width of the experience fill, 0 to exp_bar_max (the view width when the
     // interface is made).
     eng::Real exp_ = 0;
