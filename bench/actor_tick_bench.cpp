@@ -7,14 +7,13 @@
 #include "game/actors/actor.h"
 #include "game/actors/actor_create.h"
 #include "game/actors/blocks.h"
-#include "game/assets/sprites_actors.h"
 #include "game/assets/sprites_geometry.h"
 #include "game/core/global2.h"
 #include "game/core/value_store.h"
 #include "game/data/skill_book.h"
 #include "game/effects/effect_init.h"
 #include "game/items/database.h"
-#include "game/moves/timeline_registry.h"
+#include "game/startup/game.h"
 
 namespace {
 
@@ -51,11 +50,8 @@ void build_map(eng::Runtime& run) {
 // speed, as their controls would, and turn at the room's edges.
 void BM_ActorLogicTick(benchmark::State& state) {
     eng::Runtime run;
+    vm::game_register(run);
     vm::global2_create();
-    vm::sys_entity_define_type();
-    vm::register_actor_sprites(run.assets);
-    vm::register_geometry_sprites(run.assets);
-    vm::register_move_timelines(run.timelines);
     vm::re_db_skill_init();
     vm::re_pc_skill_init();
     vm::x_database_init();

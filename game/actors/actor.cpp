@@ -3,21 +3,9 @@
 #include "engine/core/rng.h"
 #include "engine/world/object_type.h"
 #include "game/actors/actor_tick.h"
-#include "game/actors/armour_aura.h"
-#include "game/actors/blocks.h"
-#include "game/actors/equipment_layer.h"
 #include "game/core/room_change.h"
-#include "game/effects/effect_objects.h"
 
 namespace vm {
-
-void sys_entity_define_type() {
-    eng::define_type<sys_entity>("sys_entity");
-    layer_parent_obj_define_type();
-    eff_armor_grade_define_type();
-    blocks_define_types();
-    effect_objects_define_types();
-}
 
 void sys_entity::on_create() {
     e_direction = eng::game_rng().choose({-1.0, 1.0});

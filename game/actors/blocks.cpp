@@ -1,6 +1,5 @@
 #include "game/actors/blocks.h"
 
-#include "engine/world/object_type.h"
 #include "game/assets/sprites_geometry.h"
 
 namespace vm {
@@ -14,12 +13,6 @@ block_parent::block_parent() {
 block_jt_0::block_jt_0() {
     visible = false;
     sprite_index = kBlockSprite;
-}
-
-void blocks_define_types() {
-    eng::define_type<block_parent>("block_parent");
-    eng::define_type<block_0, block_parent>("block_0");
-    eng::define_type<block_jt_0>("block_jt_0");
 }
 
 }  // namespace vm

@@ -24,7 +24,4 @@ class block_jt_0 final : public eng::Instance {
     block_jt_0();
 };
 
-// Defines the three types (idempotent).
-void blocks_define_types();
-
 }  // namespace vm

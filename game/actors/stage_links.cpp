@@ -3,10 +3,7 @@
 #include <variant>
 
 #include "engine/world/object_type.h"
-#if __has_include("game/core/fields.h")
 #include "game/core/fields.h"
-#define HAVE_FIELDS 1
-#endif
 
 namespace vm {
 
@@ -16,26 +13,14 @@ eng::TypeId StageType::id() const {
 }
 
 eng::Real stage_field(const eng::Instance& inst, std::string_view field) {
-#ifndef HAVE_FIELDS
-    (void)inst;
-    (void)field;
-    return 0;
-#else
     FieldValue v;
     if (!field_get(inst, field, &v)) return 0;
     const auto* n = std::get_if<eng::Real>(&v);
     return n != nullptr ? *n : 0;
-#endif
 }
 
 void stage_field_set(eng::Instance& inst, std::string_view field, eng::Real value) {
-#ifndef HAVE_FIELDS
-    (void)inst;
-    (void)field;
-    (void)value;
-#else
     field_set(inst, field, FieldValue{value});
-#endif
 }
 
 }  // namespace vm

@@ -1,7 +1,6 @@
 #include "game/effects/effect_objects.h"
 
 #include "engine/runtime/runtime.h"
-#include "engine/world/object_type.h"
 #include "game/core/global2.h"
 
 namespace vm {
@@ -49,14 +48,6 @@ eff_stage_spawn_obj::eff_stage_spawn_obj() {
 
 void eff_deathdust::on_destroy() {
     --g2().death_dust_count;
-}
-
-void effect_objects_define_types() {
-    eng::define_type<eff_afterimage_obj>("eff_afterimage_obj");
-    eng::define_type<eff_stage_spawn_obj>("eff_stage_spawn_obj");
-    eng::define_type<eff_player_die_obj>("eff_player_die_obj");
-    eng::define_type<eff_light_line>("eff_light_line");
-    eng::define_type<eff_deathdust>("eff_deathdust");
 }
 
 }  // namespace vm

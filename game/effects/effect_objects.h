@@ -69,7 +69,4 @@ class eff_deathdust final : public eng::Instance {
     void on_destroy() override;
 };
 
-// Defines the types above (idempotent).
-void effect_objects_define_types();
-
 }  // namespace vm

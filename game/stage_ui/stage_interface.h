@@ -33,6 +33,4 @@ class sys_interface final : public eng::Instance {
     eng::Real sp_effect = 0;
 };
 
-void sys_interface_define_type();
-
 }  // namespace vm

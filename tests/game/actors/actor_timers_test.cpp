@@ -45,10 +45,6 @@ class Timers : public test::ActorRun {
   protected:
     void SetUp() override {
         test::ActorRun::SetUp();
-        frame_sync_define_types();
-        sys_screen_flash_define_type();
-        sys_ui_tooltip_define_type();
-        localize_define_types();
         register_geometry_sprites(run.assets);
         re_effect_local_init();
         auto* floor = run.world.create<block_0>(0, 400);
