@@ -8,14 +8,10 @@
 #include "game/actors/actor_hooks.h"
 #include "game/actors/blocks.h"
 #include "game/actors/stage_links.h"
-#include "game/assets/sprites_geometry.h"
 #include "game/core/fields.h"
-#include "game/core/frame_sync.h"
 #include "game/core/room_change.h"
-#include "game/effects/effect_init.h"
 #include "game/effects/effect_objects.h"
-#include "game/effects/screen_flash.h"
-#include "tests/game/actors/actor_fixture.h"
+#include "tests/game/actors/actor_room.h"
 
 namespace vm {
 namespace {
@@ -87,15 +83,12 @@ void log_update() {
     g_calls->push_back("player update");
 }
 
-class Stage : public test::ActorRun {
+class Stage : public test::ActorRoom {
   protected:
     void SetUp() override {
-        test::ActorRun::SetUp();
+        test::ActorRoom::SetUp();
         define_standins();
-        register_geometry_sprites(run.assets);
-        re_effect_local_init();
-        auto* floor = run.world.create<block_0>(0, 400);
-        floor->image_xscale = 800.0 / kBlockSpriteSize;
+        place<block_0>(0, 400, 800, 432);
         saved = actor_hooks();
         g_calls = &calls;
         actor_hooks().re_camera_zoom = log_zoom;
@@ -108,13 +101,10 @@ class Stage : public test::ActorRun {
     }
 
     sys_entity& actor_at(int type, eng::Real x, int team = 1, int is_player = 0) {
-        return *run.world.get<sys_entity>(re_entity_create(x, 400, type, team, is_player, -1));
+        return ActorRoom::actor_at(type, x, 400, team, is_player);
     }
     eng::Instance& make(const StageType& t, eng::Real x = 0, eng::Real y = 0) {
         return *run.world.create(t.id(), x, y);
-    }
-    static void tick(sys_entity& e, int n = 1) {
-        for (int i = 0; i < n; ++i) e.event_user(1);
     }
 
     std::vector<std::string> calls;
@@ -209,16 +199,10 @@ TEST_F(Stage, LeavingTheRoomAtTheSidesOrTheTopKeepsTheActor) {
 }
 
 TEST_F(Stage, TheRoomsEndRunsTheCleanupOnceAndATextureFlushBounceNone) {
-    eng::RoomDef a;
-    a.number = 1;
-    a.name = "a";
-    eng::RoomDef b;
-    b.number = 2;
-    b.name = "b";
-    run.rooms.define(a);
-    run.rooms.define(b);
-    run.rooms.goto_room(1);
-    run.frame();
+    eng::RoomDef other;
+    other.number = kActorRoom + 1;
+    other.name = "other_test_room";
+    run.rooms.define(other);
     eng::Instance& waves = make(kWaveManager);
     waves.persistent = true;
     sys_entity& e = actor_at(1002, 200);
@@ -227,11 +211,11 @@ TEST_F(Stage, TheRoomsEndRunsTheCleanupOnceAndATextureFlushBounceNone) {
     auto* bounce = run.world.create<event_textureclean>(0, 0);
     bounce->persistent = true;
     run.rooms.state().persistent = true;
-    run.rooms.goto_room(2);
+    run.rooms.goto_room(kActorRoom + 1);
     run.frame();
     EXPECT_EQ(stage_field(waves, "kill_count"), 0);
     run.world.destroy(bounce->id());
-    run.rooms.goto_room(1);
+    run.rooms.goto_room(kActorRoom);
     run.frame();
     EXPECT_EQ(run.world.count(eng::type_of<sys_entity>()), 1);
 
@@ -240,7 +224,7 @@ TEST_F(Stage, TheRoomsEndRunsTheCleanupOnceAndATextureFlushBounceNone) {
     auto* destroyer = run.world.create<room_end_destroyer>(0, 0);
     destroyer->target = e.id();
     run.rooms.state().persistent = false;
-    run.rooms.goto_room(2);
+    run.rooms.goto_room(kActorRoom + 1);
     run.frame();
     EXPECT_EQ(run.world.count(eng::type_of<sys_entity>()), 0);
     EXPECT_EQ(stage_field(waves, "kill_count"), 1);

@@ -5,10 +5,8 @@
 
 #include "engine/particles/particles.h"
 #include "game/actors/actor_motion.h"
-#include "game/actors/blocks.h"
-#include "game/assets/sprites_geometry.h"
-#include "game/effects/effect_init.h"
-#include "tests/game/actors/actor_fixture.h"
+#include "game/core/global2.h"
+#include "tests/game/actors/actor_room.h"
 
 namespace vm {
 namespace {
@@ -18,31 +16,12 @@ struct Box {
 };
 
 // A room of boxes: solid blocks and jump-through platforms.
-class Tick : public test::ActorRun {
+class Tick : public test::ActorRoom {
   protected:
-    void SetUp() override {
-        test::ActorRun::SetUp();
-        register_geometry_sprites(run.assets);
-        re_effect_local_init();
-    }
-
     template <class Block>
     Block& place(const Box& b) {
-        auto* block = run.world.create<Block>(b.x1, b.y1);
-        block->image_xscale = (b.x2 - b.x1) / kBlockSpriteSize;
-        block->image_yscale = (b.y2 - b.y1) / kBlockSpriteSize;
-        return *block;
+        return ActorRoom::place<Block>(b.x1, b.y1, b.x2, b.y2);
     }
-
-    sys_entity& actor_at(int type, eng::Real x, eng::Real y, int team = 1) {
-        const eng::InstId id = re_entity_create(x, y, type, team, 0, -1);
-        return *run.world.get<sys_entity>(id);
-    }
-
-    static void tick(sys_entity& e, int n = 1) {
-        for (int i = 0; i < n; ++i) e.event_user(1);
-    }
-
     int front_particles() const { return run.particles.particle_count(g2().part_system_front); }
 };
 

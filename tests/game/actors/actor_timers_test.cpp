@@ -8,14 +8,15 @@
 #include "game/actors/actor_hooks.h"
 #include "game/actors/actor_motion.h"
 #include "game/actors/blocks.h"
-#include "game/assets/sprites_geometry.h"
 #include "game/core/frame_sync.h"
-#include "game/effects/effect_init.h"
+#include "game/core/sound.h"
 #include "game/effects/effect_objects.h"
 #include "game/effects/screen_flash.h"
+#include "game/stage_ui/hud_number.h"
+#include "game/stage_ui/stage_interface.h"
 #include "game/text/languages.h"
 #include "game/widgets/tooltip.h"
-#include "tests/game/actors/actor_fixture.h"
+#include "tests/game/actors/actor_room.h"
 
 namespace vm {
 namespace {
@@ -41,14 +42,11 @@ void log_update() {
     g_log->calls.push_back("player update");
 }
 
-class Timers : public test::ActorRun {
+class Timers : public test::ActorRoom {
   protected:
     void SetUp() override {
-        test::ActorRun::SetUp();
-        register_geometry_sprites(run.assets);
-        re_effect_local_init();
-        auto* floor = run.world.create<block_0>(0, 400);
-        floor->image_xscale = 800.0 / kBlockSpriteSize;
+        test::ActorRoom::SetUp();
+        place<block_0>(0, 400, 800, 432);
         g_log = &log;
         saved = actor_hooks();
         actor_hooks() = ActorHooks{log_zoom, log_drop, log_update};
@@ -58,13 +56,6 @@ class Timers : public test::ActorRun {
         g_log = nullptr;
     }
 
-    sys_entity& actor_at(int type, eng::Real x, eng::Real y, int team = 1, int is_player = 0) {
-        const eng::InstId id = re_entity_create(x, y, type, team, is_player, -1);
-        return *run.world.get<sys_entity>(id);
-    }
-    static void tick(sys_entity& e, int n = 1) {
-        for (int i = 0; i < n; ++i) e.event_user(1);
-    }
     // Ticks until the actor is gone; how many it took, or -1 within the limit.
     static int ticks_to_die(sys_entity& e, int limit) {
         const eng::InstId id = e.id();
@@ -73,10 +64,6 @@ class Timers : public test::ActorRun {
             if (!eng::rt().world.exists(id)) return t;
         }
         return -1;
-    }
-    template <class T>
-    int count() const {
-        return run.world.count(eng::type_of<T>());
     }
 
     HookLog log;

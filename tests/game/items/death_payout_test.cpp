@@ -2,16 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/game/actors/actor_fixture.h"
+#include "tests/game/actors/actor_room.h"
 
 namespace vm {
 namespace {
 
-class Payout : public test::ActorRun {
+class Payout : public test::ActorRoom {
   protected:
     void SetUp() override {
-        test::ActorRun::SetUp();
-        pc = &create(0, 1, 0);
+        test::ActorRoom::SetUp();
+        pc = &actor_at(0, 200, 240, 0, 1);
         pc->e_status_0[1][1] = 10;
         pc->e_status_0[2][0] = 1000000;  // no level-up in these tests
         pc->e_status_0[2][1] = 0;
@@ -20,7 +20,7 @@ class Payout : public test::ActorRun {
         g2().record = 1;
     }
     sys_entity& victim(int type, eng::InstId killer) {
-        sys_entity& v = create(type);
+        sys_entity& v = actor_at(type, 400, 240);
         v.log_attacker = killer;
         v.e_drop[0][1] = 20;
         v.e_status_1[5] = 1000;
@@ -61,7 +61,7 @@ TEST_F(Payout, TheExperienceBonusIsFlooredAndASummonersShareComesFirst) {
 
     // The player's summon killed it: the player is paid as its summoner.
     pc->e_status_0[2][1] = 0;
-    sys_entity& wisp = create(1000, 0, 0);
+    sys_entity& wisp = actor_at(1000, 300, 240, 0);
     wisp.summoner_id = pc->id();
     sys_entity& w = victim(1002, wisp.id());
     re_entity_drop(w, 1002);
