@@ -204,8 +204,8 @@ void character_double_tap(sys_entity& e, int VirtualController::*pressed, int op
 
 void character_back_step(sys_entity& e) {
     if (!on(e.key_input_sp_pressed) || e.e_sp_time > -1) return;
-    const bool free_to_step = on(e.e_mc_skill) || e.e_stand == kStanding ||
-                              e.e_stand == kWalking || e.e_stand == kRunning;
+    const bool free_to_step = on(e.e_mc_skill) || e.e_stand == kStanding || e.e_stand == kWalking ||
+                              e.e_stand == kRunning;
     if (on_ground(e) && e.e_stand != kJumpStart && free_to_step && entity_is_character(e.e_id)) {
         const int skill = kBackStepSkill[static_cast<std::size_t>(e.e_id)];
         if (re_entity_skill_cast(e, skill) == 1)
@@ -364,7 +364,8 @@ void character_skill_page(sys_entity& e) {
 
 void character_fever(sys_entity& e) {
     if (!on(e.key_input_fever_pressed)) return;
-    if (e.e_status_1[5] >= e.e_status_1[4]) re_entity_buff(e.id(), kBuffFever, 0, kFeverTicks, -1, -1, -1, -1);
+    if (e.e_status_1[5] >= e.e_status_1[4])
+        re_entity_buff(e.id(), kBuffFever, 0, kFeverTicks, -1, -1, -1, -1);
     e.key_input_fever_pressed = 0;
 }
 
@@ -390,8 +391,7 @@ void monster_steering(sys_entity& e) {
 
 // The held jump flag, not a press: the AI sets it for one tick.
 void monster_jump(sys_entity& e) {
-    if (on(e.key_input_jump) && on_ground(e) && e.e_stand != kJumpStart &&
-        e.e_stand != kActing) {
+    if (on(e.key_input_jump) && on_ground(e) && e.e_stand != kJumpStart && e.e_stand != kActing) {
         if (e.e_sprite.row(motion::kJumpStart).timeline != kNoTimeline) {
             e.e_stand = kJumpStart;
             re_e_motion(e, motion::kJumpStart, 1, 0, 0);
@@ -405,8 +405,8 @@ void monster_jump(sys_entity& e) {
 
 void monster_attack(sys_entity& e) {
     if (!on(e.key_input_attack_pressed)) return;
-    const bool ready = e.e_stand != kRunning && e.e_stand != kAirborne &&
-                       e.e_stand != kJumpStart && e.e_stand != kActing;
+    const bool ready = e.e_stand != kRunning && e.e_stand != kAirborne && e.e_stand != kJumpStart &&
+                       e.e_stand != kActing;
     if (ready && on_ground(e)) start_attack_motion(e, motion::kAttack1);
     e.key_input_attack_pressed = 0;
 }
