@@ -10,4 +10,8 @@ void sys_camera_define_type() {
 
 void sys_camera::on_user(int /*n*/) {}
 
+void re_camera_zoom(eng::InstId /*actor*/, eng::Real /*hold*/, eng::Real /*factor*/,
+                    eng::Real /*in_ticks*/, eng::Real /*return_ticks*/, int /*held*/,
+                    int /*on_screen_only*/) {}
+
 }  // namespace vm
