@@ -15,7 +15,11 @@
 #include "game/items/database.h"
 #include "game/moves/timeline_registry.h"
 #include "game/screens/lobby_rooms.h"
+#include "game/effects/alert.h"
+#include "game/stage_ui/hud_combo.h"
+#include "game/stage_ui/hud_hpbar.h"
 #include "game/stage_ui/hud_num_cost.h"
+#include "game/stage_ui/hud_num_msg.h"
 #include "game/stage_ui/hud_number.h"
 #include "game/text/languages.h"
 #include "game/tutorial/tutorial_runner.h"
@@ -31,6 +35,10 @@ void game_register(eng::Runtime& run) {
     widgets_define_types();
     database_define_type();
     sys_hud_num_define_type();
+    sys_hud_num_msg_define_type();
+    sys_hud_num_combo_define_type();
+    sys_hud_hpbar_define_type();
+    eff_alert_define_type();
     init_game_define_type();
     sys_hud_num_cost_define_type();
     tutorial_define_types();
