@@ -64,22 +64,6 @@ bool sys_deter::has_hit(eng::InstId actor) const {
     return std::find(check_id.begin(), check_id.end(), actor) != check_id.end();
 }
 
-void sys_deter::on_user(int n) {
-    switch (n) {
-        case 0:
-            arm();
-            break;
-        case 1:
-            rearm();
-            break;
-        case 4:
-            tick();
-            break;
-        default:
-            break;
-    }
-}
-
 void sys_deter::on_draw(eng::Gfx& g) {
     g.draw_sprite_ext(mask_index, 0, x, y, image_xscale, image_yscale, image_angle, eng::kWhite,
                       kDrawAlpha);

@@ -112,14 +112,17 @@ class sys_deter final : public eng::Instance {
 
     bool has_hit(eng::InstId actor) const;
 
-    // The three numbered operations.
+    // The three numbered operations: 0 arm, 1 re-arm, 4 game tick.
     void arm();
     void rearm();
     void tick();
+    static void events(eng::EventTable<sys_deter>& e) {
+        e.user(0, &sys_deter::arm);
+        e.user(1, &sys_deter::rearm);
+        e.user(4, &sys_deter::tick);
+    }
 
   protected:
-    // 0 arm, 1 re-arm, 4 game tick.
-    void on_user(int n) override;
     // Only a developer tool shows boxes: the mask at half alpha.
     void on_draw(eng::Gfx& g) override;
 

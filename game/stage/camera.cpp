@@ -8,8 +8,6 @@ void sys_camera_define_type() {
     eng::define_type<sys_camera>("sys_camera");
 }
 
-void sys_camera::on_user(int /*n*/) {}
-
 void re_camera_zoom(eng::InstId /*actor*/, eng::Real /*hold*/, eng::Real /*factor*/,
                     eng::Real /*in_ticks*/, eng::Real /*return_ticks*/, int /*held*/,
                     int /*on_screen_only*/) {}
