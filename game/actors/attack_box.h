@@ -10,9 +10,9 @@ namespace vm {
 class sys_entity;
 
 // Team filters (d_type_team), tested against a candidate's team and identity.
-inline constexpr int kTeamOthers = -4;      // another team than the owner's
-inline constexpr int kTeamAllies = -5;      // the owner's team, the owner excepted
-inline constexpr int kTeamOwner = -2;       // the owner alone
+inline constexpr int kTeamOthers = -4;  // another team than the owner's
+inline constexpr int kTeamAllies = -5;  // the owner's team, the owner excepted
+inline constexpr int kTeamOwner = -2;   // the owner alone
 inline constexpr int kTeamAllButOwner = -3;
 inline constexpr int kTeamEveryone = -1;
 

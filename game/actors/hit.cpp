@@ -131,8 +131,8 @@ void decide_super_armor(Hit& h) {
     h.super_armor = sa[0] >= 0;
     if (!h.super_armor) return;
     const sys_entity& t = h.target;
-    const bool in_front = t.e_direction > 0 ? h.attacker.x > t.bbox_left()
-                                            : h.attacker.x < t.bbox_right();
+    const bool in_front =
+        t.e_direction > 0 ? h.attacker.x > t.bbox_left() : h.attacker.x < t.bbox_right();
     h.half_armor = sa[1] == kSuperArmorHalf && in_front;
     h.full_armor = sa[1] == kSuperArmorFull;
 }
@@ -316,7 +316,8 @@ void knockback(Hit& h) {
     Real ref = 0;
     const Real sign = push_reference(h, ref) && ref > t.x ? -1 : 1;
     if (box.d_target_x_knock != 0) t.sspeed = sign * box.d_target_x_knock;
-    if (t.is_ground == 0 && box.d_target_x_knock_air != 0) t.sspeed = sign * box.d_target_x_knock_air;
+    if (t.is_ground == 0 && box.d_target_x_knock_air != 0)
+        t.sspeed = sign * box.d_target_x_knock_air;
     if (box.d_target_x_knock_fix != 0) t.sspeed = sign * box.d_target_x_knock_fix;
     if (box.d_target_x_knock_dir > 0) {
         t.sspeed = std::abs(t.sspeed);
@@ -427,8 +428,7 @@ void hp_bar(Hit& h) {
                         fixed);
             break;
         case 2:
-            re_hud_gage(t, 1, 300, hp_now, hp_max, t.x, t.y, port_w / 2, 90, 250, 1.5, -110,
-                        fixed);
+            re_hud_gage(t, 1, 300, hp_now, hp_max, t.x, t.y, port_w / 2, 90, 250, 1.5, -110, fixed);
             break;
         default:
             break;

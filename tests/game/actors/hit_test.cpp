@@ -59,9 +59,7 @@ class Hits : public test::Combat {
     eng::Real lost() const { return 10000 - hp(*target); }
 
     // The attacker as the player's actor that the HUD shows.
-    void attacker_is_hud_actor() {
-        g2().player_id = g2().interface_id = attacker->id();
-    }
+    void attacker_is_hud_actor() { g2().player_id = g2().interface_id = attacker->id(); }
 
     template <class T>
     int count() const {
@@ -98,7 +96,9 @@ TEST_F(Hits, DamageFollowsItsModeThenTheBuffsTheElementsAndTheirFloors) {
          },
          [&](eng::Rng& r) { return std::floor(formula(r) * (1 + 0.1 * 3) * 1.25); }},
         {"defence up 2", 0, 100,
-         [](sys_entity&, sys_entity& t) { t.e_buff[kBuffDefenceUp] = {100, 2, -1, -1, -1}; },
+         [](sys_entity&, sys_entity& t) {
+             t.e_buff[kBuffDefenceUp] = {100, 2, -1, -1, -1};
+         },
          [&](eng::Rng& r) { return std::floor(formula(r) * (1 - 0.2)); }},
         {"weapon element meets the same armour element", 0, 100,
          [](sys_entity& a, sys_entity& t) {
@@ -114,9 +114,15 @@ TEST_F(Hits, DamageFollowsItsModeThenTheBuffsTheElementsAndTheirFloors) {
          formula},
         {"plain", 1, 100, {}, [](eng::Rng&) { return 300.0; }},
         {"plain, the other sign", -1, 100, {}, [](eng::Rng&) { return 300.0; }},
-        {"spread", 2, 100, {},
+        {"spread",
+         2,
+         100,
+         {},
          [](eng::Rng& r) { return 300.0 + static_cast<eng::Real>(r.irandom_range(-10, 10)); }},
-        {"a fractional spread keeps whole bounds", 2, 15, {},
+        {"a fractional spread keeps whole bounds",
+         2,
+         15,
+         {},
          [](eng::Rng& r) { return 45.0 + static_cast<eng::Real>(r.irandom_range(-1.5, 1.5)); }},
         {"unknown mode", 3, 100, {}, [](eng::Rng&) { return 0.0; }},
     };
@@ -163,8 +169,7 @@ TEST_F(Hits, ACriticalHitChangesTheBoxsSparkOnlyWhenSeen) {
         target->e_status_3[1] = 30;
         target->visible = c.visible;
         eng::Rng rolls = eng::game_rng();
-        const eng::Real plain =
-            std::floor(300 * (1 - 90.0 / 540.0) * rolls.random_range(0.9, 1.1));
+        const eng::Real plain = std::floor(300 * (1 - 90.0 / 540.0) * rolls.random_range(0.9, 1.1));
         sys_deter& b = hit([](sys_deter& d) {
             d.d_caster_stat = 0;
             d.d_target_damage = 100;
@@ -441,7 +446,8 @@ TEST_F(Hits, AHitByTheHudActorCountsTheComboShowsTheNumberAndBarAndVibrates) {
         EXPECT_EQ(bar->val, hp(*target));
         EXPECT_EQ(bar->follow_id, target->id());
         EXPECT_EQ(bar->y_offset, target->bbox_bottom() + 16 - target->y);
-        EXPECT_EQ(bar->width, std::max<eng::Real>(target->bbox_right() - target->bbox_left() - 16, 40));
+        EXPECT_EQ(bar->width,
+                  std::max<eng::Real>(target->bbox_right() - target->bbox_left() - 16, 40));
         EXPECT_EQ(bar->time[0], 120);
 
         EXPECT_EQ(g2().shakescreen_x, 5);
@@ -513,8 +519,7 @@ TEST_F(Hits, AHurtingHitWakesTheTargetsAiByItsType) {
         eng::Real stand_after;
         int alerts;
         bool chases;
-    } cases[] = {
-        {0, 1, 0, 0, false}, {1, 0, 2, 1, true}, {2, 2, 2, 0, true}, {3, 1, 1, 0, false}};
+    } cases[] = {{0, 1, 0, 0, false}, {1, 0, 2, 1, true}, {2, 2, 2, 0, true}, {3, 1, 1, 0, false}};
     for (const Case& c : cases) {
         fresh();
         target->e_ai[0][0] = c.ai_type;
