@@ -7,20 +7,17 @@
 #include "game/actors/actor.h"
 #include "game/actors/actor_create.h"
 #include "game/actors/attack_box.h"
-#include "game/assets/sounds.h"
-#include "game/assets/sprites_actors.h"
 #include "game/core/global2.h"
 #include "game/core/sound.h"
 #include "game/core/value_store.h"
 #include "game/data/skill_book.h"
 #include "game/effects/alert.h"
 #include "game/items/database.h"
-#include "game/moves/timeline_registry.h"
-#include "game/stage/camera.h"
 #include "game/stage_ui/hud_combo.h"
 #include "game/stage_ui/hud_hpbar.h"
 #include "game/stage_ui/hud_num_msg.h"
 #include "game/stage_ui/hud_number.h"
+#include "game/startup/game.h"
 
 namespace {
 
@@ -33,18 +30,8 @@ constexpr int kBoxes = 40;
 // put back between iterations, so every tick hits as the first one does.
 void BM_FortyBoxesFiftyActorsOneTick(benchmark::State& state) {
     eng::Runtime run;
+    vm::game_register(run);
     vm::global2_create();
-    vm::sys_entity_define_type();
-    vm::sys_deter_define_type();
-    vm::sys_hud_num_define_type();
-    vm::sys_hud_num_msg_define_type();
-    vm::sys_hud_num_combo_define_type();
-    vm::sys_hud_hpbar_define_type();
-    vm::eff_alert_define_type();
-    vm::sys_camera_define_type();
-    vm::register_actor_sprites(run.assets);
-    vm::register_move_timelines(run.timelines);
-    vm::register_sounds(run);
     vm::re_sound_load_all();
     vm::re_db_skill_init();
     vm::re_pc_skill_init();

@@ -56,10 +56,6 @@ sys_deter::sys_deter() {
     visible = false;
 }
 
-void sys_deter_define_type() {
-    eng::define_type<sys_deter>("sys_deter");
-}
-
 bool sys_deter::has_hit(eng::InstId actor) const {
     return std::find(check_id.begin(), check_id.end(), actor) != check_id.end();
 }

@@ -135,8 +135,6 @@ class sys_deter final : public eng::Instance {
     void expire();
 };
 
-void sys_deter_define_type();
-
 // The hooks a box runs: the hit code (every hit, after the reactions), and
 // the codes of arming, of each tick and of expiry, which no maker sets.
 void re_deter_event_hit_call(sys_deter& box, int code, sys_entity& attacker, sys_entity& target);

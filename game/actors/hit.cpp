@@ -16,12 +16,12 @@
 #include "game/actors/hit_extras.h"
 #include "game/actors/status_proc.h"
 #include "game/core/global2.h"
+#include "game/core/hooks.h"
 #include "game/core/sound.h"
 #include "game/data/motion_table.h"
 #include "game/effects/alert.h"
 #include "game/effects/effect_call.h"
 #include "game/effects/screen_flash.h"
-#include "game/stage/camera.h"
 #include "game/stage_ui/hud_combo.h"
 #include "game/stage_ui/hud_hpbar.h"
 #include "game/stage_ui/hud_num_msg.h"
@@ -117,6 +117,20 @@ T* first_of() {
     return eng::rt().world.first<T>();
 }
 
+// The stage camera, which the HP bars fixed on the screen follow; it belongs
+// to the stage, above the actors, so it is known here by its name only.
+eng::InstId stage_camera() {
+    const eng::TypeId camera = eng::types().find("sys_camera");
+    if (camera == eng::kNoType) return eng::kNoone;
+    const eng::Instance* c = eng::rt().world.nth(camera, 0);
+    return c != nullptr ? c->id() : eng::kNoone;
+}
+
+void camera_zoom(const sys_entity& on, Real hold, Real factor, Real in_ticks, Real back_ticks) {
+    if (auto* zoom = core_hooks().re_camera_zoom)
+        zoom(on.id(), hold, factor, in_ticks, back_ticks, 0, 1);
+}
+
 bool buff_runs(const sys_entity& a, int row) {
     return a.e_buff[static_cast<std::size_t>(row)][0] >= 0;
 }
@@ -156,7 +170,7 @@ void defence_damage(Hit& h, eng::Rng& rng) {
     re_hud_number_msg_create(t.x, t.y - origin - kCriticalPopRise, 0, 0, kCriticalPopShake);
     if (!exists(g2().interface_id)) return;
     h.critical = true;
-    if (is_hud_actor(h.attacker)) re_camera_zoom(h.attacker.id(), 15, 1.05, 15, 20, 0, 1);
+    if (is_hud_actor(h.attacker)) camera_zoom(h.attacker, 15, 1.05, 15, 20);
 }
 
 void base_damage(Hit& h) {
@@ -266,7 +280,7 @@ void hurt(Hit& h) {
     if (frozen(t) || box.d_target_motion <= 0) return;
     const Real hurt_time = box.d_target_stiff + box.d_target_motion * t.e_status_3[kHitRecovery];
     if (t.e_motion_delay <= hurt_time || box.local_over_t_motion != 0) {
-        if (is_hud_actor(t)) re_camera_zoom(t.id(), 15, 1.1, 1, 30, 0, 1);
+        if (is_hud_actor(t)) camera_zoom(t, 15, 1.1, 1, 30);
         t.e_motion_delay = hurt_time;
         t.e_angle_power = 0;
         t.e_mc_jump = 0;
@@ -415,20 +429,21 @@ void hp_bar(Hit& h) {
     const Real hp_max = t.e_status_1[kMaxHp];
     const eng::BBox b = t.bbox();
     const Real port_w = eng::rt().rooms.view().port_w;
-    const sys_camera* camera = first_of<sys_camera>();
-    const eng::InstId fixed = camera != nullptr ? camera->id() : eng::kNoone;
+    const eng::InstId fixed = stage_camera();
     switch (t.is_hudtype) {
         case 0:
             if (h.visible)
-                re_hud_gage(t, 0, 120, hp_now, hp_max, t.x, t.y, 0, b.bottom + 16 - t.y,
-                            std::max<Real>(b.right - b.left - 16, 40), 1, -100, t.id());
+                re_hud_gage(t.id(), t.g_id, 0, 120, hp_now, hp_max, t.x, t.y, 0,
+                            b.bottom + 16 - t.y, std::max<Real>(b.right - b.left - 16, 40), 1, -100,
+                            t.id());
             break;
         case 1:
-            re_hud_gage(t, 1, 300, hp_now, hp_max, t.x, t.y, port_w - 250, 50, 350, 1.5, -110,
-                        fixed);
+            re_hud_gage(t.id(), t.g_id, 1, 300, hp_now, hp_max, t.x, t.y, port_w - 250, 50, 350,
+                        1.5, -110, fixed);
             break;
         case 2:
-            re_hud_gage(t, 1, 300, hp_now, hp_max, t.x, t.y, port_w / 2, 90, 250, 1.5, -110, fixed);
+            re_hud_gage(t.id(), t.g_id, 1, 300, hp_now, hp_max, t.x, t.y, port_w / 2, 90, 250, 1.5,
+                        -110, fixed);
             break;
         default:
             break;

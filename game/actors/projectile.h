@@ -14,6 +14,4 @@ class sys_projectile_parent_obj : public eng::Instance {
     eng::InstId is_hit = 0;
 };
 
-void sys_projectile_parent_obj_define_type();
-
 }  // namespace vm

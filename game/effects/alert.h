@@ -15,6 +15,4 @@ class eff_alert final : public eng::Instance {
     eng::Real offset_y = 0;
 };
 
-void eff_alert_define_type();
-
 }  // namespace vm

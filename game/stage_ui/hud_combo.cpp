@@ -3,14 +3,9 @@
 #include <algorithm>
 
 #include "engine/runtime/runtime.h"
-#include "engine/world/object_type.h"
 #include "game/core/global2.h"
 
 namespace vm {
-
-void sys_hud_num_combo_define_type() {
-    eng::define_type<sys_hud_num_combo>("sys_hud_num_combo");
-}
 
 void re_hud_combo_create(int kind, eng::Real add) {
     if (!eng::has_rt()) return;

@@ -19,8 +19,6 @@ class sys_hud_num_combo final : public eng::Instance {
     int combo_count_check = 0;
 };
 
-void sys_hud_num_combo_define_type();
-
 // Counts `add` hits into the combo counter, making it when there is none;
 // kind 0 shows the airborne ribbon, -1 none. While the run is recorded each
 // call counts a damaging hit, and a counter that was already showing raises

@@ -1,24 +1,18 @@
 #include "game/stage_ui/hud_hpbar.h"
 
 #include "engine/runtime/runtime.h"
-#include "engine/world/object_type.h"
-#include "game/actors/actor.h"
 
 namespace vm {
 
-void sys_hud_hpbar_define_type() {
-    eng::define_type<sys_hud_hpbar>("sys_hud_hpbar");
-}
-
-sys_hud_hpbar* re_hud_gage(sys_entity& actor, int type, eng::Real time, eng::Real value,
-                           eng::Real max, eng::Real x, eng::Real y, eng::Real x_offset,
-                           eng::Real y_offset, eng::Real width, eng::Real height, eng::Real depth,
-                           eng::InstId follow) {
+sys_hud_hpbar* re_hud_gage(eng::InstId actor, eng::InstId& g_id, int type, eng::Real time,
+                           eng::Real value, eng::Real max, eng::Real x, eng::Real y,
+                           eng::Real x_offset, eng::Real y_offset, eng::Real width,
+                           eng::Real height, eng::Real depth, eng::InstId follow) {
     eng::World& w = eng::rt().world;
-    auto* bar = w.get<sys_hud_hpbar>(actor.g_id);
+    auto* bar = w.get<sys_hud_hpbar>(g_id);
     if (bar == nullptr) {
         bar = w.create<sys_hud_hpbar>(x, y);
-        actor.g_id = bar->id();
+        g_id = bar->id();
     }
     bar->type = type;
     bar->val = value;
@@ -29,7 +23,7 @@ sys_hud_hpbar* re_hud_gage(sys_entity& actor, int type, eng::Real time, eng::Rea
     bar->y_offset = y_offset;
     bar->depth = depth;
     bar->follow_id = follow;
-    bar->target_id = actor.id();
+    bar->target_id = actor;
     bar->time[0] = time;
     return bar;
 }

@@ -7,8 +7,6 @@
 
 namespace vm {
 
-class sys_entity;
-
 // An actor's HP bar, overhead or fixed on the screen. So far what its
 // request writes; its fill, fade and drawing come with the rest of the HUD.
 class sys_hud_hpbar final : public eng::Instance {
@@ -28,14 +26,12 @@ class sys_hud_hpbar final : public eng::Instance {
     std::array<eng::Real, 1> time{0};
 };
 
-void sys_hud_hpbar_define_type();
-
-// The actor's HP bar (the one in its g_id, else a new one at x, y, kept
-// there) showing value over max, placed by the offsets from the follow
-// instance, fully visible for `time` HUD ticks.
-sys_hud_hpbar* re_hud_gage(sys_entity& actor, int type, eng::Real time, eng::Real value,
-                           eng::Real max, eng::Real x, eng::Real y, eng::Real x_offset,
-                           eng::Real y_offset, eng::Real width, eng::Real height, eng::Real depth,
-                           eng::InstId follow);
+// The actor's HP bar showing value over max, placed by the offsets from the
+// follow instance, fully visible for `time` HUD ticks: the bar `g_id` names
+// (the actor's own g_id), else a new one at x, y, which `g_id` then names.
+sys_hud_hpbar* re_hud_gage(eng::InstId actor, eng::InstId& g_id, int type, eng::Real time,
+                           eng::Real value, eng::Real max, eng::Real x, eng::Real y,
+                           eng::Real x_offset, eng::Real y_offset, eng::Real width,
+                           eng::Real height, eng::Real depth, eng::InstId follow);
 
 }  // namespace vm

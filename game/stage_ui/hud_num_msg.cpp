@@ -1,14 +1,9 @@
 #include "game/stage_ui/hud_num_msg.h"
 
 #include "engine/runtime/runtime.h"
-#include "engine/world/object_type.h"
 #include "game/core/global2.h"
 
 namespace vm {
-
-void sys_hud_num_msg_define_type() {
-    eng::define_type<sys_hud_num_msg>("sys_hud_num_msg");
-}
 
 namespace {
 

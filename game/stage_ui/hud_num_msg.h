@@ -22,8 +22,6 @@ class sys_hud_num_msg final : public eng::Instance {
     eng::Real text_yscale = 1;
 };
 
-void sys_hud_num_msg_define_type();
-
 // A pop at the room position: type 0 shows frame `content` of the pop
 // image, type 1 the content as text. Null while the HUD is hidden
 // (global2.interface_view 0).

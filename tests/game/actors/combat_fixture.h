@@ -9,7 +9,6 @@
 #include "game/actors/projectile.h"
 #include "game/effects/alert.h"
 #include "game/effects/screen_flash.h"
-#include "game/stage/camera.h"
 #include "game/stage_ui/hud_combo.h"
 #include "game/stage_ui/hud_hpbar.h"
 #include "game/stage_ui/hud_num_msg.h"
@@ -26,13 +25,6 @@ class Combat : public ActorRun {
 
     void SetUp() override {
         ActorRun::SetUp();
-        sys_hud_num_msg_define_type();
-        sys_hud_num_combo_define_type();
-        sys_hud_hpbar_define_type();
-        eff_alert_define_type();
-        sys_camera_define_type();
-        sys_projectile_parent_obj_define_type();
-        sys_screen_flash_define_type();
         eng::game_rng().set_seed(27);
     }
 
