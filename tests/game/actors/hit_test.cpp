@@ -3,13 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/rng.h"
+#include "engine/core/str.h"
 #include "game/core/global2.h"
+#include "game/core/hooks.h"
 #include "game/effects/screen_flash.h"
 #include "tests/game/actors/combat_fixture.h"
+#include "tests/support/game_env.h"
 
 namespace vm {
 namespace {
@@ -186,6 +191,35 @@ TEST_F(Hits, ACriticalHitChangesTheBoxsSparkOnlyWhenSeen) {
         EXPECT_EQ(b.d_type_effect, c.spark_after) << c.visible;
         run.world.destroy_type(eng::type_of<sys_hud_num_msg>());
     }
+}
+
+std::vector<std::string> zooms;
+void record_zoom(std::int64_t actor, double hold, double factor, double in_ticks,
+                 double return_ticks, int held, int on_screen_only) {
+    zooms.push_back(eng::str::cat({std::to_string(actor), " ", eng::str::from_real(hold), " ",
+                                   eng::str::from_real(factor), " ", eng::str::from_real(in_ticks),
+                                   " ", eng::str::from_real(return_ticks), " ",
+                                   std::to_string(held), " ", std::to_string(on_screen_only)}));
+}
+
+TEST_F(Hits, TheCameraZoomsOnTheHudActorsCriticalHitAndOnItsHurt) {
+    zooms.clear();
+    core_hooks().re_camera_zoom = record_zoom;
+    attacker_is_hud_actor();
+    attacker->e_status_3[6] = 1;
+    hit([](sys_deter& d) {
+        d.d_caster_stat = 0;
+        d.d_target_damage = 100;
+    });
+    // The HUD actor hurt by a monster's box.
+    attacker->e_status_3[6] = -1;
+    tick(box(*target, [](sys_deter& d) {
+        d.d_target_max = 1;
+        d.d_target_motion = 10;
+    }));
+    core_hooks() = test::registered_core_hooks();
+    const std::string a = std::to_string(attacker->id());
+    EXPECT_EQ(zooms, (std::vector<std::string>{a + " 15 1.05 15 20 0 1", a + " 15 1.10 1 30 0 1"}));
 }
 
 TEST_F(Hits, ComboProtectionShrinksTheHurtBaseFromTheFifthHurtingHitAndTheBoxKeepsIt) {
