@@ -209,7 +209,7 @@ TEST_F(AttackBox, HitCodesReachTheOwnerAndTheCarrier) {
     sys_entity& owner = actor(300, 0);
     actor(320, 1);
     actor(340, 1);
-    auto* carrier = run.world.create<sys_projectile_parent_obj>(300, 240);
+    auto* carrier = run().world.create<sys_projectile_parent_obj>(300, 240);
 
     tick(box(owner, [&](sys_deter& d) {
         d.d_event_hit = kHitCodeCountOnCarrier;

@@ -35,7 +35,7 @@ class Hits : public test::Combat {
               eng::type_of<sys_hud_num_msg>(), eng::type_of<sys_hud_num_combo>(),
               eng::type_of<sys_hud_hpbar>(), eng::type_of<eff_alert>(),
               eng::type_of<sys_screen_flash>(), eng::type_of<sys_projectile_parent_obj>()})
-            run.world.destroy_type(t);
+            run().world.destroy_type(t);
         global2& g = g2();
         g.player_id = g.interface_id = eng::kNoone;
         g.record = 0;
@@ -65,11 +65,6 @@ class Hits : public test::Combat {
 
     // The attacker as the player's actor that the HUD shows.
     void attacker_is_hud_actor() { g2().player_id = g2().interface_id = attacker->id(); }
-
-    template <class T>
-    int count() const {
-        return run.world.count(eng::type_of<T>());
-    }
 
     sys_entity* attacker = nullptr;
     sys_entity* target = nullptr;
@@ -153,7 +148,7 @@ TEST_F(Hits, AHealRestoresHpUpToTheMaximumAndShowsItsAmount) {
         d.d_hud_number = 2;
     });
     EXPECT_EQ(hp(*target), 10000);
-    const auto* number = run.world.first<sys_hud_num>();
+    const auto* number = run().world.first<sys_hud_num>();
     ASSERT_NE(number, nullptr);
     EXPECT_EQ(number->font, g2().heal_number_fnt);
     EXPECT_GE(std::stoi(number->value), 290);
@@ -189,7 +184,7 @@ TEST_F(Hits, ACriticalHitChangesTheBoxsSparkOnlyWhenSeen) {
         actor(330, 1);
         tick(b);
         EXPECT_EQ(b.d_type_effect, c.spark_after) << c.visible;
-        run.world.destroy_type(eng::type_of<sys_hud_num_msg>());
+        run().world.destroy_type(eng::type_of<sys_hud_num_msg>());
     }
 }
 
@@ -365,7 +360,7 @@ TEST_F(Hits, ThePushPointsAwayFromItsReferenceAndTheLaunchFollowsTheGround) {
         if (c.setup) c.setup(*target);
         eng::InstId carrier = eng::kNoone;
         if (c.carrier_x != 0)
-            carrier = run.world.create<sys_projectile_parent_obj>(c.carrier_x, 240)->id();
+            carrier = run().world.create<sys_projectile_parent_obj>(c.carrier_x, 240)->id();
         sys_deter& b = box(*attacker, [&](sys_deter& d) {
             d.d_target_max = 1;
             d.d_target_damage = 10;
@@ -446,8 +441,8 @@ TEST_F(Hits, AHitByTheHudActorCountsTheComboShowsTheNumberAndBarAndVibrates) {
         g2().record = 1;
         g2().stage_score[2][0] = 0;
         target->is_ground = c.airborne ? 0 : 1;
-        run.os.clear_calls();
-        run.audio.clear_calls();
+        run().os.clear_calls();
+        run().audio.clear_calls();
         hit([&](sys_deter& d) {
             d.d_target_damage = 10;
             d.d_target_stiff = c.target_stiff;
@@ -456,26 +451,26 @@ TEST_F(Hits, AHitByTheHudActorCountsTheComboShowsTheNumberAndBarAndVibrates) {
             d.d_type_sound = 107;
         });
         std::string vibration;
-        for (const std::string& call : run.os.calls())
+        for (const std::string& call : run().os.calls())
             if (call.rfind("vibrate", 0) == 0) vibration = call;
         if (c.vibration == "heavy")
             EXPECT_TRUE(vibration == "vibrate 96" || vibration == "vibrate 0") << vibration;
         else
             EXPECT_EQ(vibration, c.vibration);
 
-        const auto* combo = run.world.first<sys_hud_num_combo>();
+        const auto* combo = run().world.first<sys_hud_num_combo>();
         ASSERT_NE(combo, nullptr);
         EXPECT_EQ(combo->value, 1);
         EXPECT_EQ(combo->msg[0], c.ribbon);
         EXPECT_EQ(g2().stage_score[2][0], 1);
 
-        const auto* number = run.world.first<sys_hud_num>();
+        const auto* number = run().world.first<sys_hud_num>();
         ASSERT_NE(number, nullptr);
         EXPECT_EQ(number->value, "30");
         EXPECT_EQ(number->flow_type, 1);
         EXPECT_EQ(number->y, target->bbox_top());
 
-        const auto* bar = run.world.get<sys_hud_hpbar>(target->g_id);
+        const auto* bar = run().world.get<sys_hud_hpbar>(target->g_id);
         ASSERT_NE(bar, nullptr);
         EXPECT_EQ(bar->val, hp(*target));
         EXPECT_EQ(bar->follow_id, target->id());
@@ -490,8 +485,8 @@ TEST_F(Hits, AHitByTheHudActorCountsTheComboShowsTheNumberAndBarAndVibrates) {
         EXPECT_EQ(target->e_shake, 10);
         EXPECT_FALSE(plays().empty());
         EXPECT_EQ(target->log_attacker, attacker->id());
-        run.world.destroy_type(eng::type_of<sys_hud_num_combo>());
-        run.world.destroy_type(eng::type_of<sys_hud_num>());
+        run().world.destroy_type(eng::type_of<sys_hud_num_combo>());
+        run().world.destroy_type(eng::type_of<sys_hud_num>());
         g2().shakescreen_x = g2().shakescreen_y = 0;
     }
 }
@@ -499,7 +494,7 @@ TEST_F(Hits, AHitByTheHudActorCountsTheComboShowsTheNumberAndBarAndVibrates) {
 TEST_F(Hits, AnOffScreenTargetTakesTheHitWithoutItsSoundShakeNumberOrBar) {
     attacker_is_hud_actor();
     target->visible = false;
-    run.audio.clear_calls();
+    run().audio.clear_calls();
     hit([](sys_deter& d) {
         d.d_target_damage = 10;
         d.d_hud_shake_y = 7;
@@ -515,10 +510,10 @@ TEST_F(Hits, AnOffScreenTargetTakesTheHitWithoutItsSoundShakeNumberOrBar) {
     // A boss bar shows whether or not its actor is on screen.
     target->is_hudtype = 1;
     hit([](sys_deter& d) { d.d_target_damage = 10; });
-    const auto* bar = run.world.get<sys_hud_hpbar>(target->g_id);
+    const auto* bar = run().world.get<sys_hud_hpbar>(target->g_id);
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->type, 1);
-    EXPECT_EQ(bar->x_offset, run.rooms.view().port_w - 250);
+    EXPECT_EQ(bar->x_offset, run().rooms.view().port_w - 250);
     EXPECT_EQ(bar->time[0], 300);
 }
 
@@ -530,7 +525,7 @@ TEST_F(Hits, AHitOnThePlayerEndsTheComboCountsTheHitAndShowsTheDamageTaken) {
     target->x = 2000;
     attacker->t_id = 1;
     re_hud_combo_create(-1, 3);
-    auto* combo = run.world.first<sys_hud_num_combo>();
+    auto* combo = run().world.first<sys_hud_num_combo>();
     const sys_deter& b = hit([](sys_deter& d) {
         d.d_tid_creater = 1;
         d.d_target_damage = 10;
@@ -539,7 +534,7 @@ TEST_F(Hits, AHitOnThePlayerEndsTheComboCountsTheHitAndShowsTheDamageTaken) {
     EXPECT_EQ(count<sys_hud_num_combo>(), 0);
     EXPECT_EQ(g2().stage_score[2][3], 1);
     EXPECT_EQ(b.d_hud_number, 4);
-    const auto* number = run.world.first<sys_hud_num>();
+    const auto* number = run().world.first<sys_hud_num>();
     ASSERT_NE(number, nullptr);
     EXPECT_EQ(number->font, g2().damage_number_fnt);
     EXPECT_EQ(number->flow_type, 0);
@@ -565,7 +560,7 @@ TEST_F(Hits, AHurtingHitWakesTheTargetsAiByItsType) {
         EXPECT_EQ(count<eff_alert>(), c.alerts) << c.ai_type;
         EXPECT_EQ(target->chase_time, c.chases ? 240 : -1) << c.ai_type;
         EXPECT_EQ(target->enemy_near, c.chases ? attacker->id() : eng::kNoone) << c.ai_type;
-        run.world.destroy_type(eng::type_of<eff_alert>());
+        run().world.destroy_type(eng::type_of<eff_alert>());
     }
 }
 
