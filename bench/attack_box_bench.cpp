@@ -11,7 +11,7 @@
 #include "game/core/sound.h"
 #include "game/core/value_store.h"
 #include "game/data/skill_book.h"
-#include "game/effects/alert.h"
+#include "game/effects/effect_objects.h"
 #include "game/items/database.h"
 #include "game/stage_ui/hud_combo.h"
 #include "game/stage_ui/hud_hpbar.h"

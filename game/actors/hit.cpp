@@ -11,16 +11,16 @@
 #include "engine/world/object_type.h"
 #include "game/actors/actor.h"
 #include "game/actors/actor_heal.h"
+#include "game/actors/actor_hooks.h"
 #include "game/actors/actor_motion.h"
 #include "game/actors/attack_box.h"
 #include "game/actors/hit_extras.h"
 #include "game/actors/status_proc.h"
 #include "game/core/global2.h"
-#include "game/core/hooks.h"
 #include "game/core/sound.h"
 #include "game/data/motion_table.h"
-#include "game/effects/alert.h"
 #include "game/effects/effect_call.h"
+#include "game/effects/effect_objects.h"
 #include "game/effects/screen_flash.h"
 #include "game/stage_ui/hud_combo.h"
 #include "game/stage_ui/hud_hpbar.h"
@@ -127,7 +127,7 @@ eng::InstId stage_camera() {
 }
 
 void camera_zoom(const sys_entity& on, Real hold, Real factor, Real in_ticks, Real back_ticks) {
-    if (auto* zoom = core_hooks().re_camera_zoom)
+    if (auto* zoom = actor_hooks().re_camera_zoom)
         zoom(on.id(), hold, factor, in_ticks, back_ticks, 0, 1);
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <string_view>
 
 namespace vm {
@@ -20,12 +19,6 @@ struct CoreHooks final {
     void (*re_pc_get_weapon_spr)(std::string_view code) = nullptr;
     // Run when a killcam or slowcam ends, after the game speed is back (effects).
     void (*re_effect_resume)() = nullptr;
-    // A hit asks the stage camera to zoom on an actor by the factor, in over
-    // in_ticks, held for hold, back over return_ticks; a held zoom is not cut
-    // short by an unheld one, and with on_screen_only 1 an actor off screen is
-    // not zoomed on (stage).
-    void (*re_camera_zoom)(std::int64_t actor, double hold, double factor, double in_ticks,
-                           double return_ticks, int held, int on_screen_only) = nullptr;
     // The particle systems the frame clock steps by hand in game ticks: one
     // update step of a system, and its automatic per-frame update on or off.
     // They drive the engine's systems; tests swap them to watch the order.

@@ -14,7 +14,7 @@
 #include "game/actors/projectile.h"
 #include "game/core/global2.h"
 #include "game/core/rooms.h"
-#include "game/effects/alert.h"
+#include "game/effects/effect_objects.h"
 #include "game/effects/screen_flash.h"
 #include "game/stage_ui/hud_combo.h"
 #include "game/stage_ui/hud_hpbar.h"

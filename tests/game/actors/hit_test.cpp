@@ -3,18 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/core/rng.h"
 #include "engine/core/str.h"
+#include "game/actors/actor_hooks.h"
 #include "game/core/global2.h"
-#include "game/core/hooks.h"
 #include "game/effects/screen_flash.h"
 #include "tests/game/actors/combat_fixture.h"
-#include "tests/support/game_env.h"
 
 namespace vm {
 namespace {
@@ -189,8 +187,8 @@ TEST_F(Hits, ACriticalHitChangesTheBoxsSparkOnlyWhenSeen) {
 }
 
 std::vector<std::string> zooms;
-void record_zoom(std::int64_t actor, double hold, double factor, double in_ticks,
-                 double return_ticks, int held, int on_screen_only) {
+void record_zoom(eng::InstId actor, eng::Real hold, eng::Real factor, eng::Real in_ticks,
+                 eng::Real return_ticks, int held, int on_screen_only) {
     zooms.push_back(eng::str::cat({std::to_string(actor), " ", eng::str::from_real(hold), " ",
                                    eng::str::from_real(factor), " ", eng::str::from_real(in_ticks),
                                    " ", eng::str::from_real(return_ticks), " ",
@@ -199,7 +197,8 @@ void record_zoom(std::int64_t actor, double hold, double factor, double in_ticks
 
 TEST_F(Hits, TheCameraZoomsOnTheHudActorsCriticalHitAndOnItsHurt) {
     zooms.clear();
-    core_hooks().re_camera_zoom = record_zoom;
+    const ActorHooks installed = actor_hooks();
+    actor_hooks().re_camera_zoom = record_zoom;
     attacker_is_hud_actor();
     attacker->e_status_3[6] = 1;
     hit([](sys_deter& d) {
@@ -212,7 +211,7 @@ TEST_F(Hits, TheCameraZoomsOnTheHudActorsCriticalHitAndOnItsHurt) {
         d.d_target_max = 1;
         d.d_target_motion = 10;
     }));
-    core_hooks() = test::registered_core_hooks();
+    actor_hooks() = installed;
     const std::string a = std::to_string(attacker->id());
     EXPECT_EQ(zooms, (std::vector<std::string>{a + " 15 1.05 15 20 0 1", a + " 15 1.10 1 30 0 1"}));
 }
