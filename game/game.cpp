@@ -1,5 +1,6 @@
 #include "game/game.h"
 
+#include "engine/runtime/options.h"
 #include "engine/runtime/runtime.h"
 #include "game/assets/sounds.h"
 #include "game/assets/sprites_actors.h"
@@ -9,6 +10,7 @@
 #include "game/core/init_game.h"
 #include "game/core/rooms.h"
 #include "game/core/session.h"
+#include "game/core/version.h"
 #include "game/items/database.h"
 #include "game/moves/timeline_registry.h"
 #include "game/stage_ui/hud_number.h"
@@ -38,6 +40,14 @@ void game_register(eng::Runtime& run) {
     start.instances.push_back({eng::type_of<init_game>(), 0, 0, {}});
     run.rooms.define(std::move(start));
     register_rooms(run);
+}
+
+eng::GameInfo game_info() {
+    eng::GameInfo info;
+    info.version = game_version();
+    info.languages = os_language_codes();
+    info.exit_codes = {{kExitUnsupportedOs, "the game does not run on the OS given by --os"}};
+    return info;
 }
 
 }  // namespace vm

@@ -163,6 +163,40 @@ std::string lower_ascii(std::string_view s) {
     return out;
 }
 
+std::string escaped(std::string_view s) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(s.size());
+    auto hex = [&](std::size_t from, std::size_t n) {
+        for (std::size_t k = from; k < from + n; ++k) {
+            const auto b = static_cast<unsigned char>(s[k]);
+            out += "\\x";
+            out += kHex[b >> 4];
+            out += kHex[b & 15];
+        }
+    };
+    for (std::size_t i = 0; i < s.size();) {
+        const Decoded d = decode_at(s, i);
+        const bool malformed = d.code == kReplacement && d.bytes == 1;
+        const bool control = d.code < 0x20 || (d.code >= 0x7F && d.code <= 0x9F);
+        if (d.code == '\\') {
+            out += "\\\\";
+        } else if (d.code == '\n') {
+            out += "\\n";
+        } else if (d.code == '\t') {
+            out += "\\t";
+        } else if (d.code == '\r') {
+            out += "\\r";
+        } else if (malformed || control) {
+            hex(i, d.bytes);
+        } else {
+            out.append(s.substr(i, d.bytes));
+        }
+        i += d.bytes;
+    }
+    return out;
+}
+
 std::vector<std::string> split_lines(std::string_view s) {
     std::vector<std::string> out;
     std::size_t start = 0;

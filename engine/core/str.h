@@ -39,6 +39,12 @@ std::string replace_all(std::string_view s, std::string_view from, std::string_v
 std::string replace_first(std::string_view s, std::string_view from, std::string_view to);
 // A-Z to a-z; every other byte unchanged (language codes, "true"/"TRUE").
 std::string lower_ascii(std::string_view s);
+// The text as it can be shown on a terminal or in a log file: control
+// characters (C0, DEL, C1) and malformed bytes become escapes ("\n", "\t",
+// "\r", else "\xNN" per byte) and a backslash doubles, so bytes read from a
+// damaged file can neither break a line nor steer the terminal. Well-formed
+// printable UTF-8 (Hangul, accents) is kept.
+std::string escaped(std::string_view s);
 // "#" is the game's one line break: "a#b" -> {"a", "b"}, "" -> {""}, "a#" -> {"a", ""}.
 std::vector<std::string> split_lines(std::string_view s);
 

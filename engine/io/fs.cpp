@@ -3,15 +3,120 @@
 #include "engine/core/str.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
+#include <random>
 #include <system_error>
 
 namespace eng {
 namespace fsys = std::filesystem;
+
+namespace {
+
+constexpr std::string_view kTempMark = ".tmp";
+constexpr std::size_t kSuffixDigits = 16;
+// A collision with a name left in the folder only costs another draw; this
+// many in a row means something makes every name fail.
+constexpr int kTempAttempts = 16;
+constexpr int kKeptMax = 999;
+
+std::string errno_text(int err) {
+    return std::strerror(err);
+}
+
+std::string hex_suffix(std::uint64_t v) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string s(kSuffixDigits, '0');
+    for (std::size_t i = kSuffixDigits; i-- > 0; v >>= 4) s[i] = kHex[v & 15];
+    return s;
+}
+
+bool hex_digits(std::string_view s) {
+    return s.size() == kSuffixDigits &&
+           s.find_first_not_of("0123456789abcdef") == std::string_view::npos;
+}
+
+// ".<name>.tmp" or ".<name>.tmp-<16 hex>" with <name> a valid name.
+bool temporary_name(std::string_view file) {
+    if (file.size() < 2 || file[0] != '.') return false;
+    file.remove_prefix(1);
+    if (const auto dash = file.rfind('-');
+        dash != std::string_view::npos && hex_digits(file.substr(dash + 1)))
+        file = file.substr(0, dash);
+    if (!file.ends_with(kTempMark)) return false;
+    file.remove_suffix(kTempMark.size());
+    return Fs::valid_name(file);
+}
+
+// What is at the path without following a link; nullopt when nothing is.
+std::optional<struct stat> lstat_of(const fsys::path& p, int* err = nullptr) {
+    struct stat st {};
+    if (::lstat(p.c_str(), &st) != 0) {
+        if (err != nullptr) *err = errno;
+        return std::nullopt;
+    }
+    return st;
+}
+
+// Writes all of it; false with errno set.
+bool write_all(int fd, const std::uint8_t* data, std::size_t size) {
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t n = ::write(fd, data + done, size - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+struct Fd final {
+    int fd = -1;
+    explicit Fd(int f) : fd(f) {}
+    ~Fd() {
+        if (fd >= 0) ::close(fd);
+    }
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+};
+
+// Byte for byte, read in blocks: two files of one length may be large.
+bool same_bytes(const fsys::path& a, const fsys::path& b) {
+    const Fd fa(::open(a.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+    const Fd fb(::open(b.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+    if (fa.fd < 0 || fb.fd < 0) return false;
+    std::array<char, 65536> ba{}, bb{};
+    while (true) {
+        const ssize_t na = ::read(fa.fd, ba.data(), ba.size());
+        if (na < 0) return false;
+        std::size_t got = 0;
+        while (got < static_cast<std::size_t>(na)) {
+            const ssize_t nb = ::read(fb.fd, bb.data() + got, static_cast<std::size_t>(na) - got);
+            if (nb <= 0) return false;
+            got += static_cast<std::size_t>(nb);
+        }
+        if (std::memcmp(ba.data(), bb.data(), got) != 0) return false;
+        if (na == 0) {
+            char extra = 0;
+            return ::read(fb.fd, &extra, 1) == 0;
+        }
+    }
+}
+
+}  // namespace
+
+Fs::Fs(fsys::path data_dir, fsys::path asset_dir)
+    : data_dir_(std::move(data_dir)), asset_dir_(std::move(asset_dir)) {
+    suffix_ = [gen = std::mt19937_64((static_cast<std::uint64_t>(std::random_device{}()) << 32) ^
+                                     std::random_device{}())]() mutable { return gen(); };
+}
 
 bool Fs::valid_name(std::string_view name) {
     if (name.empty() || name == "." || name.find("..") != std::string_view::npos) return false;
@@ -49,32 +154,78 @@ bool Fs::remove(std::string_view name) {
     return true;
 }
 
-std::optional<std::string> Fs::read_all(std::string_view name, Folder folder) {
+std::optional<std::string> Fs::read_all(std::string_view name, Folder folder,
+                                        std::size_t max_bytes) {
     const auto path = resolve(name, folder);
     if (!path) return std::nullopt;
-    std::error_code ec;
-    if (!fsys::is_regular_file(*path, ec)) {
-        fail(str::cat({"no file \"", name, "\""}));
+    // Not blocking: a pipe at the name must not hang the start.
+    const Fd in(::open(path->c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (in.fd < 0) {
+        const int err = errno;
+        fail(err == ENOENT ? str::cat({"no file \"", name, "\""})
+                           : str::cat({"cannot read \"", name, "\": ", errno_text(err)}));
         return std::nullopt;
     }
-    std::ifstream in(*path, std::ios::binary | std::ios::ate);
-    std::string data;
-    if (in) {
-        data.resize(static_cast<std::size_t>(in.tellg()));
-        in.seekg(0);
-        in.read(data.data(), static_cast<std::streamsize>(data.size()));
-    }
-    if (!in) {
-        fail(str::cat({"cannot read \"", name, "\""}));
+    struct stat st {};
+    if (::fstat(in.fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        fail(str::cat(
+            {"cannot read \"", name, "\": ", path->string(), " is a folder or other non-file"}));
         return std::nullopt;
     }
+    const std::string too_large =
+        str::cat({"cannot read \"", name, "\": larger than ", std::to_string(max_bytes), " bytes"});
+    if (static_cast<std::uintmax_t>(st.st_size) > max_bytes) {
+        fail(too_large);
+        return std::nullopt;
+    }
+    // The size may change under us: read to the end, but never past the limit.
+    std::string data(static_cast<std::size_t>(st.st_size), '\0');
+    std::size_t done = 0;
+    while (true) {
+        if (done == data.size()) {
+            if (data.size() > max_bytes) {
+                fail(too_large);
+                return std::nullopt;
+            }
+            data.resize(std::min(max_bytes + 1, data.size() + 4096));
+        }
+        const ssize_t n = ::read(in.fd, data.data() + done, data.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            fail(str::cat({"cannot read \"", name, "\": ", errno_text(errno)}));
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        done += static_cast<std::size_t>(n);
+    }
+    data.resize(done);
     return data;
 }
 
-std::optional<Buffer> Fs::load(std::string_view name, Folder folder) {
-    auto data = read_all(name, folder);
+std::optional<Buffer> Fs::load(std::string_view name, Folder folder, std::size_t max_bytes) {
+    auto data = read_all(name, folder, max_bytes);
     if (!data) return std::nullopt;
     return Buffer(std::vector<std::uint8_t>(data->begin(), data->end()));
+}
+
+bool Fs::write_through(int fd, const Buffer& buf, const fsys::path& tmp, const std::string& what) {
+    auto abandon = [&](int err) {
+        ::close(fd);
+        ::unlink(tmp.c_str());
+        return fail(what + errno_text(err));
+    };
+    const auto bytes = buf.bytes();
+    std::size_t size = bytes.size();
+    if (disk_limit_ && *disk_limit_ < size) size = *disk_limit_;
+    if (!write_all(fd, bytes.data(), size)) return abandon(errno);
+    if (size < bytes.size()) return abandon(ENOSPC);
+    if (::fsync(fd) != 0) return abandon(errno);
+    if (::close(fd) != 0) {
+        const int err = errno;
+        ::unlink(tmp.c_str());
+        return fail(what + errno_text(err));
+    }
+    return true;
 }
 
 bool Fs::save(std::string_view name, const Buffer& buf) {
@@ -83,54 +234,113 @@ bool Fs::save(std::string_view name, const Buffer& buf) {
     const std::string what = str::cat({"cannot save \"", name, "\": "});
     std::error_code ec;
     fsys::create_directories(data_dir_, ec);
-    const fsys::path tmp = data_dir_ / str::cat({".", name, ".tmp"});
+    // A link at the name is fine (the rename replaces the link, not what it
+    // points to); a folder, pipe or device would refuse every save for ever.
+    if (const auto st = lstat_of(*path); st && !S_ISREG(st->st_mode) && !S_ISLNK(st->st_mode))
+        return fail(what + path->string() +
+                    " is a folder or other non-file, not a save; move it away");
 
-    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return fail(what + std::strerror(errno));
-    auto abandon = [&](int err) {
-        ::close(fd);
-        fsys::remove(tmp, ec);
-        return fail(what + std::strerror(err));
-    };
-    const auto bytes = buf.bytes();
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        std::size_t chunk = bytes.size() - done;
-        if (disk_limit_) {
-            if (done >= *disk_limit_) return abandon(ENOSPC);
-            chunk = std::min(chunk, *disk_limit_ - done);
-        }
-        const ssize_t n = ::write(fd, bytes.data() + done, chunk);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return abandon(errno);
-        }
-        done += static_cast<std::size_t>(n);
+    fsys::path tmp;
+    int fd = -1;
+    for (int attempt = 0; attempt < kTempAttempts && fd < 0; ++attempt) {
+        tmp = data_dir_ / str::cat({".", name, kTempMark, "-", hex_suffix(suffix_())});
+        fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd < 0 && errno != EEXIST) return fail(what + errno_text(errno));
     }
-    if (::fsync(fd) != 0) return abandon(errno);
-    if (::close(fd) != 0) {
-        const int err = errno;
-        fsys::remove(tmp, ec);
-        return fail(what + std::strerror(err));
-    }
+    if (fd < 0) return fail(what + "every temporary name tried was taken");
+    if (!write_through(fd, buf, tmp, what)) return false;
     if (::rename(tmp.c_str(), path->c_str()) != 0) {
         const int err = errno;
-        fsys::remove(tmp, ec);
-        return fail(what + std::strerror(err));
+        ::unlink(tmp.c_str());
+        return fail(what + errno_text(err));
     }
     // The rename itself must reach the disk too, or a crash could bring back
-    // the old directory entry.
-    const int dir = ::open(data_dir_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
+    // the old directory entry. A file system that cannot flush a folder
+    // (EINVAL) has nothing more to flush.
+    const std::string unsynced =
+        what + "the file is written, but the folder could not be flushed: ";
+    const Fd dir(::open(data_dir_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.fd < 0) return fail(unsynced + errno_text(errno));
+    int err = ::fsync(dir.fd) == 0 ? 0 : errno;
+    if (folder_sync_error_) err = *folder_sync_error_;
+    if (err != 0 && err != EINVAL) return fail(unsynced + errno_text(err));
     return true;
+}
+
+int Fs::remove_stale_temporaries() {
+    error_.clear();
+    std::error_code ec;
+    int removed = 0;
+    for (fsys::directory_iterator it(data_dir_, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string file = it->path().filename().string();
+        if (!temporary_name(file)) continue;
+        const auto st = lstat_of(it->path());
+        if (!st || !(S_ISREG(st->st_mode) || S_ISLNK(st->st_mode))) continue;
+        if (::unlink(it->path().c_str()) == 0)
+            ++removed;
+        else
+            fail(str::cat({"cannot remove the stale temporary ", file, ": ", errno_text(errno)}));
+    }
+    return removed;
+}
+
+std::optional<Fs::Kept> Fs::keep_aside(std::string_view name, std::string_view why) {
+    const auto path = resolve(name, Folder::Data);
+    if (!path) return std::nullopt;
+    const std::string what = str::cat({"cannot keep \"", name, "\" aside: "});
+    int err = 0;
+    const auto src = lstat_of(*path, &err);
+    if (!src) {
+        fail(what + errno_text(err));
+        return std::nullopt;
+    }
+    for (int n = 1; n <= kKeptMax; ++n) {
+        Kept kept{str::cat({name, ".", why, "-", std::to_string(n)}), true};
+        const fsys::path dst = data_dir_ / kept.name;
+        if (const auto st = lstat_of(dst)) {
+            const bool same_file = st->st_dev == src->st_dev && st->st_ino == src->st_ino;
+            if (same_file ||
+                (S_ISREG(st->st_mode) && st->st_size == src->st_size && same_bytes(*path, dst))) {
+                kept.fresh = false;
+                return kept;
+            }
+            continue;
+        }
+        if (::link(path->c_str(), dst.c_str()) == 0) return kept;
+        if (errno == EEXIST) continue;
+        // No hard links here (some card file systems): a copy of its own.
+        const Fd from(::open(path->c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+        const Fd to(
+            ::open(dst.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+        if (from.fd < 0 || to.fd < 0) {
+            fail(what + errno_text(errno));
+            return std::nullopt;
+        }
+        std::array<std::uint8_t, 65536> block{};
+        while (true) {
+            const ssize_t got = ::read(from.fd, block.data(), block.size());
+            if (got < 0 && errno == EINTR) continue;
+            if (got == 0) break;
+            if (got < 0 || !write_all(to.fd, block.data(), static_cast<std::size_t>(got))) {
+                fail(what + errno_text(errno));
+                ::unlink(dst.c_str());
+                return std::nullopt;
+            }
+        }
+        if (::fsync(to.fd) != 0) {
+            fail(what + errno_text(errno));
+            ::unlink(dst.c_str());
+            return std::nullopt;
+        }
+        return kept;
+    }
+    fail(what + "every name up to " + std::to_string(kKeptMax) + " is taken");
+    return std::nullopt;
 }
 
 std::optional<std::vector<std::string>> Fs::read_lines(std::string_view name, bool keep_breaks,
                                                        Folder folder) {
-    const auto data = read_all(name, folder);
+    const auto data = read_all(name, folder, kReadLimit);
     if (!data) return std::nullopt;
     std::vector<std::string> lines;
     std::size_t start = 0;
@@ -146,6 +356,31 @@ std::optional<std::vector<std::string>> Fs::read_lines(std::string_view name, bo
         start = end;
     }
     return lines;
+}
+
+FolderLock::FolderLock(const fsys::path& dir) {
+    const fsys::path file = dir / kFileName;
+    fd_ = ::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd_ < 0) {
+        error_ = str::cat({"cannot lock ", dir.string(), ": ", errno_text(errno)});
+        return;
+    }
+    if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) {
+        state_ = State::Held;
+        return;
+    }
+    const int err = errno;
+    state_ = err == EWOULDBLOCK ? State::Busy : State::Failed;
+    error_ =
+        err == EWOULDBLOCK
+            ? str::cat({"another copy of the game is running on the data folder ", dir.string()})
+            : str::cat({"cannot lock ", dir.string(), ": ", errno_text(err)});
+    ::close(fd_);
+    fd_ = -1;
+}
+
+FolderLock::~FolderLock() {
+    if (fd_ >= 0) ::close(fd_);
 }
 
 }  // namespace eng

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,8 +26,11 @@ class Fs final {
   public:
     enum class Folder { Data, Assets };
 
-    Fs(std::filesystem::path data_dir, std::filesystem::path asset_dir)
-        : data_dir_(std::move(data_dir)), asset_dir_(std::move(asset_dir)) {}
+    // What any read takes at most, so that a huge file is refused instead of
+    // exhausting the memory.
+    static constexpr std::size_t kReadLimit = std::size_t{64} << 20;
+
+    Fs(std::filesystem::path data_dir, std::filesystem::path asset_dir);
 
     void set_data_dir(std::filesystem::path dir) { data_dir_ = std::move(dir); }
     void set_asset_dir(std::filesystem::path dir) { asset_dir_ = std::move(dir); }
@@ -38,13 +43,38 @@ class Fs final {
     // Removing a file that is not there succeeds: the wanted state holds.
     bool remove(std::string_view name);
 
-    // The whole file in a buffer of the file's own length.
-    std::optional<Buffer> load(std::string_view name, Folder folder = Folder::Data);
+    // The whole file in a buffer of the file's own length. A file longer than
+    // max_bytes is refused unread ("too large"), as is a folder or any other
+    // non-file at the name.
+    std::optional<Buffer> load(std::string_view name, Folder folder = Folder::Data,
+                               std::size_t max_bytes = kReadLimit);
     // Writes the whole buffer so that the old file survives any failure: the
     // bytes go to a temporary file in the same folder, are flushed to the
-    // disk, and only then is the temporary renamed over the old file. On a
-    // failure the temporary is removed and the old file is left byte for byte.
+    // disk, and only then is the temporary renamed over the old file, and the
+    // folder flushed. The temporary is a fresh name (".<name>.tmp-<16 hex
+    // digits>") created exclusively and never through a link, so nothing left
+    // at a temporary name is written through. On a failure the temporary is
+    // removed and the old file is left byte for byte. A folder or other
+    // non-file at the name is refused with a message that says so.
     bool save(std::string_view name, const Buffer& buf);
+
+    // Removes the temporary files that interrupted saves left in the data
+    // folder: files and links named as save() names them (and ".<name>.tmp",
+    // the older fixed form); anything else is left. Only safe while no other
+    // program saves into the folder (see FolderLock). Answers how many went.
+    int remove_stale_temporaries();
+
+    // Keeps the file as it is under a name of its own, "<name>.<why>-<n>"
+    // with n the first free number from 1, so that a later save of <name>
+    // cannot destroy it. A hard link when the file system allows one (the
+    // save's rename then only moves <name> away from it), else a copy. When an
+    // earlier one already holds this very file (or the same bytes), that one
+    // is answered and nothing is made.
+    struct Kept {
+        std::string name;
+        bool fresh = false;  // made by this call
+    };
+    std::optional<Kept> keep_aside(std::string_view name, std::string_view why);
 
     // The file's lines, split after each "\n". With keep_breaks each line
     // keeps its own break ("\n" or "\r\n"); the last line has none when the
@@ -57,16 +87,52 @@ class Fs final {
     // Tests: make every save fail once this many bytes are written, as a
     // full disk would; nullopt lifts it.
     void simulate_disk_full_after(std::optional<std::size_t> bytes) { disk_limit_ = bytes; }
+    // Tests: the folder's flush after the rename fails with this errno.
+    void simulate_folder_sync_error(std::optional<int> err) { folder_sync_error_ = err; }
+    // Tests: where the temporaries' random suffixes come from.
+    void set_temp_suffix_source(std::function<std::uint64_t()> source) {
+        suffix_ = std::move(source);
+    }
 
   private:
     std::optional<std::filesystem::path> resolve(std::string_view name, Folder folder);
     bool fail(std::string message);
-    std::optional<std::string> read_all(std::string_view name, Folder folder);
+    std::optional<std::string> read_all(std::string_view name, Folder folder,
+                                        std::size_t max_bytes);
+    bool write_through(int fd, const Buffer& buf, const std::filesystem::path& tmp,
+                       const std::string& what);
 
     std::filesystem::path data_dir_;
     std::filesystem::path asset_dir_;
     std::string error_;
     std::optional<std::size_t> disk_limit_;
+    std::optional<int> folder_sync_error_;
+    std::function<std::uint64_t()> suffix_;
+};
+
+// One program per data folder: an exclusive lock on "<dir>/.lock", held while
+// this object lives and given up by the system if the program dies. A second
+// program on the same folder finds it busy, so two programs never write one
+// save at the same time.
+class FolderLock final {
+  public:
+    enum class State { Held, Busy, Failed };
+
+    explicit FolderLock(const std::filesystem::path& dir);
+    ~FolderLock();
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+    State state() const { return state_; }
+    // Why it is not held (Busy or Failed).
+    const std::string& error() const { return error_; }
+
+    static constexpr const char* kFileName = ".lock";
+
+  private:
+    int fd_ = -1;
+    State state_ = State::Failed;
+    std::string error_;
 };
 
 }  // namespace eng

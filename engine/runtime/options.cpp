@@ -1,6 +1,9 @@
 #include "engine/runtime/options.h"
 
+#include <algorithm>
 #include <cstdlib>
+
+#include "engine/core/str.h"
 
 namespace eng {
 namespace {
@@ -11,11 +14,13 @@ bool printable(std::string_view s) {
     return true;
 }
 
+// A locale name or a language code: letters, digits and the separators of
+// "ll_RR", "ll-Ssss-RR", ".encoding" and "@modifier".
 bool language_code(std::string_view s) {
-    if (s.empty() || s.size() > 16) return false;
+    if (s.empty() || s.size() > 32) return false;
     for (char c : s) {
         const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
-                        (c >= '0' && c <= '9') || c == '_' || c == '-';
+                        (c >= '0' && c <= '9') || c == '_' || c == '-' || c == '.' || c == '@';
         if (!ok) return false;
     }
     return true;
@@ -39,6 +44,15 @@ OsType os_from_name(std::string_view name) {
     return OsType::Linux;
 }
 
+std::string joined(std::span<const std::string> codes) {
+    std::string out;
+    for (const auto& c : codes) out += (out.empty() ? "" : ", ") + c;
+    return out;
+}
+
+// Regions whose Chinese is written in traditional characters.
+constexpr std::string_view kTraditionalRegions[] = {"tw", "hk", "mo"};
+
 }  // namespace
 
 Environment system_environment() {
@@ -50,62 +64,104 @@ Environment system_environment() {
 }
 
 std::string default_data_dir(const Environment& env) {
-    if (auto xdg = env.get("XDG_DATA_HOME"); xdg && !xdg->empty()) return *xdg + "/vesmire";
+    if (auto xdg = env.get("XDG_DATA_HOME"); xdg && xdg->starts_with('/')) return *xdg + "/vesmire";
     if (auto home = env.get("HOME"); home && !home->empty()) return *home + "/.local/share/vesmire";
     return "./vesmire-data";
 }
 
-std::string default_language(const Environment& env) {
+std::optional<std::string> language_for(std::string_view code, std::span<const std::string> known) {
+    if (!language_code(code)) return std::nullopt;
+    std::string norm = str::lower_ascii(code.substr(0, code.find_first_of(".@")));
+    std::replace(norm.begin(), norm.end(), '-', '_');
+    if (norm == "c" || norm == "posix") return "en";
+    if (norm.empty()) return std::nullopt;
+    auto knows = [&](std::string_view c) { return std::ranges::find(known, c) != known.end(); };
+    if (known.empty() || knows(norm)) return norm;
+
+    const std::string lang = norm.substr(0, norm.find('_'));
+    std::string script, region;
+    for (std::size_t at = norm.find('_'); at != std::string::npos;) {
+        const std::size_t next = norm.find('_', at + 1);
+        const std::string part =
+            norm.substr(at + 1, next == std::string::npos ? next : next - at - 1);
+        (part.size() == 4 ? script : region) = part;
+        at = next;
+    }
+    if (lang == "zh") {
+        const bool traditional =
+            script == "hant" || (script.empty() && std::ranges::find(kTraditionalRegions, region) !=
+                                                       std::end(kTraditionalRegions));
+        const char* chinese = traditional ? "zh_tw" : "zh";
+        if (knows(chinese)) return chinese;
+    }
+    if (knows(lang)) return lang;
+    return std::nullopt;
+}
+
+std::string default_language(const Environment& env, std::span<const std::string> known) {
     for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         auto v = env.get(var);
         if (!v || v->empty()) continue;
-        std::string code = v->substr(0, v->find_first_of(".@"));
-        if (code == "C" || code == "POSIX" || !language_code(code)) return "en";
-        return code;
+        return language_for(*v, known).value_or("en");
     }
     return "en";
 }
 
-ParsedOptions parse_platform_options(const std::vector<std::string>& args, const Environment& env) {
+ParsedOptions parse_platform_options(const std::vector<std::string>& args, const Environment& env,
+                                     const GameInfo& game) {
     PlatformOptions o;
     o.data_dir = default_data_dir(env);
-    o.language = default_language(env);
-    auto fail = [](std::string message) { return ParsedOptions{std::nullopt, std::move(message)}; };
+    o.language = default_language(env, game.languages);
+    ParsedOptions result;
+    auto fail = [](std::string message) {
+        return ParsedOptions{std::nullopt, std::move(message), {}};
+    };
+    const std::string codes =
+        game.languages.empty() ? std::string() : " (" + joined(game.languages) + ")";
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        if (a == "--headless") {
-            o.headless = true;
-            continue;
-        }
-        if (a == "--log") {
-            o.log = true;
+        struct Flag {
+            const char* name;
+            bool PlatformOptions::*field;
+        };
+        static constexpr Flag kFlags[] = {{"--headless", &PlatformOptions::headless},
+                                          {"--log", &PlatformOptions::log},
+                                          {"--help", &PlatformOptions::help},
+                                          {"--version", &PlatformOptions::version}};
+        const auto flag = std::ranges::find_if(kFlags, [&](const Flag& f) { return a == f.name; });
+        if (flag != std::end(kFlags)) {
+            o.*flag->field = true;
             continue;
         }
         const bool takes_value = a == "--frames" || a == "--data-dir" || a == "--os" ||
                                  a == "--lang" || a == "--config" || a == "--input" ||
                                  a == "--screenshot";
-        if (!takes_value)
-            return fail("unknown option: " + (printable(a) ? a : std::string("(unprintable)")));
+        if (!takes_value) return fail("unknown option: " + str::escaped(a) + " (see --help)");
         if (i + 1 >= args.size()) return fail(a + " needs a value");
         const std::string& v = args[++i];
         if (a == "--frames") {
             auto n = whole_number(v);
             if (!n)
-                return fail("--frames needs a whole number of 0 or more, not: " +
-                            (printable(v) ? v : "?"));
+                return fail("--frames needs a whole number of 0 or more, not: " + str::escaped(v));
             o.frames = *n;
         } else if (a == "--data-dir") {
             if (v.empty() || !printable(v)) return fail("--data-dir needs a folder name");
             o.data_dir = v;
-            o.data_dir_given = true;
         } else if (a == "--os") {
             if (v.empty() || !printable(v)) return fail("--os needs a name");
             o.os_name = v;
             o.os = os_from_name(v);
         } else if (a == "--lang") {
             if (!language_code(v))
-                return fail("--lang needs a language code such as en, ko or zh_TW");
-            o.language = v;
+                return fail("--lang needs a language code such as en, ko_KR or zh_TW" + codes);
+            if (auto code = language_for(v, game.languages)) {
+                o.language = *code;
+            } else {
+                o.language = "en";
+                result.warnings.push_back("--lang " + v +
+                                          ": the game has no such language; it knows " +
+                                          joined(game.languages) + "; going on in English");
+            }
         } else if (a == "--config") {
             if (!printable(v)) return fail("--config needs a printable name");
             o.config_name = v;
@@ -117,7 +173,51 @@ ParsedOptions parse_platform_options(const std::vector<std::string>& args, const
             o.input_file = v;
         }
     }
-    return {o, {}};
+    result.options = o;
+    return result;
+}
+
+std::string help_text(const GameInfo& game) {
+    std::string text =
+        "Usage: vesmire [OPTION]...\n"
+        "Runs the game in a window (SDL2 and OpenGL; F11 toggles full screen).\n"
+        "\n"
+        "Options:\n"
+        "  --headless         no window and no sound (a build without a window backend\n"
+        "                     always runs so, " +
+        std::to_string(kFramesWithoutWindow) +
+        " frames unless --frames is given)\n"
+        "  --frames N         stop after N frames (N >= 0)\n"
+        "  --data-dir DIR     the folder of the save and the other files the game writes\n"
+        "                     (default: $XDG_DATA_HOME/vesmire, else ~/.local/share/vesmire);\n"
+        "                     one running copy per folder\n"
+        "  --os NAME          the OS the game is told it runs on: android (default), ios,\n"
+        "                     windows, macos or linux; the game runs only on android and ios\n"
+        "  --lang CODE        the language at the first start (default: from the locale);\n"
+        "                     a locale name such as ko_KR or pt_BR.UTF-8 is understood too\n"
+        "  --config NAME      the build configuration name (\"Paid\" reads and writes the\n"
+        "                     paid edition's saves)\n"
+        "  --input FILE       scripted input for the headless run, one event per line\n"
+        "  --log              print the debug log lines on standard error\n"
+        "  --screenshot FILE  with --frames N and a window: write frame N as a PNG\n"
+        "  --help             print this text and exit\n"
+        "  --version          print the version and exit\n";
+    if (!game.languages.empty()) text += "\nLanguage codes: " + joined(game.languages) + "\n";
+    std::vector<std::pair<int, std::string>> exits = {
+        {kExitOk, "the run ended"},
+        {kExitNoWindow, "no window could be opened, or the screenshot could not be written"},
+        {kExitBadCommandLine,
+         "an unknown option, a bad value, or a data folder that cannot be made"},
+        {kExitFolderInUse, "another copy of the game is running on the same data folder"},
+    };
+    exits.insert(exits.end(), game.exit_codes.begin(), game.exit_codes.end());
+    std::ranges::sort(exits);
+    text += "\nExit codes:\n";
+    for (const auto& [code, what] : exits) text += "  " + std::to_string(code) + "  " + what + "\n";
+    text +=
+        "\nFailures that lose or refuse data are printed on standard error, with or without "
+        "--log.\n";
+    return text;
 }
 
 }  // namespace eng

@@ -7,19 +7,29 @@
 #include <system_error>
 
 #include "engine/core/log.h"
+#include "engine/core/str.h"
 #include "engine/input/input.h"
+#include "engine/io/fs.h"
 #include "engine/runtime/options.h"
 #include "engine/runtime/runtime.h"
 
 namespace eng {
 namespace {
 
-constexpr std::int64_t kFramesWithoutBackend = 600;
-
-int refuse(std::FILE* err, const std::string& message) {
-    std::fprintf(err, "vesmire: %s\n", message.c_str());
-    return 2;
+// Messages may quote a file name or a line of a script: printed escaped.
+int refuse(std::FILE* err, const std::string& message, int code = kExitBadCommandLine) {
+    std::fprintf(err, "vesmire: %s\n", str::escaped(message).c_str());
+    return code;
 }
+
+// The game's data-losing failures go where this run's errors go, and back
+// to the process's standard error once the run is over.
+struct ErrorStreamFor final {
+    explicit ErrorStreamFor(std::FILE* err) { set_log_error_stream(err); }
+    ~ErrorStreamFor() { set_log_error_stream(nullptr); }
+    ErrorStreamFor(const ErrorStreamFor&) = delete;
+    ErrorStreamFor& operator=(const ErrorStreamFor&) = delete;
+};
 
 std::filesystem::path asset_dir() {
     std::error_code ec;
@@ -33,24 +43,38 @@ std::filesystem::path asset_dir() {
 int run_program(const std::vector<std::string>& args,
                 const std::function<void(Runtime&)>& game_register, std::FILE* out,
                 std::FILE* err) {
-    return run_program(args, game_register, FrontendFactory{}, out, err);
+    return run_program(args, game_register, FrontendFactory{}, GameInfo{}, out, err);
 }
 
 int run_program(const std::vector<std::string>& args,
                 const std::function<void(Runtime&)>& game_register,
                 const FrontendFactory& make_frontend, std::FILE* out, std::FILE* err) {
-    const ParsedOptions parsed = parse_platform_options(args, system_environment());
+    return run_program(args, game_register, make_frontend, GameInfo{}, out, err);
+}
+
+int run_program(const std::vector<std::string>& args,
+                const std::function<void(Runtime&)>& game_register,
+                const FrontendFactory& make_frontend, const GameInfo& game, std::FILE* out,
+                std::FILE* err) {
+    const ParsedOptions parsed = parse_platform_options(args, system_environment(), game);
     if (!parsed.options) return refuse(err, parsed.error);
     PlatformOptions o = *parsed.options;
+    if (o.help) {
+        std::fputs(help_text(game).c_str(), out);
+        return kExitOk;
+    }
+    if (o.version) {
+        std::fprintf(out, "vesmire %s\n",
+                     game.version.empty() ? "(unknown version)" : game.version.c_str());
+        return kExitOk;
+    }
+    for (const std::string& w : parsed.warnings)
+        std::fprintf(err, "vesmire: %s\n", str::escaped(w).c_str());
     std::unique_ptr<Frontend> frontend;
     if (!o.headless && make_frontend) frontend = make_frontend();
     if (!o.screenshot.empty()) {
         if (!o.frames) return refuse(err, "--screenshot needs --frames");
         if (!frontend) return refuse(err, "--screenshot needs the window backend (no --headless)");
-    }
-    if (frontend && !o.data_dir_given) {
-        const std::string dir = frontend->data_dir();
-        if (!dir.empty()) o.data_dir = dir;
     }
 
     std::optional<InputScript> script;
@@ -70,12 +94,22 @@ int run_program(const std::vector<std::string>& args,
 
     std::error_code ec;
     std::filesystem::create_directories(o.data_dir, ec);
-    if (ec) return refuse(err, "--data-dir: cannot use " + o.data_dir + ": " + ec.message());
+    if (ec) return refuse(err, "cannot use the data folder " + o.data_dir + ": " + ec.message());
+    // Two programs saving into one folder could tear the save: the second
+    // one stops here. A folder that cannot be locked at all (no lock support)
+    // still runs, with a warning.
+    const FolderLock lock(o.data_dir);
+    if (lock.state() == FolderLock::State::Busy)
+        return refuse(err, lock.error() + "; close it first, or give this one another --data-dir",
+                      kExitFolderInUse);
+    if (lock.state() == FolderLock::State::Failed)
+        std::fprintf(err, "vesmire: %s; running without the lock\n",
+                     str::escaped(lock.error()).c_str());
 
     std::optional<std::int64_t> frames = o.frames;
     if (!o.headless && !frontend) {
         std::fprintf(out, "vesmire: no window backend in this build, running headless\n");
-        if (!frames) frames = kFramesWithoutBackend;
+        if (!frames) frames = kFramesWithoutWindow;
     }
 
     RuntimeOptions ro;
@@ -91,6 +125,12 @@ int run_program(const std::vector<std::string>& args,
         ~CloseFirst() { f.reset(); }
     } close_first{frontend};
     set_log_to_stderr(o.log);
+    const ErrorStreamFor errors_to(err);
+    if (lock.state() == FolderLock::State::Held) {
+        if (const int n = run.fs.remove_stale_temporaries(); n > 0)
+            log_debug("removed " + std::to_string(n) + " temporary files of interrupted saves");
+        if (!run.fs.last_error().empty()) log_debug(run.fs.last_error());
+    }
     // The program's fresh seeds come from the clock; a Runtime made by a test
     // keeps the counter, so its reseeds replay.
     run.rng.set_entropy_source([] {
@@ -101,7 +141,7 @@ int run_program(const std::vector<std::string>& args,
         std::string error;
         if (!frontend->open(run, o, &error)) {
             std::fprintf(err, "vesmire: %s\n", error.c_str());
-            return 1;
+            return kExitNoWindow;
         }
     }
     if (script) run.set_input_script(std::move(*script));
@@ -131,7 +171,7 @@ int run_program(const std::vector<std::string>& args,
         std::string error;
         if (!frontend->screenshot(o.screenshot, &error)) {
             std::fprintf(err, "vesmire: --screenshot: %s\n", error.c_str());
-            return 1;
+            return kExitNoWindow;
         }
     }
     return 0;

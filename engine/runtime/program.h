@@ -10,6 +10,7 @@ namespace eng {
 
 class Runtime;
 struct PlatformOptions;
+struct GameInfo;
 
 // A window backend (the SDL one lives in its own library, so the headless
 // engine never links it). The program opens it after the runtime is made and
@@ -18,9 +19,6 @@ struct PlatformOptions;
 class Frontend {
   public:
     virtual ~Frontend() = default;
-    // The per-user data folder the platform offers, used when --data-dir is
-    // not given; "" keeps the default.
-    virtual std::string data_dir() const = 0;
     // False with one line in *error when no window can be had.
     virtual bool open(Runtime& run, const PlatformOptions& options, std::string* error) = 0;
     // Before each frame: events into the input, the OS facts, the frame time.
@@ -34,22 +32,28 @@ class Frontend {
 using FrontendFactory = std::function<std::unique_ptr<Frontend>()>;
 
 // The whole program behind main(): reads the platform options (see
-// options.h), makes the runtime, lets the game register its types, assets,
-// timelines and rooms, enters the first room and runs frames until the frame
-// count is reached or the game quits. Answers the exit code: 0 after a run,
-// 2 with a one-line message on `err` for an unknown option or a bad value,
+// options.h), prints --help or --version, takes the data folder's lock (see
+// FolderLock) and removes the temporaries an interrupted save left there,
+// makes the runtime, lets the game register its types, assets, timelines and
+// rooms, enters the first room and runs frames until the frame count is
+// reached or the game quits. Answers the exit code: 0 after a run, 2 with a
+// one-line message on `err` for an unknown option, a bad value or a data
+// folder that cannot be made, 4 when another program holds the data folder,
 // 1 when the window backend cannot open or the screenshot cannot be written,
 // or the code the game ended with (Runtime::game_end; the game's start-up
-// answers 3 on an OS it does not run on). The game's modal messages are
-// printed on `err` when the run ends.
+// answers 3 on an OS it does not run on). The game's modal messages and its
+// data-losing failures (log_error) are printed on `err`.
 // Without --headless the frontend runs the window; without a frontend the
-// program says so on `out` and runs headless, 600 frames unless --frames
-// says otherwise. --screenshot needs --frames and a frontend.
+// program says so on `out` and runs headless, kFramesWithoutWindow frames
+// unless --frames says otherwise. --screenshot needs --frames and a frontend.
 int run_program(const std::vector<std::string>& args,
                 const std::function<void(Runtime&)>& game_register, std::FILE* out = stdout,
                 std::FILE* err = stderr);
 int run_program(const std::vector<std::string>& args,
                 const std::function<void(Runtime&)>& game_register, const FrontendFactory& frontend,
                 std::FILE* out = stdout, std::FILE* err = stderr);
+int run_program(const std::vector<std::string>& args,
+                const std::function<void(Runtime&)>& game_register, const FrontendFactory& frontend,
+                const GameInfo& game, std::FILE* out = stdout, std::FILE* err = stderr);
 
 }  // namespace eng

@@ -121,7 +121,7 @@ int font_add_sprite(eng::Assets& assets, int sprite, const char32_t* glyphs) {
 }
 
 // Reads the options and account chunks when the save exists; a damaged file
-// changes nothing and is replaced by the next save.
+// changes nothing and is replaced by the next save (the reader kept it aside).
 void read_core_chunks(global2& g) {
     g.FILE_SAVE[0] = kSaveName;
     if (eng::rt().fs.exists(g.FILE_SAVE[0])) x_load_core(g.FILE_SAVE[0]);

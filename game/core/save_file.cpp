@@ -119,7 +119,11 @@ void build_save_image(SaveWriter& out, std::uint32_t key, std::uint16_t magic,
 }
 
 int load_save_image(eng::Buffer& image, std::uint16_t expected_magic,
-                    std::span<const ChunkReadEntry> readers) {
+                    std::span<const ChunkReadEntry> readers, bool* damaged) {
+    auto damage = [&](const std::string& line) {
+        eng::log_debug(line);
+        if (damaged != nullptr) *damaged = true;
+    };
     if (image.size() < kSaveMinimumSize) return kLoadTooShort;
     if (image.peek_u16(0) != expected_magic) return kLoadWrongMagic;
     const std::int64_t key = image.peek_u32(2);
@@ -129,13 +133,13 @@ int load_save_image(eng::Buffer& image, std::uint16_t expected_magic,
     std::size_t pos = kSaveHeaderSize;
     while (true) {
         if (end - pos < 4) {
-            eng::log_debug("save: data ends before the end tag at " + std::to_string(pos));
+            damage("save: data ends before the end tag at " + std::to_string(pos));
             break;
         }
         const std::uint32_t tag = image.peek_u32(pos);
         if (tag == kTagEnd) break;
         if (end - pos < 8) {
-            eng::log_debug("save: data ends inside the header of chunk " + x_u32_to_string(tag));
+            damage("save: data ends inside the header of chunk " + x_u32_to_string(tag));
             break;
         }
         const std::size_t length = image.peek_u32(pos + 4);
@@ -151,8 +155,7 @@ int load_save_image(eng::Buffer& image, std::uint16_t expected_magic,
             break;
         }
         if (clipped) {
-            eng::log_debug("save: chunk " + x_u32_to_string(tag) +
-                           " runs past the end of the data");
+            damage("save: chunk " + x_u32_to_string(tag) + " runs past the end of the data");
             break;
         }
         pos = body_end;
@@ -167,12 +170,12 @@ int x_save(std::string_view name) {
     const auto key = static_cast<std::uint32_t>(eng::game_rng().irandom(kSaveKeyMax));
     build_save_image(out, key, save_magic(), save_chunk_writers());
     if (out.failed()) {
-        eng::log_debug("SAVE REFUSED: " + out.why());
+        eng::log_error("SAVE REFUSED: " + out.why());
         return out.code();
     }
     auto& fs = eng::rt().fs;
     if (!fs.save(name, out.image())) {
-        eng::log_debug("SAVE FAILED: " + fs.last_error());
+        eng::log_error("SAVE FAILED: " + fs.last_error());
         return kSaveWriteFailed;
     }
     eng::log_debug("SAVED!");
@@ -184,16 +187,49 @@ void x_save_to_file() {
 }
 
 namespace {
-int load_file(std::string_view name, int (*depth)(eng::Buffer&)) {
+
+// Each start reads the file three times; the first read keeps it aside and
+// says so, the others find it already kept.
+void keep_unreadable(std::string_view name, const std::string& why, bool partly_applied) {
     auto& fs = eng::rt().fs;
-    auto image = fs.load(name);
+    const std::string file(name);
+    const auto kept = fs.keep_aside(name, "unreadable");
+    if (!kept) {
+        eng::log_error("the save " + file + " cannot be read (" + why +
+                       ") and could not be kept aside: " + fs.last_error());
+        return;
+    }
+    if (!kept->fresh) {
+        eng::log_debug("save: " + file + " is kept as " + kept->name);
+        return;
+    }
+    eng::log_error("the save " + file + (partly_applied ? " is damaged (" : " cannot be read (") +
+                   why +
+                   (partly_applied ? "); what could be read is used" : "); the game starts anew") +
+                   ", and the file is kept as " + kept->name);
+}
+
+int load_file(std::string_view name, std::span<const ChunkReadEntry> readers) {
+    auto& fs = eng::rt().fs;
+    auto image = fs.load(name, eng::Fs::Folder::Data, kSaveImageSize);
     if (!image) {
         // Unreadable counts as empty: nothing is applied.
-        eng::log_debug("save: cannot read: " + fs.last_error());
+        const std::string why = fs.last_error();
+        eng::log_debug("save: cannot read: " + why);
+        if (fs.exists(name)) keep_unreadable(name, why, false);
         return kLoadTooShort;
     }
-    return depth(*image);
+    bool damaged = false;
+    const int result = load_save_image(*image, save_magic(), readers, &damaged);
+    if (result == kLoadTooShort)
+        keep_unreadable(name, "shorter than " + std::to_string(kSaveMinimumSize) + " bytes", false);
+    else if (result == kLoadWrongMagic)
+        keep_unreadable(name, "another edition's or no save's magic", false);
+    else if (damaged)
+        keep_unreadable(name, "its chunks end before the end tag", true);
+    return result;
 }
+
 }  // namespace
 
 int x_load_depth(eng::Buffer& image) {
@@ -203,10 +239,10 @@ int x_load_core_depth(eng::Buffer& image) {
     return load_save_image(image, save_magic(), save_core_chunk_readers());
 }
 int x_load(std::string_view name) {
-    return load_file(name, x_load_depth);
+    return load_file(name, save_chunk_readers());
 }
 int x_load_core(std::string_view name) {
-    return load_file(name, x_load_core_depth);
+    return load_file(name, save_core_chunk_readers());
 }
 
 }  // namespace vm

@@ -145,12 +145,18 @@ struct ChunkReadEntry {
 void build_save_image(SaveWriter& out, std::uint32_t key, std::uint16_t magic,
                       std::span<const ChunkWriteFn> writers);
 // Checks, unscrambles (in place) and applies an image with the given readers;
-// tags without a reader are skipped by their length.
+// tags without a reader are skipped by their length. *damaged (when given) is
+// set when the chunks end before the end tag: what was there is applied.
 int load_save_image(eng::Buffer& image, std::uint16_t expected_magic,
-                    std::span<const ChunkReadEntry> readers);
+                    std::span<const ChunkReadEntry> readers, bool* damaged = nullptr);
 
 // The game's entry points: the eight chunks of the live state, the running
-// build's magic, the file in the platform's data folder.
+// build's magic, the file in the platform's data folder. A file the readers
+// cannot use (too short, another edition's magic, larger than the image, not
+// readable, or chunks that end before the end tag) is first kept aside as
+// "<name>.unreadable-<n>" (eng::Fs::keep_aside), so that the next save cannot
+// destroy it, and reported (eng::log_error); the readers' results stay as
+// they are.
 int x_save(std::string_view name);
 void x_save_to_file();
 int x_load(std::string_view name);

@@ -99,6 +99,12 @@ int lang_option_for_os_language(std::string_view os_code) {
     return 0;
 }
 
+std::vector<std::string> os_language_codes() {
+    std::vector<std::string> codes;
+    for (const auto& id : kLanguages) codes.emplace_back(id.lang_option == 0 ? "en" : id.os_code);
+    return codes;
+}
+
 void __localize::build_table(const LanguageIdentity& id) {
     LANG_TYPE = id.lang_type;
     auto& g = g2();

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/text/localize.h"
 
@@ -86,6 +88,9 @@ class __localize_th final : public __localize {
 // The language option of an OS language code, compared in lower case: only
 // the exact codes of the table match ("pt-br" and "en-gb" are English).
 int lang_option_for_os_language(std::string_view os_code);
+// Every OS language code of the table, English's ("en", which any other code
+// also selects) first: what the program offers for --lang.
+std::vector<std::string> os_language_codes();
 
 // Defines the language object types (idempotent).
 void localize_define_types();

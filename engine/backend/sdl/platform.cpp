@@ -125,14 +125,6 @@ class SdlFrontend final : public Frontend {
         renderer_.reset();
     }
 
-    std::string data_dir() const override {
-        char* p = SDL_GetPrefPath("vesmire", "vesmire");
-        if (p == nullptr) return {};
-        std::string dir(p);
-        SDL_free(p);
-        return dir;
-    }
-
     bool open(Runtime& run, const PlatformOptions& o, std::string* error) override {
         if (!init_sdl(error)) return false;
         if (!window_.open(WindowOptions{}, error)) return false;

@@ -50,7 +50,8 @@ bool write_png(const std::string& file, const std::vector<std::uint8_t>& rgba, i
                std::string* error);
 
 // The window backend for run_program: SDL window and events, the GL renderer,
-// SDL_mixer sound, the per-user data folder, F11 for full screen.
+// SDL_mixer sound, F11 for full screen. Its data folder is the program's
+// (options.h), the same as a headless run's.
 std::unique_ptr<Frontend> make_frontend();
 
 }  // namespace eng::sdl

@@ -114,3 +114,21 @@ TEST(Str, CatJoinsParts) {
     EXPECT_EQ(str::cat({".", name, ".tmp"}), ".p0.dat.tmp");
     EXPECT_EQ(str::cat({}), "");
 }
+
+TEST(Str, EscapedShowsControlAndMalformedBytesButKeepsPrintableText) {
+    struct Case {
+        std::string in, out;
+    };
+    const Case cases[] = {
+        {"SAVED!", "SAVED!"},
+        {"a\nb\r\tc", "a\\nb\\r\\tc"},
+        {std::string("tag \x1b[2J\0x", 10), "tag \\x1b[2J\\x00x"},
+        {"\x7f", "\\x7f"},
+        {"C1 \xC2\x9B", "C1 \\xc2\\x9b"},
+        {"cut \xEA\xB0", "cut \\xea\\xb0"},
+        {"\xff\xfe", "\\xff\\xfe"},
+        {"back\\slash", "back\\\\slash"},
+        {kGa + kE + kSmile, kGa + kE + kSmile},
+    };
+    for (const Case& c : cases) EXPECT_EQ(str::escaped(c.in), c.out) << c.out;
+}

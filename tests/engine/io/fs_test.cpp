@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <random>
 
 namespace fsys = std::filesystem;
@@ -27,6 +32,23 @@ class FsTest : public ::testing::Test {
     }
     static eng::Buffer filled(std::size_t n, std::uint8_t v) {
         return eng::Buffer(std::vector<std::uint8_t>(n, v));
+    }
+    static std::string read_raw(const fsys::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    // The temporary save() makes of p0.dat for a suffix of n.
+    fsys::path temp_path(std::uint64_t n) const {
+        char hex[17];
+        std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(n));
+        return root_ / "data" / (std::string(".p0.dat.tmp-") + hex);
+    }
+    std::vector<std::string> data_files() const {
+        std::vector<std::string> names;
+        for (const auto& e : fsys::directory_iterator(root_ / "data"))
+            names.push_back(e.path().filename().string());
+        std::ranges::sort(names);
+        return names;
     }
 
     fsys::path root_;
@@ -88,11 +110,13 @@ TEST_F(FsTest, FailedSaveKeepsTheOldFileByteForByte) {
     EXPECT_NE(fs_.last_error().find("No space"), std::string::npos) << fs_.last_error();
     fs_.simulate_disk_full_after(std::nullopt);
 
-    // A folder in the way of the temporary stands in for an unwritable one
-    // (the tests may run as a user that chmod cannot stop).
-    fsys::create_directory(root_ / "data" / ".p0.dat.tmp");
+    // Every temporary name taken stands in for an unwritable folder (the
+    // tests may run as a user that chmod cannot stop).
+    fs_.set_temp_suffix_source([] { return std::uint64_t{7}; });
+    fsys::create_directory(temp_path(7));
     EXPECT_FALSE(fs_.save("p0.dat", filled(8192, 0xA5)));
-    fsys::remove(root_ / "data" / ".p0.dat.tmp");
+    EXPECT_NE(fs_.last_error().find("taken"), std::string::npos) << fs_.last_error();
+    fsys::remove(temp_path(7));
 
     auto back = fs_.load("p0.dat");
     ASSERT_TRUE(back);
@@ -112,6 +136,133 @@ TEST_F(FsTest, ReadsLinesWithOrWithoutBreaks) {
     EXPECT_EQ(fs_.read_lines("empty.txt", true), V{});
     EXPECT_FALSE(fs_.read_lines("agreement9.txt", true));
     EXPECT_FALSE(fs_.read_lines("agreement0.txt", true, eng::Fs::Folder::Data));
+}
+
+// A link left at the temporary's name, to a file outside the data folder, is
+// never written through: the save takes another fresh name.
+TEST_F(FsTest, AStaleLinkAtTheTemporaryNameLeavesTheOutsideFileUntouched) {
+    const fsys::path outside = root_ / "outside.txt";
+    write_raw(outside, "not the game's");
+    fsys::create_symlink(outside, temp_path(1));
+    fsys::create_hard_link(outside, temp_path(2));
+    fsys::create_symlink(outside, root_ / "data" / ".p0.dat.tmp");  // the older fixed name
+    std::uint64_t next = 1;
+    fs_.set_temp_suffix_source([&] { return next++; });
+
+    ASSERT_TRUE(fs_.save("p0.dat", filled(64, 0x42))) << fs_.last_error();
+    EXPECT_EQ(read_raw(outside), "not the game's");
+    EXPECT_EQ(read_raw(root_ / "data" / "p0.dat"), std::string(64, '\x42'));
+    EXPECT_FALSE(fsys::is_symlink(root_ / "data" / "p0.dat"));
+    EXPECT_EQ(next, 4u);
+}
+
+TEST_F(FsTest, AFolderOrPipeAtTheSaveNameIsReportedAsSuch) {
+    const fsys::path save = root_ / "data" / "p0.dat";
+    for (const bool pipe : {false, true}) {
+        SCOPED_TRACE(pipe ? "pipe" : "folder");
+        if (pipe)
+            ASSERT_EQ(::mkfifo(save.c_str(), 0600), 0);
+        else
+            fsys::create_directory(save);
+        EXPECT_FALSE(fs_.save("p0.dat", filled(16, 1)));
+        EXPECT_NE(fs_.last_error().find("is a folder or other non-file"), std::string::npos)
+            << fs_.last_error();
+        EXPECT_FALSE(fs_.load("p0.dat"));  // and reading it neither hangs nor takes it
+        EXPECT_NE(fs_.last_error().find("non-file"), std::string::npos) << fs_.last_error();
+        fsys::remove(save);
+        EXPECT_EQ(data_files(), std::vector<std::string>{});
+    }
+    // A folder at a temporary's name only costs another name.
+    fs_.set_temp_suffix_source([n = std::uint64_t{0}]() mutable { return n++; });
+    fsys::create_directory(temp_path(0));
+    EXPECT_TRUE(fs_.save("p0.dat", filled(16, 1))) << fs_.last_error();
+}
+
+TEST_F(FsTest, AFailedFolderFlushAfterTheRenameIsAFailedSave) {
+    struct Case {
+        int err;
+        bool saved;
+    };
+    for (const Case c : {Case{EIO, false}, Case{EINVAL, true}}) {
+        fs_.simulate_folder_sync_error(c.err);
+        EXPECT_EQ(fs_.save("p0.dat", filled(16, 1)), c.saved) << c.err;
+        EXPECT_EQ(fs_.last_error().find("could not be flushed") != std::string::npos, !c.saved)
+            << fs_.last_error();
+    }
+}
+
+TEST_F(FsTest, LoadReadsAtMostItsLimitAndRefusesALargerFileUnread) {
+    write_raw(root_ / "data" / "p0.dat", std::string(8192, 'a'));
+    ASSERT_TRUE(fs_.load("p0.dat", eng::Fs::Folder::Data, 8192));
+    write_raw(root_ / "data" / "p0.dat", std::string(8193, 'a'));
+    EXPECT_FALSE(fs_.load("p0.dat", eng::Fs::Folder::Data, 8192));
+    EXPECT_NE(fs_.last_error().find("larger than 8192 bytes"), std::string::npos);
+    // 3 GB without the disk space: a sparse file.
+    fsys::resize_file(root_ / "data" / "p0.dat", std::uintmax_t{3} << 30);
+    EXPECT_FALSE(fs_.load("p0.dat", eng::Fs::Folder::Data, 8192));
+    EXPECT_FALSE(fs_.load("p0.dat"));  // the general limit
+    EXPECT_NE(fs_.last_error().find("larger than"), std::string::npos);
+}
+
+TEST_F(FsTest, StaleTemporariesOfOurNamingAreRemovedAndNothingElse) {
+    const std::vector<std::string> ours = {".p0.dat.tmp", ".p0.dat.tmp-0123456789abcdef",
+                                           ".x.dat.tmp-ffffffffffffffff"};
+    const std::vector<std::string> others = {
+        ".lock",      ".p0.dat.tmp-xyz", ".p0.dat.tmp-0123456789ABCDEF",
+        "p0.dat.tmp", "p0.dat",          "notes.tmp",
+        "..tmp"};
+    for (const auto& n : ours) write_raw(root_ / "data" / n, "half a save");
+    for (const auto& n : others) write_raw(root_ / "data" / n, "keep");
+    fsys::create_symlink(root_ / "outside", root_ / "data" / ".l.dat.tmp");
+    fsys::create_directory(root_ / "data" / ".d.dat.tmp");  // not a file: left
+
+    EXPECT_EQ(fs_.remove_stale_temporaries(), 4);
+    auto expected = others;
+    expected.push_back(".d.dat.tmp");
+    std::ranges::sort(expected);
+    EXPECT_EQ(data_files(), expected);
+}
+
+TEST_F(FsTest, AFileKeptAsideOutlivesTheNextSave) {
+    ASSERT_TRUE(fs_.save("p0.dat", filled(32, 0xAA)));
+    const auto first = fs_.keep_aside("p0.dat", "unreadable");
+    ASSERT_TRUE(first) << fs_.last_error();
+    EXPECT_EQ(first->name, "p0.dat.unreadable-1");
+    EXPECT_TRUE(first->fresh);
+    const auto again = fs_.keep_aside("p0.dat", "unreadable");
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->name, "p0.dat.unreadable-1");
+    EXPECT_FALSE(again->fresh);
+
+    ASSERT_TRUE(fs_.save("p0.dat", filled(32, 0xBB)));
+    EXPECT_EQ(read_raw(root_ / "data" / "p0.dat.unreadable-1"), std::string(32, '\xAA'));
+    const auto second = fs_.keep_aside("p0.dat", "unreadable");
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->name, "p0.dat.unreadable-2");
+    EXPECT_TRUE(second->fresh);
+    // A copy of the same bytes (no hard link) counts as kept too.
+    fsys::remove(root_ / "data" / "p0.dat.unreadable-2");
+    fsys::copy_file(root_ / "data" / "p0.dat", root_ / "data" / "p0.dat.unreadable-2");
+    EXPECT_FALSE(fs_.keep_aside("p0.dat", "unreadable")->fresh);
+    EXPECT_FALSE(fs_.keep_aside("missing.dat", "unreadable"));
+}
+
+TEST(FolderLock, ASecondLockOnOneFolderIsBusyUntilTheFirstIsGone) {
+    const fsys::path dir =
+        fsys::temp_directory_path() / ("vesmire_lock_" + std::to_string(std::random_device{}()));
+    fsys::create_directories(dir);
+    {
+        const eng::FolderLock first(dir);
+        EXPECT_EQ(first.state(), eng::FolderLock::State::Held) << first.error();
+        const eng::FolderLock second(dir);
+        EXPECT_EQ(second.state(), eng::FolderLock::State::Busy);
+        EXPECT_NE(second.error().find("another copy"), std::string::npos);
+    }
+    const eng::FolderLock later(dir);
+    EXPECT_EQ(later.state(), eng::FolderLock::State::Held);
+    const eng::FolderLock nowhere(dir / "missing");
+    EXPECT_EQ(nowhere.state(), eng::FolderLock::State::Failed);
+    fsys::remove_all(dir);
 }
 
 }  // namespace

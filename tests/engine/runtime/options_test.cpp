@@ -2,8 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <map>
+#include <random>
+#include <sstream>
 
+#include "engine/io/fs.h"
 #include "engine/runtime/program.h"
 #include "engine/runtime/runtime.h"
 
@@ -24,7 +33,7 @@ TEST(PlatformOptions, DefaultsComeFromTheEnvironment) {
     EXPECT_FALSE(p.options->headless);
     EXPECT_FALSE(p.options->frames);
     EXPECT_EQ(p.options->data_dir, "/home/u/.local/share/vesmire");
-    EXPECT_EQ(p.options->language, "zh_TW");
+    EXPECT_EQ(p.options->language, "zh_tw");
     EXPECT_EQ(p.options->os, eng::OsType::Android);
     EXPECT_EQ(p.options->config_name, "");
 
@@ -34,9 +43,12 @@ TEST(PlatformOptions, DefaultsComeFromTheEnvironment) {
     };
     const Case cases[] = {
         {{{"LC_ALL", "ko_KR.UTF-8"}, {"LANG", "de_DE"}, {"XDG_DATA_HOME", "/x"}},
-         "ko_KR",
+         "ko_kr",
          "/x/vesmire"},
-        {{{"LC_MESSAGES", "pt_BR@euro"}}, "pt_BR", "./vesmire-data"},
+        {{{"LC_MESSAGES", "pt_BR@euro"}}, "pt_br", "./vesmire-data"},
+        // An empty or relative XDG_DATA_HOME is no folder: as if unset.
+        {{{"XDG_DATA_HOME", ""}, {"HOME", "/h"}}, "en", "/h/.local/share/vesmire"},
+        {{{"XDG_DATA_HOME", "rel"}, {"HOME", "/h"}}, "en", "/h/.local/share/vesmire"},
         {{{"LANG", "C"}}, "en", "./vesmire-data"},
         {{{"LANG", "POSIX"}, {"HOME", ""}}, "en", "./vesmire-data"},
         {{}, "en", "./vesmire-data"},
@@ -88,6 +100,162 @@ TEST(PlatformOptions, BadInputGetsOneLineAndNoOptions) {
         EXPECT_FALSE(p.error.empty());
         EXPECT_EQ(p.error.find('\n'), std::string::npos);
     }
+}
+
+// The codes a game of twelve languages hands the program.
+const std::vector<std::string> kGameCodes = {"en", "de", "es", "fr", "ru",    "pt",
+                                             "tr", "ko", "zh", "ja", "zh_tw", "th"};
+
+TEST(PlatformOptions, LocaleNamesReachTheGamesLanguageCodes) {
+    struct Case {
+        const char* locale;
+        const char* code;
+    };
+    const Case cases[] = {
+        {"ko_KR.UTF-8", "ko"},   {"ko", "ko"},         {"de_AT", "de"},
+        {"pt_BR", "pt"},         {"pt_PT@euro", "pt"}, {"zh_CN.GB2312", "zh"},
+        {"zh_SG", "zh"},         {"zh", "zh"},         {"zh_TW.Big5", "zh_tw"},
+        {"zh_HK", "zh_tw"},      {"zh_MO", "zh_tw"},   {"zh-Hant", "zh_tw"},
+        {"zh_Hant_HK", "zh_tw"}, {"zh-Hans-TW", "zh"}, {"ZH_tw", "zh_tw"},
+        {"ja_JP", "ja"},         {"en_GB", "en"},      {"C", "en"},
+        {"POSIX", "en"},         {"C.UTF-8", "en"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(eng::language_for(c.locale, kGameCodes), c.code) << c.locale;
+        eng::GameInfo game;
+        game.languages = kGameCodes;
+        const auto p = eng::parse_platform_options({"--lang", c.locale}, env_of({}), game);
+        ASSERT_TRUE(p.options) << c.locale;
+        EXPECT_EQ(p.options->language, c.code) << c.locale;
+        EXPECT_TRUE(p.warnings.empty()) << c.locale;
+        EXPECT_EQ(eng::default_language(env_of({{"LANG", c.locale}}), kGameCodes), c.code)
+            << c.locale;
+    }
+    // A locale the game does not speak is English, quietly.
+    EXPECT_EQ(eng::default_language(env_of({{"LANG", "nl_NL.UTF-8"}}), kGameCodes), "en");
+}
+
+TEST(PlatformOptions, AnUnknownLangCodeListsTheCodesAndGoesOnInEnglish) {
+    eng::GameInfo game;
+    game.languages = kGameCodes;
+    const auto p = eng::parse_platform_options({"--lang", "nl_NL"}, env_of({{"LANG", "de"}}), game);
+    ASSERT_TRUE(p.options);
+    EXPECT_EQ(p.options->language, "en");
+    ASSERT_EQ(p.warnings.size(), 1u);
+    EXPECT_NE(p.warnings[0].find("en, de, es, fr, ru, pt, tr, ko, zh, ja, zh_tw, th"),
+              std::string::npos)
+        << p.warnings[0];
+    EXPECT_NE(p.warnings[0].find("English"), std::string::npos);
+}
+
+std::string text_of(std::FILE* f) {
+    std::rewind(f);
+    std::string text;
+    for (int c; (c = std::fgetc(f)) != EOF;) text += static_cast<char>(c);
+    return text;
+}
+
+// A data folder of the test's own, removed at its end.
+struct TempDir final {
+    std::filesystem::path path = std::filesystem::temp_directory_path() /
+                                 ("vesmire_program_" + std::to_string(std::random_device{}()));
+    TempDir() { std::filesystem::create_directories(path); }
+    ~TempDir() { std::filesystem::remove_all(path); }
+};
+
+// What a program run printed and answered.
+struct Ran {
+    int code = 0;
+    std::string out, err;
+};
+Ran run_captured(const std::vector<std::string>& args, const eng::GameInfo& game = {},
+                 const std::function<void(eng::Runtime&)>& reg = {},
+                 const eng::FrontendFactory& frontend = {}) {
+    std::FILE* out = std::tmpfile();
+    std::FILE* err = std::tmpfile();
+    Ran r;
+    r.code = eng::run_program(args, reg, frontend, game, out, err);
+    r.out = text_of(out);
+    r.err = text_of(err);
+    std::fclose(out);
+    std::fclose(err);
+    return r;
+}
+
+TEST(Program, HelpListsEveryOptionTheLanguageCodesAndTheExitCodes) {
+    eng::GameInfo game;
+    game.version = "9.8";
+    game.languages = kGameCodes;
+    game.exit_codes = {{3, "the game refused the OS"}};
+    int registered = 0;
+    const Ran help = run_captured({"--help"}, game, [&](eng::Runtime&) { ++registered; });
+    EXPECT_EQ(help.code, 0);
+    EXPECT_EQ(help.err, "");
+    EXPECT_EQ(registered, 0);
+    // Every option the help names is one the program reads, and the other way round.
+    std::istringstream words(help.out);
+    std::vector<std::string> named;
+    for (std::string w; words >> w;)
+        if (w.starts_with("--") && w.size() > 2 && std::isalpha(static_cast<unsigned char>(w[2])))
+            named.push_back(w.substr(0, w.find_first_of(",).")));
+    for (const char* option : {"--headless", "--frames", "--data-dir", "--os", "--lang", "--config",
+                               "--input", "--log", "--screenshot", "--help", "--version"})
+        EXPECT_NE(std::ranges::find(named, option), named.end()) << option;
+    for (const auto& option : named) {
+        const auto p = eng::parse_platform_options({option, "1"}, env_of({}), game);
+        EXPECT_EQ(p.error.find("unknown option: " + option), std::string::npos) << option;
+    }
+    EXPECT_NE(help.out.find("en, de, es, fr, ru, pt, tr, ko, zh, ja, zh_tw, th"),
+              std::string::npos);
+    for (const char* exit_line :
+         {"  0  ", "  1  ", "  2  ", "  3  the game refused the OS", "  4  "})
+        EXPECT_NE(help.out.find(exit_line), std::string::npos) << exit_line;
+
+    const Ran version = run_captured({"--version"}, game);
+    EXPECT_EQ(version.code, 0);
+    EXPECT_EQ(version.out, "vesmire 9.8\n");
+}
+
+TEST(Program, ASecondProgramOnTheSameDataFolderSaysSoAndExits) {
+    const TempDir dir;
+    int registered = 0;
+    const auto reg = [&](eng::Runtime&) { ++registered; };
+    const std::vector<std::string> args = {"--headless", "--frames", "1", "--data-dir",
+                                           dir.path.string()};
+    {
+        const eng::FolderLock first(dir.path);  // the first program, still running
+        const Ran second = run_captured(args, {}, reg);
+        EXPECT_EQ(second.code, eng::kExitFolderInUse);
+        EXPECT_NE(second.err.find("another copy of the game is running on the data folder"),
+                  std::string::npos)
+            << second.err;
+        EXPECT_EQ(registered, 0);
+    }
+    EXPECT_EQ(run_captured(args, {}, reg).code, 0);
+    EXPECT_EQ(registered, 1);
+}
+
+TEST(Program, StaleTemporariesAreRemovedAtStartUp) {
+    const TempDir dir;
+    for (const char* name : {".p0.dat.tmp", ".p0.dat.tmp-00000000000000ff", "p0.dat"})
+        std::ofstream(dir.path / name) << "x";
+    EXPECT_EQ(run_captured({"--headless", "--frames", "0", "--data-dir", dir.path.string()}).code,
+              0);
+    EXPECT_FALSE(std::filesystem::exists(dir.path / ".p0.dat.tmp"));
+    EXPECT_FALSE(std::filesystem::exists(dir.path / ".p0.dat.tmp-00000000000000ff"));
+    EXPECT_TRUE(std::filesystem::exists(dir.path / "p0.dat"));
+}
+
+TEST(Program, InputScriptErrorsEchoItsBytesEscaped) {
+    const TempDir dir;
+    const auto script = dir.path / "in.txt";
+    std::ofstream(script, std::ios::binary) << "\x1b[2J\x07 key down 65\n";
+    const Ran r = run_captured(
+        {"--headless", "--data-dir", (dir.path / "d").string(), "--input", script.string()});
+    EXPECT_EQ(r.code, 2);
+    EXPECT_NE(r.err.find("\\x1b[2j\\x07"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find('\x1b'), std::string::npos);
+    EXPECT_EQ(std::ranges::count(r.err, '\n'), 1);
 }
 
 TEST(Program, RunsTheGivenFramesAndRefusesBadOptions) {
@@ -143,12 +311,10 @@ struct FakeFrontend final : eng::Frontend {
     bool open_ok = true;
     int close_after = -1;  // before_frame answers false from this frame on
     int frames = 0;
-    std::string dir;
     ~FakeFrontend() override {
         log->push_back((eng::has_rt() ? "closed before the runtime" : "closed late") +
                        std::string(close_after >= 0 ? " after " + std::to_string(frames) : ""));
     }
-    std::string data_dir() const override { return dir; }
     bool open(eng::Runtime& run, const eng::PlatformOptions& o, std::string* error) override {
         log->push_back("open " + run.fs.data_dir().string() +
                        (o.screenshot.empty() ? "" : " shot"));
@@ -170,20 +336,21 @@ TEST(Program, DrivesTheWindowBackendAroundEveryFrame) {
     int close_after = -1;
     const auto make = [&]() -> std::unique_ptr<eng::Frontend> {
         auto f = std::make_unique<FakeFrontend>();
-        f->log = &log, f->open_ok = open_ok, f->close_after = close_after, f->dir = dir.string();
+        f->log = &log, f->open_ok = open_ok, f->close_after = close_after;
         return f;
     };
     const auto game = [&](eng::Runtime&) { log.push_back("register"); };
     std::FILE* sink = std::tmpfile();
-    // Its data folder when none is given; open before the game registers; the screenshot after the
-    // frames.
-    EXPECT_EQ(eng::run_program({"--frames", "4", "--screenshot", "s.png"}, game, make, sink, sink),
-              0);
+    // Open before the game registers; the screenshot after the frames.
+    EXPECT_EQ(
+        eng::run_program({"--frames", "4", "--screenshot", "s.png", "--data-dir", dir.string()},
+                         game, make, sink, sink),
+        0);
     EXPECT_EQ(log,
               (std::vector<std::string>{"open " + dir.string() + " shot", "register",
                                         "screenshot s.png after 4", "closed before the runtime"}));
     log.clear();
-    // --data-dir wins; a closed window ends the run.
+    // A closed window ends the run.
     close_after = 2;
     EXPECT_EQ(eng::run_program({"--frames", "10", "--data-dir", (dir / "d").string()}, game, make,
                                sink, sink),
@@ -193,7 +360,8 @@ TEST(Program, DrivesTheWindowBackendAroundEveryFrame) {
     log.clear();
     // No window: exit 1, the game never registers.
     open_ok = false;
-    EXPECT_EQ(eng::run_program({"--frames", "1"}, game, make, sink, sink), 1);
+    EXPECT_EQ(
+        eng::run_program({"--frames", "1", "--data-dir", dir.string()}, game, make, sink, sink), 1);
     EXPECT_EQ(log.size(), 2u);
     // A screenshot needs a frame count and the window.
     EXPECT_EQ(eng::run_program({"--screenshot", "s.png"}, game, make, sink, sink), 2);
@@ -203,6 +371,48 @@ TEST(Program, DrivesTheWindowBackendAroundEveryFrame) {
     EXPECT_EQ(eng::run_program({"--frames", "1", "--screenshot", ""}, game, make, sink, sink), 2);
     std::fclose(sink);
     std::filesystem::remove_all(dir);
+}
+
+// The window and the headless program keep one save: both follow the same
+// folder rule (an empty XDG_DATA_HOME counts as unset).
+TEST(Program, TheWindowAndTheHeadlessRunUseOneDataFolder) {
+    const TempDir home;
+    struct Env final {
+        const char* name;
+        std::optional<std::string> old;
+        explicit Env(const char* n) : name(n) {
+            if (const char* v = std::getenv(n)) old = v;
+        }
+        ~Env() {
+            if (old)
+                ::setenv(name, old->c_str(), 1);
+            else
+                ::unsetenv(name);
+        }
+    } keep_home("HOME"), keep_xdg("XDG_DATA_HOME");
+    std::vector<std::string> log;
+    const auto make = [&]() -> std::unique_ptr<eng::Frontend> {
+        auto f = std::make_unique<FakeFrontend>();
+        f->log = &log;
+        return f;
+    };
+    struct Case {
+        std::string xdg;
+        std::filesystem::path dir;
+    };
+    const Case cases[] = {{"", home.path / ".local/share/vesmire"},
+                          {(home.path / "xdg").string(), home.path / "xdg/vesmire"}};
+    ::setenv("HOME", home.path.c_str(), 1);
+    for (const Case& c : cases) {
+        ::setenv("XDG_DATA_HOME", c.xdg.c_str(), 1);
+        log.clear();
+        EXPECT_EQ(run_captured({"--frames", "1"}, {}, {}, make).code, 0);
+        ASSERT_FALSE(log.empty());
+        EXPECT_EQ(log[0], "open " + c.dir.string());
+        std::filesystem::remove_all(c.dir);
+        EXPECT_EQ(run_captured({"--headless", "--frames", "1"}).code, 0);
+        EXPECT_TRUE(std::filesystem::exists(c.dir / eng::FolderLock::kFileName)) << c.dir;
+    }
 }
 
 }  // namespace

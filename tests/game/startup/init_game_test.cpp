@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/runtime/options.h"
 #include "engine/runtime/program.h"
 #include "engine/runtime/runtime.h"
 #include "game/assets/sounds.h"
@@ -215,6 +216,51 @@ TEST_F(StartUp, DamagedSaveLeavesTheNewGameAndIsNotRewritten) {
     }
 }
 
+// Unreadable for this build: kept aside under a name of its own before the
+// next save replaces it, once however often the start reads it.
+TEST_F(StartUp, AnUnreadableSaveIsKeptAsideBeforeTheNextSaveOverwritesIt) {
+    boot_to_logo();
+    sv_set(0, 777);
+    x_save_to_file();
+    const Bytes good = read_bytes(save_path());
+    Bytes paid = good;  // another edition's save
+    paid[0] = static_cast<char>(paid[0] ^ 0x55);
+    Bytes oversized = good;
+    oversized.push_back('\0');
+    const Bytes cut(good.begin(), good.begin() + 40);  // ends inside the first chunks
+
+    struct Case {
+        const char* what;
+        Bytes file;
+        int gold;  // after the start
+    };
+    const Case cases[] = {{"empty", Bytes{}, 5000},
+                          {"nine bytes", Bytes(9, '\x11'), 5000},
+                          {"wrong magic", paid, 5000},
+                          {"larger than the image", oversized, 5000},
+                          {"cut short", cut, 5000}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const auto& e : fs::directory_iterator(dir_)) fs::remove(e.path());
+        write_bytes(save_path(), c.file);
+        boot_to_logo();
+        EXPECT_EQ(sv_get(0), c.gold);
+        const fs::path kept = dir_ / "p0.dat.unreadable-1";
+        EXPECT_EQ(read_bytes(kept), c.file);
+        EXPECT_FALSE(fs::exists(dir_ / "p0.dat.unreadable-2"));
+        EXPECT_TRUE(logged_prefix("the save p0.dat ")) << c.what;
+        x_save_to_file();
+        EXPECT_EQ(read_bytes(kept), c.file);
+        EXPECT_NE(read_bytes(save_path()), c.file);
+    }
+    // A good save is never kept aside.
+    for (const auto& e : fs::directory_iterator(dir_)) fs::remove(e.path());
+    write_bytes(save_path(), good);
+    boot_to_logo();
+    EXPECT_EQ(sv_get(0), 777);
+    EXPECT_FALSE(fs::exists(dir_ / "p0.dat.unreadable-1"));
+}
+
 TEST_F(StartUp, UnsupportedOsShowsTheErrorAndEnds) {
     struct Case {
         eng::OsType os;
@@ -352,10 +398,10 @@ class Program : public StartUp {
         args.insert(args.end(), {"--headless", "--data-dir", dir_.string()});
         std::FILE* out = std::tmpfile();
         std::FILE* err = std::tmpfile();
-        const int code = eng::run_program(args, game_register, out, err);
+        const int code = eng::run_program(args, game_register, {}, game_info(), out, err);
         std::rewind(err);
-        char buf[256] = {};
-        *err_text = std::fgets(buf, sizeof buf, err) != nullptr ? buf : "";
+        err_text->clear();
+        for (int c; (c = std::fgetc(err)) != EOF;) *err_text += static_cast<char>(c);
         std::fclose(out);
         std::fclose(err);
         return code;
@@ -372,6 +418,50 @@ TEST_F(Program, BootsOnAFreshDataFolderAndRefusesADesktopOs) {
     EXPECT_EQ(run({"--frames", "10", "--os", "windows"}, &err), kExitUnsupportedOs);
     EXPECT_EQ(err, "Error 0\n");
     EXPECT_FALSE(fs::exists(save_path()));
+}
+
+// Losing or refusing the player's data is said on standard error, --log or
+// not; the game itself goes on as it would.
+TEST_F(Program, DataLosingFailuresReachStandardErrorWithoutLog) {
+    std::string err;
+    fs::create_directory(save_path());  // a folder where the save belongs
+    EXPECT_EQ(run({"--frames", "2"}, &err), 0);
+    EXPECT_NE(err.find("vesmire: SAVE FAILED: cannot save \"p0.dat\": "), std::string::npos) << err;
+    EXPECT_NE(err.find("is a folder or other non-file"), std::string::npos) << err;
+
+    fs::remove(save_path());
+    write_bytes(save_path(), Bytes(9, '\x11'));
+    EXPECT_EQ(run({"--frames", "2"}, &err), 0);
+    EXPECT_NE(err.find("vesmire: the save p0.dat cannot be read"), std::string::npos) << err;
+    EXPECT_NE(err.find("kept as p0.dat.unreadable-1"), std::string::npos) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+}
+
+// The locale's language and region reach the game's languages, and a code
+// the game does not know goes on in English after saying which exist.
+TEST(ProgramLanguage, LocaleNamesChooseTheGamesLanguage) {
+    const eng::GameInfo info = game_info();
+    struct Case {
+        const char* locale;
+        int lang_option;
+    };
+    const Case cases[] = {
+        {"en_US.UTF-8", 0}, {"de_DE", 1},  {"es_MX", 2},  {"fr_CA", 3},
+        {"ru_RU.UTF-8", 4}, {"pt_BR", 5},  {"pt_PT", 5},  {"tr_TR", 6},
+        {"ko_KR", 7},       {"zh_CN", 8},  {"zh_SG", 8},  {"zh_TW", 9},
+        {"zh_HK", 9},       {"ja_JP", 10}, {"th_TH", 11}, {"nl_NL", 0},
+    };
+    for (const Case& c : cases) {
+        const std::string code = eng::language_for(c.locale, info.languages).value_or("en");
+        EXPECT_EQ(lang_option_for_os_language(code), c.lang_option) << c.locale;
+    }
+    const auto p = eng::parse_platform_options(
+        {"--lang", "xx"}, {[](const char*) { return std::optional<std::string>(); }}, info);
+    ASSERT_TRUE(p.options);
+    EXPECT_EQ(lang_option_for_os_language(p.options->language), 0);
+    ASSERT_EQ(p.warnings.size(), 1u);
+    for (const std::string& code : info.languages)
+        EXPECT_NE(p.warnings[0].find(code), std::string::npos) << code;
 }
 
 }  // namespace
