@@ -10,9 +10,11 @@
 #include "game/core/init_game.h"
 #include "game/core/rooms.h"
 #include "game/core/session.h"
+#include "game/frontend/pause_overlay.h"
 #include "game/core/version.h"
 #include "game/items/database.h"
 #include "game/moves/timeline_registry.h"
+#include "game/stage/stage_flow.h"
 #include "game/stage_ui/hud_number.h"
 #include "game/text/languages.h"
 #include "game/widgets/widgets.h"
@@ -28,6 +30,8 @@ void game_register(eng::Runtime& run) {
     database_define_type();
     sys_hud_num_define_type();
     init_game_define_type();
+    stage_flow_define_types();
+    o_ui_pause_define_type();
     register_actor_sprites(run.assets);
     register_loading_sprites(run.assets);
     register_sounds(run);

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/world/instance.h"
+
+namespace vm {
+
+// 1: freezes the stage (everything but the stage controller and the core
+// set) and has the controller open the pause overlay in its next step; does
+// nothing while an overlay exists. 0: closes the overlay, as its Continue does.
+void re_sys_pause_call(int on);
+
+// Activates again the instances that run while a stage is frozen: the
+// records, the clocks, the gamepad poller, the session and the widget kinds
+// the overlay is built of.
+void pause_core_set_activate();
+
+// Left behind by the pause overlay when it closes; one frame later it puts
+// the stage back into play. So far it repairs a missing frame clock through
+// the stage controller; the controls, the HUD and the sound come with the
+// pause screen.
+class sys_pause_after_obj final : public eng::Instance {
+  protected:
+    void on_create() override;
+    void on_alarm(int n) override;
+};
+
+void sys_pause_after_obj_define_type();
+
+}  // namespace vm

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/world/instance.h"
+
+namespace vm {
+
+// The wave manager of a story map, made by the stage map controller; a story
+// map is recognised by it. Its waves, gates and the map's end come with the
+// spawn points.
+class sys_wave_maneger final : public eng::Instance {};
+
+void sys_wave_maneger_define_type();
+
+}  // namespace vm
