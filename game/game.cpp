@@ -10,13 +10,17 @@
 #include "game/core/init_game.h"
 #include "game/core/rooms.h"
 #include "game/core/session.h"
-#include "game/frontend/pause_overlay.h"
 #include "game/core/version.h"
+#include "game/frontend/frontend.h"
+#include "game/frontend/pause_overlay.h"
 #include "game/items/database.h"
 #include "game/moves/timeline_registry.h"
+#include "game/screens/lobby_rooms.h"
 #include "game/stage/stage_flow.h"
+#include "game/stage_ui/hud_num_cost.h"
 #include "game/stage_ui/hud_number.h"
 #include "game/text/languages.h"
+#include "game/tutorial/tutorial_runner.h"
 #include "game/widgets/widgets.h"
 
 namespace vm {
@@ -30,6 +34,8 @@ void game_register(eng::Runtime& run) {
     database_define_type();
     sys_hud_num_define_type();
     init_game_define_type();
+    sys_hud_num_cost_define_type();
+    tutorial_define_types();
     stage_flow_define_types();
     o_ui_pause_define_type();
     register_actor_sprites(run.assets);
@@ -43,6 +49,9 @@ void game_register(eng::Runtime& run) {
     start.name = "room_init";
     start.instances.push_back({eng::type_of<init_game>(), 0, 0, {}});
     run.rooms.define(std::move(start));
+    // The screens fill their rooms first; the core defines the rest empty.
+    frontend_register(run);
+    lobby_rooms_register(run);
     register_rooms(run);
 }
 

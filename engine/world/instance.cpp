@@ -28,6 +28,20 @@ void Instance::on_draw(Gfx& g) {
     g.draw_self(*this);
 }
 
+void Instance::bind_shape_fields() {
+    for (ShapeField<Real>* f : {&x, &y, &image_xscale, &image_yscale, &image_angle})
+        f->owner_ = this;
+    sprite_index.owner_ = this;
+    mask_index.owner_ = this;
+    solid.owner_ = this;
+}
+
+void Instance::shape_changed() {
+    if (shape_dirty_ || world_ == nullptr) return;
+    shape_dirty_ = true;
+    world_->shape_changed(*this);
+}
+
 BBox Instance::bbox() const {
     if (world_ != nullptr && world_->assets() != nullptr) return world_->assets()->bbox(*this);
     return {x, y, x, y};

@@ -50,6 +50,54 @@ class TrackedReal final {
     std::uint64_t writes_ = 0;
 };
 
+class Instance;
+
+// A built-in field that decides where an instance's collision mask lies
+// (position, scales, angle, sprite, mask sprite, the solid flag). It reads and
+// writes like the plain value; a write that changes the value tells the
+// instance's world, whose collision index then files the instance again, so
+// no query rebuilds a mask that has not changed. A copy of the field is a
+// plain value that belongs to no instance.
+template <class T>
+class ShapeField final {
+  public:
+    ShapeField() = default;
+    explicit ShapeField(T v) : v_(v) {}
+    ShapeField(const ShapeField& o) : v_(o.v_) {}
+    ShapeField& operator=(const ShapeField& o) {
+        set(o.v_);
+        return *this;
+    }
+    ShapeField& operator=(T v) {
+        set(v);
+        return *this;
+    }
+    ShapeField& operator+=(T d) {
+        set(static_cast<T>(v_ + d));
+        return *this;
+    }
+    ShapeField& operator-=(T d) {
+        set(static_cast<T>(v_ - d));
+        return *this;
+    }
+    ShapeField& operator*=(T f) {
+        set(static_cast<T>(v_ * f));
+        return *this;
+    }
+    ShapeField& operator/=(T f) {
+        set(static_cast<T>(v_ / f));
+        return *this;
+    }
+    operator T() const { return v_; }
+    T value() const { return v_; }
+
+  private:
+    friend class Instance;
+    inline void set(T v);
+    T v_{};
+    Instance* owner_ = nullptr;
+};
+
 inline constexpr int kAlarmCount = 12;
 inline constexpr int kUserEventCount = 16;
 
@@ -99,22 +147,22 @@ class Instance {
     Real bbox_top() const { return bbox().top; }
     Real bbox_bottom() const { return bbox().bottom; }
 
-    Real x = 0, y = 0;
+    ShapeField<Real> x, y;
     // Where the instance stood at the start of the current frame.
     Real xprevious = 0, yprevious = 0;
     Real xstart = 0, ystart = 0;
     // Lower depth is drawn later, in front.
     Real depth = 0;
     bool visible = true;
-    bool solid = false;
+    ShapeField<bool> solid{false};
     bool persistent = false;
-    int sprite_index = -1;
+    ShapeField<int> sprite_index{-1};
     // -1: the mask is the drawn sprite.
-    int mask_index = -1;
+    ShapeField<int> mask_index{-1};
     Real image_index = 0;
     Real image_speed = 1;
-    Real image_xscale = 1, image_yscale = 1;
-    Real image_angle = 0;
+    ShapeField<Real> image_xscale{1}, image_yscale{1};
+    ShapeField<Real> image_angle{0};
     Colour image_blend = kWhite;
     Real image_alpha = 1;
     // Built-in motion, applied by the frame after the timelines.
@@ -158,12 +206,30 @@ class Instance {
     friend class Runtime;
     friend class Timelines;
     friend class Rooms;
+    friend class CollisionIndex;
+    template <class T>
+    friend class ShapeField;
+
+    // The world binds the shape fields when the instance enters it.
+    void bind_shape_fields();
+    void shape_changed();
 
     InstId id_ = kNoone;
     TypeId type_ = kNoType;
     World* world_ = nullptr;
     bool alive_ = true;
     bool active_ = true;
+    // The collision index's slot for this instance and whether its shape
+    // changed since the index last filed it.
+    bool shape_dirty_ = false;
+    int index_slot_ = -1;
 };
+
+template <class T>
+void ShapeField<T>::set(T v) {
+    const bool changed = !(v == v_);
+    v_ = v;  // always stored: -0 and 0 compare equal but are different numbers
+    if (changed && owner_ != nullptr) owner_->shape_changed();
+}
 
 }  // namespace eng

@@ -61,9 +61,16 @@ std::string story_map_room_name(int act, int stage, int map) {
                           std::to_string(map), "_room"});
 }
 
+eng::RoomDef named_room_def(int number) {
+    for (const NamedRoom& r : kNamedRooms)
+        if (r.number == number) return room(r.number, r.name, r.width, r.height);
+    return {};
+}
+
 void register_rooms(eng::Runtime& run) {
     room_change_define_types();
     for (const NamedRoom& r : kNamedRooms) {
+        if (run.rooms.def(r.number) != nullptr) continue;
         eng::RoomDef d = room(r.number, r.name, r.width, r.height);
         if (r.number == kRoomLoading)
             d.instances.push_back({eng::type_of<sys_preload>(), 0, 0, {}});

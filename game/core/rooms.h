@@ -4,7 +4,8 @@
 
 namespace eng {
 class Runtime;
-}
+struct RoomDef;
+}  // namespace eng
 
 namespace vm {
 
@@ -38,8 +39,12 @@ constexpr int story_map_room(int act, int stage, int map) {
 // "act_A_S_N_room".
 std::string story_map_room_name(int act, int stage, int map);
 
+// The definition of a named room (number, name, size) without contents, for
+// the subsystem whose screen fills it; an unnamed number gives an empty def.
+eng::RoomDef named_room_def(int number);
+
 // Defines every room but room 0 (numbers, names, sizes and the loading
-// room's one instance); their contents come with their screens and levels.
+// room's one instance) that no subsystem defined before with its contents.
 void register_rooms(eng::Runtime& run);
 
 }  // namespace vm

@@ -1,11 +1,13 @@
 #pragma once
 
-#include "engine/world/instance.h"
+#include "game/widgets/zui_main.h"
 
 namespace vm {
 
-// The parent of the lobby windows.
-class parent_lobby_window : public eng::Instance {
+// The parent of the lobby's main windows (character select, stats, skills,
+// inventory, shop); the frame clock runs user event 9 of every one of them
+// once per HUD tick.
+class parent_lobby_window : public ZuiWidget {
   protected:
     // 9 HUD tick.
     void on_user(int n) override;

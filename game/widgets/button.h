@@ -76,7 +76,11 @@ class o_zui_button_turbo final : public o_zui_button {
 // Stores the operation a button fires and the value passed to it.
 void zui_button_set_callback(o_zui_button& button, ZuiCallback callback, std::int64_t value);
 
-// Images the buttons are drawn with (art of the game, by number).
+// Images the buttons are drawn with (art of the game, by number): the panel
+// looks of the lobby, by role.
+inline constexpr int kSpritePanelHighlight = 1311;
+inline constexpr int kSpritePanelDisabled = 1312;
+inline constexpr int kSpritePanelAction = 1313;
 inline constexpr int kSpriteButtonPrimary = 1315;
 inline constexpr int kSpritePanelDefault = 1319;
 

@@ -1,0 +1,100 @@
+#include "game/assets/sprites_frontend.h"
+
+#include <string_view>
+
+#include "game/widgets/button.h"
+#include "game/widgets/popup.h"
+
+namespace vm {
+
+namespace {
+
+enum class Origin { top_left, centre, bottom_left };
+
+struct Placeholder {
+    int number;  // -1: the next number of the named range
+    std::string_view name;
+    int width, height, frames;
+    Origin origin;
+};
+
+constexpr Placeholder kFrontendArt[] = {
+    // Panels and frames, drawn as nine-slices from a 64 px image.
+    {kSpritePanelHighlight, "s_ui_panel_highlight", 64, 64, 2, Origin::top_left},
+    {kSpritePanelDisabled, "s_ui_panel_disabled", 64, 64, 2, Origin::top_left},
+    {kSpritePanelAction, "s_ui_panel_action", 64, 64, 2, Origin::top_left},
+    {kSpriteButtonPrimary, "s_ui_button_primary", 64, 64, 2, Origin::top_left},
+    {kSpritePanelDefault, "s_ui_panel", 64, 64, 2, Origin::top_left},
+    {kSpriteWindowFrame, "s_ui_window", 420, 220, 1, Origin::top_left},
+    {kSpriteGoldIcon, "s_ui_icon_gold", 16, 16, 1, Origin::centre},
+    {-1, "s_ui_icon_gem", 16, 16, 1, Origin::centre},
+    {-1, "s_ui_icon_sword", 16, 16, 1, Origin::centre},
+    {-1, "s_ui_icon_cost_3", 16, 16, 1, Origin::centre},
+    {-1, "s_ui_title_wing", 24, 16, 1, Origin::centre},
+    {-1, "s_ui_loading", 32, 32, 1, Origin::centre},
+    {-1, "s_ui_close", 50, 50, 1, Origin::centre},
+    // The chosen looks of the three difficulty buttons.
+    {-1, "s_ui_panel_easy", 64, 64, 2, Origin::top_left},
+    {-1, "s_ui_panel_normal", 64, 64, 2, Origin::top_left},
+    {-1, "s_ui_panel_hard", 64, 64, 2, Origin::top_left},
+    // Lobby frame.
+    {-1, "s_ui_shadow_small", 64, 16, 1, Origin::top_left},
+    {-1, "s_ui_top_panel", 238, 50, 1, Origin::top_left},
+    {-1, "s_ui_tab_icon", 52, 52, 8, Origin::centre},
+    {-1, "s_ui_main_tab", 64, 64, 8, Origin::centre},
+    {-1, "s_ui_new_badge", 20, 20, 1, Origin::centre},
+    {-1, "s_ui_bar_button", 40, 52, 2, Origin::centre},
+    {-1, "i_info_exp_spr", 64, 8, 1, Origin::top_left},
+    // Adventure map.
+    {-1, "eff_mode_light_spr", 96, 96, 1, Origin::centre},
+    {-1, "s_ui_map_preview", 360, 250, 4, Origin::centre},
+    {-1, "s_ui_mode_preview", 360, 250, 2, Origin::centre},
+    {-1, "s_ui_map_node_0", 48, 48, 3, Origin::centre},
+    {-1, "s_ui_map_node_1", 48, 48, 3, Origin::centre},
+    {-1, "s_ui_map_node_2", 48, 48, 3, Origin::centre},
+    {-1, "s_ui_map_arrow", 64, 64, 2, Origin::centre},
+    {-1, "s_ui_mode_button", 76, 76, 2, Origin::centre},
+    // Stage info window.
+    {-1, "s_ui_mapi_preview", 222, 160, 4, Origin::top_left},
+    {-1, "s_ui_mapim_preview", 362, 160, 2, Origin::top_left},
+    {-1, "s_ui_clear_overlay", 64, 40, 1, Origin::centre},
+    {-1, "s_ui_buff_price", 20, 20, 1, Origin::centre},
+    {-1, "s_ui_buff_slot", 48, 48, 2, Origin::centre},
+    {-1, "s_ui_diff_icon", 20, 20, 3, Origin::centre},
+    {-1, "s_ui_wave_button", 40, 40, 2, Origin::centre},
+    // Backdrop of the title and the character select.
+    {-1, "s_ui_lobby_back", 1280, 480, 1, Origin::top_left},
+    {-1, "s_ui_dot_screen", 64, 64, 1, Origin::top_left},
+    // Logos and title.
+    {-1, "s_logo_animation", 400, 200, 24, Origin::centre},
+    {-1, "s_logo_pemmick", 400, 200, 1, Origin::centre},
+    {-1, "s_logo_ex", 400, 200, 1, Origin::centre},
+    {-1, "sys_title_logo_spr", 480, 200, 1, Origin::centre},
+    // Character select: the illustrations stand on the bottom edge.
+    {-1, "s_ui_select_char", 360, 460, 3, Origin::bottom_left},
+};
+
+}  // namespace
+
+void register_frontend_sprites(eng::Assets& into) {
+    int next = kFrontendArtFirst;
+    for (const Placeholder& p : kFrontendArt) {
+        const int number = p.number >= 0 ? p.number : next++;
+        if (into.find_sprite(p.name) >= 0 || into.sprite(number) != nullptr) continue;
+        eng::SpriteInfo s;
+        s.number = number;
+        s.name = std::string(p.name);
+        s.width = p.width;
+        s.height = p.height;
+        s.frames = p.frames;
+        if (p.origin == Origin::centre) {
+            s.xorigin = p.width / 2;
+            s.yorigin = p.height / 2;
+        } else if (p.origin == Origin::bottom_left) {
+            s.yorigin = p.height;
+        }
+        into.define_sprite(std::move(s));
+    }
+}
+
+}  // namespace vm

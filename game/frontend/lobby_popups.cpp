@@ -1,0 +1,45 @@
+#include "game/frontend/lobby_popups.h"
+
+#include "engine/world/object_type.h"
+#include "game/frontend/lobby.h"
+#include "game/text/languages.h"
+
+namespace vm {
+
+void lobby_frame_popup::on_user(int n) {
+    switch (n) {
+        case 14:
+            o_ui_popup::on_user(14);
+            popup_size();
+            button_close = lobby_close_button(*this, __width - 22, 22, 50)->id();
+            break;
+        case 0:
+            if (lastbutton == button_close) {
+                __enabled = 0;
+                opening = 0;
+            }
+            break;
+        default:
+            o_ui_popup::on_user(n);
+            break;
+    }
+}
+
+void m_popup_setting::popup_size() {
+    __width = 560;
+    __height = 360;
+    caption = loc().LANG_SETTING;
+}
+
+void m_popup_tip::popup_size() {
+    __width = 560;
+    __height = 184;
+    caption = "TIP";
+}
+
+void lobby_popups_define_types() {
+    eng::define_type<m_popup_setting, o_ui_popup>("m_popup_setting");
+    eng::define_type<m_popup_tip, o_ui_popup>("m_popup_tip");
+}
+
+}  // namespace vm

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <string>
+
+#include "engine/world/object_type.h"
+#include "game/frontend/lobby.h"
+#include "game/frontend/lobby_window.h"
+
+namespace eng {
+class Runtime;
+}
+
+namespace vm {
+
+// A lobby window that so far shows only its frame, its title and its close
+// button, which leads back to the Map tab. The stat, skill, inventory and
+// shop windows fill theirs in.
+class lobby_plain_window : public parent_lobby_window {
+  public:
+    std::string caption;
+    eng::InstId button_close = eng::kNoone;
+
+  protected:
+    // 14 init, 0 a click, 15 draw, 9 the family's HUD tick.
+    void on_user(int n) override;
+    virtual std::string window_caption() const { return {}; }
+};
+
+class m_stat_window final : public lobby_plain_window {
+  protected:
+    std::string window_caption() const override;
+};
+class m_skill_window final : public lobby_plain_window {
+  protected:
+    std::string window_caption() const override;
+};
+class m_inven_window final : public lobby_plain_window {
+  protected:
+    std::string window_caption() const override;
+};
+class m_shop_window final : public lobby_plain_window {
+  protected:
+    std::string window_caption() const override;
+};
+
+// The root of a lobby room with one main window that comes down from above:
+// the frame, the window, then the window's tutorial when it is due.
+class lobby_window_root : public parent_lobby {
+  protected:
+    void on_step() override;
+    void on_user(int n) override;
+    // The window's type, and the tutorial bit and script of the room.
+    virtual eng::TypeId window_type() const = 0;
+    virtual unsigned tutorial_bit() const = 0;
+    virtual int tutorial_script() const = 0;
+};
+
+class m_stat final : public lobby_window_root {
+  protected:
+    eng::TypeId window_type() const override { return eng::type_of<m_stat_window>(); }
+    unsigned tutorial_bit() const override;
+    int tutorial_script() const override;
+};
+class m_skill final : public lobby_window_root {
+  protected:
+    eng::TypeId window_type() const override { return eng::type_of<m_skill_window>(); }
+    unsigned tutorial_bit() const override;
+    int tutorial_script() const override;
+};
+class m_inven final : public lobby_window_root {
+  protected:
+    eng::TypeId window_type() const override { return eng::type_of<m_inven_window>(); }
+    unsigned tutorial_bit() const override;
+    int tutorial_script() const override;
+};
+class m_shop final : public lobby_window_root {
+  protected:
+    eng::TypeId window_type() const override { return eng::type_of<m_shop_window>(); }
+    unsigned tutorial_bit() const override;
+    int tutorial_script() const override;
+};
+
+// Defines the four rooms' roots and windows and fills rooms 8, 10, 11 and 12.
+void lobby_rooms_define_types();
+void lobby_rooms_register(eng::Runtime& run);
+
+}  // namespace vm
