@@ -66,12 +66,14 @@ class Builder final {
         std::string what = e.what();
         const auto colon = what.find(": ");
         if (colon != std::string::npos) what = what.substr(colon + 2);
-        error_ = "line " + std::to_string(line_at(position > 0 ? position - 1 : 0)) + ": " + what;
+        error_ = {line_at(position > 0 ? position - 1 : 0), what};
+        failed_ = true;
         return false;
     }
 
     std::optional<Value> take_root() { return std::move(root_); }
-    const std::string& error() const { return error_; }
+    bool failed() const { return failed_; }
+    const ParseError& error() const { return error_; }
 
   private:
     bool number(double n) {
@@ -112,8 +114,8 @@ class Builder final {
     }
     bool open(Value::Kind kind) {
         if (static_cast<int>(open_.size()) >= kMaxDepth) {
-            error_ = "line " + std::to_string(line_now()) + ": nested more than " +
-                     std::to_string(kMaxDepth) + " deep";
+            error_ = {line_now(), "nested more than " + std::to_string(kMaxDepth) + " deep"};
+            failed_ = true;
             return false;
         }
         Value v;
@@ -135,7 +137,8 @@ class Builder final {
     int key_line_ = 1;
     std::size_t scanned_ = 0;
     int line_ = 1;
-    std::string error_;
+    bool failed_ = false;
+    ParseError error_;
 };
 
 }  // namespace
@@ -146,14 +149,14 @@ const Value* Value::member(std::string_view key) const {
     return nullptr;
 }
 
-std::optional<Value> parse(std::string_view text, std::string* error) {
+std::optional<Value> parse(std::string_view text, ParseError* error) {
     CountingBuf buf(text);
     std::istream in(&buf);
     Builder builder(text, buf);
     const bool ok = json::sax_parse(in, &builder);
-    if (!ok || builder.error().size() > 0) {
+    if (!ok || builder.failed()) {
         if (error != nullptr)
-            *error = builder.error().empty() ? "not a JSON text" : builder.error();
+            *error = builder.failed() ? builder.error() : ParseError{1, "not a JSON text"};
         return std::nullopt;
     }
     return builder.take_root();

@@ -30,8 +30,13 @@ struct Value {
 // Deeper nesting than any level needs is refused rather than followed.
 inline constexpr int kMaxDepth = 32;
 
-// Reads one JSON text. A syntax error answers nothing, with the line and
-// what is wrong in `error` ("line 3: syntax error while parsing ...").
-std::optional<Value> parse(std::string_view text, std::string* error);
+struct ParseError {
+    int line = 1;
+    std::string what;
+};
+
+// Reads one JSON text. A syntax error answers nothing, with its line and
+// what is wrong in `error`.
+std::optional<Value> parse(std::string_view text, ParseError* error);
 
 }  // namespace vm::level_json
