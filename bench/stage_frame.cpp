@@ -72,9 +72,10 @@ class sf_actor final : public eng::Instance {
     eng::Real dir = 1;
     eng::Real room_w = 3200;
 
-  protected:
-    void on_user(int n) override {
-        if (n != 1) return;
+    static void events(eng::EventTable<sf_actor>& e) { e.user(1, &sf_actor::logic_tick); }
+
+  private:
+    void logic_tick() {
         const eng::Collision& col = eng::rt().collision;
         const bool grounded = !col.place_free(*this, x, y + 1);
         if (!grounded) {
@@ -111,9 +112,10 @@ class sf_box final : public eng::Instance {
     eng::InstId owner = eng::kNoone;
     std::vector<eng::Instance*> found;
 
-  protected:
-    void on_user(int n) override {
-        if (n != 4) return;
+    static void events(eng::EventTable<sf_box>& e) { e.user(4, &sf_box::tick); }
+
+  private:
+    void tick() {
         if (const auto* a = eng::rt().world.get<sf_actor>(owner)) {
             x = a->x + 40 * a->dir;
             y = a->y - 55;

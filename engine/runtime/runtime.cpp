@@ -104,7 +104,7 @@ void Runtime::run_alarms() {
             if (armed[a] <= 0 || i->alarm[a] <= 0) continue;
             if (--i->alarm[a] == 0) {
                 i->alarm[a] = -1;
-                i->on_alarm(static_cast<int>(a));
+                i->run_event(EventKind::alarm, static_cast<int>(a));
             }
         }
     }

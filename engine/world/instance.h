@@ -6,6 +6,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/core/types.h"
+#include "engine/world/events.h"
 
 namespace eng {
 
@@ -98,9 +99,6 @@ class ShapeField final {
     Instance* owner_ = nullptr;
 };
 
-inline constexpr int kAlarmCount = 12;
-inline constexpr int kUserEventCount = 16;
-
 enum class AsyncKind { image_loaded, dialog };
 
 // An asynchronous result, delivered on the game thread at the start of a frame.
@@ -113,9 +111,15 @@ struct AsyncEvent {
 };
 
 // The base of every object type. Fields are the platform's built-ins, named as
-// game code writes them; handlers are virtual and do nothing unless a type
-// overrides them, so a child without a handler uses its parent's. A child that
-// wants its parent's handler too calls Parent::on_step() itself.
+// game code writes them.
+//
+// Every event but the numbered ones is a virtual handler that does nothing
+// unless a type overrides it, so a child without a handler uses its parent's;
+// a child that wants its parent's too calls Parent::on_step() itself.
+// User events and alarms are defined one number at a time in the class's
+// events hook (see EventTable): a type has the numbers it lists and its parent
+// type's for the rest, and a handler reaches its parent type's version of the
+// running event with event_inherited().
 //
 // Handlers are run by the World and the frame, which skip destroyed and
 // deactivated instances; game code runs another instance's user event through
@@ -123,6 +127,9 @@ struct AsyncEvent {
 class Instance {
   public:
     virtual ~Instance() = default;
+
+    // The hook of a class that defines no user events or alarms.
+    static void events(EventTable<Instance>& /*e*/) {}
 
     InstId id() const { return id_; }
     TypeId object_index() const { return type_; }
@@ -134,7 +141,8 @@ class Instance {
     World* world() const { return world_; }
 
     // Runs user event n (0-15) now, unless this instance is destroyed or
-    // deactivated. An event the type does not define does nothing.
+    // deactivated. An event neither the type nor an ancestor defines does
+    // nothing.
     void event_user(int n);
     // Destroys this instance at once (its destroy handler runs); idempotent.
     void instance_destroy();
@@ -189,8 +197,6 @@ class Instance {
     virtual void on_begin_step() {}
     virtual void on_step() {}
     virtual void on_end_step() {}
-    virtual void on_alarm(int /*n*/) {}
-    virtual void on_user(int /*n*/) {}
     virtual void on_room_start() {}
     virtual void on_room_end() {}
     virtual void on_outside_room() {}
@@ -200,6 +206,11 @@ class Instance {
     virtual void on_draw(Gfx& g);
     virtual void on_draw_gui(Gfx& /*g*/) {}
     virtual void on_async(const AsyncEvent& /*e*/) {}
+
+    // Inside a user event or alarm handler: runs the version of that event
+    // of the nearest ancestor of the handler's type that defines it (nothing
+    // when none does), then carries on with the caller.
+    void event_inherited();
 
   private:
     friend class World;
@@ -214,11 +225,24 @@ class Instance {
     void bind_shape_fields();
     void shape_changed();
 
+    // The user event or alarm whose handler is running, and the type that
+    // handler belongs to, for event_inherited().
+    struct Running {
+        EventKind kind = EventKind::none;
+        int n = 0;
+        TypeId owner = kNoType;
+    };
+
+    // The type's handler of a user event or alarm, run without any check.
+    void run_event(EventKind kind, int n);
+    void run_slot(EventKind kind, int n, EventSlot slot);
+
     InstId id_ = kNoone;
     TypeId type_ = kNoType;
     World* world_ = nullptr;
     bool alive_ = true;
     bool active_ = true;
+    Running running_;
     // The collision index's slot for this instance and whether its shape
     // changed since the index last filed it.
     bool shape_dirty_ = false;

@@ -105,6 +105,8 @@ InstId World::copy(InstId id) {
     auto made = types().clone(from->type_, *from);
     if (!made) return kNoone;
     made->id_ = next_id_++;
+    // A copy made inside one of the original's handlers is in none of them.
+    made->running_ = Instance::Running{};
     const InstId new_id = made->id_;
     insert(std::move(made));
     return new_id;

@@ -81,8 +81,7 @@ void sys_pause_after_obj::on_create() {
     alarm[0] = 1;
 }
 
-void sys_pause_after_obj::on_alarm(int n) {
-    if (n != 0) return;
+void sys_pause_after_obj::resume() {
     const eng::TypeId clock = eng::type_of<sys_frame_sync>();
     if (clock == eng::kNoType || !eng::rt().world.exists_type(clock))
         if (sys_game* controller = stage_controller()) controller->time[kTimerFrameClock] = 5;

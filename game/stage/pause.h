@@ -19,9 +19,17 @@ void pause_core_set_activate();
 // the stage controller; the controls, the HUD and the sound come with the
 // pause screen.
 class sys_pause_after_obj final : public eng::Instance {
+  public:
+    // Alarm 0: the resume step, one frame after its creation.
+    static void events(eng::EventTable<sys_pause_after_obj>& e) {
+        e.alarm(0, &sys_pause_after_obj::resume);
+    }
+
   protected:
     void on_create() override;
-    void on_alarm(int n) override;
+
+  private:
+    void resume();
 };
 
 void sys_pause_after_obj_define_type();

@@ -164,22 +164,17 @@ void sys_game::after_death() {
     re_room_change(g.room_lobby, 0);
 }
 
-void sys_game::on_user(int n) {
-    if (n == 0) write_back();
-    // User event 1, the map clear, comes with the map progression.
-}
-
 void sys_game::write_back() {
     x_player_entity_update();
     eng::rt().gfx.reset_shader();
 }
 
 void sys_game::on_room_end() {
-    if (!texture_clean_running()) write_back();
+    if (!texture_clean_running()) event_user(0);
 }
 
 void sys_game::on_destroy() {
-    write_back();
+    event_user(0);
 }
 
 void sys_game::on_draw_gui(eng::Gfx& g) {

@@ -30,13 +30,14 @@ class sys_game final : public eng::Instance {
 
     sys_game() { time.fill(-1); }
 
+    // 0 the write-back; 1, the map clear, comes with the map progression.
+    static void events(eng::EventTable<sys_game>& e) { e.user(0, &sys_game::write_back); }
+
   protected:
     void on_create() override;
     void on_destroy() override;
     void on_begin_step() override;
     void on_step() override;
-    // 0 the write-back, 1 the map clear.
-    void on_user(int n) override;
     void on_room_end() override;
     void on_draw_gui(eng::Gfx& g) override;
 
