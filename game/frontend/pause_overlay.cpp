@@ -3,7 +3,6 @@
 #include "engine/input/input.h"
 #include "engine/runtime/runtime.h"
 #include "engine/world/object_type.h"
-#include "game/stage/pause.h"
 
 namespace vm {
 

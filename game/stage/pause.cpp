@@ -39,9 +39,6 @@ void destroy_all() {
     if (t != eng::kNoType) eng::rt().world.destroy_type(t);
 }
 
-// The overlay closes once its opening is 0.
-void close_overlay(eng::Instance& /*overlay*/) {}
-
 }  // namespace
 
 void pause_core_set_activate() {
@@ -57,7 +54,7 @@ void re_sys_pause_call(int on) {
     const eng::TypeId overlay_type = eng::types().find(kPauseOverlay);
     eng::Instance* overlay = overlay_type == eng::kNoType ? nullptr : w.nth(overlay_type, 0);
     if (on == 0) {
-        if (overlay != nullptr) close_overlay(*overlay);
+        if (auto* o = dynamic_cast<PauseOverlay*>(overlay)) o->opening = 0;
         return;
     }
     sys_game* controller = stage_controller();

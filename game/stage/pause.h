@@ -1,8 +1,17 @@
 #pragma once
 
 #include "engine/world/instance.h"
+#include "game/widgets/zui_main.h"
 
 namespace vm {
+
+// What the stage needs of the pause overlay (object type "o_ui_pause", which
+// the front end builds on this): the switch that closes it.
+class PauseOverlay : public ZuiWidget {
+  public:
+    // 1 while opening or open; 0 closes it.
+    int opening = 1;
+};
 
 // 1: freezes the stage (everything but the stage controller and the core
 // set) and has the controller open the pause overlay in its next step; does

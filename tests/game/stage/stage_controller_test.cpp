@@ -223,6 +223,19 @@ TEST_F(StageController, TheBackKeyPausesAndARunningTimerStandsStillUntilTheResum
     EXPECT_LT(game.time[kTimerMapClear], frozen - 9);
 }
 
+TEST_F(StageController, AFrameClockMissingAtTheResumeIsMadeAgainFiveHudTicksLater) {
+    sys_game& game = start_map();
+    run().world.destroy_type(eng::type_of<sys_frame_sync>());
+    run().world.create<sys_pause_after_obj>(0, 0);
+    run().frame();  // the resume step, then the controller's step counts once
+    EXPECT_EQ(count<sys_pause_after_obj>(), 0);
+    EXPECT_NEAR(game.time[kTimerFrameClock], 4, 0.01);
+    run().run(3);
+    EXPECT_EQ(count<sys_frame_sync>(), 0);
+    run().frame();
+    EXPECT_EQ(count<sys_frame_sync>(), 1);
+}
+
 TEST_F(StageController, NoPauseWhileAPopupOrTheResultIsOpenButTheAppGoingAwayPauses) {
     sys_game& game = start_map();
     auto* popup = ui_popup_message(game, "title", "text", 1, "ok", "", "");
