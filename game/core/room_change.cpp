@@ -71,8 +71,8 @@ sys_screen_fade_in* re_room_change(int room, int force) {
     if (!r.rooms.exists(room)) {
         // A target no room has would leave the game in the loading room.
         const int lobby = g2().room_lobby;
-        eng::log_debug(eng::str::cat({"re_room_change: no room ", std::to_string(room),
-                                      ", going to the lobby"}));
+        eng::log_debug(eng::str::cat(
+            {"re_room_change: no room ", std::to_string(room), ", going to the lobby"}));
         if (room == lobby || !r.rooms.exists(lobby)) return nullptr;
         room = lobby;
     }

@@ -356,9 +356,8 @@ TEST_F(RoomTest, ARoomWithALoaderIsMadeAnewAtEveryEntryAndRefusedWhenItFails) {
         }
         ++loads;
         def.width = 640 + loads;
-        def.instances.push_back({eng::type_of<rm_thing>(), 1, 2, [&](eng::Instance& i) {
-                                     static_cast<rm_thing&>(i).hp = loads;
-                                 }});
+        def.instances.push_back({eng::type_of<rm_thing>(), 1, 2,
+                                 [&](eng::Instance& i) { static_cast<rm_thing&>(i).hp = loads; }});
         return true;
     };
     run.rooms.define(std::move(level));
