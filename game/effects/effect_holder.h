@@ -9,6 +9,4 @@ namespace vm {
 // particle layer.
 class sys_effect final : public eng::Instance {};
 
-void sys_effect_define_type();
-
 }  // namespace vm

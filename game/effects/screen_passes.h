@@ -11,6 +11,4 @@ class sys_screenfilter final : public eng::Instance {};
 // The distortion pass, made only while global2.ripple_effect_check is 1.
 class sys_postprocess final : public eng::Instance {};
 
-void screen_passes_define_types();
-
 }  // namespace vm

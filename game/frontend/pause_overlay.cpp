@@ -6,10 +6,6 @@
 
 namespace vm {
 
-void o_ui_pause_define_type() {
-    eng::define_type<o_ui_pause>("o_ui_pause");
-}
-
 void o_ui_pause::on_create() {
     eng::rt().world.deactivate_all_except({id()});
     pause_core_set_activate();

@@ -14,6 +14,4 @@ class o_ui_pause final : public PauseOverlay {
     void on_step() override;
 };
 
-void o_ui_pause_define_type();
-
 }  // namespace vm

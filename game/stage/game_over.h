@@ -14,6 +14,4 @@ class sys_gameover_obj final : public eng::Instance {};
 // question and revive come with the game-over screen.
 class sys_revive_obj final : public ZuiWidget {};
 
-void game_over_define_types();
-
 }  // namespace vm

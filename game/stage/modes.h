@@ -11,6 +11,4 @@ class sys_mode_maneger : public sys_game_parent_obj {};
 class sys_mode_survival final : public sys_mode_maneger {};
 class sys_mode_defence final : public sys_mode_maneger {};
 
-void modes_define_types();
-
 }  // namespace vm

@@ -67,10 +67,6 @@ void re_sys_pause_call(int on) {
     controller->time[kTimerPause] = 1;
 }
 
-void sys_pause_after_obj_define_type() {
-    eng::define_type<sys_pause_after_obj>("sys_pause_after_obj");
-}
-
 void sys_pause_after_obj::on_create() {
     eng::Runtime& r = eng::rt();
     r.rooms.state().speed = 60;

@@ -41,6 +41,4 @@ class sys_pause_after_obj final : public eng::Instance {
     void resume();
 };
 
-void sys_pause_after_obj_define_type();
-
 }  // namespace vm

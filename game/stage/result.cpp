@@ -12,10 +12,6 @@ constexpr eng::Real kResultDepth = -10000003;
 
 }  // namespace
 
-void sys_result_obj_define_type() {
-    eng::define_type<sys_result_obj>("sys_result_obj");
-}
-
 void re_sys_result_call(int exp_flag, int item_flag) {
     o_zui_main* root = zui_main();
     if (root == nullptr) return;

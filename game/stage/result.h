@@ -12,8 +12,6 @@ class sys_result_obj final : public ZuiWidget {
     int item_check = 0;
 };
 
-void sys_result_obj_define_type();
-
 // Opens the result screen inside the widget root at the GUI's top right
 // corner, anchored at its own top right, with the two flags set; nothing
 // without a root.

@@ -52,10 +52,6 @@ void create_at_root_centre(eng::TypeId type) {
 
 }  // namespace
 
-void sys_game_define_type() {
-    eng::define_type<sys_game>("sys_game");
-}
-
 sys_game* stage_controller() {
     if (eng::type_of<sys_game>() == eng::kNoType) return nullptr;
     return eng::rt().world.first<sys_game>();

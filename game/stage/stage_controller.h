@@ -47,8 +47,6 @@ class sys_game final : public eng::Instance {
     void after_death();
 };
 
-void sys_game_define_type();
-
 // The stage room's controller; null outside a stage room.
 sys_game* stage_controller();
 

@@ -23,10 +23,6 @@ int name_number(const std::string& room_name, int index) {
 
 }  // namespace
 
-void sys_stage_maneger_define_type() {
-    eng::define_type<sys_stage_maneger, sys_game_parent_obj>("sys_stage_maneger");
-}
-
 void sys_stage_maneger::on_create() {
     sys_game_parent_obj::on_create();
     eng::Runtime& r = eng::rt();

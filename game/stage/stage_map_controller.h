@@ -13,6 +13,4 @@ class sys_stage_maneger final : public sys_game_parent_obj {
     void on_create() override;
 };
 
-void sys_stage_maneger_define_type();
-
 }  // namespace vm

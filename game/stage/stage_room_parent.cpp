@@ -256,10 +256,6 @@ void parallax_apply(ParallaxGroup group, eng::Real view_x, eng::Real view_y,
     }
 }
 
-void sys_game_parent_obj_define_type() {
-    eng::define_type<sys_game_parent_obj>("sys_game_parent_obj");
-}
-
 void sys_game_parent_obj::on_create() {
     global2& g = g2();
     eng::Rooms& rooms = eng::rt().rooms;

@@ -42,6 +42,4 @@ class sys_game_parent_obj : public eng::Instance {
     void on_step() override;
 };
 
-void sys_game_parent_obj_define_type();
-
 }  // namespace vm

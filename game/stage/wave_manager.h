@@ -9,6 +9,4 @@ namespace vm {
 // spawn points.
 class sys_wave_maneger final : public eng::Instance {};
 
-void sys_wave_maneger_define_type();
-
 }  // namespace vm

@@ -5,10 +5,6 @@
 
 namespace vm {
 
-void sys_hud_stagedec_define_type() {
-    eng::define_type<sys_hud_stagedec>("sys_hud_stagedec");
-}
-
 sys_hud_stagedec* re_hud_stage_dec(int kind, const std::string& upper, const std::string& lower,
                                    eng::Colour light) {
     auto* card = eng::rt().world.create<sys_hud_stagedec>(0, 0);

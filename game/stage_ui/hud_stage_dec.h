@@ -18,8 +18,6 @@ class sys_hud_stagedec final : public eng::Instance {
     eng::Colour light_blend = eng::kWhite;
 };
 
-void sys_hud_stagedec_define_type();
-
 // Makes the title card with its kind, lines and light colour and answers it.
 sys_hud_stagedec* re_hud_stage_dec(int kind, const std::string& upper, const std::string& lower,
                                    eng::Colour light);

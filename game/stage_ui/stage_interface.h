@@ -29,6 +29,4 @@ class sys_interface final : public ZuiWidget {
     eng::Colour sp_image_blend = eng::kWhite;
 };
 
-void sys_interface_define_type();
-
 }  // namespace vm

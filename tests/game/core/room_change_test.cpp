@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "game/core/global2.h"
 #include "game/core/rooms.h"
 #include "game/core/value_store.h"
+#include "game/startup/game.h"
 #include "game/text/languages.h"
 
 namespace vm {
@@ -44,6 +46,8 @@ class rc_listener final : public eng::Instance {
 eng::RuntimeOptions options_for(int w, int h) {
     eng::RuntimeOptions o;
     o.os.display = {w, h};
+    // The stage rooms read their level files from the repository's assets.
+    o.asset_dir = std::filesystem::path(VESMIRE_SOURCE_DIR) / "assets";
     return o;
 }
 
@@ -51,13 +55,9 @@ class RoomFlow : public ::testing::Test {
   protected:
     explicit RoomFlow(eng::RuntimeOptions o = options_for(1280, 720)) : run(o) {}
     void SetUp() override {
-        frame_sync_define_types();
-        room_change_define_types();
         eng::define_type<rc_listener>("rc_listener");
         global2_create();
-        register_actor_sprites(run.assets);
-        register_loading_sprites(run.assets);
-        register_rooms(run);
+        game_register(run);
         g2().sync_option = 0;
         run.world.create<sys_frame_sync>(0, 0);
         run.rooms.enter(kRoomLobby);
@@ -257,7 +257,7 @@ TEST_F(RoomFlow, LoadingRoomWarmsDrawsTheCoverPoseWaitingTextAndTip) {
 
 TEST(RoomTable, EveryRoomHasItsNumberAndName) {
     eng::Runtime run;
-    register_rooms(run);
+    game_register(run);
     const std::pair<int, const char*> cases[] = {{1, "sys_x_logo"},
                                                  {2, "sys_x_title"},
                                                  {5, "sys_x_cutscene"},

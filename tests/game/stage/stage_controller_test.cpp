@@ -25,19 +25,19 @@
 #include "game/stage/result.h"
 #include "game/stage_ui/stage_interface.h"
 #include "game/widgets/popup.h"
-#include "tests/game/stage/stage_fixture.h"
+#include "tests/support/game_run.h"
 
 namespace vm {
 namespace {
 
-using stage_test::StageRun;
+using test::GameRun;
 
-class StageController : public StageRun {
+class StageController : public GameRun {
   protected:
-    // A story map with its controller made as the level would place it.
+    // A story map with the controller its level places.
     sys_game& start_map(int room = story_map_room(1, 1, 0)) {
         enter(room);
-        return *run().world.create<sys_game>(0, 0);
+        return *run().world.first<sys_game>();
     }
     template <class T>
     int count() {

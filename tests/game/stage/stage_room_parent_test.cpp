@@ -13,12 +13,12 @@
 #include "game/stage/stage_map_controller.h"
 #include "game/stage/wave_manager.h"
 #include "game/stage_ui/hud_stage_dec.h"
-#include "tests/game/stage/stage_fixture.h"
+#include "tests/support/game_run.h"
 
 namespace vm {
 namespace {
 
-using stage_test::StageRun;
+using test::GameRun;
 using Layers = std::array<eng::BackgroundLayer, eng::kBackgroundCount>;
 
 std::array<eng::Real, eng::kBackgroundCount> starts() {
@@ -104,13 +104,13 @@ TEST(Parallax, EachRoomHasItsActsGroup) {
     EXPECT_EQ(parallax_group(kRoomTest), ParallaxGroup::none);
 }
 
-class StageRoomParent : public StageRun {
+class StageRoomParent : public GameRun {
   protected:
-    template <class T>
-    T& start(int room, int difficulty = 0) {
+    // The room's own controller, as its level places it.
+    sys_game_parent_obj& start(int room, int difficulty = 0) {
         g2().stage_difficulty = difficulty;
         enter(room);
-        return *run().world.create<T>(0, 0);
+        return *run().world.first<sys_game_parent_obj>();
     }
 };
 
@@ -137,10 +137,7 @@ TEST_F(StageRoomParent, EachRoomShowsItsTitleCardAndPlaysItsMusic) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.room);
         if (c.room == kRoomTest) re_music_control(1, "play");
-        if (c.mode)
-            start<sys_mode_defence>(c.room, c.difficulty);
-        else
-            start<sys_stage_maneger>(c.room, c.difficulty);
+        EXPECT_EQ(start(c.room, c.difficulty).is_a(eng::type_of<sys_mode_maneger>()), c.mode);
         auto* card = run().world.first<sys_hud_stagedec>();
         ASSERT_NE(card, nullptr);
         EXPECT_EQ(card->type, 0);
@@ -160,7 +157,7 @@ TEST_F(StageRoomParent, TutorialRoomsPlayAtLevelOneWithoutATitleCard) {
     for (const int room : {kRoomTutorial0, kRoomTutorial1}) {
         SCOPED_TRACE(room);
         g2().stage_lv = 30;
-        start<sys_stage_maneger>(room, 2);
+        start(room, 2);
         EXPECT_EQ(run().world.first<sys_hud_stagedec>(), nullptr);
         EXPECT_TRUE(run().audio.is_playing_sound(sound_of_track(2)));
         EXPECT_EQ(g2().stage_lv, 1);
@@ -172,7 +169,7 @@ TEST_F(StageRoomParent, TutorialRoomsPlayAtLevelOneWithoutATitleCard) {
 
 TEST_F(StageRoomParent, TheStoryMapControllerSetsTheStageNumbersAndMakesTheWaveManager) {
     g2().stage_mode = 1;
-    start<sys_stage_maneger>(story_map_room(3, 4, 2), 1);
+    start(story_map_room(3, 4, 2), 1);
     EXPECT_EQ(g2().stage_lv, 40);
     EXPECT_EQ(g2().stage_act, 3);
     EXPECT_EQ(g2().stage_step, 4);
@@ -181,7 +178,7 @@ TEST_F(StageRoomParent, TheStoryMapControllerSetsTheStageNumbersAndMakesTheWaveM
 }
 
 TEST_F(StageRoomParent, PlayTimeCountsFramesOnlyWhileTheStatisticsRecord) {
-    start<sys_stage_maneger>(story_map_room(1, 1, 0));
+    start(story_map_room(1, 1, 0));
     g2().stage_score[1][0] = 0;
     run().run(30);
     EXPECT_EQ(g2().stage_score[1][0], 30);
@@ -191,7 +188,7 @@ TEST_F(StageRoomParent, PlayTimeCountsFramesOnlyWhileTheStatisticsRecord) {
 }
 
 TEST_F(StageRoomParent, EveryFrameMovesTheLayersAndKeepsTheViewRatios) {
-    auto& parent = start<sys_stage_maneger>(story_map_room(1, 2, 0));
+    auto& parent = start(story_map_room(1, 2, 0));
     EXPECT_EQ(g2().x_view_scale_ratio, 0);
     eng::View& v = run().rooms.view();
     run().rooms.state().backgrounds[0].y = 40;
