@@ -1,53 +1,78 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
-#include <string>
+#include <string_view>
 
-#include "engine/core/log.h"
+#include "engine/platform/headless_os.h"
 #include "engine/runtime/runtime.h"
-#include "game/core/global2.h"
-#include "game/startup/game.h"
 
 namespace vm::test {
 
-// The real game started headless (fixed seed and frame clock) on a data
-// folder of its own with the repository's assets and shown its logo room;
-// enter() takes it straight into any room, as a room change at the end of a
-// frame does, so a stage room comes with what its level file places.
-class GameRun : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("vesmire-run-" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-        eng::clear_log();
-        eng::RuntimeOptions o;
-        o.data_dir = dir_;
-        // The repository's own assets: the stage rooms' level files.
-        o.asset_dir = std::filesystem::path(VESMIRE_SOURCE_DIR) / "assets";
-        run_ = std::make_unique<eng::Runtime>(o);
-        game_register(*run_);
-        run_->start();
-        run_->frame();
-    }
-    void TearDown() override {
-        run_.reset();
-        std::filesystem::remove_all(dir_);
-    }
+// How a test's game run starts: the headless OS it runs on (type, language,
+// display, configuration name, frame time), the game generator's seed and
+// the source its reseeds draw from. The defaults are fixed, so two runs with
+// the same options and input replay exactly.
+struct GameRunOptions {
+    eng::HeadlessOsSettings os;
+    std::uint64_t seed = 1;
+    // Unset: the engine's own fixed source of a headless run.
+    std::function<std::uint64_t()> entropy;
+};
 
-    eng::Runtime& run() { return *run_; }
-    // Enters the room at the end of the next frame.
-    void enter(int room) {
-        ASSERT_TRUE(run_->rooms.goto_room(room));
-        run_->frame();
-        ASSERT_EQ(run_->rooms.current(), room);
-    }
+// The real game, headless, on a fresh data folder of its own that is removed
+// again at the end, with the repository's assets: the program's registration,
+// room 0 (the start-up runs in its creation), then whatever the test drives.
+//
+//     GameRun game;
+//     game.boot_to(kRoomLobby, 1);                 // character 1 in the lobby
+//     game.feed("0 touch down 0 400 300\n1 touch up 0\n");
+//     game.frames(60);
+//     EXPECT_EQ(sv_get(sv_gold), ...);
+//     EXPECT_EQ(game.state_hash(), kPinned);
+class GameRun final {
+  public:
+    explicit GameRun(GameRunOptions options = {});
+    ~GameRun();
+    GameRun(const GameRun&) = delete;
+    GameRun& operator=(const GameRun&) = delete;
 
+    GameRunOptions& options() { return options_; }
+
+    // A fresh run on the same data folder (a second start sees the first
+    // one's save), registered and in room 0: the start-up has run, the logo
+    // room is not entered yet. Any earlier run of this object ends first.
+    eng::Runtime& start();
+    // start() and the frame that enters the logo room.
+    eng::Runtime& boot();
+    // boot(), then the character (0-2; -1 keeps the current one) becomes the
+    // current and owned one, and the room is entered by the frame that goes
+    // there. The room's own creation has run on return.
+    eng::Runtime& boot_to(int room, int character = -1);
+    // boot(), then a room of the test's own without contents (kEmptyRoom,
+    // as large as a screen room) is entered.
+    eng::Runtime& boot_to_empty_room();
+    static constexpr int kEmptyRoom = 200;
+
+    // Scripted input in the engine's format, its frame numbers counted from
+    // the next frame to run (0 is that frame). A bad script fails the test.
+    void feed(std::string_view script);
+    void frames(int n);
+
+    eng::Runtime& run();
+    const std::filesystem::path& data_dir() const { return dir_; }
+    std::filesystem::path save_path() const;
+
+    // The engine's digest of the run with the game's own state folded in:
+    // the value store, the global record's clock, option, progress and run
+    // fields, the stage map, the skill book and slots, the item record's
+    // rows and equipment, and the text table's language.
+    std::uint64_t state_hash() const;
+
+  private:
+    GameRunOptions options_;
     std::filesystem::path dir_;
     std::unique_ptr<eng::Runtime> run_;
 };

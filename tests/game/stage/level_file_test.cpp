@@ -15,12 +15,12 @@
 #include "game/stage/level_json.h"
 #include "game/stage/stage_controller.h"
 #include "game/stage/stage_map_controller.h"
-#include "tests/support/game_run.h"
+#include "tests/game/stage/stage_fixture.h"
 
 namespace vm {
 namespace {
 
-using test::GameRun;
+using stage_test::StageTest;
 
 // A placed piece with a field of each kind, recording what its creation
 // handler saw.
@@ -51,13 +51,13 @@ void define_fixture_types() {
         .number("spawn_id[2]", &spawn_id_of<2>);
 }
 
-constexpr int kFixtureRoom = 120;
+constexpr int kFixtureRoom = 210;
 constexpr const char* kFixtureName = "lv_fixture_room";
 
 // The fixture room: the gate is listed before the two controllers, which
 // are still made first.
 const char* const kFixture = R"({
-  "room": 120,
+  "room": 210,
   "name": "lv_fixture_room",
   "width": 1600,
   "height": 600,
@@ -74,12 +74,12 @@ const char* const kFixture = R"({
 }
 )";
 
-class LevelFile : public GameRun {
+class LevelFile : public StageTest {
   protected:
     void SetUp() override {
-        GameRun::SetUp();
+        StageTest::SetUp();
         define_fixture_types();
-        assets_ = dir_ / "assets";
+        assets_ = game_run_.data_dir() / "assets";
         std::filesystem::create_directories(assets_ / "levels");
         run().fs.set_asset_dir(assets_);
         eng::RoomDef def;
@@ -176,8 +176,8 @@ TEST_F(LevelFile, ABadFileIsRefusedNamingFileLineAndFieldAndTheRoomIsNotEntered)
          ":4: field \"width\": out of range"},
         {"unknown sprite", with("back_0_bg", "no_such_bg"),
          ":7: field \"image\": no sprite \"no_such_bg\""},
-        {"another room's file", with(R"("room": 120)", R"("room": 121)"),
-         ":2: field \"room\": the file is for room 121, not 120"},
+        {"another room's file", with(R"("room": 210)", R"("room": 211)"),
+         ":2: field \"room\": the file is for room 211, not 210"},
         {"syntax error", with(R"("height": 600,)", R"("height": 600)"), ":6: "},
         {"not an object", "[1, 2]", ":1: a level file holds one JSON object"},
     };

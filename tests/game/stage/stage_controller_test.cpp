@@ -25,14 +25,14 @@
 #include "game/stage/result.h"
 #include "game/stage_ui/stage_interface.h"
 #include "game/widgets/popup.h"
-#include "tests/support/game_run.h"
+#include "tests/game/stage/stage_fixture.h"
 
 namespace vm {
 namespace {
 
-using test::GameRun;
+using stage_test::StageTest;
 
-class StageController : public GameRun {
+class StageController : public StageTest {
   protected:
     // A story map with the controller its level places.
     sys_game& start_map(int room = story_map_room(1, 1, 0)) {

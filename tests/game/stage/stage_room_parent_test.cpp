@@ -13,12 +13,12 @@
 #include "game/stage/stage_map_controller.h"
 #include "game/stage/wave_manager.h"
 #include "game/stage_ui/hud_stage_dec.h"
-#include "tests/support/game_run.h"
+#include "tests/game/stage/stage_fixture.h"
 
 namespace vm {
 namespace {
 
-using test::GameRun;
+using stage_test::StageTest;
 using Layers = std::array<eng::BackgroundLayer, eng::kBackgroundCount>;
 
 std::array<eng::Real, eng::kBackgroundCount> starts() {
@@ -104,7 +104,7 @@ TEST(Parallax, EachRoomHasItsActsGroup) {
     EXPECT_EQ(parallax_group(kRoomTest), ParallaxGroup::none);
 }
 
-class StageRoomParent : public GameRun {
+class StageRoomParent : public StageTest {
   protected:
     // The room's own controller, as its level places it.
     sys_game_parent_obj& start(int room, int difficulty = 0) {
