@@ -6,6 +6,7 @@
 #include "game/core/hooks.h"
 #include "game/core/registry.h"
 #include "game/effects/effect_holder.h"
+#include "game/effects/effect_objects.h"
 #include "game/effects/effect_resume.h"
 #include "game/effects/fever.h"
 #include "game/effects/screen_flash.h"
@@ -27,6 +28,11 @@ std::array<int, 5> shared_part_systems() {
 void effects_register(GameRegistry& reg) {
     reg.type<sys_fever_obj>("sys_fever_obj");
     reg.type<sys_screen_flash>("sys_screen_flash");
+    reg.type<eff_afterimage_obj>("eff_afterimage_obj");
+    reg.type<eff_stage_spawn_obj>("eff_stage_spawn_obj");
+    reg.type<eff_player_die_obj>("eff_player_die_obj");
+    reg.type<eff_light_line>("eff_light_line");
+    reg.type<eff_deathdust>("eff_deathdust");
     reg.type<sys_effect>("sys_effect");
     reg.type<sys_screenfilter>("sys_screenfilter");
     reg.type<sys_postprocess>("sys_postprocess");

@@ -15,16 +15,33 @@
 
 namespace vm {
 
+namespace {
+
+// The countdowns that other objects arm, by name ("time[10]").
+template <std::size_t I>
+eng::Real& countdown(sys_game& g) {
+    return g.time[I];
+}
+
+}  // namespace
+
 void stage_register(GameRegistry& reg) {
     reg.type<sys_camera>("sys_camera");
     reg.hud_tick_event<sys_camera>(HudTick::camera, 1);
-    reg.type<sys_game>("sys_game");
+    reg.type<sys_game>("sys_game")
+        .number("time[0]", &countdown<kTimerFrameClock>)
+        .number("time[1]", &countdown<kTimerPause>)
+        .number("time[8]", &countdown<kTimerAfterDeath>)
+        .number("time[9]", &countdown<kTimerResult>)
+        .number("time[10]", &countdown<kTimerMapClear>)
+        .number("time[11]", &countdown<kTimerGameOver>);
     reg.type<sys_game_parent_obj>("sys_game_parent_obj");
     reg.type<sys_stage_maneger, sys_game_parent_obj>("sys_stage_maneger");
     reg.type<sys_mode_maneger, sys_game_parent_obj>("sys_mode_maneger");
     reg.type<sys_mode_survival, sys_mode_maneger>("sys_mode_survival");
     reg.type<sys_mode_defence, sys_mode_maneger>("sys_mode_defence");
-    reg.type<sys_wave_maneger>("sys_wave_maneger");
+    reg.type<sys_wave_maneger>("sys_wave_maneger")
+        .number("kill_count", &sys_wave_maneger::kill_count);
     reg.type<sys_result_obj>("sys_result_obj");
     reg.type<sys_gameover_obj>("sys_gameover_obj");
     reg.type<sys_revive_obj>("sys_revive_obj");
