@@ -33,6 +33,7 @@ void effects_register(GameRegistry& reg) {
     reg.type<eff_player_die_obj>("eff_player_die_obj");
     reg.type<eff_light_line>("eff_light_line");
     reg.type<eff_deathdust>("eff_deathdust");
+    reg.type<eff_alert>("eff_alert");
     reg.type<sys_effect>("sys_effect");
     reg.type<sys_screenfilter>("sys_screenfilter");
     reg.type<sys_postprocess>("sys_postprocess");
