@@ -96,9 +96,9 @@ TEST_F(InventorySave, AFullInventoryAtTheLongestOptionStringsFitsTheSave) {
     ASSERT_EQ(x_load("p0.dat"), kLoadOk);
     EXPECT_EQ(save_fixture::snapshot(), before);
     ASSERT_EQ(db.invencount, kInventoryMaxRows);
-    EXPECT_EQ(database().inven_stats.back(), kLongestArmour);
-    EXPECT_EQ(database().inven_renew.back(), 0);
-    EXPECT_EQ(database().inven_refine_value.back(), 9);
+    EXPECT_EQ(database().inven_rows.back().inven_stats, kLongestArmour);
+    EXPECT_EQ(database().inven_rows.back().inven_renew, 0);
+    EXPECT_EQ(database().inven_rows.back().inven_refine_value, 9);
     EXPECT_EQ(database().shopcount, kShopFixedRows + 8);
 }
 
@@ -115,7 +115,7 @@ TEST_F(InventorySave, ASaleBeforeSavingKeepsEveryCharactersItems) {
     ASSERT_EQ(x_load("p0.dat"), kLoadOk);
     const auto& loaded = database();
     const auto worn = [&](int c) {
-        return loaded.inven_index[static_cast<std::size_t>(loaded.equip_table[c][0])];
+        return loaded.inven_index(static_cast<std::size_t>(loaded.equip_table[c][0]));
     };
     EXPECT_EQ(worn(0), 10005);
     EXPECT_EQ(worn(1), 10002);
