@@ -15,6 +15,7 @@
 #include "game/items/shop_stock.h"
 #include "tests/game/core/save_fixture.h"
 #include "tests/support/game_run.h"
+#include "tests/support/item_rows.h"
 
 namespace vm {
 namespace {
@@ -149,8 +150,9 @@ TEST(InventoryAtStart, ARowOfAnUnknownItemIsDroppedAndEveryoneKeepsWhatTheyWear)
 
     game.start();
     const auto& db = database();
-    EXPECT_EQ(db.inven_index, (std::vector<int>{10001, 20002, 10005}));
-    EXPECT_EQ(db.inven_level, (std::vector<int>{1, 3, 5}));
+    EXPECT_EQ(test::rows_field(db.inven_rows, &InvenRow::inven_index),
+              (std::vector<int>{10001, 20002, 10005}));
+    EXPECT_EQ(test::rows_field(db.inven_rows, &InvenRow::inven_level), (std::vector<int>{1, 3, 5}));
     EXPECT_EQ(sv_get(sv_item + 3), 7);
     const std::array<std::array<int, 3>, 3> worn = {{{2, 1, -1}, {-1, 1, -1}, {0, -1, -1}}};
     EXPECT_EQ(db.equip_table, worn);
@@ -162,7 +164,8 @@ TEST(InventoryAtStart, ARowOfAnUnknownItemIsDroppedAndEveryoneKeepsWhatTheyWear)
     // Saved back without them: the next start reads the same and drops nothing.
     ASSERT_EQ(x_save(g2().FILE_SAVE[0]), kSaveOk);
     game.start();
-    EXPECT_EQ(database().inven_index, (std::vector<int>{10001, 20002, 10005}));
+    EXPECT_EQ(test::rows_field(database().inven_rows, &InvenRow::inven_index),
+              (std::vector<int>{10001, 20002, 10005}));
     EXPECT_EQ(database().equip_table, worn);
     EXPECT_EQ(log_lines_with("which does not exist"), 0);
 }
