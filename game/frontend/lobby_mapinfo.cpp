@@ -21,7 +21,7 @@
 #include "game/items/database.h"
 #include "game/items/gold_notice.h"
 #include "game/items/progression.h"
-#include "game/stage/stage_level.h"
+#include "game/stage/stage_numbers.h"
 #include "game/stage_ui/hud_num_cost.h"
 #include "game/text/languages.h"
 #include "game/widgets/label.h"
@@ -132,7 +132,7 @@ void m_lobby_mapinfo::build() {
         potion_id[i] = item;
         potion_index[i] = db.item_row(item);
         potion_sprite[i] =
-            potion_index[i] >= 0 ? db.item_sprite[static_cast<std::size_t>(potion_index[i])] : -1;
+            potion_index[i] >= 0 ? db.item_sprite(static_cast<std::size_t>(potion_index[i])) : -1;
         potion_name[i] = t.LANG_ITEM[item];
         potion_dec[i] = t.LANG_ITEM_DEC[item];
         potion_cost[i] = 0;
