@@ -39,10 +39,10 @@ SlashColours slash_colours(int slash_colour_id) {
 }
 
 eff_trail_slash* re_effect_slash_call(const eng::Instance& creator, int slash_colour_id,
-                                      eng::Real x, eng::Real y, eng::Real tilt_x,
-                                      eng::Real tilt_y, eng::Real start_angle, eng::Real xscale,
-                                      eng::Real yscale, eng::Real phase_speed, eng::Real sweep,
-                                      eng::Real direction, eng::InstId follow) {
+                                      eng::Real x, eng::Real y, eng::Real tilt_x, eng::Real tilt_y,
+                                      eng::Real start_angle, eng::Real xscale, eng::Real yscale,
+                                      eng::Real phase_speed, eng::Real sweep, eng::Real direction,
+                                      eng::InstId follow) {
     if (!eng::has_rt()) return nullptr;
     eng::World& world = eng::rt().world;
     auto* t = world.create<eff_trail_slash>(x, y);

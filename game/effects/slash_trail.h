@@ -62,9 +62,9 @@ SlashColours slash_colours(int slash_colour_id);
 // scale negated; it keeps its offset from `follow` when that exists. Never
 // refused inside a run; nullptr outside one.
 eff_trail_slash* re_effect_slash_call(const eng::Instance& creator, int slash_colour_id,
-                                      eng::Real x, eng::Real y, eng::Real tilt_x,
-                                      eng::Real tilt_y, eng::Real start_angle, eng::Real xscale,
-                                      eng::Real yscale, eng::Real phase_speed, eng::Real sweep,
-                                      eng::Real direction, eng::InstId follow);
+                                      eng::Real x, eng::Real y, eng::Real tilt_x, eng::Real tilt_y,
+                                      eng::Real start_angle, eng::Real xscale, eng::Real yscale,
+                                      eng::Real phase_speed, eng::Real sweep, eng::Real direction,
+                                      eng::InstId follow);
 
 }  // namespace vm

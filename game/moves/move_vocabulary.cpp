@@ -128,8 +128,8 @@ eff_trail_slash* weapon_trail(sys_entity& e, const TrailSpec& t) {
     Real pace = 1;
     if (t.pace == TrailPace::attack_speed) pace = e.e_status_3[4];
     if (t.pace == TrailPace::attack_bonus) pace = 1 + e.e_status_3[4] - e.e_status_3_orig[4];
-    const int colour = t.colour.set ? t.colour.value
-                                    : static_cast<int>(e.e_status_item[0][kWeaponElement]);
+    const int colour =
+        t.colour.set ? t.colour.value : static_cast<int>(e.e_status_item[0][kWeaponElement]);
     const Real f = facing(e);
     eff_trail_slash* trail =
         re_effect_slash_call(e, colour, e.x + t.dx * f, e.y + t.dy, t.tilt_x, t.tilt_y, t.angle,
@@ -140,8 +140,8 @@ eff_trail_slash* weapon_trail(sys_entity& e, const TrailSpec& t) {
 
 void ground_puff(const sys_entity& e, int count, Real x1, Real x2) {
     const Real feet = e.bbox_bottom();
-    re_effect_particle(kDustParticle, 0, count, x1, x2, feet, feet, kRegionEllipse,
-                       kSpreadGaussian, 0, -1, 0, 0);
+    re_effect_particle(kDustParticle, 0, count, x1, x2, feet, feet, kRegionEllipse, kSpreadGaussian,
+                       0, -1, 0, 0);
 }
 
 void feet_puff(const sys_entity& e, int count, Real reach) {

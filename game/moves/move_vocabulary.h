@@ -51,8 +51,8 @@ struct Opt {
     bool set = false;
     constexpr Opt() = default;
     template <class... A>
-        requires(sizeof...(A) > 0 && std::is_constructible_v<V, A...>)
-    constexpr Opt(A... a) : value(a...), set(true) {}  // NOLINT: `.field = 5` sets it
+    requires(sizeof...(A) > 0 && std::is_constructible_v<V, A...>) constexpr Opt(A... a)
+        : value(a...), set(true) {}  // NOLINT: `.field = 5` sets it
 };
 
 // Turning by the held direction: left makes the facing -1, else right 1,

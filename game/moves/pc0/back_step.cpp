@@ -42,9 +42,9 @@ constexpr std::array<MoveMoment, 5> kBackStepMoments = {
         e.motion_blur = 1;
         e.e_blen = kBlur;
     },
-    [](sys_entity& e) { e.e_blen = 0; },        // 1
-    [](sys_entity& e) { slide_by(e, 0.5); },    // 2
-    [](sys_entity& e) {                         // 3
+    [](sys_entity& e) { e.e_blen = 0; },      // 1
+    [](sys_entity& e) { slide_by(e, 0.5); },  // 2
+    [](sys_entity& e) {                       // 3
         if (grounded(e)) {
             e.motion_blur = 0;
             jump_to(e, kBackStepTimes[4]);

@@ -8,8 +8,8 @@
 
 #include "game/actors/actor.h"
 #include "game/actors/actor_motion.h"
-#include "game/actors/controller.h"
 #include "game/actors/attack_box.h"
+#include "game/actors/controller.h"
 #include "game/core/global2.h"
 #include "game/core/sound.h"
 #include "game/effects/slash_trail.h"
@@ -39,19 +39,44 @@ constexpr int kSoundStep3 = 1003;
 
 // --- step 1 ---
 
-constexpr TrailSpec kStep1Trail = {.dx = 20, .dy = -10, .tilt_x = 70, .tilt_y = 0, .angle = 90,
-                                   .xscale = 1.35, .yscale = -1.35, .speed = 7, .sweep = 360,
+constexpr TrailSpec kStep1Trail = {.dx = 20,
+                                   .dy = -10,
+                                   .tilt_x = 70,
+                                   .tilt_y = 0,
+                                   .angle = 90,
+                                   .xscale = 1.35,
+                                   .yscale = -1.35,
+                                   .speed = 7,
+                                   .sweep = 360,
                                    .direction = 1};
 // First only behind the actor and one target, then the wide cut in front
 // for up to six more.
-constexpr BoxSpec kStep1Back = {.xoffset = -62, .xscale = 62, .yscale = 48, .shape = 1,
-                                .time = 10, .target_max = 1, .team = kTeamOthers, .x_ignore = 1,
-                                .damage = 0.7, .priority = 3, .x_knock = 5, .x_knock_dir = -1,
-                                .y_knock_air = 5, .motion = 6, .target_stiff = 5,
-                                .creater_stiff = 3, .effect = {9, 8}, .sound = 102,
+constexpr BoxSpec kStep1Back = {.xoffset = -62,
+                                .xscale = 62,
+                                .yscale = 48,
+                                .shape = 1,
+                                .time = 10,
+                                .target_max = 1,
+                                .team = kTeamOthers,
+                                .x_ignore = 1,
+                                .damage = 0.7,
+                                .priority = 3,
+                                .x_knock = 5,
+                                .x_knock_dir = -1,
+                                .y_knock_air = 5,
+                                .motion = 6,
+                                .target_stiff = 5,
+                                .creater_stiff = 3,
+                                .effect = {9, 8},
+                                .sound = 102,
                                 .shake_y = 5};
-constexpr BoxSpec kStep1Front = {.xoffset = 96, .xscale = 96, .yscale = 64, .target_max = 7,
-                                 .x_ignore = 0, .damage = 0.9, .x_knock_dir = 1,
+constexpr BoxSpec kStep1Front = {.xoffset = 96,
+                                 .xscale = 96,
+                                 .yscale = 64,
+                                 .target_max = 7,
+                                 .x_ignore = 0,
+                                 .damage = 0.9,
+                                 .x_knock_dir = 1,
                                  .effect = {8, 9}};
 
 constexpr std::array<eng::Real, 9> kStep1Times = {0, 1, 2, 3, 4, 5, 6, 7, 8};
@@ -92,19 +117,45 @@ constexpr std::array<MoveMoment, 9> kStep1Moments = {
 
 // --- step 2 ---
 
-constexpr TrailSpec kStep2Trail = {.dx = -10, .dy = 0, .tilt_x = 60, .tilt_y = 20, .angle = 110,
-                                   .xscale = -1.35, .yscale = 1.35, .speed = 7, .sweep = 360,
+constexpr TrailSpec kStep2Trail = {.dx = -10,
+                                   .dy = 0,
+                                   .tilt_x = 60,
+                                   .tilt_y = 20,
+                                   .angle = 110,
+                                   .xscale = -1.35,
+                                   .yscale = 1.35,
+                                   .speed = 7,
+                                   .sweep = 360,
                                    .direction = -1};
 // The cut in front, then one more target low behind.
-constexpr BoxSpec kStep2Front = {.xoffset = 80, .yoffset = -10, .xscale = 80, .yscale = 70,
-                                 .shape = 1, .time = 5, .target_max = 7, .team = kTeamOthers,
-                                 .damage = 0.9, .priority = 3, .x_knock = 5, .x_knock_dir = 1,
-                                 .y_knock_air = 8, .motion = 8, .target_stiff = 7,
-                                 .creater_stiff = 5, .effect = {9, 8}, .sound = 102,
+constexpr BoxSpec kStep2Front = {.xoffset = 80,
+                                 .yoffset = -10,
+                                 .xscale = 80,
+                                 .yscale = 70,
+                                 .shape = 1,
+                                 .time = 5,
+                                 .target_max = 7,
+                                 .team = kTeamOthers,
+                                 .damage = 0.9,
+                                 .priority = 3,
+                                 .x_knock = 5,
+                                 .x_knock_dir = 1,
+                                 .y_knock_air = 8,
+                                 .motion = 8,
+                                 .target_stiff = 7,
+                                 .creater_stiff = 5,
+                                 .effect = {9, 8},
+                                 .sound = 102,
                                  .shake_y = 10};
-constexpr BoxSpec kStep2Back = {.xoffset = -64, .yoffset = 20, .xscale = 64, .yscale = 48,
-                                .more_targets = 1, .x_ignore = 1, .damage = 0.7,
-                                .x_knock_dir = -1, .effect = {8, 9}};
+constexpr BoxSpec kStep2Back = {.xoffset = -64,
+                                .yoffset = 20,
+                                .xscale = 64,
+                                .yscale = 48,
+                                .more_targets = 1,
+                                .x_ignore = 1,
+                                .damage = 0.7,
+                                .x_knock_dir = -1,
+                                .effect = {8, 9}};
 
 // Up held: Upper Attack when learned; else Additional Attack when learned;
 // step 3 otherwise.
@@ -156,8 +207,15 @@ constexpr std::array<MoveMoment, 9> kStep2Moments = {
 
 // --- step 3 ---
 
-constexpr TrailSpec kStep3Trail = {.dx = 30, .dy = 0, .tilt_x = 35, .tilt_y = 25, .angle = 120,
-                                   .xscale = -1.35, .yscale = 1.5, .speed = 6, .sweep = 380,
+constexpr TrailSpec kStep3Trail = {.dx = 30,
+                                   .dy = 0,
+                                   .tilt_x = 35,
+                                   .tilt_y = 25,
+                                   .angle = 120,
+                                   .xscale = -1.35,
+                                   .yscale = 1.5,
+                                   .speed = 6,
+                                   .sweep = 380,
                                    .direction = -1};
 // The trail passes in front of the actor early, at phase 25.
 constexpr eng::Real kStep3TrailSideSwitch = 25;
@@ -165,20 +223,55 @@ constexpr eng::Real kStep3TrailSideSwitch = 25;
 // tilted by its own left values; B: the slam in front, which throws an
 // airborne target down and launches a grounded one; C: the last low hit
 // behind, one more target and one more tick of life.
-constexpr BoxSpec kStep3High = {.xoffset = {-40, 60}, .yoffset = -104, .xscale = 64,
-                                .yscale = 40, .shape = 1, .angle = {-15, 35}, .time = 11,
-                                .target_max = 1, .team = kTeamOthers, .x_ignore = 1,
-                                .damage = 1, .priority = 3, .x_knock = 6, .x_knock_dir = -1,
-                                .y_knock = 8, .motion = 7, .target_stiff = 7, .creater_stiff = 6,
-                                .effect = {8, 9}, .sound = 102, .shake_y = 10};
-constexpr BoxSpec kStep3Slam = {.xoffset = 75, .yoffset = 16, .xscale = 65, .yscale = 110,
-                                .target_max = 8, .x_ignore = 0, .damage = 1.2, .x_knock = 10,
-                                .x_knock_dir = 1, .y_knock = 8, .y_knock_air = -15,
-                                .motion = 14, .target_stiff = 14, .creater_stiff = 12,
-                                .effect = 6, .sound = 103, .shake_y = 14};
-constexpr BoxSpec kStep3Low = {.xoffset = -36, .yoffset = 20, .xscale = 56, .yscale = 48,
-                               .more_targets = 1, .add_life = 1, .x_ignore = 1, .damage = 1,
-                               .x_knock = 8, .x_knock_dir = -1, .y_knock = 4,
+constexpr BoxSpec kStep3High = {.xoffset = {-40, 60},
+                                .yoffset = -104,
+                                .xscale = 64,
+                                .yscale = 40,
+                                .shape = 1,
+                                .angle = {-15, 35},
+                                .time = 11,
+                                .target_max = 1,
+                                .team = kTeamOthers,
+                                .x_ignore = 1,
+                                .damage = 1,
+                                .priority = 3,
+                                .x_knock = 6,
+                                .x_knock_dir = -1,
+                                .y_knock = 8,
+                                .motion = 7,
+                                .target_stiff = 7,
+                                .creater_stiff = 6,
+                                .effect = {8, 9},
+                                .sound = 102,
+                                .shake_y = 10};
+constexpr BoxSpec kStep3Slam = {.xoffset = 75,
+                                .yoffset = 16,
+                                .xscale = 65,
+                                .yscale = 110,
+                                .target_max = 8,
+                                .x_ignore = 0,
+                                .damage = 1.2,
+                                .x_knock = 10,
+                                .x_knock_dir = 1,
+                                .y_knock = 8,
+                                .y_knock_air = -15,
+                                .motion = 14,
+                                .target_stiff = 14,
+                                .creater_stiff = 12,
+                                .effect = 6,
+                                .sound = 103,
+                                .shake_y = 14};
+constexpr BoxSpec kStep3Low = {.xoffset = -36,
+                               .yoffset = 20,
+                               .xscale = 56,
+                               .yscale = 48,
+                               .more_targets = 1,
+                               .add_life = 1,
+                               .x_ignore = 1,
+                               .damage = 1,
+                               .x_knock = 8,
+                               .x_knock_dir = -1,
+                               .y_knock = 4,
                                .effect = {8, 9}};
 constexpr DustSpec kStep3Dust = {.xscale = 1, .yscale_min = 0.8, .yscale_max = 1.2, .speed = 4};
 constexpr eng::Real kStep3Shake = 10;
@@ -193,8 +286,11 @@ void rush_kick_window(sys_entity& e, Press p) {
 
 constexpr std::array<eng::Real, 11> kStep3Times = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
 constexpr std::array<MoveMoment, 11> kStep3Moments = {
-    [](sys_entity& e) { show(e, kStep3, 0); e.e_mc_skill = 1; },  // 0
-    [](sys_entity& e) {                                            // 1
+    [](sys_entity& e) {
+        show(e, kStep3, 0);
+        e.e_mc_skill = 1;
+    },                   // 0
+    [](sys_entity& e) {  // 1
         frame(e, 1);
         if (grounded(e)) feet_puff(e, 4);
         slide(e, 3);

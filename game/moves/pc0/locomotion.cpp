@@ -98,8 +98,8 @@ constexpr std::array<MoveMoment, 3> kJumpMoments = {
 
 constexpr std::array<eng::Real, 2> kFallStartTimes = {0, 1};
 constexpr std::array<MoveMoment, 2> kFallStartMoments = {
-    [](sys_entity& e) { show_sprite(e, kFallStart); },  // 0
-    [](sys_entity& e) { re_e_motion(e, kFalling, 1, 1, 0); },                     // 1
+    [](sys_entity& e) { show_sprite(e, kFallStart); },         // 0
+    [](sys_entity& e) { re_e_motion(e, kFalling, 1, 1, 0); },  // 1
 };
 
 // --- landing (timeline 27) ---
@@ -125,8 +125,8 @@ constexpr std::array<MoveMoment, 2> kSkidMoments = {
             const eng::Real ox = sprite_xoffset(e);
             const eng::Real feet = e.bbox_bottom();
             // One particle with a chance of 1 in 2.
-            re_effect_particle(0, 0, -2, e.x - (ox - 10), e.x + ox + 10, feet, feet,
-                               kRegionEllipse, kSpreadGaussian, 0, -1, 0, 0);
+            re_effect_particle(0, 0, -2, e.x - (ox - 10), e.x + ox + 10, feet, feet, kRegionEllipse,
+                               kSpreadGaussian, 0, -1, 0, 0);
         }
         if (e.sspeed == 0) e.e_stand = kSettling;
     },
