@@ -2,10 +2,10 @@
 
 #include "engine/runtime/runtime.h"
 #include "game/actors/actor.h"
-#include "game/actors/stage_links.h"
 #include "game/assets/sprites_stage.h"
 #include "game/core/global2.h"
 #include "game/stage/stage_door.h"
+#include "game/stage/wave_manager.h"
 #include "game/stage/wave_veil.h"
 
 namespace vm {
@@ -71,8 +71,7 @@ void parent_wave_gate::on_destroy() {
     world.for_each<parent_wave_veil>([w](parent_wave_veil& veil) {
         if (veil.wave == w) veil.instance_destroy();
     });
-    if (const eng::TypeId waves = kWaveManager.id(); waves != eng::kNoType)
-        world.for_each(waves, [](eng::Instance& manager) { manager.alarm[0] = 1; });
+    world.for_each<sys_wave_maneger>([](sys_wave_maneger& manager) { manager.alarm[0] = 1; });
 }
 
 }  // namespace vm

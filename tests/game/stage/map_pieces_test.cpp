@@ -3,22 +3,18 @@
 #include <vector>
 
 #include "engine/gfx/gfx.h"
-#include "game/actors/stage_links.h"
 #include "game/assets/sprites_stage.h"
 #include "game/core/fields.h"
 #include "game/core/frame_sync.h"
 #include "game/stage/conveyor_tile.h"
 #include "game/stage/stage_door.h"
 #include "game/stage/wave_gate.h"
+#include "game/stage/wave_manager.h"
 #include "game/stage/wave_veil.h"
 #include "tests/game/actors/actor_room.h"
 
 namespace vm {
 namespace {
-
-// Stands in for the wave manager until the stage defines it: the gates poke
-// its evaluation alarm.
-class waves_standin final : public eng::Instance {};
 
 // The actor room with a floor (its top at y 400) and the game clock at
 // exactly one game tick per frame.
@@ -26,7 +22,6 @@ class MapPieces : public test::ActorRoom {
   protected:
     void SetUp() override {
         ActorRoom::SetUp();
-        if (kWaveManager.id() == eng::kNoType) eng::define_type<waves_standin>(kWaveManager.name());
         place<block_0>(0, 400, 800, 432);
         g2().sync_option = 0;
     }
@@ -117,7 +112,7 @@ TEST_F(MapPieces, APassingGateFadesATenthPerGameTickAndIsDestroyedBelow0) {
     };
     for (const Case& c : cases) {
         parent_wave_gate& g = c.left ? gate<stg_gate_left>(400, 1, 2) : gate(400, 1, 2);
-        eng::Instance& waves = *run.world.create(kWaveManager.id(), 0, 0);
+        auto& waves = *run.world.create<sys_wave_maneger>(0, 0);
         const eng::InstId id = g.id();
         game.frames(1);
         EXPECT_FALSE(g.solid) << c.name;
