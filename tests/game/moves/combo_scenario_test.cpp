@@ -26,6 +26,7 @@ TEST_F(ComboScenario, ThreePressesRunTheComboAndLandThreeHitsWithTheirHitStops) 
     sys_entity& fighter_ = fighter(400);
     sys_entity& dummy = actor(1002, 500, 1);
     dummy.e_direction = -1;
+    dummy.e_ai[0][0] = -1;  // no AI: it neither moves nor strikes back
 
     // The frames of the presses, latched on the fighter's controller as the
     // stage interface latches a press of the attack button.
