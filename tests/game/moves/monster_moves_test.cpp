@@ -15,11 +15,13 @@ using test::MoveRoom;
 
 class MonsterMoves : public MoveRoom {
   protected:
-    // A monster standing still: no AI, facing right, attack 100.
+    // A monster standing still: no AI decisions and no skill rows, facing
+    // right, attack 100.
     sys_entity& monster(int type, Real x = 400) {
         sys_entity& e = actor(type, x, 1);
         e.e_ai[0][0] = -1;
         e.e_ai_time = -1;
+        e.e_ai_skill_count = 0;
         return e;
     }
 
@@ -162,16 +164,12 @@ TEST_F(MonsterMoves, SuperArmorIsGivenAndEndedWhereEachMemberSays) {
         Real want_time, want_level;
     };
     const Case cases[] = {
-        {1008, 0, 300, -1},  // full armor from the wind-up
-        {1008, 5, 0, -1},    // ended
-        {1007, 1, 300, 1},   // half armor through the wind-up
-        {1007, 2, 0, -1},
-        {1004, 1, 160, 1},
-        {1004, 2, 0, -1},  // ended at the strike
-        {1014, 1, 600, -1},
-        {1014, 2, 0, -1},
-        {1016, 2, 15, 1},  // lapses by itself
-        {1026, 8, 60, 1},  // never ended by the move
+        {1008, 0, 300, -1},                                       // full armor from the wind-up
+        {1008, 5, 0, -1},                                         // ended
+        {1007, 1, 300, 1},                                        // half armor through the wind-up
+        {1007, 2, 0, -1},   {1004, 1, 160, 1}, {1004, 2, 0, -1},  // ended at the strike
+        {1014, 1, 600, -1}, {1014, 2, 0, -1},  {1016, 2, 15, 1},  // lapses by itself
+        {1026, 8, 60, 1},                                         // never ended by the move
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.type << " to moment " << c.upto);
@@ -180,7 +178,9 @@ TEST_F(MonsterMoves, SuperArmorIsGivenAndEndedWhereEachMemberSays) {
         moments(e, 0, c.upto);
         EXPECT_EQ(armor(e)[0], c.want_time);
         EXPECT_EQ(armor(e)[1], c.want_level);
-        if (c.want_level == 1) EXPECT_EQ(armor(e)[2], 0.4);
+        if (c.want_level == 1) {
+            EXPECT_EQ(armor(e)[2], 0.4);
+        }
         run.world.destroy(e.id());
     }
     // The calls without overwrite leave a running row as it is.
@@ -276,9 +276,11 @@ TEST_F(MonsterMoves, TheJumpStartLaunchesAFullJumpAndHandsOverToTheRisingPose) {
     }
     EXPECT_EQ(e.e_stand, 3);
     EXPECT_EQ(e.temp_max_jump, e.e_physics[6]);
+    EXPECT_EQ(e.wspeed, -e.e_physics[6]);
     EXPECT_EQ(e.sprite_index, e.e_sprite.row(motion::kRising).sprite);
-    EXPECT_LT(e.wspeed, 0);
+    game.frames(1);
     EXPECT_LT(e.y, kFloorY);
+    EXPECT_EQ(e.e_stand, 3);
 }
 
 TEST_F(MonsterMoves, AHoppersAttackEndsAirborneAndStartsNoAfterAttackTime) {
