@@ -4,6 +4,7 @@
 #include "engine/runtime/runtime.h"
 #include "game/assets/sounds.h"
 #include "game/assets/sprites_actors.h"
+#include "game/assets/sprites_items.h"
 #include "game/assets/sprites_loading.h"
 #include "game/core/frame_sync.h"
 #include "game/core/global2.h"
@@ -15,6 +16,7 @@
 #include "game/items/database.h"
 #include "game/moves/timeline_registry.h"
 #include "game/screens/lobby_rooms.h"
+#include "game/stage/entity_dummy.h"
 #include "game/stage_ui/hud_num_cost.h"
 #include "game/stage_ui/hud_number.h"
 #include "game/text/languages.h"
@@ -34,8 +36,10 @@ void game_register(eng::Runtime& run) {
     init_game_define_type();
     sys_hud_num_cost_define_type();
     tutorial_define_types();
+    entity_dummy_define_type();
     register_actor_sprites(run.assets);
     register_loading_sprites(run.assets);
+    register_item_icon_sprites(run.assets);
     register_sounds(run);
     register_move_timelines(run.timelines);
 

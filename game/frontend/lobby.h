@@ -33,6 +33,8 @@ class parent_lobby : public ZuiWidget {
     // 14 the frame build, 10 the exit question answered.
     void on_user(int n) override;
     void on_room_end() override;
+    // The world layer: the lobby's backdrop behind every window.
+    void on_draw(eng::Gfx& g) override;
 
     // The gold panel, the level bar, the tab bar and the top shadow.
     void frame_build();

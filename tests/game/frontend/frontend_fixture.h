@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "engine/input/input.h"
 #include "engine/runtime/runtime.h"
 #include "engine/world/world.h"
@@ -28,18 +30,25 @@ class FrontendTest : public ::testing::Test {
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         dir_ = std::filesystem::temp_directory_path() /
-               ("vesmire-frontend-" + std::string(info->test_suite_name()) + "-" + info->name());
-        std::filesystem::remove_all(dir_);
+               ("vesmire-frontend-" + std::to_string(::getpid()) + "-" +
+                std::string(info->test_suite_name()) + "-" + info->name());
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
         std::filesystem::create_directories(dir_);
     }
     void TearDown() override {
         run_.reset();
-        std::filesystem::remove_all(dir_);
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
     }
 
-    // Starts the game and shows the logo room (the start-up has run).
+    // Starts the game and shows the logo room (the start-up has run); each
+    // boot is a first start on an empty data folder.
     eng::Runtime& boot(int display_width = 800, std::string config = "Default") {
         run_.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+        std::filesystem::create_directories(dir_);
         eng::RuntimeOptions o;
         o.data_dir = dir_;
         o.os.display = {display_width, 480};
