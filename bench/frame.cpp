@@ -9,11 +9,13 @@ class bn_actor final : public eng::Instance {
     eng::Real work = 0;
     int ticks = 0;
 
+    static void events(eng::EventTable<bn_actor>& e) { e.user(1, &bn_actor::tick); }
+
   protected:
     void on_step() override { work += x * 0.5; }
-    void on_user(int n) override {
-        if (n == 1) ++ticks;
-    }
+
+  private:
+    void tick() { ++ticks; }
 };
 
 // Runs the actors' logic tick as the game's frame clock does: one user event

@@ -28,7 +28,9 @@ bool Assets::define_sprite(SpriteInfo info) {
     const BBoxI& b = info.bbox;
     if (b.left == 0 && b.top == 0 && b.right == 0 && b.bottom == 0)
         info.bbox = {0, 0, info.width - 1, info.height - 1};
-    return add(sprites_, std::move(info), "sprite");
+    if (!add(sprites_, std::move(info), "sprite")) return false;
+    ++sprites_defined_;
+    return true;
 }
 bool Assets::define_sound(SoundInfo info) {
     return add(sounds_, std::move(info), "sound");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -81,6 +82,10 @@ class Assets final {
     int find_font(std::string_view name) const { return find(fonts_, name); }
     int find_shader(std::string_view name) const { return find(shaders_, name); }
 
+    // How many sprites were defined so far: a change tells the collision
+    // index that masks it holds may have changed.
+    std::uint64_t sprites_defined() const { return sprites_defined_; }
+
     // "" for an unknown number.
     const std::string& sprite_name(int number) const;
     int sprite_frames(int number) const;
@@ -107,6 +112,7 @@ class Assets final {
     static bool add(std::vector<T>& v, T info, const char* what);
 
     std::vector<SpriteInfo> sprites_;
+    std::uint64_t sprites_defined_ = 0;
     std::vector<SoundInfo> sounds_;
     std::vector<FontInfo> fonts_;
     std::vector<ShaderInfo> shaders_;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/collision/index.h"
 #include "engine/collision/mask.h"
 #include "engine/core/types.h"
 
@@ -21,11 +22,16 @@ class World;
 // itself. Queries that name a type cover its child types (kAll: every type)
 // and answer in creation order: the first found is the oldest.
 //
+// The queries ask a spatial index (CollisionIndex) for what lies near, so
+// their cost does not grow with the room's instance count; masks are kept
+// with the index and computed again only when an instance's shape changes.
+//
 // Directions and distances between two points are point_direction and
 // point_distance of engine/core/math.h.
 class Collision final {
   public:
-    Collision(const World& world, const Assets& assets) : world_(world), assets_(assets) {}
+    Collision(World& world, const Assets& assets)
+        : world_(world), assets_(assets), index_(world, assets) {}
     Collision(const Collision&) = delete;
     Collision& operator=(const Collision&) = delete;
 
@@ -92,18 +98,30 @@ class Collision final {
     void run_events(const std::function<void(Instance& self, Instance& other)>& raise) const;
 
   private:
-    bool meets(const Mask& m, const Instance& o) const;
+    // The oldest active instance of the type (not `exclude`) whose mask
+    // passes the test, among those whose box may meet `area`.
     template <class F>
-    Instance* first_where(TypeId type, const Instance* exclude, F&& hit) const;
+    Instance* oldest(const BBox& area, TypeId type, const Instance* exclude, F&& hit) const;
+    // Whether some solid of `candidates` overlaps the mask.
+    static bool blocked(const Mask& m, const std::vector<const Mask*>& candidates);
+    // The solids but `self` that a 1 px walk from (x0, y0) can meet in n steps.
+    void solids_along(const Instance& self, Real x0, Real y0, const Turn& t, int n) const;
+    void gather_meeting(Instance& self, TypeId other, InstId after) const;
 
     const World& world_;
     const Assets& assets_;
+    mutable CollisionIndex index_;
     struct Event {
         TypeId type = kNoType;
         TypeId other = kNoType;
     };
     std::vector<Event> events_;
-    mutable std::vector<Instance*> scratch_;
+    // Buffers reused by every call: the queries run no handlers, so none
+    // is in use twice at once; the event walk keeps its own.
+    mutable std::vector<Instance*> hits_;
+    mutable std::vector<const Mask*> solids_;
+    mutable std::vector<Instance*> phase_walk_, event_hits_;
+    mutable std::vector<TypeId> event_others_;
 };
 
 }  // namespace eng

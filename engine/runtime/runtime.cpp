@@ -104,7 +104,7 @@ void Runtime::run_alarms() {
             if (armed[a] <= 0 || i->alarm[a] <= 0) continue;
             if (--i->alarm[a] == 0) {
                 i->alarm[a] = -1;
-                i->on_alarm(static_cast<int>(a));
+                i->run_event(EventKind::alarm, static_cast<int>(a));
             }
         }
     }
@@ -289,12 +289,12 @@ std::uint64_t Runtime::state_hash() const {
         num(i->id());
         num(i->object_index());
         num(i->active());
-        for (Real v :
-             {i->x, i->y, i->xprevious, i->yprevious, i->depth, i->image_index, i->image_speed,
-              i->image_xscale, i->image_yscale, i->image_angle, i->image_alpha, i->hspeed,
-              i->vspeed, i->timeline_position.value(), i->timeline_speed})
+        for (Real v : {i->x.value(), i->y.value(), i->xprevious, i->yprevious, i->depth,
+                       i->image_index, i->image_speed, i->image_xscale.value(),
+                       i->image_yscale.value(), i->image_angle.value(), i->image_alpha, i->hspeed,
+                       i->vspeed, i->timeline_position.value(), i->timeline_speed})
             num(v);
-        num(i->sprite_index);
+        num(i->sprite_index.value());
         num(i->visible);
         num(i->timeline_index);
         num(i->timeline_running);

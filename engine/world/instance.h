@@ -6,6 +6,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/core/types.h"
+#include "engine/world/events.h"
 
 namespace eng {
 
@@ -50,8 +51,53 @@ class TrackedReal final {
     std::uint64_t writes_ = 0;
 };
 
-inline constexpr int kAlarmCount = 12;
-inline constexpr int kUserEventCount = 16;
+class Instance;
+
+// A built-in field that decides where an instance's collision mask lies
+// (position, scales, angle, sprite, mask sprite, the solid flag). It reads and
+// writes like the plain value; a write that changes the value tells the
+// instance's world, whose collision index then files the instance again, so
+// no query rebuilds a mask that has not changed. A copy of the field is a
+// plain value that belongs to no instance.
+template <class T>
+class ShapeField final {
+  public:
+    ShapeField() = default;
+    explicit ShapeField(T v) : v_(v) {}
+    ShapeField(const ShapeField& o) : v_(o.v_) {}
+    ShapeField& operator=(const ShapeField& o) {
+        set(o.v_);
+        return *this;
+    }
+    ShapeField& operator=(T v) {
+        set(v);
+        return *this;
+    }
+    ShapeField& operator+=(T d) {
+        set(static_cast<T>(v_ + d));
+        return *this;
+    }
+    ShapeField& operator-=(T d) {
+        set(static_cast<T>(v_ - d));
+        return *this;
+    }
+    ShapeField& operator*=(T f) {
+        set(static_cast<T>(v_ * f));
+        return *this;
+    }
+    ShapeField& operator/=(T f) {
+        set(static_cast<T>(v_ / f));
+        return *this;
+    }
+    operator T() const { return v_; }
+    T value() const { return v_; }
+
+  private:
+    friend class Instance;
+    inline void set(T v);
+    T v_{};
+    Instance* owner_ = nullptr;
+};
 
 enum class AsyncKind { image_loaded, dialog };
 
@@ -65,9 +111,15 @@ struct AsyncEvent {
 };
 
 // The base of every object type. Fields are the platform's built-ins, named as
-// game code writes them; handlers are virtual and do nothing unless a type
-// overrides them, so a child without a handler uses its parent's. A child that
-// wants its parent's handler too calls Parent::on_step() itself.
+// game code writes them.
+//
+// Every event but the numbered ones is a virtual handler that does nothing
+// unless a type overrides it, so a child without a handler uses its parent's;
+// a child that wants its parent's too calls Parent::on_step() itself.
+// User events and alarms are defined one number at a time in the class's
+// events hook (see EventTable): a type has the numbers it lists and its parent
+// type's for the rest, and a handler reaches its parent type's version of the
+// running event with event_inherited().
 //
 // Handlers are run by the World and the frame, which skip destroyed and
 // deactivated instances; game code runs another instance's user event through
@@ -75,6 +127,9 @@ struct AsyncEvent {
 class Instance {
   public:
     virtual ~Instance() = default;
+
+    // The hook of a class that defines no user events or alarms.
+    static void events(EventTable<Instance>& /*e*/) {}
 
     InstId id() const { return id_; }
     TypeId object_index() const { return type_; }
@@ -86,7 +141,8 @@ class Instance {
     World* world() const { return world_; }
 
     // Runs user event n (0-15) now, unless this instance is destroyed or
-    // deactivated. An event the type does not define does nothing.
+    // deactivated. An event neither the type nor an ancestor defines does
+    // nothing.
     void event_user(int n);
     // Destroys this instance at once (its destroy handler runs); idempotent.
     void instance_destroy();
@@ -99,22 +155,22 @@ class Instance {
     Real bbox_top() const { return bbox().top; }
     Real bbox_bottom() const { return bbox().bottom; }
 
-    Real x = 0, y = 0;
+    ShapeField<Real> x, y;
     // Where the instance stood at the start of the current frame.
     Real xprevious = 0, yprevious = 0;
     Real xstart = 0, ystart = 0;
     // Lower depth is drawn later, in front.
     Real depth = 0;
     bool visible = true;
-    bool solid = false;
+    ShapeField<bool> solid{false};
     bool persistent = false;
-    int sprite_index = -1;
+    ShapeField<int> sprite_index{-1};
     // -1: the mask is the drawn sprite.
-    int mask_index = -1;
+    ShapeField<int> mask_index{-1};
     Real image_index = 0;
     Real image_speed = 1;
-    Real image_xscale = 1, image_yscale = 1;
-    Real image_angle = 0;
+    ShapeField<Real> image_xscale{1}, image_yscale{1};
+    ShapeField<Real> image_angle{0};
     Colour image_blend = kWhite;
     Real image_alpha = 1;
     // Built-in motion, applied by the frame after the timelines.
@@ -141,8 +197,6 @@ class Instance {
     virtual void on_begin_step() {}
     virtual void on_step() {}
     virtual void on_end_step() {}
-    virtual void on_alarm(int /*n*/) {}
-    virtual void on_user(int /*n*/) {}
     virtual void on_room_start() {}
     virtual void on_room_end() {}
     virtual void on_outside_room() {}
@@ -153,17 +207,53 @@ class Instance {
     virtual void on_draw_gui(Gfx& /*g*/) {}
     virtual void on_async(const AsyncEvent& /*e*/) {}
 
+    // Inside a user event or alarm handler: runs the version of that event
+    // of the nearest ancestor of the handler's type that defines it (nothing
+    // when none does), then carries on with the caller.
+    void event_inherited();
+
   private:
     friend class World;
     friend class Runtime;
     friend class Timelines;
     friend class Rooms;
+    friend class CollisionIndex;
+    template <class T>
+    friend class ShapeField;
+
+    // The world binds the shape fields when the instance enters it.
+    void bind_shape_fields();
+    void shape_changed();
+
+    // The user event or alarm whose handler is running, and the type that
+    // handler belongs to, for event_inherited().
+    struct Running {
+        EventKind kind = EventKind::none;
+        int n = 0;
+        TypeId owner = kNoType;
+    };
+
+    // The type's handler of a user event or alarm, run without any check.
+    void run_event(EventKind kind, int n);
+    void run_slot(EventKind kind, int n, EventSlot slot);
 
     InstId id_ = kNoone;
     TypeId type_ = kNoType;
     World* world_ = nullptr;
     bool alive_ = true;
     bool active_ = true;
+    Running running_;
+    // The collision index's slot for this instance and whether its shape
+    // changed since the index last filed it.
+    bool shape_dirty_ = false;
+    int index_slot_ = -1;
 };
+
+template <class T>
+void ShapeField<T>::set(T v) {
+    const bool changed = !(v == v_);
+    v_ = v;  // always stored: -0 and 0 compare equal but are different numbers
+    if (changed && owner_ != nullptr) owner_->shape_changed();
+}
 
 }  // namespace eng

@@ -10,7 +10,8 @@ TypeRegistry& types() {
     return r;
 }
 
-TypeId TypeRegistry::define(std::string_view name, TypeId parent, Factory make, Cloner clone) {
+TypeId TypeRegistry::define(std::string_view name, TypeId parent, Factory make, Cloner clone,
+                            const EventSlots& own) {
     if (name.empty() || find(name) != kNoType) {
         log_debug("object type refused, name empty or taken: " + std::string(name));
         return kNoType;
@@ -24,7 +25,16 @@ TypeId TypeRegistry::define(std::string_view name, TypeId parent, Factory make, 
         return kNoType;
     }
     const auto id = static_cast<TypeId>(types_.size());
-    types_.push_back(Entry{std::string(name), parent, std::move(make), std::move(clone), {}});
+    EventSlots events =
+        parent != kNoType ? types_[static_cast<std::size_t>(parent)].events : EventSlots{};
+    auto overlay = [id](auto& mine, const auto& given) {
+        for (std::size_t n = 0; n < mine.size(); ++n)
+            if (given[n].fn != nullptr) mine[n] = EventSlot{given[n].fn, id};
+    };
+    overlay(events.user, own.user);
+    overlay(events.alarm, own.alarm);
+    types_.push_back(
+        Entry{std::string(name), parent, std::move(make), std::move(clone), {}, events});
     for (TypeId a = id; a != kNoType; a = types_[static_cast<std::size_t>(a)].parent)
         types_[static_cast<std::size_t>(a)].family.push_back(id);
     return id;
@@ -55,6 +65,10 @@ TypeId TypeRegistry::find(std::string_view name) const {
 const std::vector<TypeId>& TypeRegistry::family(TypeId t) const {
     static const std::vector<TypeId> none;
     return defined(t) ? types_[static_cast<std::size_t>(t)].family : none;
+}
+
+const EventSlot* TypeRegistry::event(TypeId t, EventKind kind, int n) const {
+    return defined(t) ? types_[static_cast<std::size_t>(t)].events.find(kind, n) : nullptr;
 }
 
 std::unique_ptr<Instance> TypeRegistry::make(TypeId t) const {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/types.h"
+#include "engine/world/events.h"
 
 namespace eng {
 
@@ -24,7 +25,10 @@ class TypeRegistry final {
 
     // Defines a type. A name that is taken, a parent that is not defined or a
     // missing factory or copier is refused: kNoType back and a log line.
-    TypeId define(std::string_view name, TypeId parent, Factory make, Cloner clone);
+    // `own` holds the user events and alarms the type defines itself; it has
+    // its parent's for every other number.
+    TypeId define(std::string_view name, TypeId parent, Factory make, Cloner clone,
+                  const EventSlots& own = {});
 
     bool defined(TypeId t) const { return t >= 0 && static_cast<std::size_t>(t) < types_.size(); }
     // True when t is ancestor or derives from it, at any depth.
@@ -38,6 +42,10 @@ class TypeRegistry final {
     const std::vector<TypeId>& family(TypeId t) const;
     std::size_t size() const { return types_.size(); }
 
+    // The handler of user event or alarm n that instances of t run, with the
+    // type that defines it; null for an unknown type or number.
+    const EventSlot* event(TypeId t, EventKind kind, int n) const;
+
     std::unique_ptr<Instance> make(TypeId t) const;
     std::unique_ptr<Instance> clone(TypeId t, const Instance& from) const;
 
@@ -48,6 +56,7 @@ class TypeRegistry final {
         Factory make;
         Cloner clone;
         std::vector<TypeId> family;
+        EventSlots events;  // its own and its ancestors', nearest first
     };
     std::vector<Entry> types_;
 };
@@ -67,9 +76,47 @@ TypeId type_of() {
     return detail::TypeSlot<T>::id;
 }
 
+namespace detail {
+template <class Hook>
+struct HookClass;
+template <class X>
+struct HookClass<void (*)(EventTable<X>&)> {
+    using type = X;
+};
+
+// Whether the hook lookup finds for T is the one class X declares.
+template <class T, class X>
+constexpr bool hook_declared_by() {
+    if constexpr (std::is_same_v<decltype(&X::events), decltype(&T::events)>)
+        return &X::events == &T::events;
+    else
+        return false;
+}
+
+// The user events and alarms T's class adds to its parent type's: those of the
+// nearest events hook up its class chain, unless that hook is the parent
+// type's class's or one above it, whose events the parent type has already.
+template <class T, class Parent>
+EventSlots own_events() {
+    using X = typename HookClass<decltype(&T::events)>::type;
+    static_assert(std::is_base_of_v<X, T> && hook_declared_by<T, X>(),
+                  "a class's hook takes a table of its own class: "
+                  "static void events(eng::EventTable<ThisClass>& e)");
+    if constexpr (std::is_base_of_v<Parent, X> && !std::is_same_v<Parent, X>) {
+        EventTable<X> table;
+        X::events(table);
+        return table.slots();
+    } else {
+        return {};
+    }
+}
+}  // namespace detail
+
 // Binds the C++ class T to an object type of the given name whose parent is the
 // type of class Parent (Instance itself means: no parent type). Calling it again
-// is harmless. The parent must be defined first.
+// is harmless. The parent must be defined first. The class's public
+// `static void events(eng::EventTable<T>&)`, when it has one, lists the user
+// events and alarms the type defines.
 template <class T, class Parent = Instance>
 TypeId define_type(std::string_view name) {
     static_assert(std::is_base_of_v<Parent, T>,
@@ -88,7 +135,8 @@ TypeId define_type(std::string_view name) {
         name, parent, [] { return std::unique_ptr<Instance>(std::make_unique<T>()); },
         [](const Instance& from) {
             return std::unique_ptr<Instance>(std::make_unique<T>(static_cast<const T&>(from)));
-        });
+        },
+        detail::own_events<T, Parent>());
     detail::TypeSlot<T>::id = id;
     return id;
 }

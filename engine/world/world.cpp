@@ -51,8 +51,16 @@ Instance* World::spawn(TypeId type, Real x, Real y, const Real* depth) {
     return inst;
 }
 
+void World::set_watcher(WorldWatcher* watcher) {
+    watcher_ = watcher;
+    if (watcher_ == nullptr) return;
+    for (auto& i : order_)
+        if (i->alive_) watcher_->instance_added(*i);
+}
+
 void World::insert(std::unique_ptr<Instance> inst) {
     Instance* p = inst.get();
+    p->bind_shape_fields();
     const auto t = static_cast<std::size_t>(p->type_);
     if (by_type_.size() <= t) by_type_.resize(t + 1);
     auto& list = by_type_[t];
@@ -66,6 +74,7 @@ void World::insert(std::unique_ptr<Instance> inst) {
             [](InstId id, const std::unique_ptr<Instance>& e) { return id < e->id_; });
         order_.insert(at, std::move(inst));
     }
+    if (watcher_ != nullptr) watcher_->instance_added(*p);
 }
 
 void World::unlink(Instance& inst) {
@@ -75,6 +84,7 @@ void World::unlink(Instance& inst) {
     auto at = std::lower_bound(list.begin(), list.end(), &inst, by_id);
     if (at != list.end() && *at == &inst) list.erase(at);
     has_dead_ = true;
+    if (watcher_ != nullptr) watcher_->instance_removed(inst);
 }
 
 void World::destroy(InstId id) {
@@ -95,6 +105,8 @@ InstId World::copy(InstId id) {
     auto made = types().clone(from->type_, *from);
     if (!made) return kNoone;
     made->id_ = next_id_++;
+    // A copy made inside one of the original's handlers is in none of them.
+    made->running_ = Instance::Running{};
     const InstId new_id = made->id_;
     insert(std::move(made));
     return new_id;

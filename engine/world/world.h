@@ -17,6 +17,21 @@ class Assets;
 // The target "every instance" of a user event or an activation.
 inline constexpr InstId kAll = -3;
 
+// What an index over a world's instances (the collision index) hears: an
+// instance entering the world (created, copied or put back with its room),
+// leaving it (destroyed or taken away with its room; its memory lasts until
+// the end of the frame), and a change to one of its shape fields.
+class WorldWatcher {
+  public:
+    virtual void instance_added(Instance& inst) = 0;
+    virtual void instance_removed(Instance& inst) = 0;
+    virtual void shape_changed(Instance& inst) = 0;
+
+  protected:
+    WorldWatcher() = default;
+    ~WorldWatcher() = default;
+};
+
 // Every live instance of the run, in creation order.
 //
 // Creation order is id order: ids strictly increase from 100001, a copy takes
@@ -128,6 +143,13 @@ class World final {
     std::size_t size() const;
     InstId next_id() const { return next_id_; }
 
+    // The one watcher (null: none). Setting one tells it of every instance
+    // the world holds.
+    void set_watcher(WorldWatcher* watcher);
+    void shape_changed(Instance& inst) {
+        if (watcher_ != nullptr) watcher_->shape_changed(inst);
+    }
+
     // The catalogue instance boxes are measured with (the runtime sets it).
     void set_assets(const Assets* assets) { assets_ = assets; }
     const Assets* assets() const { return assets_; }
@@ -162,6 +184,7 @@ class World final {
     InstId next_id_ = kFirstInstanceId;
     const Assets* assets_ = nullptr;
     bool has_dead_ = false;
+    WorldWatcher* watcher_ = nullptr;
     std::function<void(const Instance&, int)> user_event_watch_;
 };
 

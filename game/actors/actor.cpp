@@ -25,10 +25,6 @@ void sys_entity::on_create() {
     e_sp_time = 0;
 }
 
-void sys_entity::on_user(int n) {
-    if (n == 1) logic_tick();
-}
-
 void sys_entity::apply_rates(eng::Real delta) {
     if (timeline_speed_orig != 0) {
         timeline_speed = timeline_speed_orig * delta;

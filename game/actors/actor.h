@@ -173,12 +173,13 @@ class sys_entity final : public eng::Instance, public EntityRecord, public Virtu
     // In hit-stop the timeline and the animation stand still.
     void hold_rates();
 
+    // 1 logic tick (game tick), 2 HUD tick, 15 cleanup.
+    static void events(eng::EventTable<sys_entity>& e) { e.user(1, &sys_entity::logic_tick); }
+
   protected:
     // The defaults that depend on the place and the generator, the cleared
     // controller and buffs, and the slot cooldowns.
     void on_create() override;
-    // 1 logic tick (game tick), 2 HUD tick, 15 cleanup.
-    void on_user(int n) override;
 
   private:
     // One fixed step of the actor; actor_tick.cpp.

@@ -38,8 +38,7 @@ void eff_armor_grade::on_create() {
     event_user(0);
 }
 
-void eff_armor_grade::on_user(int n) {
-    if (n != 0) return;
+void eff_armor_grade::apply_grade() {
     const AuraLevel a = aura_level(grade_item);
     grade_delay = a.delay;
     grade_speed = a.speed;

@@ -23,11 +23,17 @@ class eff_armor_grade final : public eng::Instance {
     // Ticks to the next rune.
     eng::Real time = 0;
 
+    // 0 apply grade_item, 1 game tick.
+    static void events(eng::EventTable<eff_armor_grade>& e) {
+        e.user(0, &eff_armor_grade::apply_grade);
+    }
+
   protected:
     // Applies level 0 until the creator gives the real one.
     void on_create() override;
-    // 0 apply grade_item, 1 game tick.
-    void on_user(int n) override;
+
+  private:
+    void apply_grade();
 };
 
 void eff_armor_grade_define_type();

@@ -8,6 +8,4 @@ void sys_deter_define_type() {
     eng::define_type<sys_deter>("sys_deter");
 }
 
-void sys_deter::on_user(int /*n*/) {}
-
 }  // namespace vm

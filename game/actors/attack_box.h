@@ -5,6 +5,7 @@
 namespace vm {
 
 // The attack box: an invisible mask owned by an actor that resolves hits.
+// User events: 0 arm, 1 re-arm, 4 game tick.
 class sys_deter final : public eng::Instance {
   public:
     // So far the fields its makers write, with their creation defaults; the
@@ -28,10 +29,6 @@ class sys_deter final : public eng::Instance {
     eng::Real d_hud_shake_y = 0;
     int d_type_sound = 0;
     int d_type_effect = 0;
-
-  protected:
-    // 0 arm, 1 re-arm, 4 game tick.
-    void on_user(int n) override;
 };
 
 void sys_deter_define_type();

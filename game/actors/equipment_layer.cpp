@@ -10,6 +10,4 @@ void layer_parent_obj_define_type() {
     eng::define_type<e_layer_f_obj, layer_parent_obj>("e_layer_f_obj");
 }
 
-void layer_parent_obj::on_user(int /*n*/) {}
-
 }  // namespace vm

@@ -6,15 +6,12 @@ namespace vm {
 
 // The parent of the weapon layers drawn over a character-scheme actor: a
 // separate instance per layer that copies the body's pose when the body is
-// drawn. The actor names its two in e_layer_id (0 back, 1 front).
+// drawn. The actor names its two in e_layer_id (0 back, 1 front). User
+// event 1 is their game tick.
 class layer_parent_obj : public eng::Instance {
   public:
     // Refine level of the equipped weapon, for its glow.
     int grade_effect = 0;
-
-  protected:
-    // 1 game tick.
-    void on_user(int n) override;
 };
 
 // The back layer (drawn behind the body) and the front layer.

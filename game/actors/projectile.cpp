@@ -8,6 +8,4 @@ void sys_projectile_parent_obj_define_type() {
     eng::define_type<sys_projectile_parent_obj>("sys_projectile_parent_obj");
 }
 
-void sys_projectile_parent_obj::on_user(int /*n*/) {}
-
 }  // namespace vm

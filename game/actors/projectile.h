@@ -4,12 +4,8 @@
 
 namespace vm {
 
-// The parent of the attack objects driven by the game tick.
-class sys_projectile_parent_obj : public eng::Instance {
-  protected:
-    // 1 game tick.
-    void on_user(int n) override;
-};
+// The parent of the attack objects driven by the game tick (user event 1).
+class sys_projectile_parent_obj : public eng::Instance {};
 
 void sys_projectile_parent_obj_define_type();
 

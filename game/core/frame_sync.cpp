@@ -98,10 +98,6 @@ void sys_frame_sync::on_room_end() {
     event_user(0);
 }
 
-void sys_frame_sync::on_user(int n) {
-    if (n == 0) clock_reset();
-}
-
 void sys_frame_sync::clock_reset() {
     if (eng::has_rt()) eng::rt().set_draw_enabled(true);
     global2& g = g2();
@@ -233,14 +229,13 @@ void sys_killcam::on_room_end() {
 
 // --- slowcam ---
 
-void sys_slowcam::on_user(int n) {
-    if (n != 0) return;
+void sys_slowcam::slow_down() {
     time = slow_time;
     re_set_game_speed(room_speed() * slow_power);
 }
 
-void sys_slowcam::on_alarm(int n) {
-    if (n == 0) event_user(0);
+void sys_slowcam::start_later() {
+    event_user(0);
 }
 
 void sys_slowcam::on_step() {

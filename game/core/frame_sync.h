@@ -31,11 +31,14 @@ class sys_frame_sync final : public eng::Instance {
     // The frame timer at the previous step.
     std::uint64_t last_micros = 0;
 
+    static void events(eng::EventTable<sys_frame_sync>& e) {
+        e.user(0, &sys_frame_sync::clock_reset);
+    }
+
   protected:
     void on_create() override;
     void on_destroy() override;
     void on_step() override;
-    void on_user(int n) override;
     void on_room_start() override;
     void on_room_end() override;
 
@@ -72,12 +75,20 @@ class sys_slowcam final : public eng::Instance {
     eng::Real slow_time = 1;
     eng::Real time = -1;
 
+    // 0 starts it; alarm 0 starts it later.
+    static void events(eng::EventTable<sys_slowcam>& e) {
+        e.user(0, &sys_slowcam::slow_down);
+        e.alarm(0, &sys_slowcam::start_later);
+    }
+
   protected:
     void on_step() override;
-    void on_alarm(int n) override;
-    void on_user(int n) override;
     void on_destroy() override;
     void on_room_end() override;
+
+  private:
+    void slow_down();
+    void start_later();
 };
 
 // Defines the clock's object types and every type its ticks run (idempotent).

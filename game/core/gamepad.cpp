@@ -57,8 +57,7 @@ void sys_gamepad::on_create() {
     time = 60;
 }
 
-void sys_gamepad::on_user(int n) {
-    if (n != 0) return;
+void sys_gamepad::poll() {
     global2& g = g2();
     if (time > 0) --time;
     if (time <= 0) {

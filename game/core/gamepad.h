@@ -29,12 +29,14 @@ class sys_gamepad final : public eng::Instance {
     // HUD ticks to the next option check.
     int time = 60;
 
+    static void events(eng::EventTable<sys_gamepad>& e) { e.user(0, &sys_gamepad::poll); }
+
   protected:
     void on_create() override;
-    // 0: one poll.
-    void on_user(int n) override;
 
   private:
+    // One poll.
+    void poll();
     void forget_pad();
     void choose_pad();
     void build_masks();

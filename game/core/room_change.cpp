@@ -173,14 +173,14 @@ void sys_preload::on_create() {
     alarm[0] = 1;
 }
 
-void sys_preload::on_alarm(int n) {
-    if (n == 0) {
-        shown = true;
-        if (preload_tex_pc >= 0) re_pc_get_weapon_spr("2");
-        alarm[1] = 1;
-    } else if (n == 1) {
-        time = g2().preload_check == 1 ? kStageLoadWait : kQuickPassWait;
-    }
+void sys_preload::show() {
+    shown = true;
+    if (preload_tex_pc >= 0) re_pc_get_weapon_spr("2");
+    alarm[1] = 1;
+}
+
+void sys_preload::start_wait() {
+    time = g2().preload_check == 1 ? kStageLoadWait : kQuickPassWait;
 }
 
 void sys_preload::on_step() {
@@ -303,41 +303,36 @@ event_textureclean::event_textureclean() {
     persistent = true;
 }
 
-void event_textureclean::on_user(int n) {
+void event_textureclean::start() {
+    if (flush_start == 1) return;
     eng::Runtime& r = eng::rt();
-    switch (n) {
-        case 0:
-            if (flush_start == 1) return;
-            flush_start = 1;
-            r.set_draw_enabled(false);
-            alarm[0] = 1;
-            alarm[1] = 2;
-            event_user(1);
-            r.gfx.flush_textures();
-            return_room = r.rooms.current();
-            r.rooms.goto_room(kRoomFlush);
-            break;
-        case 1:
-            r.rooms.set_persistent(true);
-            break;
-        case 2:
-            r.rooms.set_persistent(false);
-            break;
-        default:
-            break;
-    }
+    flush_start = 1;
+    r.set_draw_enabled(false);
+    alarm[0] = 1;
+    alarm[1] = 2;
+    event_user(1);
+    r.gfx.flush_textures();
+    return_room = r.rooms.current();
+    r.rooms.goto_room(kRoomFlush);
 }
 
-void event_textureclean::on_alarm(int n) {
-    eng::Runtime& r = eng::rt();
-    if (n == 0) {
-        r.rooms.goto_room(return_room);
-    } else if (n == 1) {
-        flush_start = 0;
-        r.set_draw_enabled(true);
-        event_user(2);
-        instance_destroy();
-    }
+void event_textureclean::keep_room() {
+    eng::rt().rooms.set_persistent(true);
+}
+
+void event_textureclean::release_room() {
+    eng::rt().rooms.set_persistent(false);
+}
+
+void event_textureclean::go_back() {
+    eng::rt().rooms.goto_room(return_room);
+}
+
+void event_textureclean::finish() {
+    flush_start = 0;
+    eng::rt().set_draw_enabled(true);
+    event_user(2);
+    instance_destroy();
 }
 
 bool texture_clean_running() {

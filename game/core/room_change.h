@@ -69,13 +69,19 @@ class sys_preload final : public eng::Instance {
     // Drawing starts once alarm 0 has fired.
     bool shown = false;
 
+    static void events(eng::EventTable<sys_preload>& e) {
+        e.alarm(0, &sys_preload::show);
+        e.alarm(1, &sys_preload::start_wait);
+    }
+
   protected:
     void on_create() override;
-    void on_alarm(int n) override;
     void on_step() override;
     void on_draw_gui(eng::Gfx& g) override;
 
   private:
+    void show();
+    void start_wait();
     void draw_warm_up(eng::Gfx& g) const;
     void draw_pose(eng::Gfx& g) const;
     void draw_wait_text(eng::Gfx& g, eng::Real text_y) const;
@@ -103,10 +109,22 @@ class event_textureclean final : public eng::Instance {
     int flush_start = 0;
     int return_room = -1;
 
-  protected:
-    // 0 start (once), 1 make the current room persistent, 2 make it not.
-    void on_user(int n) override;
-    void on_alarm(int n) override;
+    // 0 start (once), 1 make the current room persistent, 2 make it not;
+    // alarm 0 goes back, alarm 1 ends the bounce.
+    static void events(eng::EventTable<event_textureclean>& e) {
+        e.user(0, &event_textureclean::start);
+        e.user(1, &event_textureclean::keep_room);
+        e.user(2, &event_textureclean::release_room);
+        e.alarm(0, &event_textureclean::go_back);
+        e.alarm(1, &event_textureclean::finish);
+    }
+
+  private:
+    void start();
+    void keep_room();
+    void release_room();
+    void go_back();
+    void finish();
 };
 
 // Whether a texture-flush bounce is under way (room-end teardown skips).

@@ -37,10 +37,6 @@ void x_session::on_create() {
     }
 }
 
-void x_session::on_alarm(int n) {
-    if (n == 0) instance_destroy();
-}
-
 void x_session::on_draw_gui(eng::Gfx& g) {
     g.set_colour(kGreen);
     g.set_font(g2().FONT_12);

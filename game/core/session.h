@@ -29,10 +29,15 @@ class x_session final : public eng::Instance {
     // "x_session on : " and the user name.
     std::string debug_line() const;
 
+    // Alarm 0 ends the record.
+    static void events(eng::EventTable<x_session>& e) { e.alarm(0, &x_session::expire); }
+
   protected:
     void on_create() override;
-    void on_alarm(int n) override;
     void on_draw_gui(eng::Gfx& g) override;
+
+  private:
+    void expire() { instance_destroy(); }
 };
 
 void x_session_define_type();

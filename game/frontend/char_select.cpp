@@ -120,11 +120,7 @@ int x_char_voucher() {
 
 // --- root ---------------------------------------------------------------------------
 
-void m_char::on_user(int n) {
-    if (n != 14) {
-        parent_lobby::on_user(n);
-        return;
-    }
+void m_char::screen_build() {
     eng::Runtime& r = eng::rt();
     r.set_draw_enabled(true);
     r.world.create<sys_screen_fade_out>(0, 0);
@@ -144,44 +140,20 @@ void m_char::on_room_end() {
 
 // --- window -------------------------------------------------------------------------
 
-void m_char_window::on_user(int n) {
-    switch (n) {
-        case 14:
-            build();
-            break;
-        case 15:
-            draw_gui();
-            break;
-        case 9: {
-            const eng::Real d = delta_hud_current;
-            if (selectanimate < 90)
-                selectanimate = std::min(90.0, selectanimate + 5 * d);
-            else
-                selectanimate2 = std::min(1.0, selectanimate2 + 0.05 * d);
-            eng::rt().world.for_each<sys_entity>(
-                [](sys_entity& e) { e.key_input_skill_use_1 = e.e_stand == 5 ? 1 : 0; });
-            break;
-        }
-        case 0:
-            for (int i = 0; i < kCharacters; ++i)
-                if (lastbutton == button_select[static_cast<std::size_t>(i)]) select(i);
-            if (lastbutton == button_accept) accept();
-            break;
-        case 10:
-            answer();
-            break;
-        case 1:
-            refresh_accept();
-            break;
-        case 2:
-            after_unlock();
-            break;
-        case 5:
-            store_tables();
-            break;
-        default:
-            break;
-    }
+void m_char_window::hud_tick() {
+    const eng::Real d = delta_hud_current;
+    if (selectanimate < 90)
+        selectanimate = std::min(90.0, selectanimate + 5 * d);
+    else
+        selectanimate2 = std::min(1.0, selectanimate2 + 0.05 * d);
+    eng::rt().world.for_each<sys_entity>(
+        [](sys_entity& e) { e.key_input_skill_use_1 = e.e_stand == 5 ? 1 : 0; });
+}
+
+void m_char_window::click() {
+    for (int i = 0; i < kCharacters; ++i)
+        if (lastbutton == button_select[static_cast<std::size_t>(i)]) select(i);
+    if (lastbutton == button_accept) accept();
 }
 
 void m_char_window::make_sparks() {

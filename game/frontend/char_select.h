@@ -16,9 +16,12 @@ inline constexpr int kCharacterPrice = 20000;
 // creation defaults, the back key, the exit answer and the tear-down, but
 // builds its own screen (no music change, no gold, no tab bar, no level bar).
 class m_char final : public parent_lobby {
-  protected:
+  public:
     // 14 the screen's build; the others as every lobby root.
-    void on_user(int n) override;
+    static void events(eng::EventTable<m_char>& e) { e.user(14, &m_char::screen_build); }
+
+  protected:
+    void screen_build();
     void on_room_end() override;
     // The window draws the backdrop, with its sparks and art over it.
     void on_draw(eng::Gfx& /*g*/) override {}
@@ -60,11 +63,21 @@ class m_char_window final : public parent_lobby_window {
     // The root runs it before it takes the widget tree down.
     void leave_room();
 
-  protected:
-    void on_step() override;
     // 14 build, 15 draw, 9 HUD tick, 0 a click, 10 a popup answered,
     // 1 accept-state refresh, 2 after an unlock, 5 store the tables.
-    void on_user(int n) override;
+    static void events(eng::EventTable<m_char_window>& e) {
+        e.user(14, &m_char_window::build);
+        e.user(15, &m_char_window::draw_gui);
+        e.user(9, &m_char_window::hud_tick);
+        e.user(0, &m_char_window::click);
+        e.user(10, &m_char_window::answer);
+        e.user(1, &m_char_window::refresh_accept);
+        e.user(2, &m_char_window::after_unlock);
+        e.user(5, &m_char_window::store_tables);
+    }
+
+  protected:
+    void on_step() override;
     void on_room_end() override;
     void on_destroy() override;
     // The world layer: backdrop, back sparks and the character art.
@@ -72,6 +85,8 @@ class m_char_window final : public parent_lobby_window {
 
   private:
     void build();
+    void hud_tick();
+    void click();
     void select(int c);
     void refresh_accept();
     void accept();

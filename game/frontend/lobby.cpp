@@ -106,14 +106,11 @@ void parent_lobby::on_end_step() {
         popup_exit = q->id();
 }
 
-void parent_lobby::on_user(int n) {
-    if (n == 14) {
-        frame_build();
-    } else if (n == 10 && lastpopup == popup_exit) {
-        const auto* q = eng::rt().world.get<o_ui_popup_message>(lastpopup);
-        popup_exit = eng::kNoone;
-        if (q != nullptr && q->button == 0) eng::rt().game_end();
-    }
+void parent_lobby::exit_answered() {
+    if (lastpopup != popup_exit) return;
+    const auto* q = eng::rt().world.get<o_ui_popup_message>(lastpopup);
+    popup_exit = eng::kNoone;
+    if (q != nullptr && q->button == 0) eng::rt().game_end();
 }
 
 void parent_lobby::on_room_end() {
@@ -192,47 +189,35 @@ void m_lobby::slide_windows(eng::Real f) {
     if (ZuiWidget* ticker = zui_get(window2)) ticker->__x = window_x_orig2 + kSlideSideways * f;
 }
 
-void m_lobby::on_user(int n) {
-    switch (n) {
-        case 14: {
-            re_music_control(kLobbyMusic, "play");
-            g2().inven_category = 0;
-            frame_build();
-            popup_exit = eng::kNoone;
-            lobby_refresh();
-            const eng::Real w = view_w();
-            auto* map =
-                zui_create<m_lobby_map>(*this, eng::round_nearest(w / 2 - 190 * w / 800), 208, -10);
-            window = map->id();
-            window_x_orig = map->__x;
-            auto* ticker = zui_create<m_lobby_notice>(
-                *this, eng::round_nearest(w / 2 + 190 * w / 800), 64, -10);
-            window2 = ticker->id();
-            window_x_orig2 = ticker->__x;
-            ticker->caption_scale = 0.8;
-            ticker->scroll_x = 100;
-            ticker->event_user(5);
-            break;
-        }
-        case 5:
-            lobby_refresh();
-            break;
-        case 4: {
-            eng::Real at_x = window_x_orig, at_y = 208;
-            if (ZuiWidget* old = zui_get(window)) {
-                at_x = old->__x;
-                at_y = old->__y;
-                zui_destroy(*old);
-            }
-            auto* map = zui_create<m_lobby_map>(*this, at_x, at_y, -10);
-            window = map->id();
-            window_x_orig = map->__x;
-            break;
-        }
-        default:
-            parent_lobby::on_user(n);
-            break;
+void m_lobby::map_tab_build() {
+    re_music_control(kLobbyMusic, "play");
+    g2().inven_category = 0;
+    frame_build();
+    popup_exit = eng::kNoone;
+    lobby_refresh();
+    const eng::Real w = view_w();
+    auto* map = zui_create<m_lobby_map>(*this, eng::round_nearest(w / 2 - 190 * w / 800), 208, -10);
+    window = map->id();
+    window_x_orig = map->__x;
+    auto* ticker =
+        zui_create<m_lobby_notice>(*this, eng::round_nearest(w / 2 + 190 * w / 800), 64, -10);
+    window2 = ticker->id();
+    window_x_orig2 = ticker->__x;
+    ticker->caption_scale = 0.8;
+    ticker->scroll_x = 100;
+    ticker->event_user(5);
+}
+
+void m_lobby::map_anew() {
+    eng::Real at_x = window_x_orig, at_y = 208;
+    if (ZuiWidget* old = zui_get(window)) {
+        at_x = old->__x;
+        at_y = old->__y;
+        zui_destroy(*old);
     }
+    auto* map = zui_create<m_lobby_map>(*this, at_x, at_y, -10);
+    window = map->id();
+    window_x_orig = map->__x;
 }
 
 void m_lobby::lobby_refresh() {

@@ -26,15 +26,20 @@ class parent_lobby : public ZuiWidget {
     eng::InstId window = eng::kNoone;
     eng::Real window_y_orig = 0;
 
+    // 14 the frame build, 10 the exit question answered.
+    static void events(eng::EventTable<parent_lobby>& e) {
+        e.user(14, &parent_lobby::frame_build);
+        e.user(10, &parent_lobby::exit_answered);
+    }
+
   protected:
     void on_create() override;
     // The back key, once every step handler of the frame has run.
     void on_end_step() override;
-    // 14 the frame build, 10 the exit question answered.
-    void on_user(int n) override;
     void on_room_end() override;
     // The world layer: the lobby's backdrop behind every window.
     void on_draw(eng::Gfx& g) override;
+    void exit_answered();
 
     // The gold panel, the level bar, the tab bar and the top shadow.
     void frame_build();
@@ -58,14 +63,21 @@ class m_lobby final : public parent_lobby {
     eng::InstId window2 = eng::kNoone;
     eng::Real window_x_orig2 = 0;
 
+    // 14 the Map tab build, 5 the lobby refresh, 4 the map window made anew.
+    static void events(eng::EventTable<m_lobby>& e) {
+        e.user(14, &m_lobby::map_tab_build);
+        e.user(5, &m_lobby::lobby_refresh);
+        e.user(4, &m_lobby::map_anew);
+    }
+
   protected:
     void on_step() override;
-    // 14 the Map tab build, 5 the lobby refresh, 4 the map window made anew.
-    void on_user(int n) override;
     void slide_windows(eng::Real f) override;
 
   private:
+    void map_tab_build();
     void lobby_refresh();
+    void map_anew();
 };
 
 // The Map tab's refresh: starts the lobby tutorials that are due (at most

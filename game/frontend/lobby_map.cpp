@@ -143,34 +143,6 @@ int m_lobby_map::difficulty() const {
     return std::clamp(g2().stage_difficulty, 0, 2);
 }
 
-void m_lobby_map::on_user(int n) {
-    switch (n) {
-        case 14:
-            build();
-            break;
-        case 3:
-            page_setup();
-            break;
-        case 5:
-            story_controls();
-            break;
-        case 6:
-            remove_controls();
-            break;
-        case 4:
-            make_info_window();
-            break;
-        case 0:
-            click();
-            break;
-        case 15:
-            draw();
-            break;
-        default:
-            break;
-    }
-}
-
 void m_lobby_map::read_stage_last() {
     selected = std::clamp(stage_last_field(0), 0, maxpage);
     aselected = stage_last_field(1);

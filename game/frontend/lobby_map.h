@@ -42,10 +42,17 @@ class m_lobby_map final : public ZuiWidget {
     std::string string1;
     ActMap act_map{};
 
-  protected:
     // 14 build, 3 page setup, 5 act buttons and stage nodes, 6 remove them,
     // 4 the stage info window, 0 a click, 15 draw.
-    void on_user(int n) override;
+    static void events(eng::EventTable<m_lobby_map>& e) {
+        e.user(14, &m_lobby_map::build);
+        e.user(3, &m_lobby_map::page_setup);
+        e.user(5, &m_lobby_map::story_controls);
+        e.user(6, &m_lobby_map::remove_controls);
+        e.user(4, &m_lobby_map::make_info_window);
+        e.user(0, &m_lobby_map::click);
+        e.user(15, &m_lobby_map::draw);
+    }
 
   private:
     void build();

@@ -108,31 +108,6 @@ int m_lobby_mapinfo::stage_key_value() const {
     return x_get_stage(char_id, sact + 1, sstage + 1);
 }
 
-void m_lobby_mapinfo::on_user(int n) {
-    switch (n) {
-        case 14:
-            build();
-            break;
-        case 5:
-            page_controls();
-            break;
-        case 6:
-            recompute_captions();
-            break;
-        case 0:
-            click();
-            break;
-        case 10:
-            answer();
-            break;
-        case 15:
-            draw();
-            break;
-        default:
-            break;
-    }
-}
-
 void m_lobby_mapinfo::build() {
     global2& g = g2();
     const __localize& t = loc();

@@ -82,11 +82,19 @@ class m_lobby_mapinfo final : public ZuiWidget {
     // The stock a boost is taken from (a value slot).
     int boost_stock_slot(int boost) const;
 
-  protected:
-    void on_step() override;
     // 14 build, 5 the page's controls, 6 the captions again, 0 a click,
     // 10 a popup answered, 15 draw.
-    void on_user(int n) override;
+    static void events(eng::EventTable<m_lobby_mapinfo>& e) {
+        e.user(14, &m_lobby_mapinfo::build);
+        e.user(5, &m_lobby_mapinfo::page_controls);
+        e.user(6, &m_lobby_mapinfo::recompute_captions);
+        e.user(0, &m_lobby_mapinfo::click);
+        e.user(10, &m_lobby_mapinfo::answer);
+        e.user(15, &m_lobby_mapinfo::draw);
+    }
+
+  protected:
+    void on_step() override;
 
   private:
     void build();

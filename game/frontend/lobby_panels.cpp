@@ -104,26 +104,10 @@ eng::Colour lobby_level_colour(int char_level, int stage_level) {
 
 // --- tab bar ----------------------------------------------------------------------
 
-void m_bottom_panel::on_user(int n) {
-    switch (n) {
-        case 14:
-            build();
-            break;
-        case 15: {
-            mark_phase += 5;
-            if (auto* mark = eng::rt().world.get<o_ui_sprite>(tab_mark))
-                mark->image_alpha = 0.5 - 0.5 * eng::dsin(mark_phase);
-            break;
-        }
-        case 0:
-            click();
-            break;
-        case 6:
-            refresh_badges();
-            break;
-        default:
-            break;
-    }
+void m_bottom_panel::pulse_mark() {
+    mark_phase += 5;
+    if (auto* mark = eng::rt().world.get<o_ui_sprite>(tab_mark))
+        mark->image_alpha = 0.5 - 0.5 * eng::dsin(mark_phase);
 }
 
 void m_bottom_panel::build() {
@@ -252,18 +236,17 @@ void o_ui_top_panel::on_step() {
     if (!eng::rt().world.exists_type(eng::type_of<m_tutorial>())) display_gold = sv_get(sv_gold);
 }
 
-void o_ui_top_panel::on_user(int n) {
-    if (n == 14) {
-        __anchorx = 1;
-        __anchory = 0;
-        __width = kPanelWidth;
-        __height = kPanelHeight;
-        __enabled = 0;
-        image_speed = 0;
-        display_gold = sv_get(sv_gold);
-        return;
-    }
-    if (n != 15) return;
+void o_ui_top_panel::panel_init() {
+    __anchorx = 1;
+    __anchory = 0;
+    __width = kPanelWidth;
+    __height = kPanelHeight;
+    __enabled = 0;
+    image_speed = 0;
+    display_gold = sv_get(sv_gold);
+}
+
+void o_ui_top_panel::panel_draw() {
     eng::Gfx& g = zui_gfx();
     g.draw_sprite(sprite_named("s_ui_top_panel"), 0, 0, 0);
     g.set_font(g2().FONT_12);
@@ -277,52 +260,46 @@ void o_ui_top_panel::on_user(int n) {
 
 // --- level and EXP bar ---------------------------------------------------------------
 
-void o_ui_exp_ring::on_user(int n) {
-    switch (n) {
-        case 14:
-            __enabled = 0;
-            image_speed = 0;
-            event_user(5);
-            break;
-        case 5: {
-            global2& g = g2();
-            const int level = sv_get(g.sv_char_offset + cb_level);
-            const int exp = sv_get(g.sv_char_offset + cb_exp);
-            const int next = re_get_next_exp(level);
-            const int c = sv_get(sv_char);
-            caption = eng::str::cat({loc().LANG_LV, std::to_string(level), " ",
-                                     c >= 0 && c <= 2 ? loc().LANG_CHAR_NAME[c] : ""});
-            bar_length = eng::clamp(view_w() - 544, 120, 256);
-            const eng::Real per = next > 0 ? bar_length / next : 0;
-            width_new = exp * per;
-            width_old = g.exp_past * per;
-            g.exp_past = exp;
-            t = 0;
-            break;
-        }
-        case 15: {
-            eng::Gfx& g = zui_gfx();
-            g.set_font(g2().FONT_12);
-            g.set_colour(eng::kWhite);
-            g.set_halign(eng::HAlign::left);
-            g.set_valign(eng::VAlign::bottom);
-            g.draw_text(0, 0, caption);
-            g.set_valign(eng::VAlign::top);
-            const int bar = sprite_named("i_info_exp_spr");
-            const eng::SpriteInfo* s = eng::rt().assets.sprite(bar);
-            const eng::Real bar_h = s != nullptr ? s->height : 8;
-            g.draw_sprite_stretched_ext(bar, 0, 0, 4, bar_length, bar_h, kDarkGrey, 1);
-            eng::Real gauge = width_new;
-            if (t < 90) {
-                gauge = width_old + (width_new - width_old) * std::abs(eng::dsin(t));
-                t += 2;
-            }
-            if (gauge > 0) g.draw_sprite_stretched_ext(bar, 0, 0, 4, gauge, bar_h, eng::kWhite, 1);
-            break;
-        }
-        default:
-            break;
+void o_ui_exp_ring::ring_init() {
+    __enabled = 0;
+    image_speed = 0;
+    event_user(5);
+}
+
+void o_ui_exp_ring::refresh() {
+    global2& g = g2();
+    const int level = sv_get(g.sv_char_offset + cb_level);
+    const int exp = sv_get(g.sv_char_offset + cb_exp);
+    const int next = re_get_next_exp(level);
+    const int c = sv_get(sv_char);
+    caption = eng::str::cat({loc().LANG_LV, std::to_string(level), " ",
+                             c >= 0 && c <= 2 ? loc().LANG_CHAR_NAME[c] : ""});
+    bar_length = eng::clamp(view_w() - 544, 120, 256);
+    const eng::Real per = next > 0 ? bar_length / next : 0;
+    width_new = exp * per;
+    width_old = g.exp_past * per;
+    g.exp_past = exp;
+    t = 0;
+}
+
+void o_ui_exp_ring::ring_draw() {
+    eng::Gfx& g = zui_gfx();
+    g.set_font(g2().FONT_12);
+    g.set_colour(eng::kWhite);
+    g.set_halign(eng::HAlign::left);
+    g.set_valign(eng::VAlign::bottom);
+    g.draw_text(0, 0, caption);
+    g.set_valign(eng::VAlign::top);
+    const int bar = sprite_named("i_info_exp_spr");
+    const eng::SpriteInfo* s = eng::rt().assets.sprite(bar);
+    const eng::Real bar_h = s != nullptr ? s->height : 8;
+    g.draw_sprite_stretched_ext(bar, 0, 0, 4, bar_length, bar_h, kDarkGrey, 1);
+    eng::Real gauge = width_new;
+    if (t < 90) {
+        gauge = width_old + (width_new - width_old) * std::abs(eng::dsin(t));
+        t += 2;
     }
+    if (gauge > 0) g.draw_sprite_stretched_ext(bar, 0, 0, 4, gauge, bar_h, eng::kWhite, 1);
 }
 
 // --- tip ticker -----------------------------------------------------------------------
@@ -333,43 +310,37 @@ void m_lobby_notice::pick_tip() {
     caption = text.LANG_TIP[k];
 }
 
-void m_lobby_notice::on_user(int n) {
-    switch (n) {
-        case 14:
-            __anchorx = 0.5;
-            __anchory = 0.5;
-            __width = eng::round_nearest(380 * view_w() / 800);
-            __height = 30;
-            __enabled = 0;
-            image_speed = 0;
-            pick_tip();
-            caption_scale = 1;
-            caption_color = eng::kWhite;
-            caption_font = g2().FONT_12;
-            scroll_x = 0;
-            caption_surface = -1;
-            alarm[0] = 1;
-            break;
-        case 5:
-            sub_width = zui_measure(caption_font, caption, 1).w * caption_scale;
-            break;
-        case 15: {
-            eng::Gfx& g = zui_gfx();
-            g.set_colour(eng::kWhite);
-            x_ui_draw_panel(kSpritePanelDefault, 0, 0, 0, __width, __height);
-            if (!g.target_exists(caption_surface))
-                caption_surface = g.target_create(static_cast<int>(__width) - 20, 30);
-            else
-                g.draw_target(caption_surface, 10, 0);
-            break;
-        }
-        default:
-            break;
-    }
+void m_lobby_notice::notice_init() {
+    __anchorx = 0.5;
+    __anchory = 0.5;
+    __width = eng::round_nearest(380 * view_w() / 800);
+    __height = 30;
+    __enabled = 0;
+    image_speed = 0;
+    pick_tip();
+    caption_scale = 1;
+    caption_color = eng::kWhite;
+    caption_font = g2().FONT_12;
+    scroll_x = 0;
+    caption_surface = -1;
+    alarm[0] = 1;
 }
 
-void m_lobby_notice::on_alarm(int n) {
-    if (n != 0) return;
+void m_lobby_notice::measure() {
+    sub_width = zui_measure(caption_font, caption, 1).w * caption_scale;
+}
+
+void m_lobby_notice::notice_draw() {
+    eng::Gfx& g = zui_gfx();
+    g.set_colour(eng::kWhite);
+    x_ui_draw_panel(kSpritePanelDefault, 0, 0, 0, __width, __height);
+    if (!g.target_exists(caption_surface))
+        caption_surface = g.target_create(static_cast<int>(__width) - 20, 30);
+    else
+        g.draw_target(caption_surface, 10, 0);
+}
+
+void m_lobby_notice::scroll() {
     alarm[0] = 2;
     eng::Gfx& g = eng::rt().gfx;
     if (g.target_exists(caption_surface) && g.set_target(caption_surface)) {

@@ -31,13 +31,20 @@ class m_bottom_panel final : public ZuiWidget {
     // Phase of the mark's pulse, in degrees.
     eng::Real mark_phase = 0;
 
-  protected:
     // 14 build, 15 draw, 0 a click, 6 badge refresh.
-    void on_user(int n) override;
+    static void events(eng::EventTable<m_bottom_panel>& e) {
+        e.user(14, &m_bottom_panel::build);
+        e.user(15, &m_bottom_panel::pulse_mark);
+        e.user(0, &m_bottom_panel::click);
+        e.user(6, &m_bottom_panel::refresh_badges);
+    }
+
+  protected:
     void on_room_end() override;
 
   private:
     void build();
+    void pulse_mark();
     void refresh_badges();
     void click();
 };
@@ -48,10 +55,18 @@ class o_ui_top_panel final : public ZuiWidget {
   public:
     int display_gold = 0;
 
+    // 14 build, 15 draw.
+    static void events(eng::EventTable<o_ui_top_panel>& e) {
+        e.user(14, &o_ui_top_panel::panel_init);
+        e.user(15, &o_ui_top_panel::panel_draw);
+    }
+
   protected:
     void on_step() override;
-    // 14 build, 15 draw.
-    void on_user(int n) override;
+
+  private:
+    void panel_init();
+    void panel_draw();
 };
 
 // The level and EXP bar at the top left.
@@ -65,9 +80,17 @@ class o_ui_exp_ring final : public ZuiWidget {
     // The gauge's animation phase in degrees; it stops at 90.
     eng::Real t = 90;
 
-  protected:
     // 14 build, 5 refresh, 15 draw.
-    void on_user(int n) override;
+    static void events(eng::EventTable<o_ui_exp_ring>& e) {
+        e.user(14, &o_ui_exp_ring::ring_init);
+        e.user(5, &o_ui_exp_ring::refresh);
+        e.user(15, &o_ui_exp_ring::ring_draw);
+    }
+
+  private:
+    void ring_init();
+    void refresh();
+    void ring_draw();
 };
 
 // The scrolling tip ticker: the text is drawn into an image every two frames
@@ -84,14 +107,23 @@ class m_lobby_notice final : public ZuiWidget {
     eng::Real sub_width = 0;
     int caption_surface = -1;
 
+    // 14 build, 5 measure, 15 draw; alarm 0 scrolls the text every two frames.
+    static void events(eng::EventTable<m_lobby_notice>& e) {
+        e.user(14, &m_lobby_notice::notice_init);
+        e.user(5, &m_lobby_notice::measure);
+        e.user(15, &m_lobby_notice::notice_draw);
+        e.alarm(0, &m_lobby_notice::scroll);
+    }
+
   protected:
-    // 14 build, 5 measure, 15 draw.
-    void on_user(int n) override;
-    void on_alarm(int n) override;
     void on_destroy() override;
     void on_room_end() override;
 
   private:
+    void notice_init();
+    void measure();
+    void notice_draw();
+    void scroll();
     void pick_tip();
     void free_surface();
 };

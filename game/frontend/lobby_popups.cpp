@@ -6,22 +6,16 @@
 
 namespace vm {
 
-void lobby_frame_popup::on_user(int n) {
-    switch (n) {
-        case 14:
-            o_ui_popup::on_user(14);
-            popup_size();
-            button_close = lobby_close_button(*this, __width - 22, 22, 50)->id();
-            break;
-        case 0:
-            if (lastbutton == button_close) {
-                __enabled = 0;
-                opening = 0;
-            }
-            break;
-        default:
-            o_ui_popup::on_user(n);
-            break;
+void lobby_frame_popup::frame_init() {
+    event_inherited();
+    popup_size();
+    button_close = lobby_close_button(*this, __width - 22, 22, 50)->id();
+}
+
+void lobby_frame_popup::click() {
+    if (lastbutton == button_close) {
+        __enabled = 0;
+        opening = 0;
     }
 }
 

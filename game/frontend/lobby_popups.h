@@ -10,9 +10,15 @@ class lobby_frame_popup : public o_ui_popup {
   public:
     eng::InstId button_close = eng::kNoone;
 
-  protected:
     // 14 init (after the popup base's), 0 a click, 9 and 15 the base's.
-    void on_user(int n) override;
+    static void events(eng::EventTable<lobby_frame_popup>& e) {
+        e.user(14, &lobby_frame_popup::frame_init);
+        e.user(0, &lobby_frame_popup::click);
+    }
+
+  protected:
+    void frame_init();
+    void click();
     // The popup's size and title, set by the init.
     virtual void popup_size() = 0;
 };

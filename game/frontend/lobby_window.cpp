@@ -8,6 +8,4 @@ void parent_lobby_window_define_type() {
     eng::define_type<parent_lobby_window>("parent_lobby_window");
 }
 
-void parent_lobby_window::on_user(int /*n*/) {}
-
 }  // namespace vm

@@ -7,11 +7,7 @@ namespace vm {
 // The parent of the lobby's main windows (character select, stats, skills,
 // inventory, shop); the frame clock runs user event 9 of every one of them
 // once per HUD tick.
-class parent_lobby_window : public ZuiWidget {
-  protected:
-    // 9 HUD tick.
-    void on_user(int n) override;
-};
+class parent_lobby_window : public ZuiWidget {};
 
 void parent_lobby_window_define_type();
 

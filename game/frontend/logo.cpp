@@ -61,17 +61,19 @@ void o_ui_logo_2::on_create() {
     alarm[0] = kAnimationDelay;
 }
 
-void o_ui_logo_2::on_alarm(int n) {
-    if (n == 0) {
-        playing = 1;
-        alarm[1] = kAnimationFrames;
-        alarm[2] = 1;
-    } else if (n == 1) {
-        showing = 0;
-    } else if (n == 2) {
-        eng::Runtime& r = eng::rt();
-        if (g2().sound_option == 1) r.audio.play(r.assets.find_sound("se_sys_logo"), 1, false);
-    }
+void o_ui_logo_2::start_animation() {
+    playing = 1;
+    alarm[1] = kAnimationFrames;
+    alarm[2] = 1;
+}
+
+void o_ui_logo_2::start_fade() {
+    showing = 0;
+}
+
+void o_ui_logo_2::play_jingle() {
+    eng::Runtime& r = eng::rt();
+    if (g2().sound_option == 1) r.audio.play(r.assets.find_sound("se_sys_logo"), 1, false);
 }
 
 void o_ui_logo_2::on_step() {
@@ -109,8 +111,8 @@ void logo_still::on_create() {
     alarm[0] = kStillFrames;
 }
 
-void logo_still::on_alarm(int n) {
-    if (n == 0) showing = 0;
+void logo_still::end_hold() {
+    showing = 0;
 }
 
 void logo_still::on_step() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/types.h"
+#include "engine/world/events.h"
 #include "engine/world/instance.h"
 
 namespace vm {
@@ -25,13 +26,23 @@ class o_ui_logo_2 final : public eng::Instance {
     eng::Real frame = 0;
     int showing = 1;
 
+    // 0 the animation starts, 1 the fade-out starts, 2 the jingle.
+    static void events(eng::EventTable<o_ui_logo_2>& e) {
+        e.alarm(0, &o_ui_logo_2::start_animation);
+        e.alarm(1, &o_ui_logo_2::start_fade);
+        e.alarm(2, &o_ui_logo_2::play_jingle);
+    }
+
   protected:
     void on_create() override;
-    void on_alarm(int n) override;
     void on_step() override;
     void on_draw(eng::Gfx& g) override;
 
   private:
+    void start_animation();
+    void start_fade();
+    void play_jingle();
+
     bool warmed_ = false;
     bool left_ = false;
 };
@@ -42,9 +53,12 @@ class logo_still : public eng::Instance {
   public:
     int showing = 1;
 
+    // 0 the hold is over.
+    static void events(eng::EventTable<logo_still>& e) { e.alarm(0, &logo_still::end_hold); }
+
   protected:
+    void end_hold();
     void on_create() override;
-    void on_alarm(int n) override;
     void on_step() override;
     void on_draw(eng::Gfx& g) override;
     virtual int logo_sprite() const = 0;

@@ -129,8 +129,8 @@ void o_ui_title::on_room_end() {
     zui_destroy(*this);
 }
 
-void o_ui_title::on_alarm(int n) {
-    if (n == 0) enabled = 1;
+void o_ui_title::enable() {
+    enabled = 1;
 }
 
 void o_ui_title::on_begin_step() {
@@ -164,41 +164,29 @@ void o_ui_title::touch() {
     re_room_change((g.game_tutorial & kCharacterChosen) != 0 ? g.room_lobby : 7, 0);
 }
 
-void o_ui_title::on_user(int n) {
-    switch (n) {
-        case 14: {
-            popup_exit = eng::kNoone;
-            const eng::View& v = eng::rt().rooms.view();
-            auto* b = zui_create<o_ui_button>(*this, v.w / 2, v.h / 2, 0);
-            b->sprite = -1;
-            b->caption.clear();
-            b->__width = v.w;
-            b->__height = v.h;
-            b->__visible = 0;
-            zui_button_set_callback(*b, ui_button_callback_object, id());
-            button_login = b->id();
-            alarm[0] = kEnableFrames;
-            break;
-        }
-        case 0:
-            if (lastbutton == button_login) touch();
-            break;
-        case 10:
-            if (lastpopup == popup_exit) {
-                const auto* q = eng::rt().world.get<o_ui_popup_message>(lastpopup);
-                popup_exit = eng::kNoone;
-                if (q != nullptr && q->button == 0) eng::rt().game_end();
-            }
-            break;
-        case 4:
-            free_ambience();
-            break;
-        case 15:
-            draw_gui();
-            break;
-        default:
-            break;
-    }
+void o_ui_title::init() {
+    popup_exit = eng::kNoone;
+    const eng::View& v = eng::rt().rooms.view();
+    auto* b = zui_create<o_ui_button>(*this, v.w / 2, v.h / 2, 0);
+    b->sprite = -1;
+    b->caption.clear();
+    b->__width = v.w;
+    b->__height = v.h;
+    b->__visible = 0;
+    zui_button_set_callback(*b, ui_button_callback_object, id());
+    button_login = b->id();
+    alarm[0] = kEnableFrames;
+}
+
+void o_ui_title::click() {
+    if (lastbutton == button_login) touch();
+}
+
+void o_ui_title::exit_answered() {
+    if (lastpopup != popup_exit) return;
+    const auto* q = eng::rt().world.get<o_ui_popup_message>(lastpopup);
+    popup_exit = eng::kNoone;
+    if (q != nullptr && q->button == 0) eng::rt().game_end();
 }
 
 void o_ui_title::on_draw(eng::Gfx& g) {

@@ -25,20 +25,31 @@ class o_ui_title final : public ZuiWidget {
     std::array<int, 5> part_type = {-1, -1, -1, -1, -1};
     std::array<int, 5> part_emitter = {-1, -1, -1, -1, -1};
 
+    // 14 init, 0 the touch, 10 the exit question answered, 4 free the
+    // particles, 15 the GUI layer; alarm 0 takes touches from then on.
+    static void events(eng::EventTable<o_ui_title>& e) {
+        e.user(14, &o_ui_title::init);
+        e.user(0, &o_ui_title::click);
+        e.user(10, &o_ui_title::exit_answered);
+        e.user(4, &o_ui_title::free_ambience);
+        e.user(15, &o_ui_title::draw_gui);
+        e.alarm(0, &o_ui_title::enable);
+    }
+
   protected:
     void on_create() override;
     void on_destroy() override;
     void on_begin_step() override;
     void on_step() override;
-    void on_alarm(int n) override;
-    // 14 init, 0 the touch, 10 the exit question answered, 4 free the
-    // particles, 15 the GUI layer.
-    void on_user(int n) override;
     void on_room_end() override;
     // The world layer: the backdrop (the particles draw themselves behind it).
     void on_draw(eng::Gfx& g) override;
 
   private:
+    void init();
+    void click();
+    void exit_answered();
+    void enable();
     void make_ambience();
     void free_ambience();
     void touch();

@@ -46,12 +46,16 @@ void __database::on_create() {
     // The shop and the inventory answer database(): this record must be the
     // one it finds before the fixed part is built.
     current = this;
-    on_user(0);
+    // Also without a run, where the record is no instance of a world.
+    fixed_stock();
 }
 
-void __database::on_user(int n) {
-    if (n == 0) shop_fixed_stock();
-    if (n == 1) shop_random_stock();
+void __database::fixed_stock() {
+    shop_fixed_stock();
+}
+
+void __database::random_stock() {
+    shop_random_stock();
 }
 
 void __database::on_room_start() {

@@ -38,8 +38,13 @@ class __database final : public eng::Instance {
     // builds the shop's fixed part; from then on the core's character switch
     // copies the switched-to character's equipment into the live slots.
     void on_create() override;
-    // 0 the shop's fixed part, 1 a random equipment stock after it.
-    void on_user(int n) override;
+    // User events: 0 the shop's fixed part, 1 a random equipment stock after it.
+    static void events(eng::EventTable<__database>& e) {
+        e.user(0, &__database::fixed_stock);
+        e.user(1, &__database::random_stock);
+    }
+    void fixed_stock();
+    void random_stock();
     // Entering the shop room reprices its potions and rune.
     void on_room_start() override;
 

@@ -23,34 +23,28 @@ constexpr eng::Real kWindowDepth = -10;
 
 // --- windows -------------------------------------------------------------------------
 
-void lobby_plain_window::on_user(int n) {
-    switch (n) {
-        case 14:
-            __width = kWindowWidth;
-            __height = kWindowHeight;
-            image_speed = 0;
-            caption = window_caption();
-            button_close = lobby_close_button(*this, kWindowWidth - 20, 20, 32)->id();
-            break;
-        case 0:
-            if (lastbutton == button_close) lobby_press_tab(0);
-            break;
-        case 15: {
-            eng::Gfx& g = zui_gfx();
-            g.set_colour(eng::kWhite);
-            x_ui_draw_window(kSpriteWindowFrame, 0, 0, 0, __width, __height);
-            g.set_font(g2().FONT_12);
-            g.set_halign(eng::HAlign::centre);
-            g.set_valign(eng::VAlign::middle);
-            g.draw_text(__width / 2, 26, caption);
-            g.set_halign(eng::HAlign::left);
-            g.set_valign(eng::VAlign::top);
-            break;
-        }
-        default:
-            parent_lobby_window::on_user(n);
-            break;
-    }
+void lobby_plain_window::window_init() {
+    __width = kWindowWidth;
+    __height = kWindowHeight;
+    image_speed = 0;
+    caption = window_caption();
+    button_close = lobby_close_button(*this, kWindowWidth - 20, 20, 32)->id();
+}
+
+void lobby_plain_window::click() {
+    if (lastbutton == button_close) lobby_press_tab(0);
+}
+
+void lobby_plain_window::window_draw() {
+    eng::Gfx& g = zui_gfx();
+    g.set_colour(eng::kWhite);
+    x_ui_draw_window(kSpriteWindowFrame, 0, 0, 0, __width, __height);
+    g.set_font(g2().FONT_12);
+    g.set_halign(eng::HAlign::centre);
+    g.set_valign(eng::VAlign::middle);
+    g.draw_text(__width / 2, 26, caption);
+    g.set_halign(eng::HAlign::left);
+    g.set_valign(eng::VAlign::top);
 }
 
 std::string m_stat_window::window_caption() const {
@@ -72,11 +66,7 @@ void lobby_window_root::on_step() {
     lobby_slide();
 }
 
-void lobby_window_root::on_user(int n) {
-    if (n != 14) {
-        parent_lobby::on_user(n);
-        return;
-    }
+void lobby_window_root::root_build() {
     frame_build();
     popup_exit = eng::kNoone;
     const eng::View& v = eng::rt().rooms.view();

@@ -20,10 +20,20 @@ class lobby_plain_window : public parent_lobby_window {
     std::string caption;
     eng::InstId button_close = eng::kNoone;
 
+    // 14 init, 0 a click, 15 draw; 9 the family's HUD tick.
+    static void events(eng::EventTable<lobby_plain_window>& e) {
+        e.user(14, &lobby_plain_window::window_init);
+        e.user(0, &lobby_plain_window::click);
+        e.user(15, &lobby_plain_window::window_draw);
+    }
+
   protected:
-    // 14 init, 0 a click, 15 draw, 9 the family's HUD tick.
-    void on_user(int n) override;
     virtual std::string window_caption() const { return {}; }
+
+  private:
+    void window_init();
+    void click();
+    void window_draw();
 };
 
 class m_stat_window final : public lobby_plain_window {
@@ -46,9 +56,15 @@ class m_shop_window final : public lobby_plain_window {
 // The root of a lobby room with one main window that comes down from above:
 // the frame, the window, then the window's tutorial when it is due.
 class lobby_window_root : public parent_lobby {
+  public:
+    // 14 the frame and the window; the rest as every root.
+    static void events(eng::EventTable<lobby_window_root>& e) {
+        e.user(14, &lobby_window_root::root_build);
+    }
+
   protected:
     void on_step() override;
-    void on_user(int n) override;
+    void root_build();
     // The window's type, and the tutorial bit and script of the room.
     virtual eng::TypeId window_type() const = 0;
     virtual unsigned tutorial_bit() const = 0;

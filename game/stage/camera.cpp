@@ -8,6 +8,4 @@ void sys_camera_define_type() {
     eng::define_type<sys_camera>("sys_camera");
 }
 
-void sys_camera::on_user(int /*n*/) {}
-
 }  // namespace vm

@@ -4,12 +4,8 @@
 
 namespace vm {
 
-// The stage camera.
-class sys_camera final : public eng::Instance {
-  protected:
-    // 1 HUD tick: shake, zoom, follow.
-    void on_user(int n) override;
-};
+// The stage camera; user event 1 is its HUD tick: shake, zoom, follow.
+class sys_camera final : public eng::Instance {};
 
 void sys_camera_define_type();
 

@@ -7,8 +7,7 @@
 
 namespace vm {
 
-void entity_dummy::on_user(int n) {
-    if (n != 0) return;
+void entity_dummy::spawn() {
     spawned = re_entity_create(x, y, spawn_id, team_id, 0, depth_fix);
     if (auto* actor = eng::rt().world.get<sys_entity>(spawned)) {
         if (dir_fix == 1) actor->e_direction = 1;

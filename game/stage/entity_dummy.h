@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/types.h"
+#include "engine/world/events.h"
 #include "engine/world/instance.h"
 
 namespace vm {
@@ -24,9 +25,11 @@ class entity_dummy final : public eng::Instance {
     // The actor made, -4 before.
     eng::InstId spawned = eng::kNoone;
 
-  protected:
     // 0 spawn.
-    void on_user(int n) override;
+    static void events(eng::EventTable<entity_dummy>& e) { e.user(0, &entity_dummy::spawn); }
+
+  private:
+    void spawn();
 };
 
 void entity_dummy_define_type();

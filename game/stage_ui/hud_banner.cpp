@@ -9,8 +9,6 @@ void sys_hud_game_hmsg_define_type() {
     eng::define_type<sys_hud_game_hmsg>("sys_hud_game_hmsg");
 }
 
-void sys_hud_game_hmsg::on_user(int /*n*/) {}
-
 sys_hud_game_hmsg* re_hud_game_hmsg(eng::Real y, const std::string& text, eng::Colour text_colour,
                                     eng::Colour band_colour, eng::Colour glow_colour,
                                     int glow_blend, eng::Real time) {

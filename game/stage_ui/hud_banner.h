@@ -8,7 +8,8 @@
 namespace vm {
 
 // A full-width banner across the GUI layer. So far it holds what its makers
-// ask of it; its drawing and its timer come with the rest of the HUD.
+// ask of it; its drawing and its timer come with the rest of the HUD. User
+// event 0 measures the text again after a change of its scale.
 class sys_hud_game_hmsg final : public eng::Instance {
   public:
     // The GUI line the band is centred on.
@@ -23,10 +24,6 @@ class sys_hud_game_hmsg final : public eng::Instance {
     eng::Real time = 0;
     eng::Real string_xscale = 1;
     eng::Real string_yscale = 1;
-
-  protected:
-    // 0 measures the text again after a change of its scale.
-    void on_user(int n) override;
 };
 
 void sys_hud_game_hmsg_define_type();

@@ -84,21 +84,17 @@ void sys_hud_num_cost::make_sparks() {
     }
 }
 
-void sys_hud_num_cost::on_user(int n) {
-    if (n == 0) {
-        image_xscale = cost_size;
-        image_yscale = cost_size;
-        cost_sprite = cost_icon(cost_type);
-        if (cost_effect == 2) make_sparks();
-        if (cost_sound == 2) re_sound_control(this, kCostSound, 0, 1);
-        const eng::SpriteInfo* icon = eng::rt().assets.sprite(cost_sprite);
-        cost_sprite_size = icon != nullptr ? icon->width : 0;
-        eng::Gfx& g = eng::rt().gfx;
-        g.set_font(g2().FONT_12);
-        cost_length = (g.string_width(value) + cost_sprite_size) / 2;
-    } else if (n == 1) {
-        free_sparks();
-    }
+void sys_hud_num_cost::start() {
+    image_xscale = cost_size;
+    image_yscale = cost_size;
+    cost_sprite = cost_icon(cost_type);
+    if (cost_effect == 2) make_sparks();
+    if (cost_sound == 2) re_sound_control(this, kCostSound, 0, 1);
+    const eng::SpriteInfo* icon = eng::rt().assets.sprite(cost_sprite);
+    cost_sprite_size = icon != nullptr ? icon->width : 0;
+    eng::Gfx& g = eng::rt().gfx;
+    g.set_font(g2().FONT_12);
+    cost_length = (g.string_width(value) + cost_sprite_size) / 2;
 }
 
 void sys_hud_num_cost::free_sparks() {

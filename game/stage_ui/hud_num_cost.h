@@ -32,17 +32,22 @@ class sys_hud_num_cost final : public eng::Instance {
     int emitter_a = -1;
     std::array<int, 3> particle = {-1, -1, -1};
 
+    // 0 start, 1 free the sparks.
+    static void events(eng::EventTable<sys_hud_num_cost>& e) {
+        e.user(0, &sys_hud_num_cost::start);
+        e.user(1, &sys_hud_num_cost::free_sparks);
+    }
+
   protected:
     void on_create() override;
     void on_destroy() override;
     void on_room_end() override;
     void on_step() override;
-    // 0 start, 1 free the sparks.
-    void on_user(int n) override;
     void on_draw(eng::Gfx& /*g*/) override {}
     void on_draw_gui(eng::Gfx& g) override;
 
   private:
+    void start();
     void make_sparks();
     void free_sparks();
 };

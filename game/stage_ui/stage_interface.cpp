@@ -8,6 +8,4 @@ void sys_interface_define_type() {
     eng::define_type<sys_interface>("sys_interface");
 }
 
-void sys_interface::on_user(int /*n*/) {}
-
 }  // namespace vm

@@ -4,7 +4,8 @@
 
 namespace vm {
 
-// The stage interface: the HUD and controls of a stage.
+// The stage interface: the HUD and controls of a stage. User event 1 is its
+// HUD tick, before anything else in it.
 class sys_interface final : public eng::Instance {
   public:
     // The actor the HUD shows.
@@ -24,10 +25,6 @@ class sys_interface final : public eng::Instance {
     eng::Real sp_p = 0;
     eng::Real sp_bar_max = 150;
     eng::Colour sp_image_blend = eng::kWhite;
-
-  protected:
-    // 1 HUD tick, before anything else in it.
-    void on_user(int n) override;
 };
 
 void sys_interface_define_type();

@@ -29,8 +29,7 @@ eng::InstId tutorial_script_run(int number, int step) {
     return it == scripts().end() ? eng::kNoone : it->second(step);
 }
 
-void m_tutorial::on_user(int n) {
-    if (n != 0) return;
+void m_tutorial::advance() {
     if (ZuiWidget* w = zui_get(stepobject)) zui_destroy(*w);
     ++step;
     stepobject = tutorial_script_run(script, step);

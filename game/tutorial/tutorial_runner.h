@@ -35,8 +35,10 @@ class m_tutorial final : public eng::Instance {
     int step = 0;
     eng::InstId stepobject = eng::kNoone;
 
-  protected:
-    void on_user(int n) override;
+    static void events(eng::EventTable<m_tutorial>& e) { e.user(0, &m_tutorial::advance); }
+
+  private:
+    void advance();
 };
 
 // Makes a runner for the script and advances it to its first step. Answers

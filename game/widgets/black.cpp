@@ -10,18 +10,17 @@ o_ui_black::o_ui_black() {
     image_speed = 0;
 }
 
-void o_ui_black::on_user(int n) {
-    if (n == 14) {
-        const eng::View& v = eng::rt().rooms.view();
-        __width = v.w;
-        __height = v.h;
-        __anchorx = 0;
-        __anchory = 0;
-        image_alpha = 0;
-        image_speed = 0;
-        return;
-    }
-    if (n != 15) return;
+void o_ui_black::black_init() {
+    const eng::View& v = eng::rt().rooms.view();
+    __width = v.w;
+    __height = v.h;
+    __anchorx = 0;
+    __anchory = 0;
+    image_alpha = 0;
+    image_speed = 0;
+}
+
+void o_ui_black::black_draw() {
     eng::Gfx& g = zui_gfx();
     g.push_transform();
     g.set_transform(eng::Mat4::identity());
@@ -33,8 +32,8 @@ void o_ui_black::on_user(int n) {
     g.pop_transform();
 }
 
-void o_ui_black::on_alarm(int n) {
-    if (n == 0) zui_destroy(*this);
+void o_ui_black::close() {
+    zui_destroy(*this);
 }
 
 void o_ui_black_define_type() {

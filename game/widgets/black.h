@@ -12,9 +12,16 @@ class o_ui_black final : public ZuiWidget {
   public:
     o_ui_black();
 
-  protected:
-    void on_user(int n) override;
-    void on_alarm(int n) override;
+    static void events(eng::EventTable<o_ui_black>& e) {
+        e.user(14, &o_ui_black::black_init);
+        e.user(15, &o_ui_black::black_draw);
+        e.alarm(0, &o_ui_black::close);
+    }
+
+  private:
+    void black_init();
+    void black_draw();
+    void close();
 };
 
 void o_ui_black_define_type();

@@ -54,8 +54,7 @@ void o_zui_button::on_step() {
     }
 }
 
-void o_zui_button::on_user(int n) {
-    if (n != 15) return;
+void o_zui_button::button_draw() {
     eng::Gfx& g = zui_gfx();
     const eng::Real w = __width;
     const eng::Real h = __height;
@@ -98,8 +97,7 @@ void o_ui_button::on_create() {
     caption_font = g2().FONT_12;
 }
 
-void o_ui_button::on_user(int n) {
-    if (n != 15) return;
+void o_ui_button::panel_draw() {
     eng::Gfx& g = zui_gfx();
     const eng::Real w = __width;
     const eng::Real h = __height;
@@ -168,14 +166,6 @@ void o_zui_button_turbo::on_step() {
         pressed = 0;
         if (fires) event_user(5);
     }
-}
-
-void o_zui_button_turbo::on_user(int n) {
-    if (n == 5) {
-        fire();
-        return;
-    }
-    o_zui_button::on_user(n);
 }
 
 void button_define_types() {

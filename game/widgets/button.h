@@ -31,13 +31,17 @@ class o_zui_button : public ZuiWidget {
     // Sound code played on a press (1, the interface click).
     int csound = 1;
 
+    static void events(eng::EventTable<o_zui_button>& e) { e.user(15, &o_zui_button::button_draw); }
+
   protected:
     void on_step() override;
-    void on_user(int n) override;
     // Calls cbfunction with the button and cbargument, when there is one.
     void fire();
     // Stops every playing instance of csound, then plays it once.
     void restart_sound() const;
+
+  private:
+    void button_draw();
 };
 
 // Panel button: a nine-slice panel over its whole size with one centred row
@@ -53,9 +57,13 @@ class o_ui_button : public o_zui_button {
     // 1 draws frame 1 of the panel instead of frame 0.
     int highlight = 0;
 
+    static void events(eng::EventTable<o_ui_button>& e) { e.user(15, &o_ui_button::panel_draw); }
+
   protected:
     void on_create() override;
-    void on_user(int n) override;
+
+  private:
+    void panel_draw();
 };
 
 // Auto-repeat button: a tap fires once on release; a hold fires first after
@@ -68,9 +76,13 @@ class o_zui_button_turbo final : public o_zui_button {
     eng::Real turbo_speed = 0;
     int turboing = 0;
 
+    // 5 fires; it draws as the sprite button.
+    static void events(eng::EventTable<o_zui_button_turbo>& e) {
+        e.user(5, &o_zui_button_turbo::fire);
+    }
+
   protected:
     void on_step() override;
-    void on_user(int n) override;
 };
 
 // Stores the operation a button fires and the value passed to it.

@@ -26,12 +26,7 @@ void o_ui_label::label_init() {
     image_speed = 0;
 }
 
-void o_ui_label::on_user(int n) {
-    if (n == 14) {
-        label_init();
-        return;
-    }
-    if (n != 15) return;
+void o_ui_label::label_draw() {
     eng::Gfx& g = zui_gfx();
     g.set_font(caption_font);
     g.set_halign(zui_halign(caption_halign));
@@ -46,23 +41,15 @@ void o_ui_label::on_user(int n) {
 
 // --- cached label --------------------------------------------------------------
 
-void o_ui_label_surface::on_user(int n) {
-    switch (n) {
-        case 14:
-            label_init();
-            scroll_x = 0;
-            scroll_y = 0;
-            caption_surface = -1;
-            caption_past.clear();
-            return;
-        case 5:
-            free_target();
-            return;
-        case 15:
-            break;
-        default:
-            return;
-    }
+void o_ui_label_surface::surface_init() {
+    label_init();
+    scroll_x = 0;
+    scroll_y = 0;
+    caption_surface = -1;
+    caption_past.clear();
+}
+
+void o_ui_label_surface::surface_draw() {
     eng::Gfx& g = zui_gfx();
     if (caption != caption_past) {
         if (alarm[0] <= 0) alarm[0] = 1;
@@ -71,10 +58,6 @@ void o_ui_label_surface::on_user(int n) {
     if (g.target_exists(caption_surface))
         g.draw_target(caption_surface, caption_x + caption_surface_x,
                       caption_y + caption_surface_y);
-}
-
-void o_ui_label_surface::on_alarm(int n) {
-    if (n == 0) render();
 }
 
 void o_ui_label_surface::render() {

@@ -20,10 +20,15 @@ class o_ui_label : public ZuiWidget {
     int caption_font = 0;
     int caption_halign = 1, caption_valign = 1;
 
+    static void events(eng::EventTable<o_ui_label>& e) {
+        e.user(14, &o_ui_label::label_init);
+        e.user(15, &o_ui_label::label_draw);
+    }
+
   protected:
-    void on_user(int n) override;
     // The label fields at their defaults (both init handlers).
     void label_init();
+    void label_draw();
 };
 
 // A label that renders its caption once into an off-screen target and draws
@@ -37,13 +42,20 @@ class o_ui_label_surface final : public o_ui_label {
     eng::Real caption_surface_x = 0, caption_surface_y = 0;
     std::string caption_past;
 
+    static void events(eng::EventTable<o_ui_label_surface>& e) {
+        e.user(14, &o_ui_label_surface::surface_init);
+        e.user(5, &o_ui_label_surface::free_target);
+        e.user(15, &o_ui_label_surface::surface_draw);
+        e.alarm(0, &o_ui_label_surface::render);
+    }
+
   protected:
-    void on_user(int n) override;
-    void on_alarm(int n) override;
     void on_destroy() override;
     void on_room_end() override;
 
   private:
+    void surface_init();
+    void surface_draw();
     void render();
     void free_target();
 };

@@ -13,13 +13,12 @@ void o_ui_loading::on_step() {
     angle += 6;
 }
 
-void o_ui_loading::on_user(int n) {
-    if (n == 14) {
-        angle = 0;
-        caption = loc().LANG_POPUP_DEC[41];
-        return;
-    }
-    if (n != 15) return;
+void o_ui_loading::loading_init() {
+    angle = 0;
+    caption = loc().LANG_POPUP_DEC[41];
+}
+
+void o_ui_loading::loading_draw() {
     eng::Gfx& g = zui_gfx();
     const int spinner = eng::rt().assets.find_sprite("s_ui_loading");
     if (caption.empty()) {

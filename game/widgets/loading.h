@@ -13,9 +13,17 @@ class o_ui_loading final : public ZuiWidget {
     eng::Real angle = 0;
     std::string caption;
 
+    static void events(eng::EventTable<o_ui_loading>& e) {
+        e.user(14, &o_ui_loading::loading_init);
+        e.user(15, &o_ui_loading::loading_draw);
+    }
+
   protected:
     void on_step() override;
-    void on_user(int n) override;
+
+  private:
+    void loading_init();
+    void loading_draw();
 };
 
 void o_ui_loading_define_type();

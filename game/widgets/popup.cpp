@@ -155,20 +155,16 @@ void o_ui_popup_draw(o_ui_popup& popup) {
     g.draw_sprite_ext(wing, 0, w / 2 - 0.45 * tw - 8, 27, -1, 1, 0, eng::kWhite, 1);
 }
 
-void o_ui_popup::on_user(int n) {
-    switch (n) {
-        case 14:
-            ui_popup_initialize(*this);
-            break;
-        case 15:
-            o_ui_popup_draw(*this);
-            break;
-        case 9:
-            popup_animate();
-            break;
-        default:
-            break;
-    }
+void o_ui_popup::popup_init() {
+    ui_popup_initialize(*this);
+}
+
+void o_ui_popup::popup_draw() {
+    o_ui_popup_draw(*this);
+}
+
+void o_ui_popup::popup_tick() {
+    popup_animate();
 }
 
 bool o_ui_popup::popup_animate() {
@@ -202,36 +198,31 @@ bool o_ui_popup::popup_animate() {
 
 // --- message popups -------------------------------------------------------------
 
-void o_ui_popup_message::on_user(int n) {
-    switch (n) {
-        case 14:
-            ui_popup_initialize(*this);
-            __width = 256;
-            __height = 172;
-            button_select = {eng::kNoone, eng::kNoone, eng::kNoone};
-            button = -1;
-            activate = 0;
-            callbacked = 0;
-            message_label = eng::kNoone;
-            notice_image = eng::kNoone;
-            notice_loading = eng::kNoone;
-            cleanup_sprite = -1;
-            return;
-        case 0:
-            for (int i = 0; i < 3; ++i) {
-                if (button_select[static_cast<std::size_t>(i)] != lastbutton) continue;
-                button = i;
-                __enabled = 0;
-                opening = 0;
-                break;
-            }
-            return;
-        case 9:
-            break;
-        default:
-            o_ui_popup::on_user(n);
-            return;
+void o_ui_popup_message::message_init() {
+    ui_popup_initialize(*this);
+    __width = 256;
+    __height = 172;
+    button_select = {eng::kNoone, eng::kNoone, eng::kNoone};
+    button = -1;
+    activate = 0;
+    callbacked = 0;
+    message_label = eng::kNoone;
+    notice_image = eng::kNoone;
+    notice_loading = eng::kNoone;
+    cleanup_sprite = -1;
+}
+
+void o_ui_popup_message::button_fired() {
+    for (int i = 0; i < 3; ++i) {
+        if (button_select[static_cast<std::size_t>(i)] != lastbutton) continue;
+        button = i;
+        __enabled = 0;
+        opening = 0;
+        break;
     }
+}
+
+void o_ui_popup_message::message_tick() {
     ZuiWidget* overlay = zui_get(black);
     if (activate != 1) {
         // Waiting: unseen (scale 0) and blocking nothing.

@@ -32,9 +32,16 @@ class o_ui_popup : public ZuiWidget {
     // The title drawn at the top of the frame.
     std::string caption;
 
+    static void events(eng::EventTable<o_ui_popup>& e) {
+        e.user(14, &o_ui_popup::popup_init);
+        e.user(15, &o_ui_popup::popup_draw);
+        e.user(9, &o_ui_popup::popup_tick);
+    }
+
   protected:
-    // 14 init, 15 draw, 9 HUD tick.
-    void on_user(int n) override;
+    void popup_init();
+    void popup_draw();
+    void popup_tick();
     // The base's HUD tick (algorithm of the animation); false once the popup
     // removed itself.
     bool popup_animate();
@@ -66,10 +73,20 @@ class o_ui_popup_message final : public o_ui_popup {
     // reads back through lastpopup when it is called back.
     std::map<std::string, eng::Real> creator_values;
 
+    // 14 init, 0 one of its buttons fired, 9 HUD tick; it draws as a popup.
+    static void events(eng::EventTable<o_ui_popup_message>& e) {
+        e.user(14, &o_ui_popup_message::message_init);
+        e.user(0, &o_ui_popup_message::button_fired);
+        e.user(9, &o_ui_popup_message::message_tick);
+    }
+
   protected:
-    // 14 init, 0 one of its buttons fired, 9 HUD tick.
-    void on_user(int n) override;
     void on_async(const eng::AsyncEvent& e) override;
+
+  private:
+    void message_init();
+    void button_fired();
+    void message_tick();
 };
 
 // Asks a question as `creator`: count (1-3) buttons labelled label0..label2

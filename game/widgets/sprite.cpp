@@ -34,23 +34,19 @@ void draw_blended(int mode, Draw&& draw) {
 
 }  // namespace
 
-void o_ui_sprite::on_user(int n) {
-    if (n == 14) {
-        blend_mode = 0;
-        return;
-    }
-    if (n != 15 || sprite_index < 0) return;
+void o_ui_sprite::sprite_init() {
+    blend_mode = 0;
+}
+
+void o_ui_sprite::sprite_draw() {
+    if (sprite_index < 0) return;
     draw_blended(blend_mode, [this](eng::Gfx& g) {
         g.draw_sprite_ext(sprite_index, image_index, 0, 0, image_xscale, image_yscale, image_angle,
                           image_blend, image_alpha);
     });
 }
 
-void o_ui_sprite_stretched::on_user(int n) {
-    if (n != 15) {
-        o_ui_sprite::on_user(n);
-        return;
-    }
+void o_ui_sprite_stretched::stretched_draw() {
     if (sprite_index < 0) return;
     draw_blended(blend_mode, [this](eng::Gfx& g) {
         g.draw_sprite_stretched_ext(sprite_index, image_index, 0, 0, __width, __height, image_blend,
@@ -62,13 +58,13 @@ o_ui_particle::o_ui_particle() {
     image_speed = 0;
 }
 
-void o_ui_particle::on_user(int n) {
-    if (n == 14) {
-        system_id = -1;
-        image_speed = 0;
-        return;
-    }
-    if (n == 15 && system_id >= 0) zui_gfx().draw_particles(system_id);
+void o_ui_particle::particle_init() {
+    system_id = -1;
+    image_speed = 0;
+}
+
+void o_ui_particle::particle_draw() {
+    if (system_id >= 0) zui_gfx().draw_particles(system_id);
 }
 
 void sprite_define_types() {

@@ -13,14 +13,28 @@ class o_ui_sprite : public ZuiWidget {
     // 3 subtractive) for the draw.
     int blend_mode = 0;
 
+    static void events(eng::EventTable<o_ui_sprite>& e) {
+        e.user(14, &o_ui_sprite::sprite_init);
+        e.user(15, &o_ui_sprite::sprite_draw);
+    }
+
   protected:
-    void on_user(int n) override;
+    void sprite_init();
+
+  private:
+    void sprite_draw();
 };
 
 // Its image stretched over its whole size.
 class o_ui_sprite_stretched final : public o_ui_sprite {
-  protected:
-    void on_user(int n) override;
+  public:
+    static void events(eng::EventTable<o_ui_sprite_stretched>& e) {
+        e.user(14, &o_ui_sprite_stretched::sprite_init);
+        e.user(15, &o_ui_sprite_stretched::stretched_draw);
+    }
+
+  private:
+    void stretched_draw();
 };
 
 // Draws the particle system named by system_id in its transform.
@@ -30,8 +44,14 @@ class o_ui_particle final : public ZuiWidget {
 
     int system_id = -1;
 
-  protected:
-    void on_user(int n) override;
+    static void events(eng::EventTable<o_ui_particle>& e) {
+        e.user(14, &o_ui_particle::particle_init);
+        e.user(15, &o_ui_particle::particle_draw);
+    }
+
+  private:
+    void particle_init();
+    void particle_draw();
 };
 
 void sprite_define_types();

@@ -38,8 +38,7 @@ void sys_ui_tooltip::on_create() {
     image_alpha = 1;
 }
 
-void sys_ui_tooltip::on_user(int n) {
-    if (n != 0) return;
+void sys_ui_tooltip::measure() {
     const eng::TextSize s = zui_measure(tooltip_font, tooltip_string, 1);
     tooltip_string_width = s.w * tooltip_scale;
     tooltip_string_height = s.h * tooltip_scale;

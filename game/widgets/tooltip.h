@@ -31,14 +31,17 @@ class sys_ui_tooltip final : public eng::Instance {
     // View pixels to GUI pixels, at creation.
     eng::Real local_ratio = 1;
 
+    static void events(eng::EventTable<sys_ui_tooltip>& e) { e.user(0, &sys_ui_tooltip::measure); }
+
   protected:
     void on_create() override;
     void on_step() override;
     void on_end_step() override;
-    // 0 measures the text.
-    void on_user(int n) override;
     void on_draw(eng::Gfx& /*g*/) override {}
     void on_draw_gui(eng::Gfx& g) override;
+
+  private:
+    void measure();
 };
 
 // Shows a tooltip; a tooltip id other than -1 first makes every tooltip of

@@ -77,8 +77,7 @@ void o_zui_main::on_create() {
     alarm[0] = 1;
 }
 
-void o_zui_main::on_alarm(int n) {
-    if (n != 0) return;
+void o_zui_main::hit_test() {
     eng::Runtime& r = eng::rt();
     const eng::View& v = r.rooms.view();
     global2& g = g2();

@@ -65,11 +65,15 @@ class o_zui_main final : public ZuiWidget {
   public:
     o_zui_main();
 
+    static void events(eng::EventTable<o_zui_main>& e) { e.alarm(0, &o_zui_main::hit_test); }
+
   protected:
     void on_create() override;
-    void on_alarm(int n) override;
     void on_room_start() override;
     void on_draw_gui(eng::Gfx& g) override;
+
+  private:
+    void hit_test();
 };
 
 // The root, or null before the start-up made it.

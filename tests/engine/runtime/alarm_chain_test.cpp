@@ -13,11 +13,22 @@ class ac_chain final : public eng::Instance {
     std::vector<std::string> fired;
     int rounds = 2;
 
-  protected:
-    void on_alarm(int n) override {
+    static void events(eng::EventTable<ac_chain>& e) {
+        e.alarm(0, &ac_chain::alarm_0);
+        e.alarm(1, &ac_chain::alarm_1);
+    }
+
+  private:
+    void note(int n) {
         fired.push_back(std::to_string(eng::rt().frame_count() + 1) + ":" + std::to_string(n));
-        if (n == 0) alarm[1] = 1;
-        if (n == 1 && --rounds > 0) alarm[0] = 1;
+    }
+    void alarm_0() {
+        note(0);
+        alarm[1] = 1;
+    }
+    void alarm_1() {
+        note(1);
+        if (--rounds > 0) alarm[0] = 1;
     }
 };
 

@@ -15,9 +15,11 @@ class fr_probe : public eng::Instance {
   public:
     fr_probe() { image_speed = 0; }
 
+    static void events(eng::EventTable<fr_probe>& e) { e.alarm(2, &fr_probe::alarm_2); }
+
   protected:
     void on_begin_step() override { g_log.push_back("begin step"); }
-    void on_alarm(int n) override { g_log.push_back("alarm " + std::to_string(n)); }
+    void alarm_2() { g_log.push_back("alarm 2"); }
     void on_step() override { g_log.push_back("step x=" + std::to_string(static_cast<int>(x))); }
     void on_outside_room() override { g_log.push_back("outside room"); }
     void on_collision(eng::Instance&) override { g_log.push_back("collision event"); }
@@ -38,10 +40,13 @@ class fr_counter final : public eng::Instance {
     std::vector<std::int64_t> fired;  // frame numbers of alarm 0
     int rearm = 0;
 
+    static void events(eng::EventTable<fr_counter>& e) { e.alarm(0, &fr_counter::alarm_0); }
+
   protected:
     void on_step() override { ++steps; }
-    void on_alarm(int n) override {
-        if (n != 0) return;
+
+  private:
+    void alarm_0() {
         fired.push_back(eng::rt().frame_count() + 1);
         if (rearm > 0) alarm[0] = rearm;
     }
@@ -210,8 +215,11 @@ TEST_F(FrameTest, QuitEndsTheRunAfterTheFrame) {
     auto* a = run.world.create<fr_counter>(0, 0);
     a->alarm[0] = 2;
     class fr_quitter final : public eng::Instance {
-      protected:
-        void on_alarm(int) override { eng::rt().game_end(); }
+      public:
+        static void events(eng::EventTable<fr_quitter>& e) { e.alarm(0, &fr_quitter::quit); }
+
+      private:
+        void quit() { eng::rt().game_end(); }
     };
     eng::define_type<fr_quitter>("fr_quitter");
     run.world.create<fr_quitter>(0, 0)->alarm[0] = 2;
@@ -295,6 +303,9 @@ TEST_F(FrameTest, ScriptedInputAndSoundTimeFollowTheFrames) {
 // A small fixture game: walkers that roll where to go from the game
 // generator, react to a scripted key and spawn one another.
 class fr_walker final : public eng::Instance {
+  public:
+    static void events(eng::EventTable<fr_walker>& e) { e.alarm(0, &fr_walker::alarm_0); }
+
   protected:
     void on_step() override {
         auto& r = eng::rt();
@@ -303,7 +314,9 @@ class fr_walker final : public eng::Instance {
             r.world.create<fr_walker>(x, y)->alarm[0] =
                 static_cast<int>(r.rng.irandom_range(1, 30));
     }
-    void on_alarm(int) override { instance_destroy(); }
+
+  private:
+    void alarm_0() { instance_destroy(); }
 };
 
 TEST_F(FrameTest, TheSameSeedAndInputReplayTheSameState) {

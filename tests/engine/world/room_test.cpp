@@ -286,9 +286,14 @@ class rm_bounce final : public eng::Instance {
     rm_bounce() { persistent = true; }
     int return_room = -1;
 
-  protected:
-    void on_user(int n) override {
-        if (n != 0) return;
+    static void events(eng::EventTable<rm_bounce>& e) {
+        e.user(0, &rm_bounce::start);
+        e.alarm(0, &rm_bounce::go_back);
+        e.alarm(1, &rm_bounce::finish);
+    }
+
+  private:
+    void start() {
         auto& r = eng::rt();
         r.set_draw_enabled(false);
         alarm[0] = 1;
@@ -297,14 +302,12 @@ class rm_bounce final : public eng::Instance {
         return_room = r.rooms.current();
         r.rooms.goto_room(5);
     }
-    void on_alarm(int n) override {
+    void go_back() { eng::rt().rooms.goto_room(return_room); }
+    void finish() {
         auto& r = eng::rt();
-        if (n == 0) r.rooms.goto_room(return_room);
-        if (n == 1) {
-            r.set_draw_enabled(true);
-            r.rooms.set_persistent(false);
-            instance_destroy();
-        }
+        r.set_draw_enabled(true);
+        r.rooms.set_persistent(false);
+        instance_destroy();
     }
 };
 

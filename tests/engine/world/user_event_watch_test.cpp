@@ -12,8 +12,12 @@ class uw_thing final : public eng::Instance {
   public:
     int runs = 0;
 
-  protected:
-    void on_user(int /*n*/) override { ++runs; }
+    static void events(eng::EventTable<uw_thing>& e) {
+        for (int n : {1, 2, 3, 7}) e.user(n, &uw_thing::ran);
+    }
+
+  private:
+    void ran() { ++runs; }
 };
 
 TEST(UserEventWatch, SeesEveryPathBeforeTheHandlerAndNothingThatDoesNotRun) {

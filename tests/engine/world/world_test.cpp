@@ -17,6 +17,15 @@ class wt_base : public eng::Instance {
     int creates = 0;
     eng::InstId partner = eng::kNoone;
 
+    static void events(eng::EventTable<wt_base>& e) {
+        e.user(0, &wt_base::logged<0>);
+        e.user(1, &wt_base::logged<1>);
+        e.user(2, &wt_base::logged<2>);
+        e.user(3, &wt_base::logged<3>);
+        e.user(4, &wt_base::logged<4>);
+        e.user(7, &wt_base::logged<7>);
+    }
+
   protected:
     void on_create() override {
         ++creates;
@@ -28,7 +37,10 @@ class wt_base : public eng::Instance {
         instance_destroy();
         g_events.push_back(world()->exists(id()) ? "still there" : "gone");
     }
-    void on_user(int n) override { g_events.push_back(type_name() + " user " + std::to_string(n)); }
+    template <int N>
+    void logged() {
+        g_events.push_back(type_name() + " user " + std::to_string(N));
+    }
 };
 
 class wt_child : public wt_base {
@@ -37,14 +49,11 @@ class wt_child : public wt_base {
 };
 
 class wt_grandchild final : public wt_child {
-  protected:
-    void on_user(int n) override {
-        if (n == 3) {
-            g_events.push_back("grandchild own 3");
-            return;
-        }
-        wt_child::on_user(n);
-    }
+  public:
+    static void events(eng::EventTable<wt_grandchild>& e) { e.user(3, &wt_grandchild::own_3); }
+
+  private:
+    void own_3() { g_events.push_back("grandchild own 3"); }
 };
 
 class wt_other final : public eng::Instance {};

@@ -25,6 +25,8 @@ class rc_listener final : public eng::Instance {
     // Starts a texture-flush bounce twice in its next step.
     bool start_clean = false;
 
+    static void events(eng::EventTable<rc_listener>& e) { e.user(6, &rc_listener::hear); }
+
   protected:
     void on_step() override {
         if (!start_clean) return;
@@ -33,9 +35,9 @@ class rc_listener final : public eng::Instance {
         clean->event_user(0);
         clean->event_user(0);
     }
-    void on_user(int n) override {
-        if (n == 6) ++heard;
-    }
+
+  private:
+    void hear() { ++heard; }
 };
 
 eng::RuntimeOptions options_for(int w, int h) {

@@ -55,7 +55,7 @@ class InventorySave : public ::testing::Test {
         g2().stage_last = "4,6,2";
         g2().max_learn_skill = kMaxLearnSkill;
         auto& db = database();
-        db.on_user(0);
+        db.fixed_stock();
         for (int n = 0; n < 8; ++n)
             x_shop_add(n % 2 ? 20002 : 10002, n % 2 ? kLongestArmour : kLongestWeapon, 72,
                        n % 2 ? kShopArmour : kShopWeapons, 0, 0);

@@ -80,12 +80,12 @@ TEST_F(ShopStock, TheRecordIsMadeWithTheFixedPart) {
 
 TEST_F(ShopStock, ARebuildReplacesTheWholeStock) {
     auto& db = database();
-    db.on_user(0);
-    db.on_user(1);
+    db.fixed_stock();
+    db.random_stock();
     const int with_random = db.shopcount;
     EXPECT_GT(with_random, kShopFixedRows);
     set_level(30);
-    db.on_user(0);
+    db.fixed_stock();
     EXPECT_EQ(db.shopcount, kShopFixedRows);
     EXPECT_EQ(db.shop_index.size(), static_cast<std::size_t>(kShopFixedRows));
     EXPECT_EQ(db.shop_costvalue[1], 60 + 20 * 30);
@@ -166,8 +166,8 @@ TEST_F(ShopStock, TheRandomPartKeepsToItsBandsGradesAndLevels) {
     for (const int level : {1, 8, 20, 47, 72, 80}) {
         set_level(level);
         for (int n = 0; n < 60; ++n) {
-            db.on_user(0);
-            db.on_user(1);
+            db.fixed_stock();
+            db.random_stock();
             SCOPED_TRACE(level);
             expect_runs(db, level);
             ++counts[db.shopcount - kShopFixedRows];
@@ -199,15 +199,15 @@ TEST_F(ShopStock, TheRandomPartKeepsToItsBandsGradesAndLevels) {
 TEST_F(ShopStock, TheRandomPartRaisesTheNoticeFlag) {
     auto& db = database();
     g2().shop_notice = 0;
-    db.on_user(0);
+    db.fixed_stock();
     EXPECT_EQ(g2().shop_notice, 0);
-    db.on_user(1);
+    db.random_stock();
     EXPECT_EQ(g2().shop_notice, 2);
 }
 
 TEST_F(ShopStock, RepricingTouchesOnlyThePotionsAndTheRune) {
     auto& db = database();
-    db.on_user(1);
+    db.random_stock();
     const auto before = db.shop_costvalue;
     set_level(40);
     shop_reprice();

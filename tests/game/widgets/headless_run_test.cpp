@@ -23,30 +23,38 @@ class demo_screen final : public ZuiWidget {
     eng::InstId question = eng::kNoone;
     std::vector<std::string> heard;
 
+    static void events(eng::EventTable<demo_screen>& e) {
+        e.user(14, &demo_screen::build);
+        e.user(0, &demo_screen::clicked);
+        e.user(10, &demo_screen::answered);
+    }
+
   protected:
-    void on_user(int n) override {
-        if (n == 14) {
-            auto* b = zui_create<o_ui_button>(*this, 400, 300, 0);
-            b->__width = 120;
-            b->__height = 50;
-            b->caption = "Ask";
-            zui_button_set_callback(*b, ui_button_callback_object, id());
-            ask_button = b->id();
-            auto* l = zui_create<o_ui_label>(*this, 400, 100, 0);
-            l->caption = "Hello";
-            label = l->id();
-        }
-        if (n == 0 && lastbutton == ask_button) {
+    void on_room_end() override { zui_destroy(*this); }
+
+  private:
+    void build() {
+        auto* b = zui_create<o_ui_button>(*this, 400, 300, 0);
+        b->__width = 120;
+        b->__height = 50;
+        b->caption = "Ask";
+        zui_button_set_callback(*b, ui_button_callback_object, id());
+        ask_button = b->id();
+        auto* l = zui_create<o_ui_label>(*this, 400, 100, 0);
+        l->caption = "Hello";
+        label = l->id();
+    }
+    void clicked() {
+        if (lastbutton == ask_button) {
             heard.push_back("clicked ask");
             question = ui_popup_message(*this, "Confirm", "Proceed?", 2, "Yes", "No", "")->id();
         }
-        if (n == 10) {
-            const auto* p = eng::rt().world.get<o_ui_popup_message>(lastpopup);
-            heard.push_back("answered " + std::to_string(lastpopup == question) + " button " +
-                            std::to_string(p != nullptr ? p->button : -1));
-        }
     }
-    void on_room_end() override { zui_destroy(*this); }
+    void answered() {
+        const auto* p = eng::rt().world.get<o_ui_popup_message>(lastpopup);
+        heard.push_back("answered " + std::to_string(lastpopup == question) + " button " +
+                        std::to_string(p != nullptr ? p->button : -1));
+    }
 };
 
 std::size_t index_of(const std::vector<eng::DrawCmd>& cmds, eng::DrawOp op,

@@ -199,10 +199,15 @@ TEST_F(Tree, AChildGoneWithoutZuiDestroyIsSkippedByDrawingAndTheHitTest) {
 // A clipped list as the lobby's scroll lists draw it: the list draws its own
 // rows through the clip shader.
 class test_list final : public ZuiWidget {
-  protected:
-    void on_user(int n) override {
-        if (n == 14) __auto = 0;
-        if (n != 15) return;
+  public:
+    static void events(eng::EventTable<test_list>& e) {
+        e.user(14, &test_list::init);
+        e.user(15, &test_list::draw_rows);
+    }
+
+  private:
+    void init() { __auto = 0; }
+    void draw_rows() {
         trace().push_back("draw list");
         for (int i = 0; i < __childs; ++i)
             if (ZuiWidget* row = zui_get(__child[static_cast<std::size_t>(i)]))

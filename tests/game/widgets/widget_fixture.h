@@ -29,17 +29,22 @@ class test_box final : public ZuiWidget {
     eng::Real init_x = -1, init_y = -1, init_depth = -1;
     eng::InstId init_parent = 0;
 
-  protected:
-    void on_user(int n) override {
-        if (n == 14) {
-            init_x = __x;
-            init_y = __y;
-            init_depth = depth;
-            init_parent = __parent;
-        }
-        if (n == 15) trace().push_back("draw " + std::to_string(id()));
+    static void events(eng::EventTable<test_box>& e) {
+        e.user(14, &test_box::init);
+        e.user(15, &test_box::draw);
     }
+
+  protected:
     void on_destroy() override { trace().push_back("destroy " + std::to_string(id())); }
+
+  private:
+    void init() {
+        init_x = __x;
+        init_y = __y;
+        init_depth = depth;
+        init_parent = __parent;
+    }
+    void draw() { trace().push_back("draw " + std::to_string(id())); }
 };
 
 // A screen: owns buttons and asks questions; records what reached it.
@@ -54,8 +59,14 @@ class test_screen final : public ZuiWidget {
     };
     std::vector<Answer> answers;
 
-  protected:
-    void on_user(int n) override;
+    static void events(eng::EventTable<test_screen>& e) {
+        e.user(0, &test_screen::clicked_one);
+        e.user(10, &test_screen::answered);
+    }
+
+  private:
+    void clicked_one() { clicked.push_back(lastbutton); }
+    void answered();
 };
 
 // A window popup type as the lobby makes them.
@@ -67,19 +78,16 @@ class test_hud_clock final : public eng::Instance {
     void on_step() override { world()->user_event_type(eng::type_of<o_ui_popup>(), 9); }
 };
 
-inline void test_screen::on_user(int n) {
-    if (n == 0) clicked.push_back(lastbutton);
-    if (n == 10) {
-        Answer a;
-        a.popup = lastpopup;
-        if (auto* p = eng::rt().world.get<o_ui_popup_message>(lastpopup)) {
-            a.button = p->button;
-            const auto it = p->creator_values.find("price");
-            a.price = it != p->creator_values.end() ? it->second : 0;
-            a.popup_alive = p->alive();
-        }
-        answers.push_back(a);
+inline void test_screen::answered() {
+    Answer a;
+    a.popup = lastpopup;
+    if (auto* p = eng::rt().world.get<o_ui_popup_message>(lastpopup)) {
+        a.button = p->button;
+        const auto it = p->creator_values.find("price");
+        a.price = it != p->creator_values.end() ? it->second : 0;
+        a.popup_alive = p->alive();
     }
+    answers.push_back(a);
 }
 
 inline eng::RuntimeOptions gui_sized_display() {

@@ -90,10 +90,11 @@ class shop_window final : public o_ui_popup {
     eng::InstId gold = eng::kNoone;
     eng::InstId sell = eng::kNoone;
 
-  protected:
-    void on_user(int n) override {
-        o_ui_popup::on_user(n);
-        if (n != 14) return;
+    static void events(eng::EventTable<shop_window>& e) { e.user(14, &shop_window::init); }
+
+  private:
+    void init() {
+        event_inherited();
         caption = "Shop";
         __width = 640;
         __height = 400;
