@@ -12,6 +12,7 @@
 #include "game/data/skill_book.h"
 #include "game/items/database.h"
 #include "game/moves/timeline_registry.h"
+#include "game/startup/game.h"
 
 namespace {
 
@@ -28,10 +29,8 @@ constexpr std::array<int, 17> kNoCharacters = {1000, 1002, 1003, 1004, 1005, 100
 template <std::size_t N>
 void create_destroy(benchmark::State& state, const std::array<int, N>& mix) {
     eng::Runtime run;
+    vm::game_register(run);
     vm::global2_create();
-    vm::sys_entity_define_type();
-    vm::register_actor_sprites(run.assets);
-    vm::register_move_timelines(run.timelines);
     vm::re_db_skill_init();
     vm::re_pc_skill_init();
     vm::x_database_init();

@@ -8,6 +8,7 @@
 #include "game/core/global2.h"
 #include "game/stage/camera.h"
 #include "game/stage_ui/stage_interface.h"
+#include "game/startup/game.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ namespace {
 // actor's rates instead (8 ms frames).
 void BM_FrameClockStage(benchmark::State& state) {
     eng::Runtime run;
-    vm::frame_sync_define_types();
+    vm::game_register(run);
     vm::global2_create();
     run.os.settings().frame_micros = static_cast<std::uint64_t>(state.range(0));
     run.world.create<vm::sys_frame_sync>(0, 0);

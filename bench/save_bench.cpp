@@ -10,6 +10,7 @@
 #include "engine/runtime/runtime.h"
 #include "game/core/save_chunks.h"
 #include "game/core/save_file.h"
+#include "game/startup/game.h"
 #include "tests/game/core/save_fixture.h"
 
 namespace {
@@ -22,6 +23,7 @@ struct BenchRun {
         eng::RuntimeOptions options;
         options.data_dir = dir;
         runtime = std::make_unique<eng::Runtime>(options);
+        vm::game_register(*runtime);
     }
     ~BenchRun() {
         runtime.reset();

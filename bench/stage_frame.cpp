@@ -24,9 +24,9 @@
 
 #include "engine/runtime/runtime.h"
 #include "game/core/global2.h"
+#include "game/startup/game.h"
 #include "game/widgets/button.h"
 #include "game/widgets/label.h"
-#include "game/widgets/widgets.h"
 #include "game/widgets/zui_main.h"
 
 namespace {
@@ -150,6 +150,15 @@ struct SceneParts {
     bool draw = true;
 };
 
+// The game's object types, registered on a run of their own before the
+// scene's run exists.
+struct GameTypes {
+    GameTypes() {
+        eng::Runtime r;
+        vm::game_register(r);
+    }
+};
+
 class Scene {
   public:
     explicit Scene(const SceneParts& parts) {
@@ -157,8 +166,6 @@ class Scene {
         eng::define_type<sf_actor>("sf_actor");
         eng::define_type<sf_box>("sf_box");
         eng::define_type<sf_clock>("sf_clock");
-        vm::global2_define_type();
-        vm::widgets_define_types();
         run.assets.define_sprite(sprite(kBlockSprite, 1, 1, 0, 0, eng::MaskKind::rect));
         run.assets.define_sprite(sprite(kActorSprite, 72, 110, 36, 110, eng::MaskKind::rect));
         run.assets.define_sprite(sprite(kBoxSprite, 20, 20, 10, 10, eng::MaskKind::ellipse));
@@ -197,6 +204,7 @@ class Scene {
         run.world.user_event_type(eng::type_of<sf_box>(), 4);
     }
 
+    GameTypes types;
     eng::Runtime run;
 
   private:

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/runtime/program.h"
-#include "game/game.h"
+#include "game/startup/game.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include "engine/runtime/runtime.h"
 #include "game/core/global2.h"
+#include "game/startup/game.h"
 #include "game/widgets/button.h"
 #include "game/widgets/label.h"
-#include "game/widgets/widgets.h"
 #include "game/widgets/zui_main.h"
 
 namespace {
@@ -17,9 +17,8 @@ namespace {
 // layout and allocations).
 void BM_FrameOfALobbySizedWidgetTree(benchmark::State& state) {
     const bool draw = state.range(0) == 1;
-    vm::global2_define_type();
-    vm::widgets_define_types();
     eng::Runtime run;
+    vm::game_register(run);
     vm::global2_create();
     auto* root = run.world.create<vm::o_zui_main>(0, 0);
     for (int w = 0; w < 20; ++w) {

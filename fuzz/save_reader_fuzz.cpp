@@ -7,8 +7,10 @@
 
 #include "engine/core/log.h"
 #include "engine/io/buffer.h"
+#include "engine/runtime/runtime.h"
 #include "game/core/save_chunks.h"
 #include "game/core/save_file.h"
+#include "game/startup/game.h"
 #include "tests/game/core/save_fixture.h"
 
 namespace {
@@ -47,6 +49,14 @@ void load(const std::uint8_t* data, std::size_t size, bool plain, bool core) {
 }
 
 }  // namespace
+
+// The chunk readers are the game's registration; the run it registers on is
+// not needed afterwards.
+extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
+    eng::Runtime run;
+    vm::game_register(run);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     load(data, size, false, false);

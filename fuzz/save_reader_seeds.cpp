@@ -6,8 +6,10 @@
 #include <fstream>
 #include <string>
 
+#include "engine/runtime/runtime.h"
 #include "game/core/save_chunks.h"
 #include "game/core/save_file.h"
+#include "game/startup/game.h"
 #include "tests/game/core/save_fixture.h"
 
 namespace {
@@ -40,6 +42,10 @@ int main(int argc, char** argv) {
     }
     const std::filesystem::path dir = argv[1];
     std::filesystem::create_directories(dir);
+    {
+        eng::Runtime run;
+        vm::game_register(run);
+    }
     vm::save_fixture::new_game_state();
     seed(dir, "first_start", 4711);
     vm::save_fixture::full_state();

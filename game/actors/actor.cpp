@@ -7,12 +7,6 @@
 
 namespace vm {
 
-void sys_entity_define_type() {
-    eng::define_type<sys_entity>("sys_entity");
-    layer_parent_obj_define_type();
-    eff_armor_grade_define_type();
-}
-
 void sys_entity::on_create() {
     e_direction = eng::game_rng().choose({-1.0, 1.0});
     patrol_x = x;

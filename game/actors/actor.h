@@ -186,8 +186,4 @@ class sys_entity final : public eng::Instance, public EntityRecord, public Virtu
     void logic_tick();
 };
 
-// Defines the actor's type and the types it makes itself (its weapon layers
-// and armour aura).
-void sys_entity_define_type();
-
 }  // namespace vm

@@ -22,9 +22,8 @@
 #include "game/data/entity_tuning.h"
 #include "game/data/equip_bonus.h"
 #include "game/data/equip_layer.h"
+#include "game/data/item_reads.h"
 #include "game/data/motion_init.h"
-#include "game/items/database.h"
-#include "game/items/options.h"
 
 namespace vm {
 
@@ -85,22 +84,12 @@ void destroy_layers(sys_entity& self) {
 
 // The inventory row in an equipment slot; a slot naming a row the inventory
 // does not hold counts as empty.
-struct EquippedRow {
-    int item_id = 0;
-    std::string stats;
-};
-
-std::optional<EquippedRow> equipped(int slot) {
-    const __database& db = database();
-    const int row = db.equip_index[static_cast<std::size_t>(slot)];
-    const auto r = static_cast<std::size_t>(row);
-    if (row < 0 || row >= db.invencount || r >= db.inven_index.size() || r >= db.inven_stats.size())
-        return std::nullopt;
-    return EquippedRow{db.inven_index[r], db.inven_stats[r]};
+std::optional<EquippedItem> equipped(int slot) {
+    return item_reads().equipped(slot);
 }
 
 int refine_level(const std::string& stats) {
-    return static_cast<int>(option_number(re_item_option_get_orig(stats, "1", 1)));
+    return static_cast<int>(item_reads().refine_level(stats));
 }
 
 Real bonus(const sys_entity& e, std::size_t slot, int column) {
@@ -108,12 +97,10 @@ Real bonus(const sys_entity& e, std::size_t slot, int column) {
 }
 
 void equip_weapon(sys_entity& e, int type) {
-    const std::optional<EquippedRow> weapon = equipped(kWeaponSlot);
+    const std::optional<EquippedItem> weapon = equipped(kWeaponSlot);
     if (!weapon) return;
     e.item_grade[0] = refine_level(weapon->stats);
-    const __database& db = database();
-    const auto row = static_cast<std::size_t>(db.item_row_or_first(weapon->item_id));
-    const int insprite = row < db.item_insprite.size() ? db.item_insprite[row] : -1;
+    const int insprite = item_reads().item_art(weapon->item_id);
     re_pc_equip_sprite(&e, type, insprite, EngineArtLookup(eng::rt().assets));
     for (eng::InstId id : e.e_layer_id)
         if (auto* layer = eng::rt().world.get<layer_parent_obj>(id))
@@ -121,7 +108,7 @@ void equip_weapon(sys_entity& e, int type) {
 }
 
 void equip_armour(sys_entity& e) {
-    const std::optional<EquippedRow> armour = equipped(kArmourSlot);
+    const std::optional<EquippedItem> armour = equipped(kArmourSlot);
     if (!armour) return;
     e.item_grade[1] = refine_level(armour->stats);
     if (e.item_grade[1] < kArmourAuraFromGrade) return;
@@ -153,10 +140,9 @@ void learn_book_skills(sys_entity& e, int type) {
 }
 
 void learn_engraved_skills(sys_entity& e) {
-    const __database& db = database();
     for (std::size_t n = 0; n < kEquipBonusSlots; ++n) {
         const Real engraved = bonus(e, n, kBonusEngravedSkill);
-        if (db.equip_index[n] == -1 || engraved <= 0) continue;
+        if (item_reads().equip_index(static_cast<int>(n)) == -1 || engraved <= 0) continue;
         const int s = static_cast<int>(engraved);
         if (re_entity_learn_skill_check(e, s, 0) == 0) entity_skill_add(e, s, 0, 0);
     }

@@ -1,7 +1,5 @@
 #include "game/actors/armour_aura.h"
 
-#include "engine/world/object_type.h"
-
 namespace vm {
 
 namespace {
@@ -29,10 +27,6 @@ AuraLevel aura_level(int level) {
 }
 
 }  // namespace
-
-void eff_armor_grade_define_type() {
-    eng::define_type<eff_armor_grade>("eff_armor_grade");
-}
 
 void eff_armor_grade::on_create() {
     event_user(0);

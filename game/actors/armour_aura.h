@@ -36,6 +36,4 @@ class eff_armor_grade final : public eng::Instance {
     void apply_grade();
 };
 
-void eff_armor_grade_define_type();
-
 }  // namespace vm

@@ -31,6 +31,4 @@ class sys_deter final : public eng::Instance {
     int d_type_effect = 0;
 };
 
-void sys_deter_define_type();
-
 }  // namespace vm

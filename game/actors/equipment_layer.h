@@ -18,7 +18,4 @@ class layer_parent_obj : public eng::Instance {
 class e_layer_b_obj final : public layer_parent_obj {};
 class e_layer_f_obj final : public layer_parent_obj {};
 
-// Defines the parent and both layers.
-void layer_parent_obj_define_type();
-
 }  // namespace vm

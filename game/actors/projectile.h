@@ -7,6 +7,4 @@ namespace vm {
 // The parent of the attack objects driven by the game tick (user event 1).
 class sys_projectile_parent_obj : public eng::Instance {};
 
-void sys_projectile_parent_obj_define_type();
-
 }  // namespace vm

@@ -3,18 +3,17 @@
 #include <span>
 #include <string_view>
 
+#include "game/core/sound.h"
+
 namespace eng {
 class Runtime;
 }
 
 namespace vm {
 
-// The program's sound list: effects 0-157 in audio groups 1-5, the six music
-// tracks 158-163 in a group of their own.
+// The program's sound list: effects 0-157 in the sound groups, the six music
+// tracks 158-163 in the music group (game/core/sound.h).
 inline constexpr int kSoundCount = 164;
-inline constexpr int kFirstSoundGroup = 1;
-inline constexpr int kLastSoundGroup = 5;
-inline constexpr int kMusicGroup = 6;
 
 struct SoundEntry {
     int number = -1;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/runtime/runtime.h"
-#include "game/data/equip_layer.h"
+#include "game/assets/sprite_names.h"
 
 namespace vm {
 

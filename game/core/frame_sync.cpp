@@ -5,23 +5,10 @@
 #include "engine/core/math.h"
 #include "engine/core/str.h"
 #include "engine/runtime/runtime.h"
-#include "engine/world/object_type.h"
 #include "engine/world/world.h"
-#include "game/actors/actor.h"
-#include "game/actors/armour_aura.h"
-#include "game/actors/attack_box.h"
-#include "game/actors/equipment_layer.h"
-#include "game/actors/projectile.h"
-#include "game/core/gamepad.h"
 #include "game/core/global2.h"
 #include "game/core/hooks.h"
-#include "game/effects/effect_resume.h"
-#include "game/effects/fever.h"
-#include "game/frontend/lobby_window.h"
-#include "game/stage/camera.h"
-#include "game/stage_ui/level_up_burst.h"
-#include "game/stage_ui/stage_interface.h"
-#include "game/widgets/popup.h"
+#include "game/core/registry.h"
 
 namespace vm {
 
@@ -31,26 +18,14 @@ eng::Real room_speed() {
     return eng::has_rt() ? eng::rt().rooms.state().speed : kTicksPerSecond;
 }
 
-void part_update(int system) {
-    if (system >= 0 && core_hooks().part_system_update != nullptr)
-        core_hooks().part_system_update(system);
+template <std::size_t N>
+void run_steps(const std::array<WorldStep, N>& steps, eng::World& w) {
+    for (const WorldStep& step : steps)
+        if (step) step(w);
 }
 
-void part_automatic_update(int system, bool on) {
-    if (system >= 0 && core_hooks().part_system_automatic_update != nullptr)
-        core_hooks().part_system_automatic_update(system, on);
-}
-
-// The shared systems, in the order the game tick steps them.
-std::array<int, 5> shared_part_systems() {
-    const global2& g = g2();
-    return {g.part_system_front, g.part_system_back, g.part_system_hit, g.map_part_system_front,
-            g.map_part_system_back};
-}
-
-template <class T>
-void user_event_all(eng::World& w, int n) {
-    w.user_event_type(eng::type_of<T>(), n);
+void effect_resume() {
+    if (core_hooks().re_effect_resume != nullptr) core_hooks().re_effect_resume();
 }
 
 }  // namespace
@@ -110,19 +85,8 @@ void sys_frame_sync::clock_reset() {
     g.delta_cap = 3;
     g.remind_step = 0;
     g.remind_step_hud = 0;
-    // From here on these systems advance only in game ticks.
-    eng::World* w = world();
-    if (w == nullptr) return;
-    w->for_each<sys_fever_obj>([](sys_fever_obj& f) {
-        part_automatic_update(f.Sname_a, false);
-        part_automatic_update(f.Sname_b, false);
-        f.is_particle_create = 0;
-    });
-    w->for_each<eff_lvup>([](eff_lvup& l) {
-        part_automatic_update(l.Sname, false);
-        part_automatic_update(l.Sname2, false);
-    });
-    for (int system : shared_part_systems()) part_automatic_update(system, false);
+    // The particle systems that advance only in game ticks from here on.
+    if (eng::World* w = world()) run_steps(game_tables().clock_resets, *w);
 }
 
 void sys_frame_sync::on_step() {
@@ -158,41 +122,15 @@ void sys_frame_sync::on_step() {
 }
 
 void sys_frame_sync::hud_tick() {
-    eng::World& w = *world();
-    user_event_all<sys_interface>(w, 1);
-    user_event_all<sys_gamepad>(w, 0);
-    user_event_all<sys_camera>(w, 1);
-    user_event_all<sys_entity>(w, 2);
-    user_event_all<parent_lobby_window>(w, 9);
-    user_event_all<o_ui_popup>(w, 9);
+    run_steps(game_tables().hud_ticks, *world());
 }
 
 void sys_frame_sync::game_tick() {
-    eng::World& w = *world();
-    user_event_all<sys_entity>(w, 1);
-    user_event_all<layer_parent_obj>(w, 1);
-    user_event_all<eff_armor_grade>(w, 1);
-    user_event_all<sys_projectile_parent_obj>(w, 1);
-    user_event_all<sys_deter>(w, 4);
-    for (int system : shared_part_systems()) part_update(system);
-    w.for_each<sys_fever_obj>([](sys_fever_obj& f) {
-        part_update(f.Sname_a);
-        part_update(f.Sname_b);
-        f.is_particle_create = 1;
-    });
-    w.for_each<eff_lvup>([](eff_lvup& l) {
-        part_update(l.Sname);
-        part_update(l.Sname2);
-    });
+    run_steps(game_tables().game_ticks, *world());
 }
 
 void sys_frame_sync::refresh_actor_rates() {
-    world()->for_each<sys_entity>([](sys_entity& e) {
-        if (e.in_hit_stop())
-            e.hold_rates();
-        else
-            e.apply_rates(delta_current);
-    });
+    if (const WorldStep& step = game_tables().frame_without_game_tick) step(*world());
 }
 
 // --- killcam ---
@@ -219,12 +157,12 @@ void sys_killcam::on_step() {
 
 void sys_killcam::on_destroy() {
     re_set_game_speed(room_speed());
-    re_effect_resume();
+    effect_resume();
 }
 
 void sys_killcam::on_room_end() {
     re_set_game_speed(room_speed());
-    re_effect_resume();
+    effect_resume();
 }
 
 // --- slowcam ---
@@ -247,31 +185,12 @@ void sys_slowcam::on_step() {
 
 void sys_slowcam::on_destroy() {
     re_set_game_speed(room_speed());
-    re_effect_resume();
+    effect_resume();
 }
 
 void sys_slowcam::on_room_end() {
     re_set_game_speed(room_speed());
-    re_effect_resume();
-}
-
-void frame_sync_define_types() {
-    global2_define_type();
-    sys_interface_define_type();
-    sys_gamepad_define_type();
-    sys_camera_define_type();
-    sys_entity_define_type();
-    parent_lobby_window_define_type();
-    o_ui_popup_define_type();
-    layer_parent_obj_define_type();
-    eff_armor_grade_define_type();
-    sys_projectile_parent_obj_define_type();
-    sys_deter_define_type();
-    sys_fever_obj_define_type();
-    eff_lvup_define_type();
-    eng::define_type<sys_frame_sync>("sys_frame_sync");
-    eng::define_type<sys_killcam>("sys_killcam");
-    eng::define_type<sys_slowcam>("sys_slowcam");
+    effect_resume();
 }
 
 }  // namespace vm

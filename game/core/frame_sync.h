@@ -47,7 +47,7 @@ class sys_frame_sync final : public eng::Instance {
     void hud_tick();
     void game_tick();
     // Frames without a game tick still move every timeline and animation by
-    // its base rate times this frame's delta.
+    // its base rate times this frame's delta (the actors' entry).
     void refresh_actor_rates();
 };
 
@@ -90,8 +90,5 @@ class sys_slowcam final : public eng::Instance {
     void slow_down();
     void start_later();
 };
-
-// Defines the clock's object types and every type its ticks run (idempotent).
-void frame_sync_define_types();
 
 }  // namespace vm

@@ -2,7 +2,6 @@
 
 #include "engine/input/input.h"
 #include "engine/runtime/runtime.h"
-#include "engine/world/object_type.h"
 #include "game/core/global2.h"
 
 namespace vm {
@@ -37,10 +36,6 @@ const GamepadLayout kGamepadLayout8 = {
 
 sys_gamepad::sys_gamepad() {
     persistent = true;
-}
-
-void sys_gamepad_define_type() {
-    eng::define_type<sys_gamepad>("sys_gamepad");
 }
 
 void sys_gamepad::on_create() {

@@ -42,6 +42,4 @@ class sys_gamepad final : public eng::Instance {
     void build_masks();
 };
 
-void sys_gamepad_define_type();
-
 }  // namespace vm

@@ -23,13 +23,8 @@ global2::~global2() {
     if (current == this) current = nullptr;
 }
 
-void global2_define_type() {
-    eng::define_type<global2>("global2");
-}
-
 global2& global2_create() {
     if (eng::has_rt()) {
-        global2_define_type();
         auto& world = eng::rt().world;
         world.destroy_type(eng::type_of<global2>());
         current = world.create<global2>(0, 0);

@@ -9,7 +9,7 @@
 #include "engine/core/pqueue.h"
 #include "engine/core/types.h"
 #include "engine/world/instance.h"
-#include "game/data/skill_book.h"
+#include "game/core/skill_record.h"
 
 namespace vm {
 
@@ -190,7 +190,7 @@ class global2 final : public eng::Instance {
     int inven_category = 0;
     int map_status = 0;
 
-    // --- skills: table, book and slots (game/data/skill_table.h, skill_book.h) ---
+    // --- skills: table, book and slots (filled by game/data/skill_table.h, skill_book.h) ---
     DbSkill db_skill;
     int max_db_skill_id = kMaxDbSkillId;
     double db_skill_value_ratio = kDbSkillValueRatio;
@@ -246,8 +246,6 @@ global2& g2();
 // Makes a fresh record in place of the old one (the start-up's "create
 // global2"; tests use it to start from clean state).
 global2& global2_create();
-// Defines the object type (idempotent); the start-up calls it first.
-void global2_define_type();
 
 // Program-wide clock values outside the record: the game-clock and HUD-clock
 // ticks elapsed in the current frame.

@@ -14,6 +14,16 @@ void part_system_automatic_update_engine(int system, bool on) {
         eng::rt().particles.system_automatic_update(system, on);
 }
 
+void part_system_step(int system) {
+    if (system >= 0 && core_hooks().part_system_update != nullptr)
+        core_hooks().part_system_update(system);
+}
+
+void part_system_automatic(int system, bool on) {
+    if (system >= 0 && core_hooks().part_system_automatic_update != nullptr)
+        core_hooks().part_system_automatic_update(system, on);
+}
+
 CoreHooks& core_hooks() {
     static CoreHooks hooks;
     return hooks;

@@ -2,9 +2,9 @@
 
 #include "engine/runtime/runtime.h"
 #include "game/core/global2.h"
+#include "game/core/hooks.h"
 #include "game/core/stage_map.h"
 #include "game/core/value_store.h"
-#include "game/items/database.h"
 
 namespace vm {
 
@@ -84,7 +84,7 @@ void x_game_init_for(eng::OsType os) {
     delta_current = 1;
     delta_hud_current = 1;
 
-    x_database_init();
+    if (core_hooks().x_database_init != nullptr) core_hooks().x_database_init();
 }
 
 }  // namespace vm

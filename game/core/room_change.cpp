@@ -10,15 +10,20 @@
 #include "engine/world/object_type.h"
 #include "engine/world/world.h"
 #include "game/core/global2.h"
+#include "game/core/hooks.h"
 #include "game/core/rooms.h"
 #include "game/core/value_store.h"
-#include "game/data/equip_layer.h"
 #include "game/text/languages.h"
 #include "game/text/localize.h"
 
 namespace vm {
 
 namespace {
+
+// The current character's pose with its weapon, from the data tables.
+void weapon_sprites(std::string_view code) {
+    if (core_hooks().re_pc_get_weapon_spr != nullptr) core_hooks().re_pc_get_weapon_spr(code);
+}
 
 constexpr eng::Real kDesignW = 800;
 constexpr eng::Real kDesignH = 480;
@@ -175,7 +180,7 @@ void sys_preload::on_create() {
 
 void sys_preload::show() {
     shown = true;
-    if (preload_tex_pc >= 0) re_pc_get_weapon_spr("2");
+    if (preload_tex_pc >= 0) weapon_sprites("2");
     alarm[1] = 1;
 }
 
@@ -191,7 +196,7 @@ void sys_preload::on_step() {
     if (g.preload_check == 1) {
         load_done = 1;
         if (preload_tex_pc >= 0) {
-            re_pc_get_weapon_spr("0");
+            weapon_sprites("0");
             image_speed = 0.12;
         }
     }
@@ -337,14 +342,6 @@ void event_textureclean::finish() {
 
 bool texture_clean_running() {
     return eng::has_rt() && eng::rt().world.exists_type(eng::type_of<event_textureclean>());
-}
-
-void room_change_define_types() {
-    eng::define_type<sys_screen_fade_in>("sys_screen_fade_in");
-    eng::define_type<sys_screen_fade_out>("sys_screen_fade_out");
-    eng::define_type<sys_preload>("sys_preload");
-    eng::define_type<event_countdown>("event_countdown");
-    eng::define_type<event_textureclean>("event_textureclean");
 }
 
 }  // namespace vm

@@ -130,7 +130,4 @@ class event_textureclean final : public eng::Instance {
 // Whether a texture-flush bounce is under way (room-end teardown skips).
 bool texture_clean_running();
 
-// Defines the object types above (idempotent).
-void room_change_define_types();
-
 }  // namespace vm

@@ -2,14 +2,12 @@
 
 #include <string>
 
-namespace eng {
-class Runtime;
-struct RoomDef;
-}  // namespace eng
+#include "engine/world/instance.h"
+#include "engine/world/room.h"
 
 namespace vm {
 
-// Room numbers. Room 0 holds the start-up (game.cpp); 3, 4 and 6 are never
+// Room numbers. Room 0 holds the start-up (game/startup); 3, 4 and 6 are never
 // used. The loading, flush and developer rooms have names only in the game's
 // own tables; their numbers are ours.
 inline constexpr int kRoomLogo = 1;
@@ -39,12 +37,13 @@ constexpr int story_map_room(int act, int stage, int map) {
 // "act_A_S_N_room".
 std::string story_map_room_name(int act, int stage, int map);
 
-// The definition of a named room (number, name, size) without contents, for
-// the subsystem whose screen fills it; an unnamed number gives an empty def.
-eng::RoomDef named_room_def(int number);
+// Screens fill the 480-line view; its width follows the display, so screen
+// rooms are as wide as the widest view.
+inline constexpr int kScreenRoomW = 1280;
+inline constexpr int kScreenRoomH = 480;
 
-// Defines every room but room 0 (numbers, names, sizes and the loading
-// room's one instance) that no subsystem defined before with its contents.
-void register_rooms(eng::Runtime& run);
+// A room's number, name and size; its owner adds its contents. Each
+// subsystem registers the rooms it owns (game/*/register.cpp).
+eng::RoomDef room_def(int number, std::string name, int width, int height);
 
 }  // namespace vm

@@ -7,21 +7,12 @@
 #include <string>
 
 #include "game/core/global2.h"
+#include "game/core/registry.h"
 #include "game/core/stage_map.h"
 #include "game/core/value_store.h"
-#include "game/data/skill_book.h"
-#include "game/data/skill_links.h"
-#include "game/data/skill_table.h"
-#include "game/items/database.h"
-#include "game/items/inventory.h"
-#include "game/items/shop_stock.h"
 
 namespace vm {
 namespace {
-
-constexpr int kCharacters = 3;
-constexpr int kConsumableRecords = 40;  // value slots 100..139
-constexpr int kConsumableMax = 999;
 
 // "OP00": the thirteen options stored as they are, in file order.
 constexpr int global2::*kPlainOptions[] = {
@@ -51,54 +42,11 @@ constexpr BlockField kBlockFields[] = {
     {cb_special + 1, Width::u8},  {cb_special + 2, Width::u8}, {cb_reward_points, Width::s16},
 };
 
-bool is_character(std::int64_t c) {
-    return c >= 0 && c < kCharacters;
-}
-
-// A slot of the skill chunk may hold a skill id, -1 (empty) or -2 (locked).
-bool is_slot_value(std::int64_t v) {
-    return v == kSkillSlotEmpty || v == kSkillSlotLocked || DbSkill::is_row(static_cast<int>(v));
-}
-
-// The book rows both sides use: the record's count, never past the book.
-int book_rows() {
-    return std::clamp(g2().max_learn_skill, 0, kMaxLearnSkill);
-}
-
 // A value store slot is an int; a stored u32 above its range must not turn
 // negative on the way in.
 int to_slot_value(std::int64_t v) {
     return static_cast<int>(std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(),
                                                      std::numeric_limits<int>::max()));
-}
-
-// The game writes option strings of digits, ":" and "|" only, each field a
-// whole number far below a million. Anything else comes from a damaged file
-// and must not reach the option arithmetic.
-bool is_option_string(std::string_view s) {
-    constexpr int kMaxDigits = 6;
-    int digits = 0;
-    for (const char ch : s) {
-        if (ch >= '0' && ch <= '9') {
-            if (++digits > kMaxDigits) return false;
-        } else if (ch == ':' || ch == '|') {
-            digits = 0;
-        } else {
-            return false;
-        }
-    }
-    return true;
-}
-
-// Equipped rows must name a row that exists before anything uses them.
-void sanitise_equipment() {
-    auto& db = database();
-    const auto fix = [&](int& row) {
-        if (row < 0 || row >= db.invencount) row = -1;
-    };
-    for (auto& rows : db.equip_table)
-        for (auto& r : rows) fix(r);
-    for (auto& r : db.equip_index) fix(r);
 }
 
 }  // namespace
@@ -146,58 +94,10 @@ void x_save_chunk_STAGE(SaveWriter& out) {
     out.end_chunk(start);
 }
 
-void x_save_chunk_INVEN(SaveWriter& out) {
-    const auto& db = database();
-    const auto start = out.begin_chunk("IV00");
-    out.u8(kCharacters);
-    for (int c = 0; c < kCharacters; ++c) {
-        out.u8(c);
-        for (const int row : db.equip_table[static_cast<std::size_t>(c)]) out.s16(row);
-    }
-    const auto count_at = out.tell();
-    out.u8(0);
-    int records = 0;
-    for (int n = 0; n < kConsumableRecords; ++n) {
-        const int count = std::clamp(sv_get(sv_item + n), 0, kConsumableMax);
-        if (count < 1) continue;
-        out.u16(n);
-        out.u16(count);
-        ++records;
-    }
-    for (int row = 0; row < db.invencount; ++row) {
-        const auto r = static_cast<std::size_t>(row);
-        if (db.inven_index[r] < kFirstEquipmentId) continue;
-        out.u16(db.inven_index[r]);
-        out.u8(db.inven_level[r]);
-        out.text(db.inven_stats[r]);
-        ++records;
-    }
-    out.poke_count_u8(count_at, records, "inventory chunk");
-    out.end_chunk(start);
-}
-
-void x_save_chunk_SKILL(SaveWriter& out) {
-    const auto& skills = skill_fields();
-    const auto start = out.begin_chunk("SK00");
-    out.u8(kCharacters);
-    for (int c = 0; c < kCharacters; ++c) {
-        out.u8(c);
-        for (const int id : skills.skill_table[static_cast<std::size_t>(c)]) out.s16(id);
-    }
-    for (int row = 0; row < book_rows(); ++row) {
-        const auto& r = skills.p_learn_skill[static_cast<std::size_t>(row)];
-        out.s8(r[0]);
-        out.s16(r[1]);
-        out.s8(r[2]);
-        out.s8(r[3]);
-    }
-    out.end_chunk(start);
-}
-
 void x_save_chunk_CHAR(SaveWriter& out) {
     const auto start = out.begin_chunk("CH00");
-    out.u8(kCharacters);
-    for (int c = 0; c < kCharacters; ++c) {
+    out.u8(kCharacterCount);
+    for (int c = 0; c < kCharacterCount; ++c) {
         out.u8(c);
         const int block = sv_char_block(c);
         for (const auto& f : kBlockFields) {
@@ -215,27 +115,6 @@ void x_save_chunk_CHAR(SaveWriter& out) {
             }
         }
     }
-    out.end_chunk(start);
-}
-
-void x_save_chunk_SHOP(SaveWriter& out) {
-    const auto& db = database();
-    const auto start = out.begin_chunk("SH00");
-    const auto count_at = out.tell();
-    out.u8(0);
-    int records = 0;
-    for (int row = 0; row < db.shopcount; ++row) {
-        const auto r = static_cast<std::size_t>(row);
-        if (db.shop_index[r] < kFirstEquipmentId) continue;
-        out.u16(db.shop_index[r]);
-        out.u8(db.shop_level[r]);
-        out.text(db.shop_stats[r]);
-        out.u8(db.shop_category[r]);
-        out.u8(db.shop_costtype[r]);
-        out.u32(db.shop_costvalue[r]);
-        ++records;
-    }
-    out.poke_count_u8(count_at, records, "shop chunk");
     out.end_chunk(start);
 }
 
@@ -282,7 +161,7 @@ void x_load_chunk_BA00(ChunkReader& in) {
 }
 
 void x_load_chunk_ST00(ChunkReader& in) {
-    for (int c = 0; c < kCharacters; ++c)
+    for (int c = 0; c < kCharacterCount; ++c)
         if (x_get_stage(c, 1, 1) == 0) x_set_stage(c, 1, 1, 1);
     g2().stage_stat_point = 0;
     const auto n = in.u16();
@@ -295,86 +174,8 @@ void x_load_chunk_ST00(ChunkReader& in) {
     }
 }
 
-void x_load_chunk_IV00(ChunkReader& in) {
-    auto& db = database();
-    for (auto& rows : db.equip_table) rows = {-1, -1, -1};
-
-    const auto characters = in.u8();
-    for (std::int64_t i = 0; i < characters && in.ok(); ++i) {
-        const auto c = in.u8();
-        std::array<int, kEquipSlots> rows{};
-        for (auto& r : rows) r = static_cast<int>(in.s16());
-        if (!in.ok()) break;
-        if (is_character(c)) db.equip_table[static_cast<std::size_t>(c)] = rows;
-    }
-    x_table_to_equip();
-
-    const auto records = in.u8();
-    if (in.ok()) {
-        const bool fits = std::all_of(db.equip_index.begin(), db.equip_index.end(),
-                                      [&](int row) { return row < records; });
-        if (!fits) {
-            for (auto& rows : db.equip_table) rows = {-1, -1, -1};
-            db.equip_index = {-1, -1, -1};
-        }
-        for (std::int64_t i = 0; fits && i < records; ++i) {
-            const auto id = in.u16();
-            if (!in.ok()) break;
-            if (id < kFirstEquipmentId) {
-                const auto count = in.u16();
-                if (!in.ok()) break;
-                if (id < kConsumableRecords)
-                    sv_set(sv_item + static_cast<int>(id), static_cast<int>(count));
-            } else {
-                const auto level = in.u8();
-                auto stats = in.text();
-                if (!in.ok()) break;
-                // The row stays, so the equipped row numbers after it still
-                // point at their items; it only loses its options.
-                if (!is_option_string(stats)) stats.clear();
-                x_inventory_add(static_cast<int>(id), stats, static_cast<int>(level));
-            }
-        }
-    }
-    // The record count covers consumables too, so a row can pass the test
-    // above and still lie past the inventory.
-    sanitise_equipment();
-}
-
-void x_load_chunk_SK00(ChunkReader& in) {
-    auto& skills = skill_fields();
-    const auto characters = in.u8();
-    for (std::int64_t i = 0; i < characters && in.ok(); ++i) {
-        const auto c = in.u8();
-        SkillSlots slots{};
-        for (std::size_t k = 0; k < slots.size(); ++k) {
-            const auto v = in.s16();
-            slots[k] = is_slot_value(v) ? static_cast<int>(v) : kDefaultSkillSlots[k];
-        }
-        if (!in.ok()) break;
-        if (is_character(c)) skills.skill_table[static_cast<std::size_t>(c)] = slots;
-    }
-    x_table_to_skill();
-    if (!in.ok()) return;
-
-    for (int row = 0; row < book_rows(); ++row) {
-        const auto index = in.s8();
-        const auto id = in.s16();
-        const auto level = in.s8();
-        const auto second = in.s8();
-        if (!in.ok()) return;
-        auto& r = skills.p_learn_skill[static_cast<std::size_t>(row)];
-        if (id != -1 && !DbSkill::is_row(static_cast<int>(id))) {
-            r = {row, -1, -1, -1};  // an empty row, as a new game has
-            continue;
-        }
-        r = {static_cast<int>(index), static_cast<int>(id), static_cast<int>(level),
-             static_cast<int>(second)};
-    }
-}
-
 void x_load_chunk_CH00(ChunkReader& in) {
-    const auto characters = std::min<std::int64_t>(in.u8(), kCharacters);
+    const auto characters = std::min<std::int64_t>(in.u8(), kCharacterCount);
     for (std::int64_t i = 0; i < characters && in.ok(); ++i) {
         const auto c = in.u8();
         std::array<std::int64_t, std::size(kBlockFields)> values{};
@@ -399,49 +200,22 @@ void x_load_chunk_CH00(ChunkReader& in) {
     }
 }
 
-void x_load_chunk_SH00(ChunkReader& in) {
-    const auto records = in.u8();
-    for (std::int64_t i = 0; i < records && in.ok(); ++i) {
-        const auto id = in.u16();
-        const auto level = in.u8();
-        auto stats = in.text();
-        const auto category = in.u8();
-        const auto costtype = in.u8();
-        const auto cost = in.u32();
-        if (!in.ok()) return;
-        if (!is_option_string(stats)) continue;  // a damaged offer is not offered
-        x_shop_add(static_cast<int>(id), stats, static_cast<int>(level), static_cast<int>(category),
-                   static_cast<int>(costtype), static_cast<int>(cost));
-    }
-}
-
-// --- tables ---
-
-namespace {
-constexpr ChunkWriteFn kWriters[] = {
-    x_save_chunk_OPTIONS, x_save_chunk_ACCOUNT, x_save_chunk_BASIC, x_save_chunk_STAGE,
-    x_save_chunk_INVEN,   x_save_chunk_SKILL,   x_save_chunk_CHAR,  x_save_chunk_SHOP,
-};
-const ChunkReadEntry kReaders[] = {
-    {x_string_to_u32("OP00"), x_load_chunk_OP00}, {x_string_to_u32("AC00"), x_load_chunk_AC00},
-    {x_string_to_u32("BA00"), x_load_chunk_BA00}, {x_string_to_u32("ST00"), x_load_chunk_ST00},
-    {x_string_to_u32("IV00"), x_load_chunk_IV00}, {x_string_to_u32("SK00"), x_load_chunk_SK00},
-    {x_string_to_u32("CH00"), x_load_chunk_CH00}, {x_string_to_u32("SH00"), x_load_chunk_SH00},
-};
-const ChunkReadEntry kCoreReaders[] = {
-    {x_string_to_u32("OP00"), x_load_chunk_OP00},
-    {x_string_to_u32("AC00"), x_load_chunk_AC00},
-};
-}  // namespace
-
 std::span<const ChunkWriteFn> save_chunk_writers() {
-    return kWriters;
+    return game_tables().chunk_writers;
 }
 std::span<const ChunkReadEntry> save_chunk_readers() {
-    return kReaders;
+    return game_tables().chunk_readers;
 }
 std::span<const ChunkReadEntry> save_core_chunk_readers() {
-    return kCoreReaders;
+    return game_tables().early_chunk_readers;
+}
+
+void core_save_chunks_register(GameRegistry& reg) {
+    reg.save_chunk(SaveChunk::options, "OP00", x_save_chunk_OPTIONS, x_load_chunk_OP00, true);
+    reg.save_chunk(SaveChunk::account, "AC00", x_save_chunk_ACCOUNT, x_load_chunk_AC00, true);
+    reg.save_chunk(SaveChunk::basic, "BA00", x_save_chunk_BASIC, x_load_chunk_BA00);
+    reg.save_chunk(SaveChunk::stage, "ST00", x_save_chunk_STAGE, x_load_chunk_ST00);
+    reg.save_chunk(SaveChunk::character, "CH00", x_save_chunk_CHAR, x_load_chunk_CH00);
 }
 
 }  // namespace vm

@@ -1,7 +1,6 @@
 #include "game/core/session.h"
 
 #include "engine/gfx/gfx.h"
-#include "engine/world/object_type.h"
 #include "engine/world/world.h"
 #include "game/core/global2.h"
 
@@ -19,10 +18,6 @@ constexpr eng::Colour kGreen = 65280;
 x_session::x_session() {
     persistent = true;
     visible = kDrawDebugLine;
-}
-
-void x_session_define_type() {
-    eng::define_type<x_session>("x_session");
 }
 
 std::string x_session::debug_line() const {

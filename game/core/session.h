@@ -40,6 +40,4 @@ class x_session final : public eng::Instance {
     void expire() { instance_destroy(); }
 };
 
-void x_session_define_type();
-
 }  // namespace vm

@@ -4,7 +4,6 @@
 #include <array>
 
 #include "engine/runtime/runtime.h"
-#include "game/assets/sounds.h"
 #include "game/core/global2.h"
 
 namespace vm {

@@ -10,6 +10,11 @@ class Instance;
 
 namespace vm {
 
+// Sound effects lie in audio groups 1-5, the music tracks in group 6.
+inline constexpr int kFirstSoundGroup = 1;
+inline constexpr int kLastSoundGroup = 5;
+inline constexpr int kMusicGroup = 6;
+
 // The sound number behind a sound code; codes without a sound of their own
 // and codes outside the table play sound 0.
 int sound_of_code(int code);

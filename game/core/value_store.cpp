@@ -8,8 +8,11 @@
 #include "engine/core/log.h"
 #include "game/core/global2.h"
 #include "game/core/hooks.h"
+#include "game/text/lang_fill.h"
 
 namespace vm {
+
+static_assert(kLevelCap == kTipLevelCap, "the tips name the level cap");
 
 namespace {
 bool slot_ok(int slot, const char* op) {

@@ -1,6 +1,14 @@
 #pragma once
 
+#include <cstdint>
+
 namespace vm {
+
+// The player's characters 0..2.
+inline constexpr int kCharacterCount = 3;
+constexpr bool is_character(std::int64_t c) {
+    return c >= 0 && c < kCharacterCount;
+}
 
 // Named slots of the value store.
 inline constexpr int sv_gold = 0;

@@ -4,9 +4,7 @@
 
 #include "game/core/global2.h"
 #include "game/core/value_store.h"
-#include "game/items/database.h"
-#include "game/items/options.h"
-#include "game/items/progression.h"
+#include "game/data/item_reads.h"
 #include "game/text/languages.h"
 
 namespace vm {
@@ -18,7 +16,8 @@ EntityInputs entity_inputs_current() {
     in.current_char = sv_get(sv_char);
     const int level = sv_get(block + cb_level);
     in.char_level = level;
-    in.char_next_exp = re_get_next_exp(level);
+    const ItemReads& items = item_reads();
+    in.char_next_exp = items.next_exp(level);
     in.char_exp = sv_get(block + cb_exp);
     in.stat_spent = {
         static_cast<Real>(sv_get(block + cb_str)), static_cast<Real>(sv_get(block + cb_vit)),
@@ -27,19 +26,16 @@ EntityInputs entity_inputs_current() {
     const int def = sv_get(block + cb_special + 1);
     in.atk_upgrade = atk;
     in.def_upgrade = def;
-    in.atk_upgrade_bonus = re_pc_get_spstat_value(atk, 10);
-    in.def_upgrade_bonus = re_pc_get_spstat_value(def, 10);
+    in.atk_upgrade_bonus = items.spstat_value(atk, 10);
+    in.def_upgrade_bonus = items.spstat_value(def, 10);
     in.stage_lv = g.stage_lv;
     in.stage_difficulty = g.stage_difficulty;
 
     // A slot naming a row the inventory does not hold counts as empty.
-    const __database& db = database();
-    const int row = db.equip_index[0];
-    const auto r = static_cast<std::size_t>(row);
-    if (row > -1 && row < db.invencount && r < db.inven_level.size() && r < db.inven_stats.size()) {
+    if (const auto weapon = items.equipped(0)) {
         in.weapon_equipped = true;
-        in.weapon_level = db.inven_level[r];
-        in.weapon_refine = option_number(re_item_option_get_orig(db.inven_stats[r], "1", 1));
+        in.weapon_level = weapon->level;
+        in.weapon_refine = items.refine_level(weapon->stats);
     }
 
     const __localize& text = loc();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/types.h"
+#include "engine/world/instance.h"
 #include "game/data/equip_bonus.h"
 
 namespace vm {
@@ -96,5 +97,15 @@ struct EntityTables : EquipBonusTable {
     // Death payout: row 0 [1] experience, [2] gold, [3..7] chances.
     std::array<std::array<Real, 8>, 2> e_drop{};
 };
+
+// The tables of an instance that carries them (every actor); null for any
+// other instance or none. The layers below the actors (the HUD) read an
+// actor's numbers through this.
+inline EntityTables* entity_tables_of(eng::Instance* inst) {
+    return dynamic_cast<EntityTables*>(inst);
+}
+inline const EntityTables* entity_tables_of(const eng::Instance* inst) {
+    return dynamic_cast<const EntityTables*>(inst);
+}
 
 }  // namespace vm

@@ -2,9 +2,7 @@
 
 #include "game/core/global2.h"
 #include "game/core/value_store.h"
-#include "game/items/database.h"
-#include "game/items/item_table.h"
-#include "game/items/progression.h"
+#include "game/data/item_reads.h"
 
 namespace vm {
 
@@ -53,7 +51,7 @@ void equip_bonus_fill(EquipBonusTable& table,
         if (!slots[s] || !extract) continue;
         const OptionTable options =
             extract(slots[s]->stats, slots[s]->level,
-                    std::string{equip_slot_main_option(static_cast<int>(s))});
+                    std::string{item_reads().slot_main_option(static_cast<int>(s))});
         table.e_status_lv[s] = slots[s]->level;
         for (std::size_t c = 0; c < kColumnSources.size(); ++c) {
             const ColumnSource src = kColumnSources[c];
@@ -67,25 +65,21 @@ void equip_bonus_fill(EquipBonusTable& table,
     // without a pet.
     if (character == 2)
         table.e_status_item[kPetSlot][kPetPowerColumn] +=
-            10 + re_pc_get_spstat_value(element_power_level, 5);
+            10 + item_reads().spstat_value(element_power_level, 5);
 
     table.e_status_item_orig = table.e_status_item;
 }
 
 void re_pc_item_calc(EquipBonusTable& record) {
-    const __database& db = database();
+    const ItemReads& items = item_reads();
     std::array<std::optional<EquippedItem>, kEquipBonusSlots> slots;
-    for (std::size_t s = 0; s < slots.size() && s < db.equip_index.size(); ++s) {
-        const int row = db.equip_index[s];
-        if (row < 0 || row >= db.invencount) continue;
-        const auto r = static_cast<std::size_t>(row);
-        if (r >= db.inven_stats.size() || r >= db.inven_level.size()) continue;
-        slots[s] = EquippedItem{db.inven_stats[r], db.inven_level[r]};
-    }
+    if (items.equipped != nullptr)
+        for (std::size_t s = 0; s < slots.size(); ++s)
+            slots[s] = items.equipped(static_cast<int>(s));
     const int element_power = sv_get(g2().sv_char_offset + cb_special + 2);
     equip_bonus_fill(record, slots, sv_get(sv_char), element_power,
-                     [](const std::string& stats, int level, const std::string& main) {
-                         return item_option_table(stats, level, main);
+                     [&items](const std::string& stats, int level, const std::string& main) {
+                         return items.option_table(stats, level, main);
                      });
 }
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "game/items/option_summary.h"
+#include "game/data/item_reads.h"
 
 namespace vm {
 
@@ -32,12 +32,6 @@ struct EquipBonusTable {
 
 // A bonus column added over the three slots.
 double equip_bonus_sum(const EquipBonusGrid& grid, int column);
-
-// One equipped item as the bonus table needs it.
-struct EquippedItem {
-    std::string stats;  // option string
-    int level = 1;      // item level
-};
 
 // The option table (mode 0 of the option extraction) of a string at an item
 // level, the slot's main option ("3", "4" or "44") scaled by refine level and

@@ -5,7 +5,7 @@
 #include "engine/runtime/runtime.h"
 #include "game/core/global2.h"
 #include "game/core/value_store.h"
-#include "game/items/database.h"
+#include "game/data/item_reads.h"
 
 namespace vm {
 
@@ -35,39 +35,6 @@ int fill_layers(ActorSprites& actor, int entity_type, int code_field, int inspri
 }
 
 }  // namespace
-
-std::string motion_code(std::string_view name, int field) {
-    if (field < 0) return {};
-    std::size_t start = 0;
-    for (int i = 0; i < field; ++i) {
-        const std::size_t cut = name.find('_', start);
-        if (cut == std::string_view::npos) return {};
-        start = cut + 1;
-    }
-    const std::size_t end = name.find('_', start);
-    return std::string(name.substr(start, end == std::string_view::npos ? name.npos : end - start));
-}
-
-std::string_view weapon_art_class(int insprite) {
-    return insprite >= 10000 && insprite <= 19999 ? "w" : "";
-}
-
-std::string weapon_layer_name(int entity_type, std::string_view code, std::string_view art_class,
-                              int insprite, int layer) {
-    std::string name = "spr_";
-    name += entity_type <= 999 ? "pc" : "npc";
-    name += '_';
-    name += std::to_string(entity_type);
-    name += '_';
-    name += code;
-    name += '_';
-    name += art_class;
-    name += '_';
-    name += std::to_string(insprite);
-    name += '_';
-    name += std::to_string(layer);
-    return name;
-}
 
 int re_pc_equip_sprite(ActorSprites* actor, int entity_type, int insprite,
                        const SpriteLookup& art) {
@@ -110,18 +77,12 @@ void re_pc_get_weapon_spr(std::string_view code, int character,
 }
 
 void re_pc_get_weapon_spr(std::string_view code) {
-    const Database& db = database();
+    // A weapon slot naming no inventory row reads as a missing item id.
+    const ItemReads& items = item_reads();
     std::optional<int> insprite;
-    if (const int entry = db.equip_index[0]; entry != -1) {
-        // An entry outside the inventory reads as a missing item id: row 0.
-        const bool in_inventory = entry >= 0 && entry < db.invencount &&
-                                  static_cast<std::size_t>(entry) < db.inven_index.size();
-        const int row = in_inventory
-                            ? db.item_row_or_first(db.inven_index[static_cast<std::size_t>(entry)])
-                            : 0;
-        insprite = static_cast<std::size_t>(row) < db.item_insprite.size()
-                       ? db.item_insprite[static_cast<std::size_t>(row)]
-                       : -1;
+    if (items.equip_index(0) != -1) {
+        const auto weapon = items.equipped(0);
+        insprite = items.item_art(weapon ? weapon->item_id : -1);
     }
     if (eng::has_rt()) {
         re_pc_get_weapon_spr(code, sv_get(sv_char), insprite, g2().equip_spr_w,

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/core/types.h"
+#include "game/assets/sprite_names.h"
 
 namespace vm {
 
@@ -74,8 +75,6 @@ class MotionTable final {
     int row_count_ = kCommonMotionRows;
 };
 
-inline constexpr int kLayerBack = 0;
-inline constexpr int kLayerFront = 1;
 inline constexpr int kNoLayerSprite = -1;
 
 // `e_layer`: the back and front weapon layer sprite of every motion 0-50.

@@ -1,32 +1,9 @@
 #pragma once
 
-#include <array>
-
+#include "game/core/skill_record.h"
 #include "game/data/skill_table.h"
 
 namespace vm {
-
-inline constexpr int kMaxLearnSkill = 80;
-inline constexpr int kSkillSlotCount = 6;
-inline constexpr int kSkillSlotEmpty = -1;
-inline constexpr int kSkillSlotLocked = -2;
-inline constexpr int kPlayerCharacters = 3;
-
-// A book row: [0] its own index, [1] skill id (-1 free), [2] level,
-// [3] second value.
-using SkillBookRow = std::array<int, 4>;
-using SkillBook = std::array<SkillBookRow, kMaxLearnSkill>;
-// Six equipped slots: a skill id, -1 open and empty, -2 locked.
-using SkillSlots = std::array<int, kSkillSlotCount>;
-
-inline constexpr SkillSlots kDefaultSkillSlots = {-1, -1, -1, -2, -2, -2};
-
-// Every row free: (i, -1, -1, -1).
-constexpr SkillBook empty_skill_book() {
-    SkillBook book{};
-    for (std::size_t i = 0; i < book.size(); ++i) book[i] = {static_cast<int>(i), -1, -1, -1};
-    return book;
-}
 
 // Builds global2's skill table from the text table.
 void re_db_skill_init();

@@ -15,6 +15,4 @@ class sys_fever_obj final : public eng::Instance {
     int is_particle_create = 0;
 };
 
-void sys_fever_obj_define_type();
-
 }  // namespace vm

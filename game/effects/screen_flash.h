@@ -23,8 +23,6 @@ class sys_screen_flash final : public eng::Instance {
     int draw_gui = 1;
 };
 
-void sys_screen_flash_define_type();
-
 // Makes a flash at the caller's position and returns it; nullptr outside a run.
 sys_screen_flash* re_effect_flash(int type, eng::Colour colour, eng::Real power, eng::Real speed,
                                   eng::Real x = 0, eng::Real y = 0);

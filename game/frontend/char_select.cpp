@@ -22,8 +22,8 @@
 #include "game/core/value_store.h"
 #include "game/data/skill_book.h"
 #include "game/frontend/backdrop.h"
+#include "game/items/gold_notice.h"
 #include "game/items/inventory.h"
-#include "game/screens/gold_notice.h"
 #include "game/stage/entity_dummy.h"
 #include "game/text/languages.h"
 #include "game/text/text_rules.h"
@@ -480,11 +480,6 @@ void m_char_window::draw_gui() {
 void room_m_char_code() {
     re_window_resize();
     lobby_room_root(eng::type_of<m_char>());
-}
-
-void char_select_define_types() {
-    eng::define_type<m_char, parent_lobby>("m_char");
-    eng::define_type<m_char_window, parent_lobby_window>("m_char_window");
 }
 
 }  // namespace vm

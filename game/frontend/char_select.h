@@ -108,6 +108,4 @@ int x_char_voucher();
 // The room's creation code.
 void room_m_char_code();
 
-void char_select_define_types();
-
 }  // namespace vm

@@ -307,9 +307,4 @@ void lobby_press_tab(int tab) {
     bar->event_user(0);
 }
 
-void lobby_define_types() {
-    eng::define_type<parent_lobby>("parent_lobby");
-    eng::define_type<m_lobby, parent_lobby>("m_lobby");
-}
-
 }  // namespace vm

@@ -107,7 +107,4 @@ ZuiWidget* lobby_open_popup(ZuiWidget& parent, eng::TypeId type, eng::Real depth
 // to another tab. Nothing without a tab bar.
 void lobby_press_tab(int tab);
 
-// Defines the root types of this file (idempotent).
-void lobby_define_types();
-
 }  // namespace vm

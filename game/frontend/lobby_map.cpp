@@ -419,8 +419,4 @@ void m_lobby_map::draw() {
     g.set_halign(eng::HAlign::left);
 }
 
-void lobby_map_define_types() {
-    eng::define_type<m_lobby_map>("m_lobby_map");
-}
-
 }  // namespace vm

@@ -91,6 +91,4 @@ struct StageCaptions {
 };
 StageCaptions lobby_stage_captions(int page, int act_or_mode, int stage_index);
 
-void lobby_map_define_types();
-
 }  // namespace vm

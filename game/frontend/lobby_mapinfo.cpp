@@ -19,8 +19,8 @@
 #include "game/frontend/lobby_map.h"
 #include "game/frontend/lobby_panels.h"
 #include "game/items/database.h"
+#include "game/items/gold_notice.h"
 #include "game/items/progression.h"
-#include "game/screens/gold_notice.h"
 #include "game/stage/stage_level.h"
 #include "game/stage_ui/hud_num_cost.h"
 #include "game/text/languages.h"
@@ -619,11 +619,6 @@ void m_lobby_mapinfo::draw() {
     g.set_colour(eng::kWhite);
     g.set_halign(eng::HAlign::left);
     g.set_valign(eng::VAlign::top);
-}
-
-void lobby_mapinfo_define_types() {
-    eng::define_type<m_lobby_mapinfo>("m_lobby_mapinfo");
-    eng::define_type<o_ui_boost_button, o_zui_button>("o_ui_boost_button");
 }
 
 }  // namespace vm

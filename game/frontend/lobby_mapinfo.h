@@ -111,6 +111,4 @@ class m_lobby_mapinfo final : public ZuiWidget {
     int stage_key_value() const;
 };
 
-void lobby_mapinfo_define_types();
-
 }  // namespace vm

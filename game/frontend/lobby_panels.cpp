@@ -381,11 +381,4 @@ void m_lobby_notice::on_room_end() {
     free_surface();
 }
 
-void lobby_panels_define_types() {
-    eng::define_type<m_bottom_panel>("m_bottom_panel");
-    eng::define_type<o_ui_top_panel>("o_ui_top_panel");
-    eng::define_type<o_ui_exp_ring>("o_ui_exp_ring");
-    eng::define_type<m_lobby_notice>("m_lobby_notice");
-}
-
 }  // namespace vm

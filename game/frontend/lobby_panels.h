@@ -132,6 +132,4 @@ class m_lobby_notice final : public ZuiWidget {
 // magenta 5 or more below, red 3-4 below, yellow 2 below, else white.
 eng::Colour lobby_level_colour(int char_level, int stage_level);
 
-void lobby_panels_define_types();
-
 }  // namespace vm

@@ -31,9 +31,4 @@ void m_popup_tip::popup_size() {
     caption = "TIP";
 }
 
-void lobby_popups_define_types() {
-    eng::define_type<m_popup_setting, o_ui_popup>("m_popup_setting");
-    eng::define_type<m_popup_tip, o_ui_popup>("m_popup_tip");
-}
-
 }  // namespace vm

@@ -35,6 +35,4 @@ class m_popup_tip final : public lobby_frame_popup {
     void popup_size() override;
 };
 
-void lobby_popups_define_types();
-
 }  // namespace vm

@@ -9,6 +9,4 @@ namespace vm {
 // once per HUD tick.
 class parent_lobby_window : public ZuiWidget {};
 
-void parent_lobby_window_define_type();
-
 }  // namespace vm

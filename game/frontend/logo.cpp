@@ -169,10 +169,4 @@ void sys_x_logo_room_code() {
     r.audio.stop_all();
 }
 
-void logo_define_types() {
-    eng::define_type<o_ui_logo_2>("o_ui_logo_2");
-    eng::define_type<o_ui_logo_pemmick>("o_ui_logo_pemmick");
-    eng::define_type<o_ui_logo_ex>("o_ui_logo_ex");
-}
-
 }  // namespace vm

@@ -89,6 +89,4 @@ class o_ui_logo_ex final : public logo_still {
 // The logo room's creation code.
 void sys_x_logo_room_code();
 
-void logo_define_types();
-
 }  // namespace vm

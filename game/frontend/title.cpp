@@ -233,8 +233,4 @@ void sys_x_title_room_code() {
     title->__anchory = 0;
 }
 
-void title_define_types() {
-    eng::define_type<o_ui_title>("o_ui_title");
-}
-
 }  // namespace vm

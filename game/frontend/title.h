@@ -62,6 +62,4 @@ std::string x_make_login_key();
 // The title room's creation code.
 void sys_x_title_room_code();
 
-void title_define_types();
-
 }  // namespace vm

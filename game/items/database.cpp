@@ -5,7 +5,6 @@
 
 #include "engine/runtime/runtime.h"
 #include "engine/world/world.h"
-#include "game/core/hooks.h"
 #include "game/core/rooms.h"
 #include "game/items/inventory.h"
 #include "game/items/item_table.h"
@@ -40,9 +39,6 @@ __database::~__database() {
 void __database::on_create() {
     const auto& given = creation_texts();
     item_table_fill(*this, given ? *given : item_texts_from_text_table());
-    // The equipment copy works on this record, so it is offered to the core
-    // as soon as there is a record to copy into.
-    core_hooks().x_table_to_equip = x_table_to_equip;
     // The shop and the inventory answer database(): this record must be the
     // one it finds before the fixed part is built.
     current = this;
@@ -62,13 +58,8 @@ void __database::on_room_start() {
     if (eng::has_rt() && eng::rt().rooms.current() == kRoomShop) shop_reprice();
 }
 
-void database_define_type() {
-    eng::define_type<__database>("__database");
-}
-
 void x_database_init() {
     if (eng::has_rt()) {
-        database_define_type();
         auto& world = eng::rt().world;
         world.destroy_type(eng::type_of<__database>());
         // The creation handler has run to its end when create returns.

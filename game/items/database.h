@@ -35,8 +35,7 @@ class __database final : public eng::Instance {
     ~__database() override;
 
     // Fills the item table with the texts of this run's text table, then
-    // builds the shop's fixed part; from then on the core's character switch
-    // copies the switched-to character's equipment into the live slots.
+    // builds the shop's fixed part.
     void on_create() override;
     // User events: 0 the shop's fixed part, 1 a random equipment stock after it.
     static void events(eng::EventTable<__database>& e) {
@@ -109,7 +108,5 @@ using Database = __database;
 __database& database();
 // Ends any existing record and makes a new one.
 void x_database_init();
-// Defines the object type (idempotent).
-void database_define_type();
 
 }  // namespace vm

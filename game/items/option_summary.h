@@ -6,17 +6,14 @@
 #include <variant>
 
 #include "engine/core/types.h"
+#include "game/data/item_reads.h"
 
 namespace vm {
 
 using eng::Colour;
 using eng::Real;
 
-// Mode 0 of the extraction: row = option id 0..48, cells [0] the value at the
-// item's level, [1] and [2] the further fields as written (element, skill id,
-// pet type, pet element); 0 wherever the string gives nothing.
-inline constexpr int kOptionTableRows = 49;
-using OptionTable = std::array<std::array<Real, 3>, kOptionTableRows>;
+// Mode 0 of the extraction is the OptionTable of the data tables.
 
 inline constexpr int kExtractTable = 0;
 inline constexpr int kExtractSummary = 1;

@@ -61,7 +61,6 @@ sys_screen_flash* level_flash(eng::Real x, eng::Real y) {
 
 // The push that clears the enemies off a character who levels up.
 void level_shock_wave(const sys_entity& actor) {
-    sys_deter_define_type();
     auto* box = eng::rt().world.create<sys_deter>(actor.x, actor.y);
     box->d_id_creater = actor.id();
     box->d_tid_creater = actor.t_id;
@@ -91,7 +90,6 @@ eng::TypeId type_named(std::string_view name) {
 
 // User event n of every instance of the named type, later by the HUD clock.
 void user_event_later(std::string_view type_name, int n, eng::Real hud_ticks) {
-    room_change_define_types();
     auto* later = eng::rt().world.create<event_countdown>(0, 0);
     later->time = hud_ticks;
     later->target_id = type_named(type_name);
@@ -108,7 +106,6 @@ constexpr eng::Real kLobbyTouchGuardDepth = -60000000;
 void lobby_touch_guard(int frames) {
     o_zui_main* root = zui_main();
     if (root == nullptr) return;
-    o_ui_black_define_type();
     if (auto* guard = zui_create<o_ui_black>(*root, 0, 0, kLobbyTouchGuardDepth))
         guard->alarm[0] = frames;
 }
@@ -157,7 +154,6 @@ void re_stat_get_exp(eng::InstId actor_id, eng::Real amount) {
     s0[2][1] = 0;
     x_player_entity_update();
 
-    eff_lvup_define_type();
     auto* burst = eng::rt().world.create<eff_lvup>(actor->x, actor->y);
     burst->target_id = actor_id;
 

@@ -7,7 +7,7 @@
 #include "game/core/save_file.h"
 #include "game/core/value_store.h"
 #include "game/data/skill_book.h"
-#include "game/screens/gold_notice.h"
+#include "game/items/gold_notice.h"
 
 namespace vm {
 
@@ -59,7 +59,7 @@ void re_shop_skill_on(LobbyList& self, int character, int category) {
     self.entrycount = 0;
     const Offer* offer = find_offer(character, category);
     if (offer == nullptr) return;
-    for (int id : offer->skills) x_ui_popup_skill_add(self, id);
+    for (int id : offer->skills) self.add(id);
     const int compare = category == kSkillKindAction ? kComparePrice : kCompareLearnLevel;
     x_ui_list_sort(self, compare, kSwapSkill);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/world/instance.h"
-#include "game/screens/lobby_lists.h"
+#include "game/widgets/list_sort.h"
 
 namespace vm {
 

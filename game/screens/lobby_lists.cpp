@@ -7,7 +7,6 @@
 #include "game/data/skill_table.h"
 #include "game/items/database.h"
 #include "game/text/languages.h"
-#include "game/widgets/zui_main.h"
 
 namespace vm {
 
@@ -17,21 +16,8 @@ std::size_t index(int position) {
     return static_cast<std::size_t>(position);
 }
 
-void append(LobbyList& list, int id) {
-    if (list.entrycount < 0) list.entrycount = 0;
-    if (index(list.entrycount) < list.entry.size())
-        list.entry[index(list.entrycount)] = id;
-    else
-        list.entry.resize(index(list.entrycount) + 1, id);
-    ++list.entrycount;
-}
-
-bool in_list(const LobbyList& list, int position) {
-    return position >= 0 && position < list.entrycount && index(position) < list.entry.size();
-}
-
 void exchange(LobbyList& list, int a, int b) {
-    if (!in_list(list, a) || !in_list(list, b)) return;
+    if (!list.holds(a) || !list.holds(b)) return;
     std::swap(list.entry[index(a)], list.entry[index(b)]);
 }
 
@@ -47,44 +33,19 @@ eng::Real sign(eng::Real v) {
     return v > 0 ? 1 : (v < 0 ? -1 : 0);
 }
 
-struct CompareScript {
-    int number;
-    ListCompare compare;
-};
-struct SwapScript {
-    int number;
-    ListSwap swap;
-};
-
-// The scripts a window hands to the sort, by number.
-constexpr CompareScript kCompareScripts[] = {
-    {262, x_ui_popup_skill_compare_lv},
-    {263, x_ui_popup_skill_compare_cost},
-    {268, x_ui_popup_inven_compare_lv},
-    {269, x_ui_popup_inven_compare_new},
-};
-constexpr SwapScript kSwapScripts[] = {
-    {266, x_ui_popup_skill_swap},
-    {267, x_ui_popup_inven_swap},
-};
-
 }  // namespace
 
-int LobbyList::at(int position) const {
-    return in_list(*this, position) ? entry[index(position)] : -1;
-}
-
 void x_ui_popup_inven_add(LobbyList& window, int id) {
-    append(window, id);
+    window.add(id);
 }
 void x_ui_popup_shop_add(LobbyList& window, int id) {
-    append(window, id);
+    window.add(id);
 }
 void x_ui_popup_skill_add(LobbyList& self, int skill_id) {
-    append(self, skill_id);
+    self.add(skill_id);
 }
 void x_ui_popup_invite_add(LobbyList& self, int id) {
-    append(self, id);
+    self.add(id);
 }
 
 void x_ui_popup_inven_remove(LobbyList& window, int position) {
@@ -142,33 +103,6 @@ eng::Real x_ui_popup_skill_compare_type(const LobbyList& self, int a, int b) {
     return sign(level - kind);
 }
 
-ListCompare lobby_list_compare(int number) {
-    for (const CompareScript& s : kCompareScripts)
-        if (s.number == number) return s.compare;
-    return nullptr;
-}
-
-ListSwap lobby_list_swap(int number) {
-    for (const SwapScript& s : kSwapScripts)
-        if (s.number == number) return s.swap;
-    return nullptr;
-}
-
-void x_ui_list_sort(LobbyList& self, ListCompare compare, ListSwap swap) {
-    if (compare == nullptr || swap == nullptr || self.entrycount < 2) return;
-    zui_oa_qsort(
-        0, self.entrycount - 1, [&](int a, int b) { return compare(self, a, b); },
-        [&](int a, int b) { swap(self, a, b); });
-}
-
-int x_ui_list_sort(LobbyList& self, int compare_number, int swap_number) {
-    const ListCompare compare = lobby_list_compare(compare_number);
-    const ListSwap swap = lobby_list_swap(swap_number);
-    if (compare == nullptr || swap == nullptr) return 0;
-    x_ui_list_sort(self, compare, swap);
-    return 1;
-}
-
 std::string x_ui_popup_skill_level_string(int /*skill_id*/, int level, int bonus) {
     std::string caption = loc().LANG_LV + std::to_string(level);
     if (bonus > 0) caption += "+" + std::to_string(bonus);
@@ -215,6 +149,15 @@ void x_ui_main_home_swap(RankingList& self, int a, int b) {
     std::swap(self.rindex[index(a)], self.rindex[index(b)]);
     std::swap(self.rrank[index(a)], self.rrank[index(b)]);
     std::swap(self.rscore[index(a)], self.rscore[index(b)]);
+}
+
+void lobby_lists_define_scripts() {
+    lobby_list_define_compare(262, x_ui_popup_skill_compare_lv);
+    lobby_list_define_compare(263, x_ui_popup_skill_compare_cost);
+    lobby_list_define_compare(268, x_ui_popup_inven_compare_lv);
+    lobby_list_define_compare(269, x_ui_popup_inven_compare_new);
+    lobby_list_define_swap(266, x_ui_popup_skill_swap);
+    lobby_list_define_swap(267, x_ui_popup_inven_swap);
 }
 
 }  // namespace vm

@@ -4,25 +4,9 @@
 #include <vector>
 
 #include "engine/core/types.h"
+#include "game/widgets/list_sort.h"
 
 namespace vm {
-
-// The list of a lobby window that scrolls (inventory, shop, skill): ids at
-// positions 0 .. entrycount - 1. What an id means belongs to the window.
-// Positions at and above entrycount are left over from an earlier fill and
-// are never read. A window embeds this; the list scripts work on it.
-struct LobbyList {
-    std::vector<int> entry;
-    int entrycount = 0;
-
-    // The id at a position, or -1 for a position outside the list.
-    int at(int position) const;
-};
-
-// Compare and swap scripts receive two list positions of the window that
-// sorts. compare (a, b) above 0: the id at a belongs after the one at b.
-using ListCompare = eng::Real (*)(const LobbyList& self, int a, int b);
-using ListSwap = void (*)(LobbyList& self, int a, int b);
 
 // Appends an id (at entrycount, then one more).
 void x_ui_popup_inven_add(LobbyList& window, int id);
@@ -53,16 +37,9 @@ eng::Real x_ui_popup_skill_compare_type(const LobbyList& self, int a, int b);
 // refine level x 10 + option count; 0 for an id that is no inventory row.
 int inven_lv_key(int slot);
 
-// The sort scripts by the numbers windows hand to the sort; nullptr for a
-// number without one.
-ListCompare lobby_list_compare(int number);
-ListSwap lobby_list_swap(int number);
-
-// Sorts positions 0 .. entrycount - 1 in place with the toolkit's quicksort;
-// fewer than two ids change nothing.
-void x_ui_list_sort(LobbyList& self, ListCompare compare, ListSwap swap);
-// The same by script numbers; 0 (nothing done) when a number has no script.
-int x_ui_list_sort(LobbyList& self, int compare_number, int swap_number);
+// The sort scripts of these lists under their numbers (262, 263, 266-269),
+// for the toolkit's sort by number (game/widgets/list_sort.h).
+void lobby_lists_define_scripts();
 
 // The level caption of a skill row: LANG_LV, the level, and "+" with the
 // bonus when it is above 0. The skill id is not used.

@@ -106,30 +106,4 @@ int m_shop::tutorial_script() const {
     return kTutorialScriptShop;
 }
 
-void lobby_rooms_define_types() {
-    eng::define_type<m_stat_window, parent_lobby_window>("m_stat_window");
-    eng::define_type<m_skill_window, parent_lobby_window>("m_skill_window");
-    eng::define_type<m_inven_window, parent_lobby_window>("m_inven_window");
-    eng::define_type<m_shop_window, parent_lobby_window>("m_shop_window");
-    eng::define_type<m_stat, parent_lobby>("m_stat");
-    eng::define_type<m_skill, parent_lobby>("m_skill");
-    eng::define_type<m_inven, parent_lobby>("m_inven");
-    eng::define_type<m_shop, parent_lobby>("m_shop");
-}
-
-void lobby_rooms_register(eng::Runtime& run) {
-    lobby_rooms_define_types();
-    const std::pair<int, eng::TypeId> rooms[] = {
-        {kRoomCharacter, eng::type_of<m_stat>()},
-        {kRoomSkill, eng::type_of<m_skill>()},
-        {kRoomInventory, eng::type_of<m_inven>()},
-        {kRoomShop, eng::type_of<m_shop>()},
-    };
-    for (const auto& [number, root] : rooms) {
-        eng::RoomDef d = named_room_def(number);
-        d.creation_code = [type = root] { lobby_room_root(type); };
-        run.rooms.define(std::move(d));
-    }
-}
-
 }  // namespace vm

@@ -96,8 +96,4 @@ class m_shop final : public lobby_window_root {
     int tutorial_script() const override;
 };
 
-// Defines the four rooms' roots and windows and fills rooms 8, 10, 11 and 12.
-void lobby_rooms_define_types();
-void lobby_rooms_register(eng::Runtime& run);
-
 }  // namespace vm

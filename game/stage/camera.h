@@ -7,6 +7,4 @@ namespace vm {
 // The stage camera; user event 1 is its HUD tick: shake, zoom, follow.
 class sys_camera final : public eng::Instance {};
 
-void sys_camera_define_type();
-
 }  // namespace vm

@@ -15,8 +15,4 @@ void entity_dummy::spawn() {
     instance_destroy();
 }
 
-void entity_dummy_define_type() {
-    eng::define_type<entity_dummy>("entity_dummy");
-}
-
 }  // namespace vm

@@ -32,6 +32,4 @@ class entity_dummy final : public eng::Instance {
     void spawn();
 };
 
-void entity_dummy_define_type();
-
 }  // namespace vm

@@ -5,15 +5,10 @@
 
 namespace vm {
 
-void sys_hud_game_hmsg_define_type() {
-    eng::define_type<sys_hud_game_hmsg>("sys_hud_game_hmsg");
-}
-
 sys_hud_game_hmsg* re_hud_game_hmsg(eng::Real y, const std::string& text, eng::Colour text_colour,
                                     eng::Colour band_colour, eng::Colour glow_colour,
                                     int glow_blend, eng::Real time) {
     if (!eng::has_rt()) return nullptr;
-    sys_hud_game_hmsg_define_type();
     auto* banner = eng::rt().world.create<sys_hud_game_hmsg>(0, 0);
     if (y > 0) banner->dy = y;
     banner->hud_string = text;

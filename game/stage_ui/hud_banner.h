@@ -26,8 +26,6 @@ class sys_hud_game_hmsg final : public eng::Instance {
     eng::Real string_yscale = 1;
 };
 
-void sys_hud_game_hmsg_define_type();
-
 // Opens a banner and returns it; y of 0 or less keeps the default line.
 // Nothing (nullptr) outside a run.
 sys_hud_game_hmsg* re_hud_game_hmsg(eng::Real y, const std::string& text, eng::Colour text_colour,

@@ -147,8 +147,4 @@ void sys_hud_num_cost::on_draw_gui(eng::Gfx& g) {
     g.set_valign(eng::VAlign::top);
 }
 
-void sys_hud_num_cost_define_type() {
-    eng::define_type<sys_hud_num_cost>("sys_hud_num_cost");
-}
-
 }  // namespace vm

@@ -52,6 +52,4 @@ class sys_hud_num_cost final : public eng::Instance {
     void free_sparks();
 };
 
-void sys_hud_num_cost_define_type();
-
 }  // namespace vm

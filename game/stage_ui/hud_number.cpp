@@ -27,10 +27,6 @@ int number_font(int style) {
 
 }  // namespace
 
-void sys_hud_num_define_type() {
-    eng::define_type<sys_hud_num>("sys_hud_num");
-}
-
 void re_hud_number_create(eng::Real x, eng::Real y, int style, int flow, eng::Real scale_factor,
                           eng::Real size, eng::Real value) {
     if (!eng::has_rt() || g2().interface_view == 0) return;

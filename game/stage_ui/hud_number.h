@@ -19,8 +19,6 @@ class sys_hud_num final : public eng::Instance {
     eng::Real image_scale_facter = 1;
 };
 
-void sys_hud_num_define_type();
-
 // Number styles: the font each one shows in.
 inline constexpr int kNumberNormal = 1;
 inline constexpr int kNumberHeal = 2;

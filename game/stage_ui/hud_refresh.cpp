@@ -5,7 +5,7 @@
 
 #include "engine/runtime/runtime.h"
 #include "engine/world/object_type.h"
-#include "game/actors/actor.h"
+#include "game/data/entity_tables.h"
 #include "game/stage_ui/stage_interface.h"
 
 namespace vm {
@@ -49,7 +49,7 @@ constexpr Gauge kSpGauge{&sys_interface::sp,
 void refresh_gauge(const Gauge& g) {
     sys_interface* hud = the_interface();
     if (hud == nullptr) return;
-    const auto* actor = eng::rt().world.get<sys_entity>(hud->target_id);
+    const auto* actor = entity_tables_of(eng::rt().world.get(hud->target_id));
     if (actor == nullptr) return;
     // A lag bar still draining from an earlier drop keeps its larger width.
     if (hud->*g.lag < hud->*g.fill) hud->*g.lag = std::max<eng::Real>(0, hud->*g.fill);
@@ -75,7 +75,7 @@ void re_hud_set_target(eng::InstId actor) {
 void re_hud_refresh_exp() {
     sys_interface* hud = the_interface();
     if (hud == nullptr) return;
-    const auto* actor = eng::rt().world.get<sys_entity>(hud->target_id);
+    const auto* actor = entity_tables_of(eng::rt().world.get(hud->target_id));
     if (actor == nullptr) return;
     const eng::Real need = actor->e_status_0[2][0];
     // An actor at its cap needs -1: the bar stays as it is.

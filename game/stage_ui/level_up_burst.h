@@ -14,6 +14,4 @@ class eff_lvup final : public eng::Instance {
     int Sname2 = -1;
 };
 
-void eff_lvup_define_type();
-
 }  // namespace vm

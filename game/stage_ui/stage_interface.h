@@ -27,6 +27,4 @@ class sys_interface final : public eng::Instance {
     eng::Colour sp_image_blend = eng::kWhite;
 };
 
-void sys_interface_define_type();
-
 }  // namespace vm

@@ -1,7 +1,5 @@
 #include "game/text/lang_fill.h"
 
-#include "game/core/value_store.h"
-
 namespace vm {
 
 namespace {
@@ -78,7 +76,7 @@ std::vector<Unwritten> unwritten(const __localize& t, int highest_tip) {
 }  // namespace
 
 void lang_tip_13(__localize& t, std::string_view lead_in, std::string_view closing) {
-    t.LANG_TIP[13] = std::string(lead_in) + std::to_string(kLevelCap) + std::string(closing);
+    t.LANG_TIP[13] = std::string(lead_in) + std::to_string(kTipLevelCap) + std::string(closing);
 }
 
 void lang_write_skill_rows(__localize& t, std::span<const SkillText> rows) {

@@ -24,6 +24,9 @@ void lang_fill_tr(__localize& t);
 void lang_fill_ko(__localize& t);
 void lang_fill_zh(__localize& t);
 
+// The level cap that tip 13 names; the value store's cap is the same number.
+inline constexpr int kTipLevelCap = 80;
+
 // Tip 13 is built, not written: the table's lead-in, the level cap 80 as a
 // plain number, then its closing text (empty but in Korean).
 void lang_tip_13(__localize& t, std::string_view lead_in, std::string_view closing);

@@ -6,8 +6,6 @@
 #include "engine/runtime/runtime.h"
 #include "engine/world/object_type.h"
 #include "engine/world/world.h"
-
-#include "game/core/global2.h"
 #include "game/text/lang_fill.h"
 
 namespace vm {
@@ -21,19 +19,26 @@ namespace {
 constexpr LanguageIdentity kLanguages[] = {
     // option, OS code, object, code, FONT_12, FONT_16, MOBNAME_12, BUFFNAME_16,
     // DEFUALT_12, DEFUALT_16, highest tip, tips in tutorial, late LANG_LV, fill
-    {0, "", "__localize_en", "en", 4, 5, 0, 1, 2, 3, 17, true, nullptr, lang_fill_en},
-    {1, "de", "__localize_de", "de", 4, 5, 0, 1, 2, 3, 15, false, nullptr, lang_fill_de},
-    {2, "es", "__localize_es", "es", 4, 5, 0, 1, 2, 3, 15, false, nullptr, lang_fill_es},
-    {3, "fr", "__localize_fr", "fr", 4, 5, 0, 1, 2, 3, 17, true, nullptr, lang_fill_en},
-    {4, "ru", "__localize_ru", "ru", 4, 5, 0, 1, 2, 3, 15, false, "Lv.", lang_fill_ru},
-    {5, "pt", "__localize_pt", "pt", 4, 5, 0, 1, 2, 3, 15, false, nullptr, lang_fill_pt},
-    {6, "tr", "__localize_tr", "tr", 4, 5, 0, 1, 2, 3, 15, false, nullptr, lang_fill_tr},
-    {7, "ko", "__localize_ko", "ko", 10, 11, 6, 7, 8, 9, 17, true, nullptr, lang_fill_ko},
-    {8, "zh", "__localize_zh", "en", 14, 15, 12, 13, 14, 15, 14, false, nullptr, lang_fill_zh},
-    {9, "zh_tw", "__localize_zh_tw", "zh_tw", 14, 15, 12, 13, 14, 15, 17, true, nullptr,
+    {0, "", "__localize_en", "en", {4, 5, 0, 1, 2, 3}, 17, true, nullptr, lang_fill_en},
+    {1, "de", "__localize_de", "de", {4, 5, 0, 1, 2, 3}, 15, false, nullptr, lang_fill_de},
+    {2, "es", "__localize_es", "es", {4, 5, 0, 1, 2, 3}, 15, false, nullptr, lang_fill_es},
+    {3, "fr", "__localize_fr", "fr", {4, 5, 0, 1, 2, 3}, 17, true, nullptr, lang_fill_en},
+    {4, "ru", "__localize_ru", "ru", {4, 5, 0, 1, 2, 3}, 15, false, "Lv.", lang_fill_ru},
+    {5, "pt", "__localize_pt", "pt", {4, 5, 0, 1, 2, 3}, 15, false, nullptr, lang_fill_pt},
+    {6, "tr", "__localize_tr", "tr", {4, 5, 0, 1, 2, 3}, 15, false, nullptr, lang_fill_tr},
+    {7, "ko", "__localize_ko", "ko", {10, 11, 6, 7, 8, 9}, 17, true, nullptr, lang_fill_ko},
+    {8, "zh", "__localize_zh", "en", {14, 15, 12, 13, 14, 15}, 14, false, nullptr, lang_fill_zh},
+    {9,
+     "zh_tw",
+     "__localize_zh_tw",
+     "zh_tw",
+     {14, 15, 12, 13, 14, 15},
+     17,
+     true,
+     nullptr,
      lang_fill_en},
-    {10, "ja", "__localize_jp", "ja", 4, 5, 0, 1, 2, 3, 17, true, nullptr, lang_fill_en},
-    {11, "th", "__localize_th", "th", 4, 5, 0, 1, 2, 3, 17, true, nullptr, lang_fill_en},
+    {10, "ja", "__localize_jp", "ja", {4, 5, 0, 1, 2, 3}, 17, true, nullptr, lang_fill_en},
+    {11, "th", "__localize_th", "th", {4, 5, 0, 1, 2, 3}, 17, true, nullptr, lang_fill_en},
 };
 
 // The table loc() answers; cleared when that instance ends.
@@ -51,7 +56,6 @@ eng::TypeId language_type(const char* name) {
 
 // The object type of the language option; any value outside 0-11 is English.
 eng::TypeId language_type_of(int lang_option) {
-    localize_define_types();
     switch (language_identity(lang_option).lang_option) {
         case 1:
             return eng::type_of<__localize_de>();
@@ -107,13 +111,7 @@ std::vector<std::string> os_language_codes() {
 
 void __localize::build_table(const LanguageIdentity& id) {
     LANG_TYPE = id.lang_type;
-    auto& g = g2();
-    g.FONT_12 = id.font_12;
-    g.FONT_16 = id.font_16;
-    g.FONT_MOBNAME_12 = id.font_mobname_12;
-    g.FONT_BUFFNAME_16 = id.font_buffname_16;
-    g.FONT_DEFUALT_12 = id.font_defualt_12;
-    g.FONT_DEFUALT_16 = id.font_defualt_16;
+    lang_write_font_slots(id.fonts);
     id.fill(*this);
     lang_fill_missing_from_english(*this, id.highest_tip);
     finish_table(id.tips_in_tutorial, id.late_lv);

@@ -15,13 +15,7 @@ struct LanguageIdentity final {
     const char* os_code;
     const char* object_name;
     const char* lang_type;
-    // In the order the object sets them.
-    int font_12;
-    int font_16;
-    int font_mobname_12;
-    int font_buffname_16;
-    int font_defualt_12;
-    int font_defualt_16;
+    LangFontSlots fonts;
     int highest_tip;
     // Korean and English put a tip under two in-stage tutorial lines.
     bool tips_in_tutorial;

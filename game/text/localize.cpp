@@ -2,8 +2,6 @@
 
 #include <initializer_list>
 
-#include "game/core/global2.h"
-
 namespace vm {
 
 namespace {
@@ -26,17 +24,24 @@ const SkillCategory kSkillCategories[] = {
 // LANG_ITEM_OPTION[3..13] repeat these stats so an option and its stat read alike.
 constexpr int kOptionStats[] = {4, 5, 6, 7, 0, 1, 2, 3, 10, 11, 12};
 
+LangFontSlotsWriter& font_slots_writer() {
+    static LangFontSlotsWriter writer = nullptr;
+    return writer;
+}
+
 }  // namespace
+
+void lang_set_font_slots_writer(LangFontSlotsWriter writer) {
+    font_slots_writer() = writer;
+}
+
+void lang_write_font_slots(const LangFontSlots& fonts) {
+    if (font_slots_writer() != nullptr) font_slots_writer()(fonts);
+}
 
 void __localize::on_create() {
     LANG_TYPE = "ko";
-    auto& g = g2();
-    g.FONT_12 = 10;
-    g.FONT_16 = 11;
-    g.FONT_MOBNAME_12 = 6;
-    g.FONT_BUFFNAME_16 = 7;
-    g.FONT_DEFUALT_12 = 8;
-    g.FONT_DEFUALT_16 = 9;
+    lang_write_font_slots({10, 11, 6, 7, 8, 9});
     LANG_TIP[0] = "";
     set_derived_entries();
     LANG_TIP_COUNT = static_cast<int>(LANG_TIP.size()) - 1;

@@ -11,6 +11,22 @@ namespace vm {
 struct LanguageIdentity;
 using LangFill = void (*)(class __localize&);
 
+// The six text font slots a table sets, in the order it sets them: FONT_12,
+// FONT_16, FONT_MOBNAME_12, FONT_BUFFNAME_16, FONT_DEFUALT_12,
+// FONT_DEFUALT_16. They are fields of the global record, which installs the
+// writer when it registers; without one a table's fonts go nowhere.
+struct LangFontSlots final {
+    int font_12;
+    int font_16;
+    int font_mobname_12;
+    int font_buffname_16;
+    int font_defualt_12;
+    int font_defualt_16;
+};
+using LangFontSlotsWriter = void (*)(const LangFontSlots&);
+void lang_set_font_slots_writer(LangFontSlotsWriter writer);
+void lang_write_font_slots(const LangFontSlots& fonts);
+
 // The text table: every text the game shows. Exactly one language object (a
 // type derived from this one) exists; every reader takes its entries through
 // loc(), as in loc().LANG_YES or loc().LANG_TIP[3].

@@ -1,7 +1,5 @@
 #include "game/text/localize.h"
 
-#include "game/core/global2.h"
-
 namespace vm {
 
 namespace {

@@ -44,8 +44,4 @@ bool tutorial_start(int script) {
     return eng::rt().world.exists(id);
 }
 
-void tutorial_define_types() {
-    eng::define_type<m_tutorial>("m_tutorial");
-}
-
 }  // namespace vm

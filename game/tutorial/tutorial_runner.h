@@ -45,6 +45,4 @@ class m_tutorial final : public eng::Instance {
 // whether the runner still stands (its script made a step).
 bool tutorial_start(int script);
 
-void tutorial_define_types();
-
 }  // namespace vm

@@ -36,8 +36,4 @@ void o_ui_black::close() {
     zui_destroy(*this);
 }
 
-void o_ui_black_define_type() {
-    eng::define_type<o_ui_black>("o_ui_black");
-}
-
 }  // namespace vm

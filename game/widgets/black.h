@@ -24,6 +24,4 @@ class o_ui_black final : public ZuiWidget {
     void close();
 };
 
-void o_ui_black_define_type();
-
 }  // namespace vm

@@ -168,10 +168,4 @@ void o_zui_button_turbo::on_step() {
     }
 }
 
-void button_define_types() {
-    eng::define_type<o_zui_button>("o_zui_button");
-    eng::define_type<o_ui_button, o_zui_button>("o_ui_button");
-    eng::define_type<o_zui_button_turbo, o_zui_button>("o_zui_button_turbo");
-}
-
 }  // namespace vm

@@ -96,7 +96,4 @@ inline constexpr int kSpritePanelAction = 1313;
 inline constexpr int kSpriteButtonPrimary = 1315;
 inline constexpr int kSpritePanelDefault = 1319;
 
-// Defines the button types (idempotent).
-void button_define_types();
-
 }  // namespace vm

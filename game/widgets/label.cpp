@@ -104,9 +104,4 @@ void o_ui_label_surface::on_room_end() {
     free_target();
 }
 
-void label_define_types() {
-    eng::define_type<o_ui_label>("o_ui_label");
-    eng::define_type<o_ui_label_surface>("o_ui_label_surface");
-}
-
 }  // namespace vm

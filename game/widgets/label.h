@@ -60,6 +60,4 @@ class o_ui_label_surface final : public o_ui_label {
     void free_target();
 };
 
-void label_define_types();
-
 }  // namespace vm

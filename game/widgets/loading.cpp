@@ -37,8 +37,4 @@ void o_ui_loading::loading_draw() {
     g.draw_sprite_ext(spinner, image_index, 0, -h / 2 + 19, 0.75, 0.75, angle, eng::kWhite, 1);
 }
 
-void o_ui_loading_define_type() {
-    eng::define_type<o_ui_loading>("o_ui_loading");
-}
-
 }  // namespace vm

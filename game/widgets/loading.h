@@ -26,6 +26,4 @@ class o_ui_loading final : public ZuiWidget {
     void loading_draw();
 };
 
-void o_ui_loading_define_type();
-
 }  // namespace vm

@@ -320,9 +320,4 @@ o_ui_popup_message* ui_popup_message_notice(eng::Instance& creator, std::string_
     return p;
 }
 
-void o_ui_popup_define_type() {
-    eng::define_type<o_ui_popup>("o_ui_popup");
-    eng::define_type<o_ui_popup_message, o_ui_popup>("o_ui_popup_message");
-}
-
 }  // namespace vm

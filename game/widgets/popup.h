@@ -123,7 +123,4 @@ inline constexpr eng::Real kMessagePopupDepth = -50000000;
 // The window frame image.
 inline constexpr int kSpriteWindowFrame = 1327;
 
-// Defines the popup base and the message popup (idempotent).
-void o_ui_popup_define_type();
-
 }  // namespace vm

@@ -67,10 +67,4 @@ void o_ui_particle::particle_draw() {
     if (system_id >= 0) zui_gfx().draw_particles(system_id);
 }
 
-void sprite_define_types() {
-    eng::define_type<o_ui_sprite>("o_ui_sprite");
-    eng::define_type<o_ui_sprite_stretched>("o_ui_sprite_stretched");
-    eng::define_type<o_ui_particle>("o_ui_particle");
-}
-
 }  // namespace vm

@@ -54,6 +54,4 @@ class o_ui_particle final : public ZuiWidget {
     void particle_draw();
 };
 
-void sprite_define_types();
-
 }  // namespace vm

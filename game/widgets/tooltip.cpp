@@ -117,8 +117,4 @@ void re_ui_tooltip_clear(eng::InstId id) {
     fade_matching(id, id == -3);
 }
 
-void sys_ui_tooltip_define_type() {
-    eng::define_type<sys_ui_tooltip>("sys_ui_tooltip");
-}
-
 }  // namespace vm

@@ -53,6 +53,4 @@ sys_ui_tooltip* re_ui_tooltip(eng::InstId id, eng::Real x, eng::Real y, int font
 // Every tooltip of the id starts fading; -3 every tooltip.
 void re_ui_tooltip_clear(eng::InstId id);
 
-void sys_ui_tooltip_define_type();
-
 }  // namespace vm

@@ -326,8 +326,4 @@ void zui_x_error(std::string_view message) {
     r.game_end();
 }
 
-void o_zui_main_define_type() {
-    eng::define_type<o_zui_main>("o_zui_main");
-}
-
 }  // namespace vm

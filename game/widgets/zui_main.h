@@ -156,7 +156,4 @@ void zui_oa_qsort(int low, int high, Compare&& compare, Swap&& swap) {
     zui_oa_qsort(i + 1, high, compare, swap);
 }
 
-// Defines the root's type (idempotent).
-void o_zui_main_define_type();
-
 }  // namespace vm

@@ -215,7 +215,6 @@ TEST_F(Creation, TheShadowIsAsWideAsTheMaskOverSeventyTwo) {
 
 TEST(ArmourAura, EachRefineLevelSetsItsRunesAndParticles) {
     eng::Runtime run;
-    eff_armor_grade_define_type();
     struct Case {
         int level;
         eng::Real delay, speed;

@@ -29,10 +29,6 @@ class ActorRun : public ::testing::Test {
   protected:
     void SetUp() override {
         global2_create();
-        sys_entity_define_type();
-        sys_interface_define_type();
-        sys_hud_num_define_type();
-        sys_deter_define_type();
         register_actor_sprites(run.assets);
         register_move_timelines(run.timelines);
         register_sounds(run);

@@ -21,6 +21,7 @@
 #include "game/stage_ui/level_up_burst.h"
 #include "game/stage_ui/stage_interface.h"
 #include "game/widgets/popup.h"
+#include "tests/support/game_env.h"
 
 namespace vm {
 namespace {
@@ -34,7 +35,6 @@ class fs_shop_window final : public parent_lobby_window {};
 class FrameClock : public ::testing::Test {
   protected:
     void SetUp() override {
-        frame_sync_define_types();
         eng::define_type<fs_arrow, sys_projectile_parent_obj>("fs_arrow");
         eng::define_type<fs_shop_window, parent_lobby_window>("fs_shop_window");
         global2_create();
@@ -47,10 +47,7 @@ class FrameClock : public ::testing::Test {
         };
         clock = run.world.create<sys_frame_sync>(0, 0);
     }
-    void TearDown() override {
-        core_hooks().part_system_update = part_system_update_engine;
-        core_hooks().part_system_automatic_update = part_system_automatic_update_engine;
-    }
+    void TearDown() override { core_hooks() = test::registered_core_hooks(); }
     // Records the user events of the given type's instances from now on.
     void watch_ticks() {
         run.world.set_user_event_watch([](const eng::Instance& i, int n) {
@@ -189,7 +186,8 @@ TEST_F(FrameClock, ResetStopsAutomaticParticleUpdatesAndRestoresFullSpeed) {
 // Without a test watching, the clock drives the engine's own systems: the
 // reset turns their per-frame update off, and they age once per game tick.
 TEST_F(FrameClock, SharedParticleSystemsAgeOnlyInGameTicks) {
-    core_hooks() = CoreHooks{};
+    core_hooks().part_system_update = part_system_update_engine;
+    core_hooks().part_system_automatic_update = part_system_automatic_update_engine;
     eng::Particles& p = run.particles;
     const int ps = p.system_create();
     const int type = p.type_create();

@@ -17,7 +17,6 @@ using P = eng::PadButton;
 class Gamepad : public ::testing::Test {
   protected:
     void SetUp() override {
-        frame_sync_define_types();
         global2_create();
         g2().pad_option = 1;
         pad = run.world.create<sys_gamepad>(0, 0);
@@ -88,7 +87,6 @@ TEST(GamepadChoice, ThePadIsChosenByButtonCount) {
     };
     for (const Case& c : cases) {
         eng::Runtime r;
-        frame_sync_define_types();
         global2_create();
         g2().pad_option = 1;
         auto* p = r.world.create<sys_gamepad>(0, 0);

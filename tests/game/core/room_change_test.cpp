@@ -13,6 +13,7 @@
 #include "game/core/global2.h"
 #include "game/core/rooms.h"
 #include "game/core/value_store.h"
+#include "game/startup/game.h"
 #include "game/text/languages.h"
 
 namespace vm {
@@ -50,13 +51,9 @@ class RoomFlow : public ::testing::Test {
   protected:
     explicit RoomFlow(eng::RuntimeOptions o = options_for(1280, 720)) : run(o) {}
     void SetUp() override {
-        frame_sync_define_types();
-        room_change_define_types();
         eng::define_type<rc_listener>("rc_listener");
         global2_create();
-        register_actor_sprites(run.assets);
-        register_loading_sprites(run.assets);
-        register_rooms(run);
+        game_register(run);
         g2().sync_option = 0;
         run.world.create<sys_frame_sync>(0, 0);
         run.rooms.enter(kRoomLobby);
@@ -226,7 +223,7 @@ TEST_F(RoomFlow, LoadingRoomWarmsDrawsTheCoverPoseWaitingTextAndTip) {
 
 TEST(RoomTable, EveryRoomHasItsNumberAndName) {
     eng::Runtime run;
-    register_rooms(run);
+    game_register(run);
     const std::pair<int, const char*> cases[] = {{1, "sys_x_logo"},
                                                  {2, "sys_x_title"},
                                                  {5, "sys_x_cutscene"},

@@ -50,7 +50,6 @@ class SaveChunks : public ::testing::Test {
         eng::clear_log();
     }
     void TearDown() override {
-        save_fixture::clear_hooks();
         runtime_.reset();
         fs::remove_all(dir_);
     }

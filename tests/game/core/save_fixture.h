@@ -12,7 +12,6 @@
 
 #include "engine/core/log.h"
 #include "game/core/global2.h"
-#include "game/core/hooks.h"
 #include "game/core/new_game.h"
 #include "game/core/stage_map.h"
 #include "game/core/value_store.h"
@@ -30,14 +29,9 @@ namespace vm::save_fixture {
 // builds them when it is made).
 inline void new_game_state() {
     global2_create();
-    core_hooks().x_table_to_equip = x_table_to_equip;
     x_game_init();
     re_pc_skill_init();
     re_pc_equip_skill_init();
-}
-
-inline void clear_hooks() {
-    core_hooks() = {};
 }
 
 // Every saved field holds a value unlike its new-game value.

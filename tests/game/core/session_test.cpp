@@ -10,7 +10,6 @@ namespace {
 
 TEST(LoginRecord, ASecondSessionLeavesExactlyTheNewest) {
     eng::Runtime run;
-    x_session_define_type();
     auto* first = run.world.create<x_session>(0, 0);
     const eng::InstId first_id = first->id();
     auto* second = run.world.create<x_session>(0, 0);
@@ -24,7 +23,6 @@ TEST(LoginRecord, ASecondSessionLeavesExactlyTheNewest) {
 
 TEST(LoginRecord, Alarm0EndsIt) {
     eng::Runtime run;
-    x_session_define_type();
     auto* s = run.world.create<x_session>(0, 0);
     s->alarm[0] = 1;
     run.frame();
@@ -34,7 +32,6 @@ TEST(LoginRecord, Alarm0EndsIt) {
 TEST(LoginRecord, DeveloperLineShowsOnlyInDebugBuilds) {
     eng::Runtime run;
     global2_create();
-    x_session_define_type();
     auto* s = run.world.create<x_session>(0, 0);
     s->user_name = "Player12345678";
     EXPECT_EQ(s->debug_line(), "x_session on : Player12345678");

@@ -60,6 +60,7 @@ TEST_F(ValueStore, CharacterBlocksAndPotionSlotsSitWhereTheSaveExpectsThem) {
 TEST_F(ValueStore, SetCharacterMovesTheBlockAndCopiesEquipment) {
     static int copies = 0;
     copies = 0;
+    const auto registered = core_hooks().x_table_to_equip;
     core_hooks().x_table_to_equip = [] { ++copies; };
     x_set_character(2);
     EXPECT_EQ(sv_get(sv_char), 2);
@@ -69,7 +70,7 @@ TEST_F(ValueStore, SetCharacterMovesTheBlockAndCopiesEquipment) {
     EXPECT_EQ(sv_get(sv_char), -1);
     EXPECT_EQ(g2().sv_char_offset, 10);
     EXPECT_EQ(copies, 1) << "no character: the equipped slots stay as they are";
-    core_hooks().x_table_to_equip = nullptr;
+    core_hooks().x_table_to_equip = registered;
 }
 
 }  // namespace

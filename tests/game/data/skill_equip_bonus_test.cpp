@@ -4,6 +4,7 @@
 #include "game/core/value_store.h"
 #include "game/items/database.h"
 #include "game/items/inventory.h"
+#include "game/items/option_summary.h"
 
 #include <gtest/gtest.h>
 

@@ -15,7 +15,7 @@
 #include "game/core/global2.h"
 #include "game/core/stage_map.h"
 #include "game/core/value_store.h"
-#include "game/game.h"
+#include "game/startup/game.h"
 #include "game/tutorial/tutorial_runner.h"
 #include "game/widgets/popup.h"
 #include "game/widgets/zui_main.h"

@@ -42,8 +42,6 @@ class InventoryExtension : public ::testing::Test {
 
     void SetUp() override {
         fs::create_directories(dir);
-        global2_define_type();
-        widgets_define_types();
         eng::define_type<extend_window>("extend_window");
         widget_test::define_widget_art(run.assets);
         global2_create();

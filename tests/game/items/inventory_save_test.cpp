@@ -35,7 +35,6 @@ class InventorySave : public ::testing::Test {
         runtime_ = std::make_unique<eng::Runtime>(options);
     }
     void TearDown() override {
-        save_fixture::clear_hooks();
         runtime_.reset();
         fs::remove_all(dir_);
     }

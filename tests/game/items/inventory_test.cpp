@@ -25,7 +25,6 @@ class Inventory : public ::testing::Test {
         x_database_init(ItemTexts{[](int id) { return "N" + std::to_string(id); },
                                   [](int id) { return "D" + std::to_string(id); }});
     }
-    void TearDown() override { core_hooks() = {}; }
 
     static void set_level(int character, int level) {
         sv_set(sv_char_block(character) + cb_level, level);

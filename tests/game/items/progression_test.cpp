@@ -136,7 +136,6 @@ class Experience : public ::testing::Test {
 
     // The player's actor built from the stored level, hurt so that a refill shows.
     sys_entity& player() {
-        sys_entity_define_type();
         auto* actor = run_->world.create<sys_entity>(200, 300);
         EntityInputs in;
         in.char_level = stored(cb_level);
@@ -163,7 +162,6 @@ class Experience : public ::testing::Test {
 };
 
 TEST_F(Experience, InStageAwardBelowTheNeedOnlyAddsAndMirrorsTheExperience) {
-    sys_interface_define_type();
     auto* hud = run_->world.create<sys_interface>(0, 0);
     hud->exp_bar_max = 800;
     sys_entity& actor = player();
@@ -179,7 +177,6 @@ TEST_F(Experience, InStageAwardBelowTheNeedOnlyAddsAndMirrorsTheExperience) {
 }
 
 TEST_F(Experience, InStageLevelUpRaisesOneLevelAndAsksForItsEffects) {
-    sys_interface_define_type();
     auto* hud = run_->world.create<sys_interface>(0, 0);
     sys_entity& actor = player();
     re_hud_game_hmsg(0, "an older banner", 0, 0, 0, 1, 60);
@@ -317,7 +314,6 @@ TEST_F(Experience, LobbyAwardBelowTheNeedAddsWithoutSaving) {
 }
 
 TEST_F(Experience, LobbyLevelUpGivesOneLevelTwoPointsAndSaves) {
-    o_zui_main_define_type();
     run_->world.create<o_zui_main>(0, 0);
     re_pc_give_exp(5000);
     EXPECT_EQ(stored(cb_level), 2);

@@ -15,7 +15,6 @@
 #include "game/widgets/button.h"
 #include "game/widgets/label.h"
 #include "game/widgets/popup.h"
-#include "game/widgets/widgets.h"
 #include "game/widgets/zui_main.h"
 
 namespace vm {
@@ -193,7 +192,6 @@ class SkillPurchase : public SkillShop {
         options.data_dir = dir_;
         run_ = std::make_unique<eng::Runtime>(options);
         SkillShop::SetUp();
-        widgets_define_types();
         root_ = run_->world.create<o_zui_main>(0, 0);
     }
     // Message popups and what they say: title, text, first button's label.

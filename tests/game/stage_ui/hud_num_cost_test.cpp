@@ -11,8 +11,6 @@ namespace {
 class CostPop : public ::testing::Test {
   protected:
     void SetUp() override {
-        global2_define_type();
-        sys_hud_num_cost_define_type();
         global2_create();
         delta_hud_current = 1;
     }

@@ -19,11 +19,11 @@
 #include "game/core/frame_sync.h"
 #include "game/core/gamepad.h"
 #include "game/core/global2.h"
-#include "game/core/init_game.h"
 #include "game/core/save_file.h"
 #include "game/core/value_store.h"
-#include "game/game.h"
 #include "game/items/database.h"
+#include "game/startup/game.h"
+#include "game/startup/init_game.h"
 #include "game/text/languages.h"
 #include "game/widgets/zui_main.h"
 
@@ -166,6 +166,28 @@ TEST_F(StartUp, TheStartUpReseedsThroughTheEngine) {
     entropy_ = [] { return std::uint64_t{987654321}; };
     boot();
     EXPECT_NE(read_bytes(save_path()), first);
+}
+
+// The first save is a format fact: a change to the start-up, the registration
+// order or a chunk writer that moves one byte of it must say so.
+TEST_F(StartUp, TheFirstStartSaveIsTheKnownImage) {
+    const auto fnv1a = [](const Bytes& bytes) {
+        std::uint64_t h = 1469598103934665603ull;
+        for (const char c : bytes) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+        return h;
+    };
+    struct Case {
+        eng::OsType os;
+        const char* language;
+        std::uint64_t hash;
+    };
+    for (const Case c : {Case{eng::OsType::Android, "en", 11626767682534950843ull},
+                         Case{eng::OsType::Android, "ko", 14418771064166202718ull},
+                         Case{eng::OsType::Ios, "de", 5165427424510486329ull}}) {
+        fs::remove(save_path());
+        boot(c.os, c.language);
+        EXPECT_EQ(fnv1a(read_bytes(save_path())), c.hash) << c.language;
+    }
 }
 
 TEST_F(StartUp, FirstStartOnIosStartsWithMoreGold) {

@@ -78,9 +78,6 @@ TEST(WidgetHeadlessRun, ATestRoomsWidgetsAreDrivenByScriptedTouches) {
     options.os.display = {1600, 960};
     options.os.window = {1600, 960};
     eng::Runtime run(options);
-    global2_define_type();
-    widgets_define_types();
-    frame_sync_define_types();
     eng::define_type<demo_screen>("demo_screen");
     define_widget_art(run.assets);
     global2_create();

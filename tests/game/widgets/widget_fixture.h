@@ -10,7 +10,6 @@
 #include "game/core/global2.h"
 #include "game/widgets/button.h"
 #include "game/widgets/popup.h"
-#include "game/widgets/widgets.h"
 #include "game/widgets/zui_main.h"
 
 namespace vm::widget_test {
@@ -132,8 +131,6 @@ class WidgetTest : public ::testing::Test {
     WidgetTest() : run(gui_sized_display()) {}
 
     void SetUp() override {
-        global2_define_type();
-        widgets_define_types();
         eng::define_type<test_box>("test_box");
         eng::define_type<test_screen>("test_screen");
         eng::define_type<test_window, o_ui_popup>("test_window");

@@ -23,7 +23,6 @@
 #include "game/widgets/button.h"
 #include "game/widgets/label.h"
 #include "game/widgets/popup.h"
-#include "game/widgets/widgets.h"
 #include "game/widgets/zui_main.h"
 #include "tests/game/widgets/widget_fixture.h"
 #include "tests/support/png_image.h"
@@ -140,9 +139,6 @@ TEST(WidgetScreenshot, APopupOverAWindowFrameWithAButtonAndALabelIsDrawn) {
     }
 
     eng::Runtime run(widget_test::gui_sized_display());
-    global2_define_type();
-    widgets_define_types();
-    frame_sync_define_types();
     eng::define_type<shop_window, o_ui_popup>("shop_window");
     widget_test::define_widget_art(run.assets);
     global2_create();

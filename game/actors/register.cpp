@@ -1,0 +1,41 @@
+#include "game/actors/register.h"
+
+#include "game/actors/actor.h"
+#include "game/actors/armour_aura.h"
+#include "game/actors/attack_box.h"
+#include "game/actors/equipment_layer.h"
+#include "game/actors/projectile.h"
+#include "game/core/frame_sync.h"
+#include "game/core/global2.h"
+#include "game/core/registry.h"
+
+namespace vm {
+
+void actors_register(GameRegistry& reg) {
+    reg.type<sys_entity>("sys_entity");
+    reg.type<layer_parent_obj>("layer_parent_obj");
+    reg.type<e_layer_b_obj, layer_parent_obj>("e_layer_b_obj");
+    reg.type<e_layer_f_obj, layer_parent_obj>("e_layer_f_obj");
+    reg.type<eff_armor_grade>("eff_armor_grade");
+    reg.type<sys_projectile_parent_obj>("sys_projectile_parent_obj");
+    reg.type<sys_deter>("sys_deter");
+
+    reg.hud_tick_event<sys_entity>(HudTick::actors, 2);
+    reg.game_tick_event<sys_entity>(GameTick::actors, 1);
+    reg.game_tick_event<layer_parent_obj>(GameTick::equipment_layers, 1);
+    reg.game_tick_event<eff_armor_grade>(GameTick::armour_auras, 1);
+    reg.game_tick_event<sys_projectile_parent_obj>(GameTick::projectiles, 1);
+    reg.game_tick_event<sys_deter>(GameTick::attack_boxes, 4);
+    // The logic tick refreshes the animation rates itself; a frame without a
+    // game tick must still move them by this frame's delta.
+    reg.frame_without_game_tick([](eng::World& w) {
+        w.for_each<sys_entity>([](sys_entity& e) {
+            if (e.in_hit_stop())
+                e.hold_rates();
+            else
+                e.apply_rates(delta_current);
+        });
+    });
+}
+
+}  // namespace vm

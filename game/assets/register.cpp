@@ -1,0 +1,20 @@
+#include "game/assets/register.h"
+
+#include "engine/runtime/runtime.h"
+#include "game/assets/sounds.h"
+#include "game/assets/sprites_actors.h"
+#include "game/assets/sprites_frontend.h"
+#include "game/assets/sprites_loading.h"
+#include "game/core/registry.h"
+
+namespace vm {
+
+void assets_register(GameRegistry& reg) {
+    eng::Runtime& run = reg.run();
+    register_actor_sprites(run.assets);
+    register_loading_sprites(run.assets);
+    register_frontend_sprites(run.assets);
+    register_sounds(run);
+}
+
+}  // namespace vm

@@ -1,0 +1,7 @@
+#include "game/devtools/register.h"
+
+namespace vm {
+
+void devtools_register(GameRegistry& /*reg*/) {}
+
+}  // namespace vm

@@ -1,0 +1,52 @@
+#include "game/effects/register.h"
+
+#include <array>
+
+#include "game/core/global2.h"
+#include "game/core/hooks.h"
+#include "game/core/registry.h"
+#include "game/effects/effect_resume.h"
+#include "game/effects/fever.h"
+#include "game/effects/screen_flash.h"
+
+namespace vm {
+
+namespace {
+
+// The shared systems, in the order the game tick steps them.
+std::array<int, 5> shared_part_systems() {
+    const global2& g = g2();
+    return {g.part_system_front, g.part_system_back, g.part_system_hit, g.map_part_system_front,
+            g.map_part_system_back};
+}
+
+}  // namespace
+
+void effects_register(GameRegistry& reg) {
+    reg.type<sys_fever_obj>("sys_fever_obj");
+    reg.type<sys_screen_flash>("sys_screen_flash");
+
+    reg.game_tick(GameTick::shared_particles, [](eng::World&) {
+        for (const int system : shared_part_systems()) part_system_step(system);
+    });
+    reg.game_tick(GameTick::fever_overlays, [](eng::World& w) {
+        w.for_each<sys_fever_obj>([](sys_fever_obj& f) {
+            part_system_step(f.Sname_a);
+            part_system_step(f.Sname_b);
+            f.is_particle_create = 1;
+        });
+    });
+    reg.clock_reset(ClockReset::fever_overlays, [](eng::World& w) {
+        w.for_each<sys_fever_obj>([](sys_fever_obj& f) {
+            part_system_automatic(f.Sname_a, false);
+            part_system_automatic(f.Sname_b, false);
+            f.is_particle_create = 0;
+        });
+    });
+    reg.clock_reset(ClockReset::shared_particles, [](eng::World&) {
+        for (const int system : shared_part_systems()) part_system_automatic(system, false);
+    });
+    reg.hooks().re_effect_resume = re_effect_resume;
+}
+
+}  // namespace vm

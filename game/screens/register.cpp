@@ -1,0 +1,43 @@
+#include "game/screens/register.h"
+
+#include <utility>
+
+#include "game/core/registry.h"
+#include "game/core/rooms.h"
+#include "game/frontend/lobby.h"
+#include "game/screens/lobby_lists.h"
+#include "game/screens/lobby_rooms.h"
+
+namespace vm {
+
+void screens_register(GameRegistry& reg) {
+    reg.type<m_stat_window, parent_lobby_window>("m_stat_window");
+    reg.type<m_skill_window, parent_lobby_window>("m_skill_window");
+    reg.type<m_inven_window, parent_lobby_window>("m_inven_window");
+    reg.type<m_shop_window, parent_lobby_window>("m_shop_window");
+    reg.type<m_stat, parent_lobby>("m_stat");
+    reg.type<m_skill, parent_lobby>("m_skill");
+    reg.type<m_inven, parent_lobby>("m_inven");
+    reg.type<m_shop, parent_lobby>("m_shop");
+
+    // Each lobby room's root builds the room's frame and window.
+    struct LobbyRoom {
+        int number;
+        const char* name;
+        eng::TypeId root;
+    };
+    const LobbyRoom rooms[] = {
+        {kRoomSkill, "room_m_skill", eng::type_of<m_skill>()},
+        {kRoomCharacter, "room_m_stat", eng::type_of<m_stat>()},
+        {kRoomShop, "room_m_shop", eng::type_of<m_shop>()},
+        {kRoomInventory, "room_m_inven", eng::type_of<m_inven>()},
+    };
+    for (const LobbyRoom& r : rooms) {
+        eng::RoomDef d = room_def(r.number, r.name, kScreenRoomW, kScreenRoomH);
+        d.creation_code = [type = r.root] { lobby_room_root(type); };
+        reg.room(std::move(d));
+    }
+    lobby_lists_define_scripts();
+}
+
+}  // namespace vm

@@ -1,0 +1,35 @@
+#include "game/stage_ui/register.h"
+
+#include "game/core/hooks.h"
+#include "game/core/registry.h"
+#include "game/stage_ui/hud_banner.h"
+#include "game/stage_ui/hud_num_cost.h"
+#include "game/stage_ui/hud_number.h"
+#include "game/stage_ui/level_up_burst.h"
+#include "game/stage_ui/stage_interface.h"
+
+namespace vm {
+
+void stage_ui_register(GameRegistry& reg) {
+    reg.type<sys_interface>("sys_interface");
+    reg.type<eff_lvup>("eff_lvup");
+    reg.type<sys_hud_game_hmsg>("sys_hud_game_hmsg");
+    reg.type<sys_hud_num>("sys_hud_num");
+    reg.type<sys_hud_num_cost>("sys_hud_num_cost");
+
+    reg.hud_tick_event<sys_interface>(HudTick::stage_interface, 1);
+    reg.game_tick(GameTick::level_up_bursts, [](eng::World& w) {
+        w.for_each<eff_lvup>([](eff_lvup& l) {
+            part_system_step(l.Sname);
+            part_system_step(l.Sname2);
+        });
+    });
+    reg.clock_reset(ClockReset::level_up_bursts, [](eng::World& w) {
+        w.for_each<eff_lvup>([](eff_lvup& l) {
+            part_system_automatic(l.Sname, false);
+            part_system_automatic(l.Sname2, false);
+        });
+    });
+}
+
+}  // namespace vm

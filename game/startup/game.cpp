@@ -1,0 +1,63 @@
+#include "game/startup/game.h"
+
+#include "engine/runtime/options.h"
+#include "engine/runtime/runtime.h"
+#include "game/actors/register.h"
+#include "game/assets/register.h"
+#include "game/core/register.h"
+#include "game/core/registry.h"
+#include "game/core/version.h"
+#include "game/data/register.h"
+#include "game/devtools/register.h"
+#include "game/effects/register.h"
+#include "game/frontend/register.h"
+#include "game/items/register.h"
+#include "game/moves/register.h"
+#include "game/screens/register.h"
+#include "game/stage/register.h"
+#include "game/stage_ui/register.h"
+#include "game/startup/init_game.h"
+#include "game/text/languages.h"
+#include "game/tutorial/register.h"
+#include "game/widgets/register.h"
+
+namespace vm {
+
+void game_register(eng::Runtime& run) {
+    GameRegistry reg(run);
+    // The text tables sit below the core and know only the engine.
+    localize_define_types();
+    core_register(reg);
+    widgets_register(reg);
+    assets_register(reg);
+    data_register(reg);
+    stage_ui_register(reg);
+    effects_register(reg);
+    actors_register(reg);
+    items_register(reg);
+    stage_register(reg);
+    moves_register(reg);
+    tutorial_register(reg);
+    frontend_register(reg);
+    screens_register(reg);
+    devtools_register(reg);
+
+    // Room 0 holds the start-up and nothing else.
+    reg.type<init_game>("init_game");
+    eng::RoomDef start;
+    start.number = 0;
+    start.name = "room_init";
+    start.instances.push_back({eng::type_of<init_game>(), 0, 0, {}});
+    reg.room(std::move(start));
+    reg.install();
+}
+
+eng::GameInfo game_info() {
+    eng::GameInfo info;
+    info.version = game_version();
+    info.languages = os_language_codes();
+    info.exit_codes = {{kExitUnsupportedOs, "the game does not run on the OS given by --os"}};
+    return info;
+}
+
+}  // namespace vm
