@@ -109,14 +109,17 @@ void Gfx::set_blend_factors(BlendFactor src, BlendFactor dst) {
     st_.blend_dst = dst;
 }
 
-int Gfx::resolve_frame(int sprite, Real frame) const {
-    const int n = assets_.sprite_frames(sprite);
-    if (n <= 0) return -1;
+int resolve_sprite_frame(int frames, Real frame) {
+    if (frames <= 0) return -1;
     // fmod is exact for every double, where a cast of a huge frame would overflow.
     if (!std::isfinite(frame)) return 0;
-    Real f = std::fmod(std::floor(frame), static_cast<Real>(n));
-    if (f < 0) f += n;
+    Real f = std::fmod(std::floor(frame), static_cast<Real>(frames));
+    if (f < 0) f += frames;
     return static_cast<int>(f);
+}
+
+int Gfx::sprite_frames(int sprite) const {
+    return assets_.sprite_frames(sprite);
 }
 
 void Gfx::draw_sprite(int sprite, Real frame, Real x, Real y) {
@@ -392,12 +395,11 @@ void Gfx::draw_particles(int system) {
     backend_->submit(std::move(c));
 }
 
-void Gfx::draw_particle_shape(int shape, Real x, Real y, Real xscale, Real yscale, Real angle,
-                              Colour colour, Real alpha) {
+void Gfx::draw_particle_quads(int system, std::vector<ParticleQuad> quads) {
+    if (quads.empty()) return;
     DrawCmd c = make(DrawOp::particles);
-    c.index = shape;
-    c.x = x, c.y = y, c.xscale = xscale, c.yscale = yscale, c.angle = angle, c.colour = colour,
-    c.alpha = alpha;
+    c.index = system;
+    c.particles = std::move(quads);
     backend_->submit(std::move(c));
 }
 

@@ -69,6 +69,24 @@ struct Vertex {
     Real alpha = 1;
 };
 
+// One particle of a system's submission (DrawOp::particles): a built-in
+// shape's white image (kParticleShapeSize px square, engine/particles),
+// centred on (x, y), or a sprite frame placed at its origin, scaled, turned
+// and tinted like a sprite, with additive or normal blending.
+struct ParticleQuad {
+    int sprite = -1;  // -1: the built-in shape
+    int shape = 0;    // the PartShape, when sprite is -1
+    int frame = 0;    // the sprite's frame, already taken modulo its count
+    bool additive = false;
+    Real x = 0, y = 0, xscale = 1, yscale = 1, angle = 0;
+    Colour colour = kWhite;
+    Real alpha = 1;
+};
+
+// The frame a sprite of `frames` frames shows for a frame number: floor, then
+// modulo the count; -1 when there are no frames.
+int resolve_sprite_frame(int frames, Real frame);
+
 // Everything a call's result depends on besides its own arguments.
 struct DrawState {
     Colour colour = kWhite;
@@ -128,8 +146,9 @@ struct DrawCmd {
     TextureRef texture;
     std::vector<Vertex> vertices;
     int target = -1;  // draw_target
-    int index = -1;   // uniform index, sampler index, particle shape (a system without a drawer)
+    int index = -1;   // uniform index, sampler index, particle system (a system without a drawer)
     std::vector<float> values;
+    std::vector<ParticleQuad> particles;  // a system's particles, oldest first
 };
 
 // What a backend does. The headless one records; the real renderer (its own
@@ -317,11 +336,10 @@ class Gfx final {
         particle_drawer_ = std::move(drawer);
     }
     void draw_particles(int system);
-    // One particle of a built-in shape (engine/particles), recorded as
-    // DrawOp::particles with index = the shape: the shape's white image,
-    // centred on (x, y), scaled, turned and tinted like a sprite.
-    void draw_particle_shape(int shape, Real x, Real y, Real xscale, Real yscale, Real angle,
-                             Colour colour, Real alpha);
+    // A system's live particles as one submission (DrawOp::particles with
+    // the quads, index = the system), in the current transform and target;
+    // each quad brings its own blend, so the draw state is left as it was.
+    void draw_particle_quads(int system, std::vector<ParticleQuad> quads);
 
     // The GUI layer's size in GUI pixels.
     void set_gui_size(int w, int h) {
@@ -357,7 +375,10 @@ class Gfx final {
     const FontInfo* current_font() const;
     Real line_height(Real separation) const;
     TextSize size_of(const std::vector<std::string>& lines, const TextOpts& opts) const;
-    int resolve_frame(int sprite, Real frame) const;
+    int resolve_frame(int sprite, Real frame) const {
+        return resolve_sprite_frame(sprite_frames(sprite), frame);
+    }
+    int sprite_frames(int sprite) const;
 
     const Assets& assets_;
     GfxBackend* backend_;

@@ -40,6 +40,9 @@ struct Particle {
     // The velocity the speed and direction make, kept so that a particle
     // that neither turns nor changes speed needs no trigonometry per step.
     Real vx = 0, vy = 0;
+    // The cosine and sine of `unit_of`, so that one whose speed changes
+    // but whose direction does not needs none either.
+    Real ux = 1, uy = 0, unit_of = 0;
     Real size = 1, orientation = 0;
     // What the last step drew from the wiggles, so that drawing draws no numbers.
     Real drawn_size = 1, drawn_angle = 0;
@@ -47,8 +50,17 @@ struct Particle {
     int age = 0, life = 1;
 };
 
+// std::lround for the non-negative numbers a channel mix makes, without the
+// library calls: the whole part, then up from an exact half (v minus its
+// whole part is exact).
+int round_channel(Real v) {
+    if (!(v >= 0 && v < 65536)) return static_cast<int>(std::lround(v));
+    const int whole = static_cast<int>(v);
+    return v - whole >= 0.5 ? whole + 1 : whole;
+}
+
 Colour mix(Colour a, Colour b, Real t) {
-    auto ch = [t](int x, int y) { return static_cast<int>(std::lround(x + (y - x) * t)); };
+    auto ch = [t](int x, int y) { return round_channel(x + (y - x) * t); };
     return make_colour(ch(colour_red(a), colour_red(b)), ch(colour_green(a), colour_green(b)),
                        ch(colour_blue(a), colour_blue(b)));
 }
@@ -67,7 +79,11 @@ struct Particles::System {
     Real depth = 0;
     Real x = 0, y = 0;
     bool auto_update = true, auto_draw = true;
+    // Oldest first. Those whose life is over stay in place, passed over,
+    // until they are as many as the living: removing them at every step
+    // would move every particle behind the oldest at every step.
     std::vector<Particle> particles;
+    std::size_t dead = 0;
     std::vector<int> emitters;
 };
 
@@ -170,12 +186,15 @@ void Particles::system_update(int ps, int steps) {
 }
 
 void Particles::system_clear(int ps) {
-    if (System* s = system(ps, "part_particles_clear")) s->particles.clear();
+    if (System* s = system(ps, "part_particles_clear")) {
+        s->particles.clear();
+        s->dead = 0;
+    }
 }
 
 int Particles::particle_count(int ps) const {
     const System* s = system(ps);
-    return s != nullptr ? static_cast<int>(s->particles.size()) : 0;
+    return s != nullptr ? static_cast<int>(s->particles.size() - s->dead) : 0;
 }
 
 int Particles::emitter_create(int ps) {
@@ -253,7 +272,6 @@ void Particles::emit(System& s, const Emitter& e, int type, int count) {
     const Real hx = (e.xmax - e.xmin) / 2, hy = (e.ymax - e.ymin) / 2;
     const bool point = hx == 0 && hy == 0;
     const int frames = t.sprite >= 0 ? assets_.sprite_frames(t.sprite) : 0;
-    s.particles.reserve(s.particles.size() + static_cast<std::size_t>(n));
     for (int k = 0; k < n; ++k) {
         Particle p;
         p.type = tv;
@@ -303,8 +321,12 @@ void Particles::emit(System& s, const Emitter& e, int type, int count) {
         p.orientation = range(t.orient_min, t.orient_max);
         p.drawn_angle = p.orientation + (t.relative ? p.direction : 0);
         if (p.speed != 0) {
-            p.vx = lengthdir_x(p.speed, p.direction);
-            p.vy = lengthdir_y(p.speed, p.direction);
+            p.ux = dcos(p.direction);
+            p.uy = dsin(p.direction);
+            p.unit_of = p.direction;
+            // The same products as lengthdir_x and lengthdir_y.
+            p.vx = p.speed * p.ux;
+            p.vy = -p.speed * p.uy;
         }
         p.life = t.life_min == t.life_max
                      ? t.life_min
@@ -315,17 +337,29 @@ void Particles::emit(System& s, const Emitter& e, int type, int count) {
 }
 
 void Particles::step(System& s) {
+    // Random numbers are drawn only for the wiggles a type has.
     auto jitter = [this](Real w) { return w == 0 ? 0 : rng_.random_range(-w, w); };
     for (Particle& p : s.particles) {
-        if (++p.age >= p.life) continue;
+        if (p.age >= p.life) continue;  // gone before this step
+        if (++p.age >= p.life) {
+            ++s.dead;
+            continue;
+        }
         const TypeValues& t = *p.type;
         const bool turns = t.speed_incr != 0 || t.dir_incr != 0;
         const bool wiggles = t.speed_wiggle != 0 || t.dir_wiggle != 0;
         if (turns) {
             p.speed = std::max<Real>(0, p.speed + t.speed_incr);
             p.direction += t.dir_incr;
-            p.vx = lengthdir_x(p.speed, p.direction);
-            p.vy = lengthdir_y(p.speed, p.direction);
+            // Trigonometry only when the direction moved; the products are
+            // lengthdir_x's and lengthdir_y's either way.
+            if (!(p.direction == p.unit_of)) {
+                p.ux = dcos(p.direction);
+                p.uy = dsin(p.direction);
+                p.unit_of = p.direction;
+            }
+            p.vx = p.speed * p.ux;
+            p.vy = -p.speed * p.uy;
         }
         if (t.gravity != 0) {
             p.vx += t.gravity_x;
@@ -352,7 +386,10 @@ void Particles::step(System& s) {
         p.orientation += t.orient_incr;
         p.drawn_angle = p.orientation + jitter(t.orient_wiggle) + (t.relative ? dir : 0);
     }
-    std::erase_if(s.particles, [](const Particle& p) { return p.age >= p.life; });
+    if (s.dead * 2 > s.particles.size()) {
+        std::erase_if(s.particles, [](const Particle& p) { return p.age >= p.life; });
+        s.dead = 0;
+    }
     for (int em : s.emitters) {
         const Emitter& e = *emitters_[static_cast<std::size_t>(em)];
         if (e.stream_count != 0 && type_exists(e.stream_type))
@@ -362,40 +399,47 @@ void Particles::step(System& s) {
 
 void Particles::system_draw(int ps, Gfx& g) const {
     const System* s = system(ps);
-    if (s == nullptr || s->particles.empty()) return;
-    const DrawState before = g.state();
-    bool additive = before.blend == BlendMode::add;
-    bool set = false;
+    if (s == nullptr || s->particles.size() == s->dead) return;
+    std::vector<ParticleQuad> quads;
+    quads.reserve(s->particles.size() - s->dead);
+    // Particles of one burst share their type, life and age, and so their
+    // colour and alpha: the last mix is kept for the next particle.
+    const TypeValues* mixed_type = nullptr;
+    int mixed_age = -1, mixed_life = -1;
+    Colour mixed_colour = kWhite;
+    Real mixed_alpha = 1;
     for (const Particle& p : s->particles) {
+        if (p.age >= p.life) continue;
         const TypeValues& t = *p.type;
-        if (!set || additive != t.additive) {
-            g.set_blend(t.additive ? BlendMode::add : BlendMode::normal);
-            additive = t.additive;
-            set = true;
-        }
-        const Real life_t = p.life > 1 ? static_cast<Real>(p.age) / (p.life - 1) : 0;
-        const Colour c = over_life(t.colours, t.colour, life_t, mix);
-        const Real a = over_life(t.alphas, t.alpha, life_t,
-                                 [](Real x, Real y, Real f) { return lerp(x, y, f); });
-        const Real x = s->x + p.x, y = s->y + p.y;
-        const Real xs = p.drawn_size * t.xscale, ys = p.drawn_size * t.yscale;
+        ParticleQuad q;
         if (t.sprite >= 0) {
+            const int frames = assets_.sprite_frames(t.sprite);
             Real frame = p.frame;
-            if (t.animate) {
-                const int frames = assets_.sprite_frames(t.sprite);
+            if (t.animate)
                 frame = t.stretch ? std::floor(static_cast<Real>(p.age) * frames / p.life)
                                   : p.frame + p.age;
-            }
-            g.draw_sprite_ext(t.sprite, frame, x, y, xs, ys, p.drawn_angle, c, a);
+            q.frame = resolve_sprite_frame(frames, frame);
+            if (q.frame < 0) continue;  // an unknown sprite draws nothing
+            q.sprite = t.sprite;
         } else {
-            g.draw_particle_shape(static_cast<int>(t.shape), x, y, xs, ys, p.drawn_angle, c, a);
+            q.shape = static_cast<int>(t.shape);
         }
+        if (&t != mixed_type || p.age != mixed_age || p.life != mixed_life) {
+            const Real life_t = p.life > 1 ? static_cast<Real>(p.age) / (p.life - 1) : 0;
+            mixed_colour = over_life(t.colours, t.colour, life_t, mix);
+            mixed_alpha = over_life(t.alphas, t.alpha, life_t,
+                                    [](Real x, Real y, Real f) { return lerp(x, y, f); });
+            mixed_type = &t, mixed_age = p.age, mixed_life = p.life;
+        }
+        q.colour = mixed_colour;
+        q.alpha = mixed_alpha;
+        q.additive = t.additive;
+        q.x = s->x + p.x, q.y = s->y + p.y;
+        q.xscale = p.drawn_size * t.xscale, q.yscale = p.drawn_size * t.yscale;
+        q.angle = p.drawn_angle;
+        quads.push_back(q);
     }
-    if (before.blend == BlendMode::factors) {
-        g.set_blend_factors(before.blend_src, before.blend_dst);
-    } else {
-        g.set_blend(before.blend);
-    }
+    g.draw_particle_quads(ps, std::move(quads));
 }
 
 int Particles::type_create() {

@@ -12,6 +12,15 @@
 namespace {
 
 using eng::DrawOp;
+
+// The particles of the recorded calls, in drawing order.
+std::vector<eng::ParticleQuad> quads_in(const std::vector<eng::DrawCmd>& cmds) {
+    std::vector<eng::ParticleQuad> out;
+    for (const eng::DrawCmd& c : cmds)
+        if (c.op == DrawOp::particles)
+            out.insert(out.end(), c.particles.begin(), c.particles.end());
+    return out;
+}
 using eng::PartDistribution;
 using eng::PartRegion;
 
@@ -29,10 +38,10 @@ class ParticlesTest : public ::testing::Test {
         pt = p.type_create();
     }
     // Where the system's particles are drawn now, oldest first.
-    std::vector<eng::DrawCmd> drawn() {
+    std::vector<eng::ParticleQuad> drawn() {
         run.recorder.begin_frame();
         p.system_draw(ps, run.gfx);
-        return run.recorder.commands();
+        return quads_in(run.recorder.commands());
     }
     eng::Runtime run;
     eng::Particles& p = run.particles;
@@ -69,10 +78,10 @@ TEST_F(ParticlesTest, ABurstMadeDuringATickTakesItsFirstStepAtTheEndOfThatTick) 
         run.frame();
         t->instance_destroy();
         ASSERT_EQ(p.particle_count(ps), 1);
-        const auto cmds = run.recorder.commands(DrawOp::particles);
-        ASSERT_EQ(cmds.size(), 1u);
-        EXPECT_EQ(cmds[0].x, c.x) << c.auto_update << c.owner_steps;
-        EXPECT_EQ(cmds[0].index, static_cast<int>(eng::PartShape::pixel));
+        const auto quads = quads_in(run.recorder.commands());
+        ASSERT_EQ(quads.size(), 1u);
+        EXPECT_EQ(quads[0].x, c.x) << c.auto_update << c.owner_steps;
+        EXPECT_EQ(quads[0].shape, static_cast<int>(eng::PartShape::pixel));
     }
 }
 
@@ -153,14 +162,17 @@ TEST_F(ParticlesTest, ATypeChangedAfterABurstChangesLaterBurstsOnly) {
     p.type_speed(pt, 5, 5, 0, 0);  // re-aimed for the next request
     p.type_colour1(pt, 16711680);
     p.type_life(pt, 100, 100);
+    p.type_blend(pt, true);
     p.emitter_burst(em, pt, 1);
     p.system_update(ps);
-    auto cmds = drawn();
-    ASSERT_EQ(cmds.size(), 2u);
-    EXPECT_EQ(cmds[0].x, 1);
-    EXPECT_EQ(cmds[0].colour, 255u);
-    EXPECT_EQ(cmds[1].x, 5);
-    EXPECT_EQ(cmds[1].colour, 16711680u);
+    const auto quads = drawn();  // one submission, each particle with its own blend
+    ASSERT_EQ(quads.size(), 2u);
+    EXPECT_EQ(quads[0].x, 1);
+    EXPECT_EQ(quads[0].colour, 255u);
+    EXPECT_FALSE(quads[0].additive);
+    EXPECT_EQ(quads[1].x, 5);
+    EXPECT_EQ(quads[1].colour, 16711680u);
+    EXPECT_TRUE(quads[1].additive);
     p.system_update(ps, 25);
     EXPECT_EQ(p.particle_count(ps), 1);  // the first kept its 15-25 life
 }
@@ -184,14 +196,14 @@ TEST_F(ParticlesTest, TheSystemsPositionOffsetsDrawingAndRegionsAndMovesItsParti
     p.emitter_region(em, 10, 10, 20, 20, PartRegion::ellipse,
                      PartDistribution::gaussian);  // a point
     p.emitter_burst(em, pt, 1);
-    auto cmds = drawn();
-    ASSERT_EQ(cmds.size(), 1u);
-    EXPECT_EQ(cmds[0].x, 110);
-    EXPECT_EQ(cmds[0].y, 20);
+    auto quads = drawn();
+    ASSERT_EQ(quads.size(), 1u);
+    EXPECT_EQ(quads[0].x, 110);
+    EXPECT_EQ(quads[0].y, 20);
     p.system_position(ps, 200, 50);
-    cmds = drawn();
-    EXPECT_EQ(cmds[0].x, 210);
-    EXPECT_EQ(cmds[0].y, 70);
+    quads = drawn();
+    EXPECT_EQ(quads[0].x, 210);
+    EXPECT_EQ(quads[0].y, 70);
 }
 
 TEST_F(ParticlesTest, RegionsHoldTheirParticlesAndDistributionsSpreadThem) {
@@ -215,7 +227,7 @@ TEST_F(ParticlesTest, RegionsHoldTheirParticlesAndDistributionsSpreadThem) {
         p.emitter_region(em, 200, 400, 150, 250, c.region, c.dist);
         p.emitter_burst(em, pt, 2000);
         eng::Real sum = 0;
-        for (const eng::DrawCmd& d : drawn()) {
+        for (const eng::ParticleQuad& d : drawn()) {
             const eng::Real u = (d.x - 300) / 100, v = (d.y - 200) / 50;
             switch (c.region) {
                 case PartRegion::rectangle:
@@ -269,12 +281,12 @@ TEST_F(ParticlesTest, SizeColourAlphaMotionAndBlendFollowTheType) {
     for (const Expect& e : rows) {
         p.system_update(ps, e.step - at);
         at = e.step;
-        const auto cmds = drawn();
-        ASSERT_EQ(cmds.size(), 1u) << e.step;
-        const eng::DrawCmd& d = cmds[0];
-        EXPECT_EQ(d.op, DrawOp::particles);
-        EXPECT_EQ(d.index, static_cast<int>(eng::PartShape::ring));
-        EXPECT_EQ(d.state.blend, eng::BlendMode::add);
+        const auto quads = drawn();
+        ASSERT_EQ(quads.size(), 1u) << e.step;
+        const eng::ParticleQuad& d = quads[0];
+        EXPECT_EQ(d.sprite, -1);
+        EXPECT_EQ(d.shape, static_cast<int>(eng::PartShape::ring));
+        EXPECT_TRUE(d.additive);
         EXPECT_NEAR(d.y, e.y, 1e-9) << e.step;
         EXPECT_NEAR(d.x, 0, 1e-9) << e.step;
         EXPECT_DOUBLE_EQ(d.xscale, e.xscale) << e.step;
@@ -310,8 +322,7 @@ TEST_F(ParticlesTest, SpriteParticlesTakeTheFirstOrARandomFrameAndCanAnimate) {
         p.emitter_burst(em, pt, 200);
         p.system_update(ps, c.steps);
         std::set<int> seen;
-        for (const eng::DrawCmd& d : drawn()) {
-            if (d.op != DrawOp::sprite) continue;
+        for (const eng::ParticleQuad& d : drawn()) {
             EXPECT_EQ(d.sprite, 225);
             seen.insert(d.frame);
         }
@@ -336,8 +347,8 @@ TEST_F(ParticlesTest, AutoDrawnSystemsDrawByDepthAmongInstances) {
     std::vector<DrawOp> ops;
     for (const eng::DrawCmd& d : run.recorder.commands())
         if (d.op == DrawOp::particles || d.op == DrawOp::rect) ops.push_back(d.op);
-    EXPECT_EQ(ops, (std::vector<DrawOp>{DrawOp::particles, DrawOp::particles, DrawOp::rect,
-                                        DrawOp::particles}));
+    // One submission per system, whatever its particle count.
+    EXPECT_EQ(ops, (std::vector<DrawOp>{DrawOp::particles, DrawOp::rect, DrawOp::particles}));
     p.system_automatic_draw(front, false);
     p.system_automatic_draw(back, false);
     run.frame();
@@ -345,7 +356,8 @@ TEST_F(ParticlesTest, AutoDrawnSystemsDrawByDepthAmongInstances) {
     EXPECT_EQ(p.particle_count(front), 1);  // hidden particles live on
     run.recorder.begin_frame();
     run.gfx.draw_particles(back);  // a draw handler can still draw it itself
-    EXPECT_EQ(run.recorder.commands(DrawOp::particles).size(), 2u);
+    EXPECT_EQ(run.recorder.commands(DrawOp::particles).size(), 1u);
+    EXPECT_EQ(quads_in(run.recorder.commands()).size(), 2u);
 }
 
 TEST_F(ParticlesTest, AGameRestartFreesEverySystemEmitterAndType) {
