@@ -15,6 +15,7 @@
 #include "game/core/gamepad.h"
 #include "game/core/global2.h"
 #include "game/core/hooks.h"
+#include "game/core/rooms.h"
 #include "game/effects/fever.h"
 #include "game/frontend/lobby_window.h"
 #include "game/stage/camera.h"
@@ -22,6 +23,7 @@
 #include "game/stage_ui/stage_interface.h"
 #include "game/widgets/popup.h"
 #include "tests/support/game_env.h"
+#include "tests/support/game_run.h"
 
 namespace vm {
 namespace {
@@ -32,12 +34,12 @@ std::vector<std::string> g_trace;
 class fs_arrow final : public sys_projectile_parent_obj {};
 class fs_shop_window final : public parent_lobby_window {};
 
+// The real game in its logo room: the start-up's own clock runs the ticks.
 class FrameClock : public ::testing::Test {
   protected:
     void SetUp() override {
         eng::define_type<fs_arrow, sys_projectile_parent_obj>("fs_arrow");
         eng::define_type<fs_shop_window, parent_lobby_window>("fs_shop_window");
-        global2_create();
         g_trace.clear();
         core_hooks().part_system_update = [](int s) {
             g_trace.push_back("part " + std::to_string(s));
@@ -45,7 +47,8 @@ class FrameClock : public ::testing::Test {
         core_hooks().part_system_automatic_update = [](int s, bool on) {
             g_trace.push_back("auto " + std::to_string(s) + (on ? " on" : " off"));
         };
-        clock = run.world.create<sys_frame_sync>(0, 0);
+        clock = run.world.first<sys_frame_sync>();
+        ASSERT_NE(clock, nullptr);
     }
     void TearDown() override { core_hooks() = test::registered_core_hooks(); }
     // Records the user events of the given type's instances from now on.
@@ -68,7 +71,8 @@ class FrameClock : public ::testing::Test {
         return {game, hud};
     }
 
-    eng::Runtime run;
+    test::GameRun game_run;
+    eng::Runtime& run = game_run.boot();
     sys_frame_sync* clock = nullptr;
 };
 
@@ -137,9 +141,10 @@ TEST_F(FrameClock, OneFrameRunsTheHudTickThenTheGameTickInTheirOrder) {
     run.world.create<parent_lobby_window>(0, 0);
     run.world.create<sys_entity>(0, 0);
     run.world.create<sys_camera>(0, 0);
-    run.world.create<sys_gamepad>(0, 0);
     run.world.create<sys_interface>(0, 0);
     watch_ticks();
+    // Drawing off: the widget root's draw event is no tick.
+    run.set_draw_enabled(false);
     run.frame();
     const std::vector<std::string> expected = {
         // HUD tick
@@ -246,6 +251,7 @@ TEST_F(FrameClock, FramesWithoutGameTickStillMoveTimelinesAndAnimations) {
 }
 
 TEST_F(FrameClock, ThirtyFrameModeDrawsEverySecondFrameWhileBothClocksRun) {
+    clock->frame_counter = 0;  // as when it was made
     g2().fps_option = 1;
     g2().sync_option = 0;
     std::vector<bool> drawn;
@@ -330,17 +336,12 @@ TEST_F(FrameClock, SlowcamStartedByItsAlarm) {
 }
 
 TEST_F(FrameClock, LeavingTheRoomDuringAKillcamRestoresFullSpeed) {
-    eng::RoomDef a, b;
-    a.number = 1, a.name = "fs_a";
-    b.number = 2, b.name = "fs_b";
-    run.rooms.define(a);
-    run.rooms.define(b);
-    run.rooms.enter(1);
+    ASSERT_EQ(run.rooms.current(), kRoomLogo);
     g2().sync_option = 0;
     run.world.create<sys_killcam>(0, 0);
     run.run(10);
     EXPECT_EQ(g2().game_speed, 0);
-    run.rooms.goto_room(2);
+    run.rooms.goto_room(kRoomTitle);
     run.frame();
     EXPECT_EQ(run.world.count(eng::type_of<sys_killcam>()), 0);
     EXPECT_EQ(g2().game_speed, 60);

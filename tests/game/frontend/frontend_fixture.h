@@ -7,18 +7,16 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "engine/input/input.h"
 #include "engine/runtime/runtime.h"
 #include "engine/world/world.h"
 #include "game/core/global2.h"
 #include "game/core/stage_map.h"
 #include "game/core/value_store.h"
-#include "game/startup/game.h"
 #include "game/tutorial/tutorial_runner.h"
 #include "game/widgets/popup.h"
 #include "game/widgets/zui_main.h"
+#include "tests/support/game_run.h"
 
 namespace vm::frontend_test {
 
@@ -27,37 +25,17 @@ namespace vm::frontend_test {
 // going to their room directly.
 class FrontendTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = std::filesystem::temp_directory_path() /
-               ("vesmire-frontend-" + std::to_string(::getpid()) + "-" +
-                std::string(info->test_suite_name()) + "-" + info->name());
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
-        std::filesystem::create_directories(dir_);
-    }
-    void TearDown() override {
-        run_.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
-    }
-
-    // Starts the game and shows the logo room (the start-up has run); each
-    // boot is a first start on an empty data folder.
+    // Starts the game and shows the logo room (the start-up has run). Each
+    // boot is a first start, on a data folder of its own: cases of a table
+    // must not see the save of the case before.
     eng::Runtime& boot(int display_width = 800, std::string config = "Default") {
-        run_.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
-        std::filesystem::create_directories(dir_);
-        eng::RuntimeOptions o;
-        o.data_dir = dir_;
-        o.os.display = {display_width, 480};
-        o.os.window = {display_width, 480};
-        o.os.config_name = std::move(config);
-        run_ = std::make_unique<eng::Runtime>(o);
-        game_register(*run_);
-        run_->start();
-        run_->frame();
+        run_ = nullptr;
+        game_.reset();
+        game_ = std::make_unique<test::GameRun>();
+        game_->options().os.display = {display_width, 480};
+        game_->options().os.window = {display_width, 480};
+        game_->options().os.config_name = std::move(config);
+        run_ = &game_->boot();
         return *run_;
     }
     eng::Runtime& run() { return *run_; }
@@ -123,8 +101,8 @@ class FrontendTest : public ::testing::Test {
         });
     }
 
-    std::filesystem::path dir_;
-    std::unique_ptr<eng::Runtime> run_;
+    std::unique_ptr<test::GameRun> game_;
+    eng::Runtime* run_ = nullptr;
     std::vector<int> tutorials_;
 };
 
