@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/world/instance.h"
 
 namespace vm {
@@ -25,6 +27,10 @@ class sys_interface final : public eng::Instance {
     eng::Real sp_p = 0;
     eng::Real sp_bar_max = 150;
     eng::Colour sp_image_blend = eng::kWhite;
+    // Flash counters of the six slot buttons and of the back-step button: an
+    // actor the HUD shows sets one to 10 in the tick its cooldown ends.
+    std::array<eng::Real, 6> skill_effect{};
+    eng::Real sp_effect = 0;
 };
 
 }  // namespace vm

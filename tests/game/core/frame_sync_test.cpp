@@ -216,13 +216,15 @@ TEST_F(FrameClock, FramesWithoutGameTickStillMoveTimelinesAndAnimations) {
         bool running;
         eng::Real timeline_speed, image_speed, angle;
     };
+    // The angle spins in both frames: by the logic tick in the first, by the
+    // clock in the second.
     const Actor table[] = {
         {-1, 2, 0, 0, -1, true, 0.96, 1, 0},
-        {-1, 0, 0.5, 10, -1, true, 1, 0.24, -4.8},
+        {-1, 0, 0.5, 10, -1, true, 1, 0.24, -9.6},
         // a timeline takes precedence over the sprite's own rate
         {-1, 1, 0.5, 0, -1, true, 0.48, 1, 0},
         {5, 2, 0.5, 10, -1, false, 1, 0, 0},
-        {-1, 2, 0.5, 10, 30, false, 0.96, 0, -4.8},
+        {-1, 2, 0.5, 10, 30, false, 0.96, 0, -9.6},
     };
     std::vector<sys_entity*> actors;
     for (const Actor& a : table) {
@@ -233,12 +235,15 @@ TEST_F(FrameClock, FramesWithoutGameTickStillMoveTimelinesAndAnimations) {
         e->e_angle_power = a.angle_power;
         e->e_buff[kBuffFrozen][0] = a.frozen;
         e->timeline_running = true;
+        // Acting: the tick's physics starts no motion of its own.
+        e->e_stand = 5;
         actors.push_back(e);
     }
     // The first 8 ms frame runs a game tick (the logic tick owns the rates
     // then), the second none: there the clock sets them.
     run.frame();
-    EXPECT_EQ(actors[0]->timeline_speed, 1);
+    EXPECT_NEAR(actors[0]->timeline_speed, 0.96, 1e-4);
+    actors[0]->timeline_speed = 1;
     run.frame();
     ASSERT_LE(g2().remind_step, 0);
     for (std::size_t k = 0; k < actors.size(); ++k) {
