@@ -43,7 +43,7 @@ constexpr int kStarterPotions = 9;
 constexpr eng::Colour kHintGreen = 102 + 255 * 256 + 102 * 65536;
 constexpr eng::Colour kArtDimmed = 80 + 80 * 256 + 80 * 65536;
 constexpr eng::Real kLeftStrip = 196;
-constexpr eng::Real kBottomStrip = 128;
+constexpr eng::Real kBottomStrip = 480 - kCharSelectFloorY;
 constexpr eng::Real kColumnX = kLeftStrip / 2;
 // The showcase actor falls in from above the view at this x, in front of the art.
 constexpr eng::Real kShowcaseX = 272;

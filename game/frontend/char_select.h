@@ -11,6 +11,8 @@ namespace vm {
 
 inline constexpr int kCharacters = 3;
 inline constexpr int kCharacterPrice = 20000;
+// The top of the character select room's floor: the top of its bottom strip.
+inline constexpr eng::Real kCharSelectFloorY = 352;
 
 // The root of the character select room: of the lobby frame it keeps the
 // creation defaults, the back key, the exit answer and the tear-down, but

@@ -1,5 +1,7 @@
 #include "game/frontend/register.h"
 
+#include "game/actors/blocks.h"
+#include "game/assets/sprites_geometry.h"
 #include "game/core/registry.h"
 #include "game/core/rooms.h"
 #include "game/frontend/char_select.h"
@@ -43,7 +45,16 @@ void frontend_register(GameRegistry& reg) {
     screen(kRoomLogo, "sys_x_logo", sys_x_logo_room_code);
     screen(kRoomTitle, "sys_x_title", sys_x_title_room_code);
     reg.room(room_def(kRoomCutscene, "sys_x_cutscene", kScreenRoomW, kScreenRoomH));
-    screen(kRoomCharSelect, "room_m_char", room_m_char_code);
+    // The showcase actor falls in from above and lands on the floor along
+    // the top of the bottom strip.
+    eng::RoomDef char_select = room_def(kRoomCharSelect, "room_m_char", kScreenRoomW, kScreenRoomH);
+    char_select.creation_code = room_m_char_code;
+    char_select.instances.push_back(
+        {eng::type_of<block_0>(), 0, kCharSelectFloorY, [](eng::Instance& floor) {
+             floor.image_xscale = static_cast<eng::Real>(kScreenRoomW) / kBlockSpriteSize;
+             floor.image_yscale = (kScreenRoomH - kCharSelectFloorY) / kBlockSpriteSize;
+         }});
+    reg.room(std::move(char_select));
     eng::RoomDef lobby = room_def(kRoomLobby, "room_m_lobby", kScreenRoomW, kScreenRoomH);
     lobby.creation_code = [] { lobby_room_root(eng::type_of<m_lobby>()); };
     reg.room(std::move(lobby));

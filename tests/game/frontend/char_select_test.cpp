@@ -260,19 +260,25 @@ TEST_F(CharSelect, TheShowcaseActorPerformsItsSkillSixtyTicksAfterTheSelection) 
     boot();
     open();
     ASSERT_EQ(count<sys_entity>(), 1);
-    sys_entity& actor = *first<sys_entity>();
-    EXPECT_EQ(actor.e_id, 0);
-    EXPECT_EQ(actor.t_id, 1);
-    EXPECT_EQ(actor.e_direction, 1);
-    EXPECT_EQ(actor.depth, -4);
+    const eng::InstId id = first<sys_entity>()->id();
+    auto actor = [&] { return run().world.get<sys_entity>(id); };
+    EXPECT_EQ(actor()->e_id, 0);
+    EXPECT_EQ(actor()->t_id, 1);
+    EXPECT_EQ(actor()->e_direction, 1);
+    EXPECT_EQ(actor()->depth, -4);
     frames(55);
-    EXPECT_NE(actor.e_stand, 5);
-    EXPECT_EQ(actor.key_input_skill_use_1, 0);
+    ASSERT_NE(actor(), nullptr) << "the actor fell out of the room";
+    // It fell in from above the view onto the floor.
+    EXPECT_GT(actor()->y, 0);
+    EXPECT_LE(actor()->y, kCharSelectFloorY);
+    EXPECT_NE(actor()->e_stand, 5);
+    EXPECT_EQ(actor()->key_input_skill_use_1, 0);
     frames(5);
-    EXPECT_EQ(actor.e_stand, 5);
-    EXPECT_EQ(re_entity_learn_skill_check(actor, 14, 1), 3);
+    ASSERT_NE(actor(), nullptr);
+    EXPECT_EQ(actor()->e_stand, 5);
+    EXPECT_EQ(re_entity_learn_skill_check(*actor(), 14, 1), 3);
     frames(1);
-    EXPECT_EQ(actor.key_input_skill_use_1, 1);
+    EXPECT_EQ(actor()->key_input_skill_use_1, 1);
     // A new selection replaces the actor.
     pick(1);
     ASSERT_EQ(count<sys_entity>(), 1);
