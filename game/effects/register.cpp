@@ -31,6 +31,7 @@ void effects_register(GameRegistry& reg) {
     reg.type<eff_player_die_obj>("eff_player_die_obj");
     reg.type<eff_light_line>("eff_light_line");
     reg.type<eff_deathdust>("eff_deathdust");
+    reg.type<eff_alert>("eff_alert");
 
     reg.game_tick(GameTick::shared_particles, [](eng::World&) {
         for (const int system : shared_part_systems()) part_system_step(system);

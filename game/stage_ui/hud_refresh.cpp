@@ -91,4 +91,6 @@ void re_hud_refresh_sp() {
     refresh_gauge(kSpGauge);
 }
 
+void re_hud_refresh_fp() {}
+
 }  // namespace vm

@@ -21,4 +21,8 @@ void re_hud_refresh_exp();
 void re_hud_refresh_hp();
 void re_hud_refresh_sp();
 
+// The fury gauge from the HUD actor's fury; the gauge comes with the rest of
+// the HUD, and until then the refresh changes nothing.
+void re_hud_refresh_fp();
+
 }  // namespace vm
