@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <string>
 
 #include "engine/runtime/runtime.h"
 #include "engine/world/object_type.h"
+#include "game/core/global2.h"
 #include "game/data/entity_tables.h"
 #include "game/stage_ui/stage_interface.h"
 
@@ -81,6 +83,13 @@ void re_hud_refresh_exp() {
     // An actor at its cap needs -1: the bar stays as it is.
     if (need <= 0) return;
     hud->exp_ = actor->e_status_0[2][1] / need * hud->exp_bar_max;
+}
+
+void re_hud_refresh_item() {
+    sys_interface* hud = the_interface();
+    if (hud == nullptr || eng::rt().world.get(g2().interface_id) == nullptr) return;
+    hud->item_0 = std::to_string(g2().consume_limit[0]);
+    hud->item_1 = std::to_string(g2().consume_limit[1]);
 }
 
 void re_hud_refresh_hp() {
