@@ -12,7 +12,9 @@ void register_item_icon_sprites(eng::Assets& into) {
     // A record of its own, outside any run, only to read the table's icons.
     __database table;
     item_table_fill(table, ItemTexts{});
-    const std::set<int> icons(table.item_sprite.begin(), table.item_sprite.end());
+    std::set<int> icons;
+    for (int r = 0; r < table.itemcount; ++r)
+        icons.insert(table.item_sprite(static_cast<std::size_t>(r)));
     for (int number : icons) {
         if (number < 0 || into.sprite(number) != nullptr) continue;
         eng::SpriteInfo s;
