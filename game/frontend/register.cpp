@@ -13,6 +13,7 @@
 #include "game/frontend/lobby_window.h"
 #include "game/frontend/logo.h"
 #include "game/frontend/title.h"
+#include "game/frontend/pause_overlay.h"
 
 namespace vm {
 
@@ -35,6 +36,7 @@ void frontend_register(GameRegistry& reg) {
     reg.type<o_ui_title>("o_ui_title");
     reg.type<m_char, parent_lobby>("m_char");
     reg.type<m_char_window, parent_lobby_window>("m_char_window");
+    reg.type<o_ui_pause>("o_ui_pause");
     reg.hud_tick_event<parent_lobby_window>(HudTick::lobby_windows, 9);
 
     auto screen = [&reg](int number, const char* name, void (*code)()) {
