@@ -12,8 +12,8 @@
 #include "game/frontend/lobby_popups.h"
 #include "game/frontend/lobby_window.h"
 #include "game/frontend/logo.h"
-#include "game/frontend/title.h"
 #include "game/frontend/pause_overlay.h"
+#include "game/frontend/title.h"
 
 namespace vm {
 
