@@ -190,6 +190,8 @@ TEST_F(StageRoomParent, PlayTimeCountsFramesOnlyWhileTheStatisticsRecord) {
 TEST_F(StageRoomParent, EveryFrameMovesTheLayersAndKeepsTheViewRatios) {
     auto& parent = start(story_map_room(1, 2, 0));
     EXPECT_EQ(g2().x_view_scale_ratio, 0);
+    // Without the camera, which would move the view in the frame's HUD tick.
+    run().world.destroy(g2().sys_camera_id);
     eng::View& v = run().rooms.view();
     run().rooms.state().backgrounds[0].y = 40;
     parent.background_y_orig[0] = 40;
@@ -199,6 +201,14 @@ TEST_F(StageRoomParent, EveryFrameMovesTheLayersAndKeepsTheViewRatios) {
     EXPECT_EQ(run().rooms.background(0).y, 100);
     EXPECT_EQ(g2().x_view_scale_ratio, 2);
     EXPECT_EQ(g2().y_view_scale_ratio, 2);
+    // The level's two bands are drawn where the table puts them, tiled across.
+    const auto bands = run().recorder.commands(eng::DrawOp::background);
+    ASSERT_EQ(bands.size(), 2u);
+    EXPECT_EQ(bands[0].index, 0);
+    EXPECT_EQ(bands[0].x, 300);
+    EXPECT_EQ(bands[0].yscale, 2);
+    EXPECT_EQ(bands[0].left, 1);
+    EXPECT_EQ(bands[1].x, 200);
     // The cloud drift follows the game clock: none while it stands still.
     const eng::Real drift = parent.scroll_x;
     EXPECT_LT(drift, 0);
