@@ -15,12 +15,12 @@ struct Placeholder {
 
 // In number order from kPickupArtFirst.
 constexpr Placeholder kPickupArt[] = {
-    {"item_icon_mask_spr", kItemIconSize, kItemIconSize, 1},
-    {"item_copper_spr", kCoinSpriteSize, kCoinSpriteSize, 6},
-    {"item_silver_spr", kCoinSpriteSize, kCoinSpriteSize, 6},
-    {"item_gold_spr", kCoinSpriteSize, kCoinSpriteSize, 6},
-    {"item_platinum_spr", kCoinSpriteSize, kCoinSpriteSize, 6},
-    {"item_platinumt2_spr", kCoinSpriteSize, kCoinSpriteSize, 6},
+    {"item_drop_mask_spr", kItemIconSize, kItemIconSize, 1, true},
+    {"item_copper_spr", kCoinSpriteSize, kCoinSpriteSize, 6, true},
+    {"item_silver_spr", kCoinSpriteSize, kCoinSpriteSize, 6, true},
+    {"item_gold_spr", kCoinSpriteSize, kCoinSpriteSize, 6, true},
+    {"item_platinum_spr", kCoinSpriteSize, kCoinSpriteSize, 6, true},
+    {"item_platinumt2_spr", kCoinSpriteSize, kCoinSpriteSize, 6, true},
     {"item_hp_spr", kOrbSpriteSize, kOrbSpriteSize, 1},
     {"item_mp_spr", kOrbSpriteSize, kOrbSpriteSize, 1},
     {"item_exp_spr", kOrbSpriteSize, kOrbSpriteSize, 1},

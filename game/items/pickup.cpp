@@ -147,11 +147,13 @@ void parent_item::fall(Real dt) {
     const Real move = wspeed * dt;
     const Real reach = wspeed >= 0 ? move + 1 : move;
     const eng::BBox b = bbox();
-    const Real line_y = b.bottom + reach;
     // A jump-through platform is a floor only for what comes down on it from
-    // above, and only for this test: it is never left solid.
+    // above, and only for this test: it is never left solid. The whole strip
+    // the move would cross is searched, so a fast fall cannot skip a thin one.
     eng::Instance* platform =
-        col.collision_line(b.left, line_y, b.right, line_y, eng::type_of<block_jt_0>(), true, this);
+        reach > 0 ? col.collision_rectangle(b.left, b.bottom, b.right, b.bottom + reach,
+                                            eng::type_of<block_jt_0>(), true, this)
+                  : nullptr;
     const bool lift = platform != nullptr && !platform->solid && platform->bbox_top() >= b.bottom;
     if (lift) platform->solid = true;
     const bool ground = !col.place_free(*this, x, y + reach);
@@ -250,11 +252,6 @@ void parent_item::open_tooltip() {
     has_tooltip_ = false;
 }
 
-void parent_item::mask_from_icon() {
-    const bool drawn = sprite_index >= 0 && eng::rt().assets.sprite(sprite_index) != nullptr;
-    mask_index = drawn ? -1 : kPickupIconMaskSprite;
-}
-
 void parent_item::drop_back() {
     m_move = 0;
     m_speed = 0;
@@ -303,11 +300,14 @@ void parent_item::on_draw(eng::Gfx& g) {
 }
 
 void parent_item::draw_item(eng::Gfx& g) {
+    // Equipment and consumables: the icon over the middle of the mask it
+    // stands on.
+    const Real cy = spins_ ? y - kItemIconSize / 2.0 : y;
     if (spins_) {
-        draw_streak(g, x, y, glow_colour, 1, 1, 0.8);
-        draw_streak(g, x, y, glow_colour, 0.5, 1.4, 0.6);
+        draw_streak(g, x, cy, glow_colour, 1, 1, 0.8);
+        draw_streak(g, x, cy, glow_colour, 0.5, 1.4, 0.6);
     }
-    g.draw_sprite_ext(sprite_index, image_index, x, y, item_xscale, item_xscale, item_angle,
+    g.draw_sprite_ext(sprite_index, image_index, x, cy, item_xscale, item_xscale, item_angle,
                       image_blend, image_alpha);
 }
 

@@ -1,6 +1,7 @@
 #include <array>
 
 #include "engine/runtime/runtime.h"
+#include "game/assets/sprites_pickups.h"
 #include "game/core/global2.h"
 #include "game/core/sound.h"
 #include "game/core/value_store.h"
@@ -52,6 +53,7 @@ item_consume::item_consume() {
     has_tooltip_ = true;
     spins_ = true;
     item_xscale = kDrawScale;
+    mask_index = kPickupItemMaskSprite;
 }
 
 void item_consume::look() {
@@ -60,7 +62,6 @@ void item_consume::look() {
     const auto row = static_cast<std::size_t>(db.item_row_or_first(item_id));
     const bool known = row < db.item_rows.size();
     sprite_index = known ? db.item_sprite(row) : -1;
-    mask_from_icon();
     view_string = known ? db.item_name(row) : std::string{};
     view_blend = kYellow;
     glow_colour = kYellow;

@@ -76,6 +76,7 @@ item_item::item_item() {
     has_tooltip_ = true;
     spins_ = true;
     item_xscale = kDrawScale;
+    mask_index = kPickupItemMaskSprite;
 }
 
 void item_item::roll() {
@@ -100,7 +101,6 @@ void item_item::look() {
     const auto row = static_cast<std::size_t>(db.item_row_or_first(item_id));
     const bool known = row < db.item_rows.size();
     sprite_index = known ? db.item_sprite(row) : -1;
-    mask_from_icon();
     glow_colour = re_get_grade_color(item_grade);
     const std::string name = known ? db.item_name(row) : std::string{};
     view_string = name + " " + loc().LANG_LV + eng::str::from_real(item_lv);

@@ -86,9 +86,6 @@ class parent_item : public eng::Instance {
     virtual void draw_item(eng::Gfx& g);
 
     bool in_view() const;
-    // Equipment and consumables show their item's icon, whose size is their
-    // mask's; an icon missing from the art falls back on a mask of that size.
-    void mask_from_icon();
     // A pick-up the player could not take leaves the magnet and falls back to
     // the ground, out of any solid it was carried into, to stay there.
     void drop_back();
