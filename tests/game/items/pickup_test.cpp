@@ -45,10 +45,8 @@ class PickUp : public test::ActorRoom {
     void frames(int n) {
         for (int i = 0; i < n; ++i) run.frame();
     }
-    template <class T>
-    bool exists(const T& p) const {
-        return run.world.get<T>(p.id()) != nullptr;
-    }
+    // By id: a pick-up that is gone must not be read.
+    bool exists(eng::InstId id) const { return run.world.get(id) != nullptr; }
     sys_entity* pc = nullptr;
 };
 
@@ -58,8 +56,9 @@ TEST_F(PickUp, ABrokenBoxThrowsItsPayoutIntoTheRoomWhereItComesToRest) {
     ASSERT_GT(gold, 0);
     box.e_status_1[1] = 0;
     box.log_attacker = pc->id();
+    const eng::InstId box_id = box.id();
     frames(3);
-    ASSERT_EQ(run.world.get<sys_entity>(box.id()), nullptr);
+    ASSERT_FALSE(exists(box_id));
     EXPECT_EQ(count<item_item>(), 1) << "the box always throws equipment";
     eng::Real coins = 0;
     run.world.for_each<item_gold>([&coins](item_gold& c) { coins += c.value; });
@@ -74,6 +73,7 @@ TEST_F(PickUp, ABrokenBoxThrowsItsPayoutIntoTheRoomWhereItComesToRest) {
 TEST_F(PickUp, ACoinIsTakenOnlyOnceItIsCollectableAndTheMagnetHasCaughtIt) {
     sv_set(sv_gold, 100);
     auto& coin = lay<item_gold>(200, kFloor, 25);
+    const eng::InstId coin_id = coin.id();
     frames(28);
     EXPECT_EQ(coin.is_get, -1) << "touching the player before 30 ticks";
     EXPECT_EQ(sv_get(sv_gold), 100);
@@ -83,7 +83,7 @@ TEST_F(PickUp, ACoinIsTakenOnlyOnceItIsCollectableAndTheMagnetHasCaughtIt) {
     EXPECT_EQ(g2().stage_score[4][0], 1);
     EXPECT_EQ(g2().stage_score[4][1], 25);
     frames(60);
-    EXPECT_FALSE(exists(coin)) << "faded out";
+    EXPECT_FALSE(exists(coin_id)) << "faded out";
 
     // Collectable but not yet caught: it lies under the player untaken.
     auto& held = lay<item_gold>(200, kFloor, 10);
@@ -164,24 +164,25 @@ TEST_F(PickUp, AnEquipmentPickUpTheInventoryRefusesStaysOnTheGroundUntakenAndSay
             panel->instance_destroy();
 
         auto& item = lay<item_item>(200, kFloor, 0);
+        const eng::InstId item_id = item.id();
         frames(120);
         auto* panel = run.world.first<sys_hud_game_msg>();
         ASSERT_NE(panel, nullptr);
         if (c.taken) {
-            EXPECT_FALSE(exists(item));
+            EXPECT_FALSE(exists(item_id));
             EXPECT_EQ(db.invencount, c.rows + 1);
             EXPECT_EQ(db.inven_rows.back().inven_renew, 1) << "marked new";
             EXPECT_EQ(panel->hud_type, 1);
             continue;
         }
-        ASSERT_TRUE(exists(item));
+        ASSERT_TRUE(exists(item_id));
         EXPECT_EQ(item.is_get, 0) << "not counted as taken";
         EXPECT_EQ(db.invencount, c.rows);
         EXPECT_EQ(item.bbox_bottom(), kFloor);
         EXPECT_EQ(panel->hud_string, loc().LANG_POPUP_DEC[6]);
         frames(120);
         EXPECT_TRUE(panel->a.empty()) << "told once";
-        EXPECT_TRUE(exists(item));
+        EXPECT_TRUE(exists(item_id));
     }
 }
 
