@@ -55,9 +55,9 @@ const BuffLook& buff_look(int effect) {
 }  // namespace
 
 item_buff::item_buff() {
+    // No magnet: time[0] stays off.
     time[1] = kWaitTicks;
     falls_ = false;
-    magnetic_ = false;
     has_tooltip_ = true;
     jumps_when_taken_ = false;
     image_xscale = kMaskScale;

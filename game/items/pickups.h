@@ -76,13 +76,14 @@ class parent_item : public eng::Instance {
     virtual bool give(sys_entity& /*player*/) { return true; }
     // Whether the player touching it takes it now.
     virtual bool takes(const sys_entity& player) const;
-    // Ground met under a falling or rising pick-up, after the move into contact.
+    // Ground met under a falling or rising pick-up, after the move into
+    // contact: it stops there; a falling equipment or consumable lands.
     virtual void meet_ground(bool falling);
     // The magnet has just caught it.
     virtual void caught();
     // Once a frame before it moves, unless collected: lifetimes.
     virtual void live(Real /*dt*/) {}
-    // Its look this frame (coins, equipment and consumables).
+    // Its drawing, once it is in view and its shadow is down.
     virtual void draw_item(eng::Gfx& g);
 
     bool in_view() const;
@@ -99,8 +100,6 @@ class parent_item : public eng::Instance {
     // Coins, equipment and consumables fall and land; orbs and buff pick-ups
     // drift.
     bool falls_ = true;
-    // Buff pick-ups have no magnet.
-    bool magnetic_ = true;
     // Equipment, consumables and buff pick-ups show their name once.
     bool has_tooltip_ = false;
     // Equipment and consumables spin while they fall and stop for good once
