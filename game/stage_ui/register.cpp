@@ -11,6 +11,7 @@
 #include "game/stage_ui/hud_num_exp.h"
 #include "game/stage_ui/hud_num_msg.h"
 #include "game/stage_ui/hud_number.h"
+#include "game/stage_ui/hud_stage_dec.h"
 #include "game/stage_ui/level_up_burst.h"
 #include "game/stage_ui/stage_interface.h"
 
@@ -28,6 +29,7 @@ void stage_ui_register(GameRegistry& reg) {
     reg.type<sys_hud_num_exp>("sys_hud_num_exp");
     reg.type<sys_hud_num_coin>("sys_hud_num_coin");
     reg.type<sys_hud_game_msg>("sys_hud_game_msg");
+    reg.type<sys_hud_stagedec>("sys_hud_stagedec");
 
     reg.hud_tick_event<sys_interface>(HudTick::stage_interface, 1);
     reg.game_tick(GameTick::level_up_bursts, [](eng::World& w) {

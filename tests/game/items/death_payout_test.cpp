@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/world/object_type.h"
+
 #include <string>
 #include <vector>
 
@@ -9,7 +11,6 @@
 #include "game/items/pickups.h"
 #include "game/stage_ui/hud_num_exp.h"
 #include "tests/game/actors/actor_room.h"
-#include "tests/game/items/mode_standin.h"
 #include "tests/game/items/payout_rolls.h"
 
 namespace vm {
@@ -205,16 +206,17 @@ TEST_F(Payout, AMonsterWhoseKillerIsGonePaysNoExperienceNorFuryButIsCountedAndTh
 }
 
 TEST_F(Payout, OnlyAPayingMonsterAsksTheModesToRecount) {
-    const std::array<eng::TypeId, 2> modes = {test::mode_type("sys_mode_defence"),
-                                              test::mode_type("sys_mode_survival")};
+    const std::array<eng::TypeId, 2> modes = {eng::types().find("sys_mode_defence"),
+                                              eng::types().find("sys_mode_survival")};
     for (const int type : {1002, 1018, 1050, 100}) {
         std::vector<eng::Instance*> made;
         for (const eng::TypeId m : modes) made.push_back(run.world.create(m, 0, 0));
+        const eng::Real idle = stage_field(*made[0], "time[11]");
         sys_entity& v = victim(type, pc->id());
         drops(v, {-1, -1, -1, -1, -1, -1, -1});
         re_entity_drop(v, type);
         for (eng::Instance* m : made) {
-            EXPECT_EQ(stage_field(*m, "time[11]"), type == 1002 ? 1 : 0) << type;
+            EXPECT_EQ(stage_field(*m, "time[11]"), type == 1002 ? 1 : idle) << type;
             m->instance_destroy();
         }
     }

@@ -15,7 +15,6 @@
 #include "game/stage_ui/hud_game_msg.h"
 #include "game/text/languages.h"
 #include "tests/game/actors/actor_room.h"
-#include "tests/game/items/mode_standin.h"
 
 namespace vm {
 namespace {
@@ -218,7 +217,7 @@ TEST_F(PickUp, AnEquipmentDropRollsLevelGradeIdAndTheEpicChanceInOrder) {
 }
 
 TEST_F(PickUp, InTheChallengeModesAnEquipmentDropIsNeverOfGradeThreeOrFour) {
-    run.world.create(test::mode_type("sys_mode_survival"), 0, 0);
+    run.world.create(eng::types().find("sys_mode_survival"), 0, 0);
     for (int i = 0; i < 300; ++i) {
         auto& item = lay<item_item>(600, 100, 0);
         EXPECT_LE(item.item_grade, 2);
