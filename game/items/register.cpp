@@ -13,6 +13,7 @@
 #include "game/items/death_payout.h"
 #include "game/items/inventory.h"
 #include "game/items/item_chunks.h"
+#include "game/items/item_icons.h"
 #include "game/items/item_table.h"
 #include "game/items/option_summary.h"
 #include "game/items/options.h"
@@ -55,6 +56,7 @@ void items_register(GameRegistry& reg) {
     reg.type<item_buff, parent_item>("item_buff");
     // A pick-up is taken in the frame's collision phase, touching the player.
     reg.run().collision.add_event(eng::type_of<parent_item>(), eng::type_of<sys_entity>());
+    register_item_icon_sprites(reg.run().assets);
 
     reg.save_chunk(SaveChunk::inventory, "IV00", x_save_chunk_INVEN, x_load_chunk_IV00);
     reg.save_chunk(SaveChunk::shop, "SH00", x_save_chunk_SHOP, x_load_chunk_SH00);
