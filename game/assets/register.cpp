@@ -1,6 +1,7 @@
 #include "game/assets/register.h"
 
 #include "engine/runtime/runtime.h"
+#include "game/assets/fonts.h"
 #include "game/assets/sounds.h"
 #include "game/assets/sprites_actors.h"
 #include "game/assets/sprites_frontend.h"
@@ -14,6 +15,7 @@ namespace vm {
 
 void assets_register(GameRegistry& reg) {
     eng::Runtime& run = reg.run();
+    register_text_fonts(run.assets);
     register_actor_sprites(run.assets);
     register_loading_sprites(run.assets);
     register_frontend_sprites(run.assets);
