@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "game/actors/actor_ai.h"
@@ -198,6 +199,41 @@ TEST_F(Ai, TheChasePressesTowardItsTargetAndAttacksWithinReach) {
         EXPECT_DOUBLE_EQ(m.e_physics[5], m.e_physics_orig[5] * m.e_status_3[5] * 1.3);
         for (const eng::InstId id : {m.id(), t.id()}) run.world.destroy(id);
         for (const eng::InstId id : blocks) run.world.destroy(id);
+    }
+}
+
+// Toward a higher target a jumper leaps where no floor lies 64 px ahead on
+// either side, the probe dropped 32 px below its step height: standing on a
+// pillar over a lower floor, it leaps only when that floor lies deeper.
+TEST_F(Ai, AChaserLeapsTowardAHigherTargetOnlyWhereNoFloorLiesAheadOnEitherSide) {
+    struct Case {
+        const char* name;
+        Real pillar;  // height of the pillar it stands on; 0: the room's floor
+        int want_jump;
+    };
+    const Case cases[] = {
+        {"on the room's floor", 0, 0},
+        {"on a pillar 24 px high", 24, 0},
+        {"on a pillar 40 px high", 40, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        run.world.destroy(run.world.first<block_0>()->id());
+        sys_entity& m = monster(300);
+        m.vertical_limit = 0;
+        // Narrow enough for the probes 64 px to either side to miss it.
+        const Real half = 64 - std::max(m.x - m.bbox_left(), m.bbox_right() - m.x) - 1;
+        ASSERT_GT(half, 0);
+        std::vector<eng::InstId> blocks = {place<block_0>(0, 400 + c.pillar, 800, 432).id()};
+        if (c.pillar > 0) blocks.push_back(place<block_0>(300 - half, 400, 300 + half, 432).id());
+        sys_entity& t = foe(500, 250);
+        chasing(m, t);
+        re_entity_ai(m);
+        EXPECT_EQ(m.key_input_right, 1);
+        EXPECT_EQ(m.key_input_jump, c.want_jump);
+        for (const eng::InstId id : {m.id(), t.id()}) run.world.destroy(id);
+        for (const eng::InstId id : blocks) run.world.destroy(id);
+        place<block_0>(0, 400, 800, 432);
     }
 }
 
