@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "game/actors/actor_ai.h"
 #include "game/actors/actor_motion.h"
 #include "game/actors/blocks.h"
 #include "game/core/global2.h"
+#include "game/data/entity_ai.h"
 #include "game/effects/effect_objects.h"
 #include "tests/game/actors/actor_room.h"
 
@@ -388,6 +390,29 @@ TEST_F(Ai, APatrolTargetCarriesTheBoxAndLeavingItSendsAnIdleActorWandering) {
     m.e_ai_clock_time = -1;
     re_entity_ai(m);
     EXPECT_EQ(m.e_ai_patrol_target, eng::kNoone);
+}
+
+// An ally decides every tick: standing outside the 196 x 128 box around the
+// player it follows, it wanders, and its walk turns it back into the box.
+TEST_F(Ai, AnAllyOutsideTheBoxAroundThePlayerWalksBackIntoIt) {
+    const sys_entity& player = foe(400);
+    sys_entity& ally = actor_at(1, 750, 400, 0);
+    re_entity_ai_init(ally, 10);
+    ally.e_ai_patrol_target = player.id();
+    ally.e_stiff = -1;
+    tick(ally);
+    EXPECT_EQ(ally.e_ai_stand, 1);
+    int ticks = 0;
+    while (ally.x > 400 + 196 && ticks < 600) {
+        tick(ally);
+        ++ticks;
+    }
+    EXPECT_LT(ticks, 600);
+    // Inside, it keeps within the box (and a stride past its sides).
+    for (int i = 0; i < 600; ++i) {
+        tick(ally);
+        ASSERT_LE(std::abs(ally.x - 400), 196 + 32);
+    }
 }
 
 TEST_F(Ai, APatrolReturnPutsAnActorWhoseTargetIsHiddenBackOnTheFloorUnderItsCentre) {
