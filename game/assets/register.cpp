@@ -1,8 +1,10 @@
 #include "game/assets/register.h"
 
 #include "engine/runtime/runtime.h"
+#include "game/assets/shaders.h"
 #include "game/assets/sounds.h"
 #include "game/assets/sprites_actors.h"
+#include "game/assets/sprites_effects.h"
 #include "game/assets/sprites_frontend.h"
 #include "game/assets/sprites_geometry.h"
 #include "game/assets/sprites_loading.h"
@@ -16,6 +18,8 @@ void assets_register(GameRegistry& reg) {
     register_loading_sprites(run.assets);
     register_frontend_sprites(run.assets);
     register_geometry_sprites(run.assets);
+    register_effect_sprites(run.assets);
+    register_shaders(run.assets);
     register_sounds(run);
 }
 
