@@ -9,6 +9,7 @@
 #include "game/effects/effect_resume.h"
 #include "game/effects/fever.h"
 #include "game/effects/screen_flash.h"
+#include "game/effects/trail_rune.h"
 
 namespace vm {
 
@@ -31,6 +32,7 @@ void effects_register(GameRegistry& reg) {
     reg.type<eff_player_die_obj>("eff_player_die_obj");
     reg.type<eff_light_line>("eff_light_line");
     reg.type<eff_deathdust>("eff_deathdust");
+    reg.type<eff_trail_rune>("eff_trail_rune");
 
     reg.game_tick(GameTick::shared_particles, [](eng::World&) {
         for (const int system : shared_part_systems()) part_system_step(system);
