@@ -46,8 +46,8 @@ void build_map(eng::Runtime& run) {
 }
 
 // One game tick of 50 actors walking over the map (the time per item is the
-// cost of one actor's logic tick). Each tick they are given their walking
-// speed, as their controls would, and turn at the room's edges.
+// cost of one actor's logic tick). Each tick they hold the direction of their
+// walk on their controllers, as the AI would, and turn at the room's edges.
 void BM_ActorLogicTick(benchmark::State& state) {
     eng::Runtime run;
     vm::game_register(run);
@@ -72,7 +72,8 @@ void BM_ActorLogicTick(benchmark::State& state) {
         for (vm::sys_entity* e : actors) {
             if (e->x < 200) e->e_direction = 1;
             if (e->x > kRoomWidth - 200) e->e_direction = -1;
-            e->sspeed = e->e_direction * e->e_physics[5];
+            e->key_input_right = e->e_direction > 0 ? 1 : 0;
+            e->key_input_left = e->e_direction < 0 ? 1 : 0;
         }
         run.world.user_event_type(actor_type, 1);
     }

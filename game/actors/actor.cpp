@@ -29,10 +29,8 @@ void sys_entity::cleanup() {
     entity_cleanup(*this);
 }
 
-// The cleanup is called directly rather than as user event 15: a destroyed
-// instance runs no events of its own.
 void sys_entity::on_destroy() {
-    cleanup();
+    event_user(15);
 }
 
 void sys_entity::on_room_end() {

@@ -21,6 +21,9 @@ struct ActorHooks final {
     // Items: the player's actor's level and experience back into the current
     // character's block.
     void (*x_player_entity_update)() = nullptr;
+    // Items: the player's actor drinks a potion of the kind (0 HP, 1 SP);
+    // answers 1 when one was drunk. Without the items nothing is drunk.
+    int (*re_item_use)(sys_entity& self, int kind) = nullptr;
 };
 
 ActorHooks& actor_hooks();

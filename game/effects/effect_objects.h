@@ -69,4 +69,13 @@ class eff_deathdust final : public eng::Instance {
     void on_destroy() override;
 };
 
+// The alert mark over a monster that has just noticed its attacker, one
+// depth in front of it.
+class eff_alert final : public eng::Instance {
+  public:
+    eng::InstId follow_id = eng::kNoone;
+    // From the followed instance's y.
+    eng::Real offset_y = 0;
+};
+
 }  // namespace vm

@@ -32,6 +32,7 @@ void effects_register(GameRegistry& reg) {
     reg.type<eff_player_die_obj>("eff_player_die_obj");
     reg.type<eff_light_line>("eff_light_line");
     reg.type<eff_deathdust>("eff_deathdust");
+    reg.type<eff_alert>("eff_alert");
     reg.type<eff_trail_rune>("eff_trail_rune");
 
     reg.game_tick(GameTick::shared_particles, [](eng::World&) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "engine/world/instance.h"
 
@@ -12,6 +13,9 @@ class sys_interface final : public eng::Instance {
   public:
     // The actor the HUD shows.
     eng::InstId target_id = eng::kNoone;
+    // The potion buttons' counts: what the stage still allows of each kind.
+    std::string item_0;
+    std::string item_1;
     // Width of the experience fill, 0 to exp_bar_max (the view width when the
     // interface is made).
     eng::Real exp_ = 0;

@@ -169,6 +169,17 @@ TEST_F(Stage, ThePlayersCleanupArmsTheGameOverOnlyWhenItDiedInAWaveStage) {
     }
 }
 
+TEST_F(Stage, ThePlayersEndWritesItsLevelAndExperienceBackFromTheActor) {
+    actor_hooks().x_player_entity_update = saved.x_player_entity_update;
+    ASSERT_NE(actor_hooks().x_player_entity_update, nullptr);
+    sys_entity& pc = actor_at(0, 200, 0, 1);
+    pc.e_status_0[1][1] = 12;
+    pc.e_status_0[2][1] = 345;
+    run.world.destroy(pc.id());
+    EXPECT_EQ(sv_get(g2().sv_char_offset + cb_level), 12);
+    EXPECT_EQ(sv_get(g2().sv_char_offset + cb_exp), 345);
+}
+
 TEST_F(Stage, APlayerFallingOutOfTheRoomAliveArmsTheGameOverLikeADeath) {
     eng::Instance& stage = make(kStageController);
     make(kWaveManager);
@@ -220,14 +231,17 @@ TEST_F(Stage, TheRoomsEndRunsTheCleanupOnceAndATextureFlushBounceNone) {
     EXPECT_EQ(run.world.count(eng::type_of<sys_entity>()), 1);
 
     // Its room's end runs the cleanup; being destroyed afterwards by another
-    // instance's room end does not run it again.
+    // instance's room end does not run it again. A deactivated actor (a
+    // pause) ends with its room all the same.
     auto* destroyer = run.world.create<room_end_destroyer>(0, 0);
     destroyer->target = e.id();
+    sys_entity& paused = actor_at(1002, 400);
+    run.world.deactivate(paused.id());
     run.rooms.state().persistent = false;
     run.rooms.goto_room(kActorRoom + 1);
     run.frame();
     EXPECT_EQ(run.world.count(eng::type_of<sys_entity>()), 0);
-    EXPECT_EQ(stage_field(waves, "kill_count"), 1);
+    EXPECT_EQ(stage_field(waves, "kill_count"), 2);
 }
 
 TEST_F(Stage, AnAllyOnTheShownExitPortalVanishesAndThePlayerLeavesThroughItOnce) {

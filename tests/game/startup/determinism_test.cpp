@@ -44,7 +44,7 @@ std::uint64_t lobby_run(test::GameRun& game) {
 
 // Pinned: a change that moves it changes what the game does and says so in
 // its commit.
-constexpr std::uint64_t kLobbyRunHash = 12175881996692083771ull;
+constexpr std::uint64_t kLobbyRunHash = 12593936727303615827ull;
 
 TEST(Determinism, AScriptedLobbyRunReplaysToThePinnedState) {
     test::GameRun first(on_800_by_480());
