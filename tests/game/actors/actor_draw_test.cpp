@@ -34,7 +34,7 @@ constexpr eng::Colour kRed = 255;
 
 // Actors standing on a floor with the game clock stopped, so that every
 // frame only draws what a test set up (the HUD tick still marks them seen).
-class Draw : public test::ActorRoom {
+class ActorDraw : public test::ActorRoom {
   protected:
     void SetUp() override {
         ActorRoom::SetUp();
@@ -130,7 +130,7 @@ TEST(BodyTint, TheFirstTintThatAppliesWinsInItsOrder) {
     }
 }
 
-TEST_F(Draw, AStatusTintReachesTheColourShaderAroundTheBodyOnly) {
+TEST_F(ActorDraw, AStatusTintReachesTheColourShaderAroundTheBodyOnly) {
     sys_entity& e = standing(1000, 300);
     e.e_buff[13][0] = 60;  // poison
     std::set<float> strengths;
@@ -152,7 +152,7 @@ TEST_F(Draw, AStatusTintReachesTheColourShaderAroundTheBodyOnly) {
     EXPECT_EQ(strengths, (std::set<float>{0, 0.5f}));
 }
 
-TEST_F(Draw, AnInvincibleActorBlinksByCountAndItsWeaponLayerHidesOnEvenCounts) {
+TEST_F(ActorDraw, AnInvincibleActorBlinksByCountAndItsWeaponLayerHidesOnEvenCounts) {
     sys_entity& e = standing(0, 300, 0);
     const int weapon = front_layer(e).sprite_index;
     ASSERT_EQ(weapon, kPc0DefaultFrontLayer);
@@ -169,7 +169,7 @@ TEST_F(Draw, AnInvincibleActorBlinksByCountAndItsWeaponLayerHidesOnEvenCounts) {
     }
 }
 
-TEST_F(Draw, AWobblingMonsterLosesAFifteenthPerFrameAndStopsBelowAThousandth) {
+TEST_F(ActorDraw, AWobblingMonsterLosesAFifteenthPerFrameAndStopsBelowAThousandth) {
     sys_entity& e = standing(1000, 300);
     ASSERT_EQ(entity_flag(e, kFlagWobble), 1);
     e.w_power = 0.3;
@@ -195,7 +195,7 @@ TEST_F(Draw, AWobblingMonsterLosesAFifteenthPerFrameAndStopsBelowAThousandth) {
     EXPECT_EQ(sprites_of(e.sprite_index).at(0).yscale, 1);
 }
 
-TEST_F(Draw, OneActorWithBothLayersDrawsShadowRingBodyAndLayersInDepthOrder) {
+TEST_F(ActorDraw, OneActorWithBothLayersDrawsShadowRingBodyAndLayersInDepthOrder) {
     sys_entity& e = standing(0, 300.4, 0);
     // Character art has a front layer only; give this one a back layer too.
     auto* back = run.world.create<e_layer_b_obj>(e.x, e.y);
@@ -267,7 +267,7 @@ TEST_F(Draw, OneActorWithBothLayersDrawsShadowRingBodyAndLayersInDepthOrder) {
     EXPECT_TRUE(sprites_of(ring).empty());
 }
 
-TEST_F(Draw, OnlySeenAlliesAndBossesStandInARing) {
+TEST_F(ActorDraw, OnlySeenAlliesAndBossesStandInARing) {
     const int ring = run.assets.find_sprite("teamring_spr");
     sys_entity& e = standing(1000, 300);
     for (const auto& [is_team, is_boss, want] :
@@ -286,7 +286,7 @@ TEST_F(Draw, OnlySeenAlliesAndBossesStandInARing) {
     }
 }
 
-TEST_F(Draw, FullSuperArmourShowsRedGhostsAndAHitAddsACopyShrinkingFromOneAndAHalf) {
+TEST_F(ActorDraw, FullSuperArmourShowsRedGhostsAndAHitAddsACopyShrinkingFromOneAndAHalf) {
     sys_entity& e = standing(1000, 300);
     e.e_buff[kBuffSuperArmor][0] = 1;  // permanent: the time stays at 1
     e.e_buff[kBuffSuperArmor][1] = -1;
@@ -322,7 +322,7 @@ TEST_F(Draw, FullSuperArmourShowsRedGhostsAndAHitAddsACopyShrinkingFromOneAndAHa
     }
 }
 
-TEST_F(Draw, ASuperArmourTimeThatIsAMultipleOfThreePulsesRedAdditively) {
+TEST_F(ActorDraw, ASuperArmourTimeThatIsAMultipleOfThreePulsesRedAdditively) {
     sys_entity& e = standing(1000, 300);
     for (const auto& [time, copies] :
          {std::pair{6.0, 3u}, std::pair{5.0, 0u}, std::pair{0.0, 0u}}) {
@@ -340,7 +340,7 @@ TEST_F(Draw, ASuperArmourTimeThatIsAMultipleOfThreePulsesRedAdditively) {
     }
 }
 
-TEST_F(Draw, ASkiddingActorShakesBackByItsSpeedAndAHitOneByTwiceItsSpeeds) {
+TEST_F(ActorDraw, ASkiddingActorShakesBackByItsSpeedAndAHitOneByTwiceItsSpeeds) {
     sys_entity& e = standing(0, 300, 0);
     struct Case {
         const char* name;
@@ -373,7 +373,7 @@ TEST_F(Draw, ASkiddingActorShakesBackByItsSpeedAndAHitOneByTwiceItsSpeeds) {
     }
 }
 
-TEST_F(Draw, ABlurredBodyIsDrawnAlongItsWayBackAndItsLayerStaysOnIt) {
+TEST_F(ActorDraw, ABlurredBodyIsDrawnAlongItsWayBackAndItsLayerStaysOnIt) {
     sys_entity& e = standing(0, 300, 0);
     e.e_shake = 5;
     e.sspeed = 6;
@@ -394,7 +394,7 @@ TEST_F(Draw, ABlurredBodyIsDrawnAlongItsWayBackAndItsLayerStaysOnIt) {
     EXPECT_EQ(front_layer(e).motion_blur, 1);
 }
 
-TEST_F(Draw, AWeaponLayersHitFlashStartsWhiteAtEveryHit) {
+TEST_F(ActorDraw, AWeaponLayersHitFlashStartsWhiteAtEveryHit) {
     sys_entity& e = standing(0, 300, 0);
     layer_parent_obj& layer = front_layer(e);
     const auto layer_tint = [&] {
@@ -419,7 +419,7 @@ TEST_F(Draw, AWeaponLayersHitFlashStartsWhiteAtEveryHit) {
     EXPECT_EQ(uniforms().at(1), v({1, 1, 1, 1}));
 }
 
-TEST_F(Draw, AWeaponLayersParticleSystemIsItsOwnAndGoesWithIt) {
+TEST_F(ActorDraw, AWeaponLayersParticleSystemIsItsOwnAndGoesWithIt) {
     sys_entity& e = standing(0, 300, 0);
     const layer_parent_obj& layer = front_layer(e);
     const int system = layer.part_system;
@@ -432,7 +432,7 @@ TEST_F(Draw, AWeaponLayersParticleSystemIsItsOwnAndGoesWithIt) {
     EXPECT_FALSE(run.particles.system_exists(system));
 }
 
-TEST_F(Draw, DrawingLeavesTheGamesGeneratorWhereItWas) {
+TEST_F(ActorDraw, DrawingLeavesTheGamesGeneratorWhereItWas) {
     sys_entity& e = standing(1000, 300);
     e.e_buff[10][0] = 30;  // a flickering tint
     e.e_shake = 20;        // a shaking body
@@ -475,7 +475,7 @@ TEST(ArmourAura, EachRefineLevelTakesItsRowOfTheTable) {
     }
 }
 
-TEST_F(Draw, ARefineNineArmourSendsAMagentaRuneEvery25TicksUntilItsWearerIsGone) {
+TEST_F(ActorDraw, ARefineNineArmourSendsAMagentaRuneEvery25TicksUntilItsWearerIsGone) {
     sys_entity& e = standing(0, 300, 0);
     auto* aura = run.world.create<eff_armor_grade>(e.x, e.y);
     aura->creater_id = e.id();
