@@ -6,6 +6,7 @@
 #include "game/core/registry.h"
 #include "game/stage/camera.h"
 #include "game/stage/conveyor_tile.h"
+#include "game/stage/entity_dummy.h"
 #include "game/stage/game_over.h"
 #include "game/stage/level_file.h"
 #include "game/stage/modes.h"
@@ -34,6 +35,7 @@ eng::Real& countdown(sys_game& g) {
 
 void stage_register(GameRegistry& reg) {
     reg.type<sys_camera>("sys_camera");
+    reg.type<entity_dummy>("entity_dummy");
     reg.hud_tick_event<sys_camera>(HudTick::camera, 1);
     actor_hooks().re_camera_zoom = re_camera_zoom;
 
