@@ -99,16 +99,16 @@ void sys_wave_maneger::map_start() {
 
 // A draw that hits an ineligible or already marked point is lost, so a map
 // with few eligible points gets fewer champions; a map without spawn points
-// draws nothing.
+// draws nothing at all.
 void sys_wave_maneger::champion_picks() {
     eng::World& world = eng::rt().world;
     std::vector<parent_entity_creater*> points;
     world.for_each<parent_entity_creater>([&](parent_entity_creater& p) { points.push_back(&p); });
+    if (points.empty()) return;
     eng::Rng& rng = eng::game_rng();
     const int difficulty = std::clamp(g2().stage_difficulty, 0, 2);
     const ChampionCount& c = kChampionCounts[static_cast<std::size_t>(difficulty)];
     const int wanted = c.base + static_cast<int>(rng.irandom_range(0, c.spread));
-    if (points.empty()) return;
     const auto last = static_cast<Real>(points.size() - 1);
     int marked = 0;
     for (int draw = 0; draw < kChampionDraws && marked < wanted; ++draw) {
