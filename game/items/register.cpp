@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <optional>
 
+#include "engine/runtime/runtime.h"
 #include "game/actors/actor_hooks.h"
 #include "game/core/registry.h"
 #include "game/data/item_reads.h"
@@ -10,6 +11,7 @@
 #include "game/items/death_payout.h"
 #include "game/items/inventory.h"
 #include "game/items/item_chunks.h"
+#include "game/items/item_icons.h"
 #include "game/items/item_table.h"
 #include "game/items/option_summary.h"
 #include "game/items/options.h"
@@ -42,6 +44,7 @@ int item_art(int item_id) {
 
 void items_register(GameRegistry& reg) {
     reg.type<__database>("__database");
+    register_item_icon_sprites(reg.run().assets);
 
     reg.save_chunk(SaveChunk::inventory, "IV00", x_save_chunk_INVEN, x_load_chunk_IV00);
     reg.save_chunk(SaveChunk::shop, "SH00", x_save_chunk_SHOP, x_load_chunk_SH00);
