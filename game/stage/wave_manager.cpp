@@ -25,6 +25,9 @@
 #include "game/stage/stage_controller.h"
 #include "game/stage/wave_gate.h"
 #include "game/stage_ui/hud_arrow_guide.h"
+#include "game/stage_ui/hud_game_msg.h"
+#include "game/text/languages.h"
+#include "game/text/localize.h"
 
 namespace vm {
 
@@ -57,6 +60,7 @@ constexpr AllyChance kAllyChances[] = {{36, 2}, {24, 4}, {12, 8}, {1, 16}};
 constexpr int kCalledChance = 100;
 constexpr std::array<Real, 4> kCalledGradeWeights = {0, 60, 35, 5};
 constexpr Real kCalledReturnTime = 300;
+constexpr eng::Colour kAllyMessageColour = 16777215;
 
 // One of the two characters other than the current one, evenly.
 int other_character() {
@@ -264,6 +268,7 @@ void sys_wave_maneger::ally_roll() {
         order->event_user(0);
     }
     g.ally_is_spawn = 1;
+    if (!called) re_hud_game_msg(0, loc().LANG_ALLY_CALL, kAllyMessageColour, -1);
 }
 
 void sys_wave_maneger::on_draw_gui(eng::Gfx& g) {

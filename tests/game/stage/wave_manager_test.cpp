@@ -19,6 +19,7 @@
 #include "game/stage/stage_controller.h"
 #include "game/stage/wave_gate.h"
 #include "game/stage_ui/hud_arrow_guide.h"
+#include "game/stage_ui/hud_game_msg.h"
 #include "tests/game/stage/wave_fixture.h"
 
 namespace vm {
@@ -307,6 +308,15 @@ class AllyRoll : public WaveManager {
         run().run(3);
         if (call) run().world.first<sys_pc_info_obj>()->call_item = 1;
     }
+    // The notices the message panel shows or holds, the one shown first.
+    std::vector<std::string> messages() {
+        std::vector<std::string> shown;
+        for (const sys_hud_game_msg* panel : all<sys_hud_game_msg>()) {
+            shown.push_back(panel->hud_string);
+            for (const HudMessage& m : panel->a) shown.push_back(m.text);
+        }
+        return shown;
+    }
     std::vector<sys_entity*> allies() {
         std::vector<sys_entity*> found;
         for (sys_entity* e : team(0))
@@ -335,6 +345,7 @@ TEST_F(AllyRoll, WithoutTheCallTheLevelsChanceBringsOneAllyARun) {
     EXPECT_EQ(order.w_grade, 0);
     EXPECT_EQ(order.return_time, -1);
     EXPECT_EQ(g2().ally_is_spawn, 1);
+    EXPECT_EQ(messages(), std::vector<std::string>{"Adventurer Appears"});
     ASSERT_EQ(allies().size(), 1u);
     const sys_entity& ally = *allies()[0];
     EXPECT_EQ(ally.e_id, character);
@@ -371,6 +382,7 @@ TEST_F(AllyRoll, TheCallBringsTheSameAllyOnEveryMapOfTheRun) {
     EXPECT_EQ(order.atk_lv, 10 - 1.5 + grade);
     EXPECT_EQ(order.def_lv, std::round(10 + 1.6 * grade));
     EXPECT_EQ(order.return_time, 300);
+    EXPECT_TRUE(messages().empty());
     ASSERT_EQ(allies().size(), 1u);
     EXPECT_EQ(allies()[0]->e_id, character);
 
@@ -392,6 +404,7 @@ TEST_F(AllyRoll, ARollWithoutAPlayerStillMarksTheRunAndTutorialsRollNothing) {
     run().frame();
     EXPECT_EQ(g2().ally_is_spawn, 1);
     EXPECT_EQ(count<ally_create_obj>(), 0);
+    EXPECT_EQ(messages(), std::vector<std::string>{"Adventurer Appears"});
     run().world.destroy_type(eng::type_of<sys_pc_info_obj>());
 
     for (const int room : {kRoomTutorial0, kRoomTutorial1}) {
