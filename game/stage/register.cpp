@@ -7,6 +7,7 @@
 #include "game/stage/camera.h"
 #include "game/stage/conveyor_tile.h"
 #include "game/stage/entity_dummy.h"
+#include "game/stage/exit_portal.h"
 #include "game/stage/game_over.h"
 #include "game/stage/level_file.h"
 #include "game/stage/modes.h"
@@ -76,6 +77,9 @@ void stage_register(GameRegistry& reg) {
     reg.type<sys_mode_defence, sys_mode_maneger>("sys_mode_defence");
     reg.type<sys_wave_maneger>("sys_wave_maneger")
         .number("kill_count", &sys_wave_maneger::kill_count);
+    reg.type<entity_warp_point>("entity_warp_point")
+        .number("goto_map", &entity_warp_point::goto_map)
+        .number("move_check", &entity_warp_point::move_check);
     reg.type<sys_result_obj>("sys_result_obj");
     reg.type<sys_gameover_obj>("sys_gameover_obj");
     reg.type<sys_revive_obj>("sys_revive_obj");

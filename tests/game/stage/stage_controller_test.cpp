@@ -19,6 +19,7 @@
 #include "game/effects/screen_passes.h"
 #include "game/frontend/pause_overlay.h"
 #include "game/stage/camera.h"
+#include "game/stage/exit_portal.h"
 #include "game/stage/game_over.h"
 #include "game/stage/modes.h"
 #include "game/stage/pause.h"
@@ -78,6 +79,8 @@ TEST_F(StageController, CreationBuildsTheStandingObjectsWithEveryTimerOff) {
 
 TEST_F(StageController, TimersFireOnceEachInTheirOrderAndKeepTheirLastValue) {
     sys_game& game = start_map();
+    // The map clear of map 0 shows its exit portal rather than leave the room.
+    auto* portal = run().world.create<entity_warp_point>(400, 400);
     const eng::InstId clock_before = first_id<sys_frame_sync>();
     std::vector<int> events;
     run().world.set_user_event_watch([&](const eng::Instance& i, int n) {
@@ -98,6 +101,7 @@ TEST_F(StageController, TimersFireOnceEachInTheirOrderAndKeepTheirLastValue) {
     EXPECT_LT(revive, result);
     EXPECT_LT(result, banner);
     EXPECT_EQ(events, std::vector<int>{1});
+    EXPECT_TRUE(portal->visible);
     EXPECT_EQ(run().world.get(banner)->x, game.x);
     EXPECT_EQ(run().world.get<sys_result_obj>(result)->exp_check, 1);
     EXPECT_EQ(run().world.get<sys_result_obj>(result)->item_check, 1);
