@@ -123,8 +123,10 @@ TEST_F(StageController, CountdownsCountHudTicksWhateverTheGameSpeed) {
     sys_game& game = start_map();
     re_set_game_speed(0);
     int frame = 0, cleared_in = -1;
+    // The clear of map 0 leaves the room, and the controller with it.
+    const eng::InstId controller = game.id();
     run().world.set_user_event_watch([&](const eng::Instance& i, int n) {
-        if (i.id() == game.id() && n == 1 && cleared_in < 0) cleared_in = frame;
+        if (i.id() == controller && n == 1 && cleared_in < 0) cleared_in = frame;
     });
     game.time[kTimerMapClear] = 180;
     for (frame = 1; frame <= 200; ++frame) run().frame();
