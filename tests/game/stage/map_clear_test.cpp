@@ -16,6 +16,7 @@
 #include "game/stage/exit_portal.h"
 #include "game/stage/result.h"
 #include "game/stage/stage_controller.h"
+#include "game/stage/wave_manager.h"
 #include "game/stage_ui/hud_banner.h"
 #include "tests/game/stage/stage_fixture.h"
 
@@ -33,6 +34,12 @@ class MapClear : public StageTest {
     static void play_as(int character) {
         x_set_character(character);
         sv_set(g2().sv_char_offset + cb_owned, 1);
+    }
+    // Enters the room without its wave manager, so that only the test clears
+    // the map.
+    void enter_map(int room) {
+        enter(room);
+        run().world.destroy_type(eng::type_of<sys_wave_maneger>());
     }
     sys_game& controller() { return *run().world.first<sys_game>(); }
     // The room the fade to black is heading for, -1 without one.
@@ -74,7 +81,7 @@ TEST_F(MapClear, EachStagesFirstClearOpensTheNextAndOnlyAFirstUnlockMovesStageLa
     for (int round = 0; round < 2; ++round) {
         for (int act = 1; act <= 4; ++act) {
             for (int stage = 1; stage <= 6; ++stage) {
-                enter(story_map_room(act, stage, 2));
+                enter_map(story_map_room(act, stage, 2));
                 for (int d = 0; d <= 2; ++d) {
                     SCOPED_TRACE(std::to_string(act) + "-" + std::to_string(stage) + " on " +
                                  std::to_string(d) + ", round " + std::to_string(round));
@@ -144,7 +151,7 @@ TEST_F(MapClear, TheProgressOfAFirstClearByItsCases) {
         g2().did_in_act = 0;
         play_as(c.character);
         sv_set(38, 0);
-        enter(story_map_room(c.act, c.stage, 2));
+        enter_map(story_map_room(c.act, c.stage, 2));
         g2().stage_difficulty = c.difficulty;
         controller().event_user(1);
         for (const auto& [key, value] : c.keys) {
@@ -163,13 +170,13 @@ TEST_F(MapClear, TheProgressOfAFirstClearByItsCases) {
 TEST_F(MapClear, AStageUnlockedBeforeKeepsStageLastAndTheFirstStageGivesTheThirdCharacterAgain) {
     x_flag_stage(0, 11, 1, kStageUnlocked);  // normal already open
     x_flag_stage(0, 5, 1, kStageUnlocked);
-    enter(story_map_room(4, 6, 2));
+    enter_map(story_map_room(4, 6, 2));
     g2().stage_last = "0,3,5";
     controller().event_user(1);
     EXPECT_EQ(g2().stage_last, "0,3,5");
     EXPECT_EQ(x_get_stage(0, 0, 0), 1);
 
-    enter(story_map_room(1, 1, 2));
+    enter_map(story_map_room(1, 1, 2));
     x_flag_stage(0, 1, 2, kStageUnlocked);
     sv_set(38, 0);
     controller().event_user(1);
@@ -179,7 +186,7 @@ TEST_F(MapClear, AStageUnlockedBeforeKeepsStageLastAndTheFirstStageGivesTheThird
 
 TEST_F(MapClear, MapsZeroAndOneLeadToTheNextMapAndTheLastMapToTheClearAndTheResult) {
     // Map 0 with its portal: the portal shows the way on.
-    enter(story_map_room(2, 3, 0));
+    enter_map(story_map_room(2, 3, 0));
     entity_warp_point& portal = portal_at(600, 400);
     const auto progress = g2().stage_map;
     controller().event_user(1);
@@ -193,14 +200,14 @@ TEST_F(MapClear, MapsZeroAndOneLeadToTheNextMapAndTheLastMapToTheClearAndTheResu
     EXPECT_EQ(g2().stage_map, progress);
 
     // Map 1 without one goes straight on.
-    enter(story_map_room(2, 3, 1));
+    enter_map(story_map_room(2, 3, 1));
     without_portal();
     controller().event_user(1);
     EXPECT_EQ(leaving_for(), story_map_room(2, 3, 2));
     EXPECT_EQ(g2().interface_view, 0);
 
     // The last map: the clear banner, and the result 300 HUD ticks later.
-    enter(story_map_room(2, 3, 2));
+    enter_map(story_map_room(2, 3, 2));
     g2().interface_view = 2;
     re_hud_game_hmsg(100, "an older banner", eng::kWhite, 0, 0, 1, 300);
     controller().event_user(1);
@@ -235,7 +242,7 @@ TEST_F(MapClear, TheTutorialTestAndModeRoomsEndTheirOwnWay) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.room);
-        enter(c.room);
+        enter_map(c.room);
         without_portal();
         g2().stage_last = "before";
         g2().preload_check = 0;
@@ -251,7 +258,7 @@ TEST_F(MapClear, TheTutorialTestAndModeRoomsEndTheirOwnWay) {
 }
 
 TEST_F(MapClear, AlliesWalkToTheShownPortalAndThePlayerLeavesThroughItOnce) {
-    enter(story_map_room(1, 2, 1));
+    enter_map(story_map_room(1, 2, 1));
     floor_at(400);
     entity_warp_point& portal = portal_at(800, 400);
     sys_entity& player = actor(0, 300, 400, 0, 1);
