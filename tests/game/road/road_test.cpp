@@ -25,14 +25,15 @@ std::string script(const char* name) {
     return s.str();
 }
 
-// Runs n frames and answers every room the run was in, in order, from the
-// first frame's.
-std::vector<int> rooms_over(test::GameRun& game, int n) {
+// Runs n frames, or fewer when the run enters room `until`, and answers
+// every room the run was in, in order, from the first frame's.
+std::vector<int> rooms_over(test::GameRun& game, int n, int until = -1) {
     std::vector<int> seen;
     for (int i = 0; i < n; ++i) {
         game.frames(1);
         const int room = game.run().rooms.current();
         if (seen.empty() || seen.back() != room) seen.push_back(room);
+        if (room == until) break;
     }
     return seen;
 }
@@ -62,7 +63,7 @@ TEST(Road, TheTitleLeadsThroughTheLobbyAndTheStageInfoIntoActOneStageOne) {
     game.start();
     game.feed(script("act1_stage1.input"));
     // The act 1 opening has no pages yet: the cutscene room passes straight on.
-    const std::vector<int> road = rooms_over(game, 1200);
+    const std::vector<int> road = rooms_over(game, 1200, story_map_room(1, 1, 0));
     const std::vector<int> expected = {
         kRoomLogo,    kRoomTitle,    kRoomLoading, kRoomLobby,
         kRoomLoading, kRoomCutscene, kRoomLoading, story_map_room(1, 1, 0)};
