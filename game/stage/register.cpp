@@ -12,6 +12,7 @@
 #include "game/stage/modes.h"
 #include "game/stage/pause.h"
 #include "game/stage/result.h"
+#include "game/stage/spawn_marker.h"
 #include "game/stage/stage_controller.h"
 #include "game/stage/stage_door.h"
 #include "game/stage/stage_map_controller.h"
@@ -76,6 +77,8 @@ void stage_register(GameRegistry& reg) {
     reg.type<sys_mode_defence, sys_mode_maneger>("sys_mode_defence");
     reg.type<sys_wave_maneger>("sys_wave_maneger")
         .number("kill_count", &sys_wave_maneger::kill_count);
+    reg.type<entity_spawn_point>("entity_spawn_point")
+        .number("boss_spawn", &entity_spawn_point::boss_spawn);
     reg.type<sys_result_obj>("sys_result_obj");
     reg.type<sys_gameover_obj>("sys_gameover_obj");
     reg.type<sys_revive_obj>("sys_revive_obj");
