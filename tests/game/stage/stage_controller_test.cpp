@@ -254,7 +254,7 @@ TEST_F(StageController, NoPauseWhileAPopupOrTheResultIsOpenButTheAppGoingAwayPau
 }
 
 TEST_F(StageController, LeavingTheRoomWritesThePlayersLevelBack) {
-    start_map();
+    start_map(kRoomTest);  // no player spawn of its own
     g2().player_id = re_entity_create(100, 100, 0, 0, 1, 0);
     auto* actor = run().world.get<sys_entity>(g2().player_id);
     ASSERT_NE(actor, nullptr);
