@@ -32,7 +32,9 @@ constexpr Real kPortalLift = 96;
 constexpr Real kBlockMask = 32;
 constexpr Real kGateW = 64, kGateH = 256;
 
-std::string num(Real v) { return eng::str::from_real(v); }
+std::string num(Real v) {
+    return eng::str::from_real(v);
+}
 
 struct Box {
     Real left, top, right, bottom;
@@ -139,8 +141,7 @@ class Lint final {
     std::optional<Real> floor_below(Real x, Real y) const {
         std::optional<Real> best;
         for (const Box& b : solids_)
-            if (b.left <= x && x <= b.right && b.top >= y && (!best || b.top < *best))
-                best = b.top;
+            if (b.left <= x && x <= b.right && b.top >= y && (!best || b.top < *best)) best = b.top;
         return best;
     }
     bool inside_solid(Real x, Real y) const {
@@ -190,8 +191,8 @@ class Lint final {
             }
         }
         if (games != 1)
-            fail(1, eng::str::cat({"a stage room holds one sys_game, this one ",
-                                   std::to_string(games)}));
+            fail(1, eng::str::cat(
+                        {"a stage room holds one sys_game, this one ", std::to_string(games)}));
         if (controllers != 1)
             fail(1, eng::str::cat({"a stage room holds one room controller, this one ",
                                    std::to_string(controllers)}));
@@ -239,8 +240,7 @@ class Lint final {
             std::vector<Real> xs{p.x};
             if (dispenser(p) && p.w) xs.push_back(p.x + *p.w);
             for (const Real x : xs)
-                if (!floor_below(x, p.y))
-                    fail(p, eng::str::cat({"no floor below x ", num(x)}));
+                if (!floor_below(x, p.y)) fail(p, eng::str::cat({"no floor below x ", num(x)}));
             if (p.type == "entity_warp_point") {
                 const auto f = floor_below(p.x, p.y);
                 if (f && *f - p.y > kPortalLift)
@@ -314,10 +314,10 @@ class Lint final {
         for (const PlacedInstance& v : room_.instances) {
             if (!is(v, "parent_wave_veil")) continue;
             const Real w = field_or(v, "wave", 1);
-            const bool has = std::any_of(gates.begin(), gates.end(),
-                                         [&](const PlacedInstance* g) { return gate_wave(*g) == w; });
-            if (!has)
-                fail(v, eng::str::cat({"no gate of wave ", num(w), " takes this veil away"}));
+            const bool has = std::any_of(gates.begin(), gates.end(), [&](const PlacedInstance* g) {
+                return gate_wave(*g) == w;
+            });
+            if (!has) fail(v, eng::str::cat({"no gate of wave ", num(w), " takes this veil away"}));
         }
         for (const PlacedInstance& d : room_.instances) {
             if (d.type != "eff_stage_door_obj") continue;
@@ -398,8 +398,9 @@ class Lint final {
                 fail(1, eng::str::cat({"the room ends ", num(room_.width - kStoneX),
                                        " px past the stone; it needs ", num(kStoneRoom)}));
             if (known("entity_spawn_point") && (markers == 0 || boss_markers == 0))
-                fail(1, "the defence room holds spawn markers (entity_spawn_point), one of "
-                        "them with boss_spawn 1");
+                fail(1,
+                     "the defence room holds spawn markers (entity_spawn_point), one of "
+                     "them with boss_spawn 1");
         }
         if (kind_ == Kind::survival && room_.width <= kWidestView + kSurvivalBands)
             fail(1, eng::str::cat({"the room is ", std::to_string(room_.width),

@@ -65,8 +65,8 @@ TEST_P(EveryStoryMap, IsClearedByKillingEveryMonsterAndPassingEveryGate) {
         });
     }
     ASSERT_NE(manager, nullptr);
-    EXPECT_EQ(manager->finished, 1) << "stage_wave " << g2().stage_wave << " after " << frame
-                                    << " frames";
+    EXPECT_EQ(manager->finished, 1)
+        << "stage_wave " << g2().stage_wave << " after " << frame << " frames";
     EXPECT_GT(kills, 0);
     EXPECT_NE(g2().player_id, eng::kNoone);
 }
