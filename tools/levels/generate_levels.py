@@ -33,6 +33,7 @@ BLOCK = "block_0"
 PLATFORM = "block_jt_0"
 PLATFORM_H = 16
 GATE_W = 64
+LEFT_GATE = "stg_gate_left"
 # How far above its floor a spawn point stands: the actor settles down onto it.
 SPAWN_LIFT = 64
 
@@ -120,12 +121,13 @@ class Room:
 
     # A gate across the whole height above the lower of the floors at its
     # sides, with its door glow and the veil over what lies behind it.
-    def gate(self, x, wave, bottom, id_=None, veil_id=None, hold=1):
-        fields = {"wave": wave}
-        if hold:
-            fields["gate_view_hold"] = 1
+    # The view stops 96 px past the gate while its wave is current or next:
+    # the left-hand gate holds that distance of itself, the plain one is told.
+    def gate(self, x, wave, bottom, id_=None, veil_id=None, kind="parent_wave_gate"):
+        fields = {"wave": wave, "gate_view_hold": 1}
+        if kind == "parent_wave_gate":
             fields["gate_view_hold_dir"] = 96
-        self.add("parent_wave_gate", x, bottom // 2, id_=id_, w=GATE_W, h=bottom, **fields)
+        self.add(kind, x, bottom // 2, id_=id_, w=GATE_W, h=bottom, **fields)
         self.add("eff_stage_door_obj", x, bottom - 128)
         self.add("stg_gate_veil_right", x + GATE_W // 2, 0, id_=veil_id, wave=wave)
 
@@ -433,11 +435,11 @@ def tutorial_1_room():
     presented = {"time": 300, "is_not_drop": NO_DROPS, "champ_fix": -1, "is_camera_zoom": 1}
     plain = {"time": 300, "is_not_drop": NO_DROPS, "champ_fix": -1}
     room.add("enemy_1000_create_obj", 900, FLOOR - SPAWN_LIFT, id_="4008", wave=0, **presented)
-    room.gate(1200, 1, FLOOR, id_="4007", veil_id="4001")
+    room.gate(1200, 1, FLOOR, id_="4007", veil_id="4001", kind=LEFT_GATE)
     room.add("enemy_1002_create_obj", 2000, FLOOR - SPAWN_LIFT, id_="4004", wave=1, **presented)
-    room.gate(2400, 2, FLOOR, id_="4000", veil_id="4006")
+    room.gate(2400, 2, FLOOR, id_="4000", veil_id="4006", kind=LEFT_GATE)
     room.add("enemy_1004_create_obj", 3200, FLOOR - SPAWN_LIFT, id_="4005", wave=2, **presented)
-    room.gate(3600, 3, FLOOR, id_="3999", veil_id="4011")
+    room.gate(3600, 3, FLOOR, id_="3999", veil_id="4011", kind=LEFT_GATE)
     room.add("enemy_1002_create_obj", 4200, FLOOR - SPAWN_LIFT, id_="4002", wave=3, **plain)
     room.add("enemy_1003_create_obj", 4400, FLOOR - SPAWN_LIFT, id_="4009", wave=3, **plain)
     room.add(
