@@ -53,14 +53,15 @@ Runtime::Runtime() : Runtime(default_options()) {}
 
 Runtime::Runtime(const RuntimeOptions& options)
     : recorder(assets),
-      gfx(assets, recorder),
+      gfx(assets, recorder, options.seed ^ 0xD1B54A32D192ED03ull),
       collision(world, assets),
       // A stream of its own, so the game's rolls do not depend on particle counts.
       particles(assets, options.seed ^ 0x9E3779B97F4A7C15ull),
       rooms(world),
       os(options.os),
       fs(options.data_dir, options.asset_dir),
-      rng(game_rng()) {
+      rng(game_rng()),
+      launch_(options.launch) {
     world.set_assets(&assets);
     gfx.set_particle_drawer([this](Gfx& g, int ps) { particles.system_draw(ps, g); });
     // A fresh generator per run (reseed counter and entropy source too), so a
