@@ -25,9 +25,9 @@ constexpr Real kStoneY = 528;
 constexpr Real kStoneRoom = 600;  // room the defence room keeps beyond the stone
 constexpr Real kWidestView = 1280;
 constexpr Real kSurvivalBands = 400;
-// How high above its floor the exit portal may stand and still be entered by
-// a player on the ground.
-constexpr Real kPortalLift = 96;
+// The exit portal's box reaches this far below its position, so a portal
+// standing at most this high above its floor meets the feet of a player on it.
+constexpr Real kPortalLift = 16;
 // The 32 px masks the geometry and gates are scaled from.
 constexpr Real kBlockMask = 32;
 constexpr Real kGateW = 64, kGateH = 256;
@@ -245,8 +245,8 @@ class Lint final {
                 const auto f = floor_below(p.x, p.y);
                 if (f && *f - p.y > kPortalLift)
                     fail(p, eng::str::cat({"stands ", num(*f - p.y),
-                                           " px above its floor, out of reach of a player on "
-                                           "the ground (at most ",
+                                           " px above its floor, over the head of a player "
+                                           "standing there (at most ",
                                            num(kPortalLift), ")"}));
             }
         }

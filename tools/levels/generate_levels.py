@@ -71,7 +71,8 @@ ACTS = {
 # This boss stands where it is placed; it goes to the far end of its arena.
 STANDING_BOSSES = {1027}
 
-# The exit portal of maps 0 and 1 (the map clear shows it).
+# The exit portal of maps 0 and 1 (the map clear shows it); it stands on the
+# floor, where the feet of whoever stands on it meet its box.
 PORTAL = "entity_warp_point"
 NO_DROPS = 62  # no experience, gold, item, orb or buff pick-up
 
@@ -330,7 +331,7 @@ def story_map(act, stage, map_):
 
     if not boss_map and PORTAL_READY:
         x0, x1, top = spans[-1]
-        room.add(PORTAL, x1 - 240, top - 40)
+        room.add(PORTAL, x1 - 240, top)
     return room
 
 
@@ -417,7 +418,7 @@ def tutorial_0_room():
     for gx, wave, bottom in gates:
         room.gate(gx, wave, bottom)
     if PORTAL_READY:
-        room.add(PORTAL, width - 240, FLOOR - 64 - 40)
+        room.add(PORTAL, width - 240, FLOOR - 64)
     return room
 
 
