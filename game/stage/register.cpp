@@ -15,6 +15,7 @@
 #include "game/stage/conveyor_tile.h"
 #include "game/stage/dispenser.h"
 #include "game/stage/entity_dummy.h"
+#include "game/stage/exit_portal.h"
 #include "game/stage/game_over.h"
 #include "game/stage/level_file.h"
 #include "game/stage/modes.h"
@@ -183,6 +184,9 @@ void stage_register(GameRegistry& reg) {
         .number("item_per", &npc_bounty_crate_obj::item_per)
         .number("consume_per", &npc_bounty_crate_obj::consume_per)
         .number("rune_per", &npc_bounty_crate_obj::rune_per);
+    reg.type<entity_warp_point>("entity_warp_point")
+        .number("goto_map", &entity_warp_point::goto_map)
+        .number("move_check", &entity_warp_point::move_check);
     reg.type<sys_result_obj>("sys_result_obj");
     reg.type<sys_gameover_obj>("sys_gameover_obj");
     reg.type<sys_revive_obj>("sys_revive_obj");
