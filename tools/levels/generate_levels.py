@@ -329,7 +329,7 @@ def story_map(act, stage, map_):
         x0, x1, top = spans[r]
         room.add("npc_bounty_crate_obj", x0 + 400 + 32 * rng.randrange(0, 10), top - 32)
 
-    if not boss_map and PORTAL_READY:
+    if not boss_map:
         x0, x1, top = spans[-1]
         room.add(PORTAL, x1 - 240, top)
     return room
@@ -417,8 +417,7 @@ def tutorial_0_room():
     # Gates 1 to 6: passing the sixth ends the room at wave 6, the clear.
     for gx, wave, bottom in gates:
         room.gate(gx, wave, bottom)
-    if PORTAL_READY:
-        room.add(PORTAL, width - 240, FLOOR - 64)
+    room.add(PORTAL, width - 240, FLOOR - 64)
     return room
 
 
@@ -457,10 +456,6 @@ def tutorial_1_room():
         is_boss=1,
     )
     return room
-
-
-# Whether the program has the exit portal's type yet.
-PORTAL_READY = False
 
 
 def all_rooms():
