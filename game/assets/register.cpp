@@ -5,6 +5,7 @@
 #include "game/assets/sprites_actors.h"
 #include "game/assets/sprites_frontend.h"
 #include "game/assets/sprites_geometry.h"
+#include "game/assets/sprites_hud.h"
 #include "game/assets/sprites_loading.h"
 #include "game/assets/sprites_stage.h"
 #include "game/core/registry.h"
@@ -18,6 +19,7 @@ void assets_register(GameRegistry& reg) {
     register_frontend_sprites(run.assets);
     register_geometry_sprites(run.assets);
     register_stage_sprites(run.assets);
+    register_hud_sprites(run.assets);
     register_sounds(run);
 }
 
