@@ -6,7 +6,6 @@
 
 #include <array>
 
-#include "engine/core/rng.h"
 #include "game/actors/actor.h"
 #include "game/actors/actor_motion.h"
 #include "game/actors/controller.h"

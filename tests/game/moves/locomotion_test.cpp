@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,35 @@ TEST_F(Locomotion, AJumpRunsThroughItsPosesAndLandsToStanding) {
               (std::vector<int>{24, 26, 28, 25, 27}));
     EXPECT_EQ(std::vector<int>(seen.end() - 2, seen.end()), (std::vector<int>{27, -1}));
     EXPECT_EQ(e.e_stand, 0);
+    EXPECT_NEAR(e.y.value(), kFloorY, 1);
+}
+
+// A drop through a platform starts the jump start too, but the actor falls
+// at once and the fall start replaces the jump start before its take-off.
+TEST_F(Locomotion, ADropThroughAPlatformFallsWithoutTakingOff) {
+    auto* platform = run.world.create<block_jt_0>(300, 300);
+    platform->image_xscale = 200.0 / kBlockSpriteSize;
+    platform->image_yscale = 16.0 / kBlockSpriteSize;
+    sys_entity& e = actor(0, 400, 0, 1);
+    e.y = 300;
+    game.frames(2);
+    ASSERT_EQ(e.is_ground, 1);
+    ASSERT_EQ(e.e_stand, 0);
+    e.key_input_down = 1;
+    e.key_input_jump = 1;
+    e.key_input_jump_pressed = 1;
+    std::vector<int> seen;
+    eng::Real lowest_wspeed = 0;
+    for (int n = 0; n < 120 && !(e.is_ground == 1 && e.y.value() > 390 && e.e_stand == 0); ++n) {
+        game.frames(1);
+        lowest_wspeed = std::min(lowest_wspeed, e.wspeed);
+        const int tl = e.timeline_index;
+        if (seen.empty() || seen.back() != tl) seen.push_back(tl);
+    }
+    EXPECT_EQ(lowest_wspeed, 0);
+    ASSERT_GE(seen.size(), 3u);
+    // Jump start 24, then at once the fall start 28 and the falling pose 25.
+    EXPECT_EQ(std::vector<int>(seen.begin(), seen.begin() + 3), (std::vector<int>{24, 28, 25}));
     EXPECT_NEAR(e.y.value(), kFloorY, 1);
 }
 
