@@ -2,8 +2,10 @@
 
 #include "engine/runtime/runtime.h"
 #include "game/assets/fonts.h"
+#include "game/assets/shaders.h"
 #include "game/assets/sounds.h"
 #include "game/assets/sprites_actors.h"
+#include "game/assets/sprites_effects.h"
 #include "game/assets/sprites_frontend.h"
 #include "game/assets/sprites_geometry.h"
 #include "game/assets/sprites_hud.h"
@@ -24,6 +26,8 @@ void assets_register(GameRegistry& reg) {
     register_pickup_sprites(run.assets);
     register_stage_sprites(run.assets);
     register_hud_sprites(run.assets);
+    register_effect_sprites(run.assets);
+    register_shaders(run.assets);
     register_sounds(run);
 }
 
