@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <cstddef>
+#include <array>
 #include <vector>
 
 #include "engine/input/input.h"

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <utility>
 #include <vector>
 
 #include "engine/input/input.h"
@@ -266,7 +268,15 @@ TEST_F(StageInterface, KeysComeWithTheRoomAndTakingThemAwayTwiceChangesNothing) 
 
     // The room's end takes the keys and the widget with its pause button.
     const eng::InstId pause = hud->button_pause;
-    game.boot_to_empty_room();
+    eng::RoomDef next;
+    next.number = kStageRoom + 1;
+    next.name = "after_the_stage";
+    next.width = 800;
+    next.height = 480;
+    run().rooms.define(std::move(next));
+    ASSERT_TRUE(run().rooms.goto_room(kStageRoom + 1));
+    run().frame();
+    ASSERT_EQ(run().rooms.current(), kStageRoom + 1);
     EXPECT_EQ(run().input.virtual_key_count(), 0u);
     EXPECT_EQ(g2().control_check, 0);
     EXPECT_FALSE(run().world.exists(pause));

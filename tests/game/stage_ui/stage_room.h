@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "engine/runtime/runtime.h"
 #include "game/actors/actor.h"
 #include "game/actors/actor_create.h"
