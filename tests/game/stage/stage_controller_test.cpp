@@ -19,6 +19,8 @@
 #include "game/effects/screen_passes.h"
 #include "game/frontend/pause_overlay.h"
 #include "game/stage/camera.h"
+#include "game/stage/entity_dummy.h"
+#include "game/stage/exit_portal.h"
 #include "game/stage/game_over.h"
 #include "game/stage/modes.h"
 #include "game/stage/pause.h"
@@ -34,9 +36,15 @@ using stage_test::StageTest;
 
 class StageController : public StageTest {
   protected:
-    // A story map with the controller its level places.
+    // A story map with the controller its level places, kept running: a
+    // spawn point of wave 0 that waits for kills never made holds the map
+    // open, where an empty map would be finished (and its clear armed) by
+    // the wave manager's first look.
     sys_game& start_map(int room = story_map_room(1, 1, 0)) {
         enter(room);
+        auto* hold = run().world.create<entity_dummy>(0, 0);
+        hold->wave = 0;
+        hold->kill_spawn = 1e9;
         return *run().world.first<sys_game>();
     }
     template <class T>
@@ -78,6 +86,8 @@ TEST_F(StageController, CreationBuildsTheStandingObjectsWithEveryTimerOff) {
 
 TEST_F(StageController, TimersFireOnceEachInTheirOrderAndKeepTheirLastValue) {
     sys_game& game = start_map();
+    // The map clear of map 0 shows its exit portal rather than leave the room.
+    auto* portal = run().world.create<entity_warp_point>(400, 400);
     const eng::InstId clock_before = first_id<sys_frame_sync>();
     std::vector<int> events;
     run().world.set_user_event_watch([&](const eng::Instance& i, int n) {
@@ -98,6 +108,7 @@ TEST_F(StageController, TimersFireOnceEachInTheirOrderAndKeepTheirLastValue) {
     EXPECT_LT(revive, result);
     EXPECT_LT(result, banner);
     EXPECT_EQ(events, std::vector<int>{1});
+    EXPECT_TRUE(portal->visible);
     EXPECT_EQ(run().world.get(banner)->x, game.x);
     EXPECT_EQ(run().world.get<sys_result_obj>(result)->exp_check, 1);
     EXPECT_EQ(run().world.get<sys_result_obj>(result)->item_check, 1);
@@ -119,8 +130,10 @@ TEST_F(StageController, CountdownsCountHudTicksWhateverTheGameSpeed) {
     sys_game& game = start_map();
     re_set_game_speed(0);
     int frame = 0, cleared_in = -1;
+    // The clear of map 0 leaves the room, and the controller with it.
+    const eng::InstId controller = game.id();
     run().world.set_user_event_watch([&](const eng::Instance& i, int n) {
-        if (i.id() == game.id() && n == 1 && cleared_in < 0) cleared_in = frame;
+        if (i.id() == controller && n == 1 && cleared_in < 0) cleared_in = frame;
     });
     game.time[kTimerMapClear] = 180;
     for (frame = 1; frame <= 200; ++frame) run().frame();
