@@ -21,6 +21,7 @@
 #include "game/stage/modes.h"
 #include "game/stage/pause.h"
 #include "game/stage/result.h"
+#include "game/stage/spawn_marker.h"
 #include "game/stage/spawn_point.h"
 #include "game/stage/stage_controller.h"
 #include "game/stage/stage_door.h"
@@ -162,6 +163,8 @@ void stage_register(GameRegistry& reg) {
     reg.type<sys_mode_defence, sys_mode_maneger>("sys_mode_defence");
     reg.type<sys_wave_maneger>("sys_wave_maneger")
         .number("kill_count", &sys_wave_maneger::kill_count);
+    reg.type<entity_spawn_point>("entity_spawn_point")
+        .number("boss_spawn", &entity_spawn_point::boss_spawn);
     spawn_point_fields(reg.type<parent_entity_creater>("parent_entity_creater"));
     reg.type<player_create_obj, parent_entity_creater>("player_create_obj");
     monster_spawners(reg, std::make_index_sequence<kMonsterSpawnerIds.size()>{});

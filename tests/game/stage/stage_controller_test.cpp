@@ -86,8 +86,9 @@ TEST_F(StageController, CreationBuildsTheStandingObjectsWithEveryTimerOff) {
 
 TEST_F(StageController, TimersFireOnceEachInTheirOrderAndKeepTheirLastValue) {
     sys_game& game = start_map();
-    // The map clear of map 0 shows its exit portal rather than leave the room.
-    auto* portal = run().world.create<entity_warp_point>(400, 400);
+    // The map clear of map 0 shows the map's exit portal rather than leave the room.
+    auto* portal = run().world.first<entity_warp_point>();
+    ASSERT_NE(portal, nullptr);
     const eng::InstId clock_before = first_id<sys_frame_sync>();
     std::vector<int> events;
     run().world.set_user_event_watch([&](const eng::Instance& i, int n) {
@@ -267,7 +268,7 @@ TEST_F(StageController, NoPauseWhileAPopupOrTheResultIsOpenButTheAppGoingAwayPau
 }
 
 TEST_F(StageController, LeavingTheRoomWritesThePlayersLevelBack) {
-    start_map();
+    start_map(kRoomTest);  // no player spawn of its own
     g2().player_id = re_entity_create(100, 100, 0, 0, 1, 0);
     auto* actor = run().world.get<sys_entity>(g2().player_id);
     ASSERT_NE(actor, nullptr);
