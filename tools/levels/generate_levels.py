@@ -243,8 +243,16 @@ def story_map(act, stage, map_):
         lo = x0 + (720 if w.region == 0 else 320)
         hi = x1 - 160
 
+        taken = []
+
+        # A place along the floor, apart from the wave's others where it can.
         def spot(left, right):
-            return left + 16 * rng.randrange(0, max(1, (right - left) // 16))
+            for _ in range(12):
+                x = left + 16 * rng.randrange(0, max(1, (right - left) // 16))
+                if all(abs(x - t) >= 48 for t in taken):
+                    break
+            taken.append(x)
+            return x
 
         already_there = w.number == 1
         for k in range(first):
