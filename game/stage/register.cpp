@@ -32,6 +32,7 @@
 #include "game/stage/wave_gate.h"
 #include "game/stage/wave_manager.h"
 #include "game/stage/wave_veil.h"
+#include "game/stage_ui/stage_ui_hooks.h"
 
 namespace vm {
 
@@ -129,6 +130,7 @@ void stage_register(GameRegistry& reg) {
     reg.type<sys_camera>("sys_camera");
     reg.hud_tick_event<sys_camera>(HudTick::camera, 1);
     actor_hooks().re_camera_zoom = re_camera_zoom;
+    stage_ui_hooks().re_sys_pause_call = re_sys_pause_call;
 
     reg.type<parent_wave_gate>("parent_wave_gate")
         .number("wave", &parent_wave_gate::wave)
