@@ -12,6 +12,7 @@
 #include "game/stage/modes.h"
 #include "game/stage/pause.h"
 #include "game/stage/result.h"
+#include "game/stage/revive.h"
 #include "game/stage/stage_controller.h"
 #include "game/stage/stage_door.h"
 #include "game/stage/stage_map_controller.h"
@@ -72,6 +73,7 @@ void stage_register(GameRegistry& reg) {
         .number("kill_count", &sys_wave_maneger::kill_count);
     reg.type<sys_result_obj>("sys_result_obj");
     reg.type<sys_gameover_obj>("sys_gameover_obj");
+    reg.type<sys_clear_obj>("sys_clear_obj");
     reg.type<sys_revive_obj>("sys_revive_obj");
     reg.type<sys_pause_after_obj>("sys_pause_after_obj");
 

@@ -23,6 +23,7 @@
 #include "game/stage/modes.h"
 #include "game/stage/pause.h"
 #include "game/stage/result.h"
+#include "game/stage/revive.h"
 #include "game/stage_ui/stage_interface.h"
 #include "game/widgets/popup.h"
 #include "tests/game/stage/stage_fixture.h"
