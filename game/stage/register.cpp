@@ -26,6 +26,11 @@ namespace vm {
 
 namespace {
 
+// The mode controllers' recount request, which a kill arms.
+eng::Real& mode_recount(sys_mode_maneger& m) {
+    return m.time[11];
+}
+
 // The countdowns that other objects arm, by name ("time[10]").
 template <std::size_t I>
 eng::Real& countdown(sys_game& g) {
@@ -66,7 +71,8 @@ void stage_register(GameRegistry& reg) {
         .number("time[11]", &countdown<kTimerGameOver>);
     reg.type<sys_game_parent_obj>("sys_game_parent_obj");
     reg.type<sys_stage_maneger, sys_game_parent_obj>("sys_stage_maneger");
-    reg.type<sys_mode_maneger, sys_game_parent_obj>("sys_mode_maneger");
+    reg.type<sys_mode_maneger, sys_game_parent_obj>("sys_mode_maneger")
+        .number("time[11]", &mode_recount);
     reg.type<sys_mode_survival, sys_mode_maneger>("sys_mode_survival");
     reg.type<sys_mode_defence, sys_mode_maneger>("sys_mode_defence");
     reg.type<sys_wave_maneger>("sys_wave_maneger")
