@@ -143,7 +143,7 @@ void o_ui_pause::on_step() {
             return;
         }
     }
-    screen_blend = merge_colour(eng::kWhite, kFrozenGrey, animate);
+    screen_blend = merge_color(eng::kWhite, kFrozenGrey, animate);
     for (const eng::InstId b : {button_close, button_exit})
         if (ZuiWidget* button = zui_get(b)) button->__visible = 1;
     __scalex = __scaley = overlay_scale(animate);
