@@ -54,25 +54,29 @@ eng::Real& timer_8(stage_standin& s) {
     return s.time[8];
 }
 
-template <class T>
-eng::TypeId standin(const StageType& as) {
-    if (as.id() != eng::kNoType) return as.id();
-    return eng::define_type<T>(as.name());
+// The stage's own type when it has one; else a stand-in of that name with
+// the fields the actors reach (a real type keeps its own field table).
+template <class T, class Fields>
+void standin(const StageType& as, Fields fields) {
+    if (as.id() == eng::kNoType) fields(FieldTable<T>(eng::define_type<T>(as.name())));
 }
 
 void define_standins() {
-    FieldTable<wave_standin>(standin<wave_standin>(kWaveManager))
-        .number("kill_count", &wave_standin::kill_count);
-    FieldTable<stage_standin>(standin<stage_standin>(kStageController))
-        .number("time[11]", &timer_11)
-        .number("time[8]", &timer_8);
-    standin<spawn_standin>(kSpawnPoint);
+    standin<wave_standin>(kWaveManager, [](FieldTable<wave_standin> t) {
+        t.number("kill_count", &wave_standin::kill_count);
+    });
+    standin<stage_standin>(kStageController, [](FieldTable<stage_standin> t) {
+        t.number("time[11]", &timer_11).number("time[8]", &timer_8);
+    });
+    standin<spawn_standin>(kSpawnPoint, [](FieldTable<spawn_standin>) {});
     eng::define_type<room_end_destroyer>("room_end_destroyer");
-    FieldTable<dispenser_standin>(standin<dispenser_standin>(kDispenser))
-        .number("spawn_count", &dispenser_standin::spawn_count);
-    FieldTable<portal_standin>(standin<portal_standin>(kExitPortal))
-        .number("move_check", &portal_standin::move_check)
-        .number("goto_map", &portal_standin::goto_map);
+    standin<dispenser_standin>(kDispenser, [](FieldTable<dispenser_standin> t) {
+        t.number("spawn_count", &dispenser_standin::spawn_count);
+    });
+    standin<portal_standin>(kExitPortal, [](FieldTable<portal_standin> t) {
+        t.number("move_check", &portal_standin::move_check)
+            .number("goto_map", &portal_standin::goto_map);
+    });
 }
 
 std::vector<std::string>* g_calls = nullptr;
