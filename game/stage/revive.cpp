@@ -9,6 +9,7 @@
 #include "game/actors/actor.h"
 #include "game/actors/actor_create.h"
 #include "game/actors/attack_box.h"
+#include "game/actors/floor_settle.h"
 #include "game/actors/pet.h"
 #include "game/core/global2.h"
 #include "game/core/room_change.h"
@@ -34,8 +35,6 @@ constexpr int kPetSlot = 2;
 constexpr int kFirstPetItem = 30000;
 constexpr eng::Real kInvincibleTicks = 180;
 constexpr eng::Real kRiseSpeed = -12;
-constexpr eng::Real kDown = 270;
-constexpr eng::Real kUp = 90;
 constexpr eng::Real kPlayerDepth = -1;
 
 int current_level() {
@@ -53,17 +52,6 @@ Place revive_place() {
     if (const sys_game* controller = stage_controller())
         return {controller->revive_x, controller->revive_y};
     return {0, 0};
-}
-
-// Down onto the floor below, or up out of the wall it stands in; never
-// further than the room is high.
-void settle(sys_entity& actor) {
-    eng::Runtime& r = eng::rt();
-    const auto reach = static_cast<eng::Real>(r.rooms.state().height);
-    if (r.collision.place_free(actor, actor.x, actor.y))
-        r.collision.move_contact_solid(actor, kDown, reach);
-    else
-        r.collision.move_outside_solid(actor, kUp, reach);
 }
 
 // Hurts no one; throws every actor of another team away from the reviver.
@@ -120,7 +108,7 @@ void re_pc_revive() {
     auto* actor = r.world.get<sys_entity>(id);
     if (actor == nullptr) return;
     equipped_pet(id);
-    settle(*actor);
+    settle_on_floor(*actor, "re_pc_revive");
     actor->e_invincible = kInvincibleTicks;
     actor->wspeed = kRiseSpeed;
     shock_wave(*actor);

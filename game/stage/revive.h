@@ -42,7 +42,8 @@ int re_revive_price(int level, int revives, int difficulty);
 
 // Puts a fresh player actor back where the last one fell (the corpse marker;
 // when the fall left none, the last place the player stood), settled on the
-// floor below within the room's height or lifted out of a wall, invincible
+// floor below within the room's height (with none there it stays where it
+// was made) or lifted out of a wall, invincible
 // for a while, with a shock wave that throws every enemy back; the music,
 // the HUD, the camera and the HUD's target come back with it.
 void re_pc_revive();
