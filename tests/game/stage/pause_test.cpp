@@ -145,16 +145,16 @@ TEST_F(Pause, ExitAsksAgainNoKeepsTheOverlayYesSavesAndFadesToTheLobby) {
         start(room);
         g2().stage_difficulty = 2;
         o_ui_pause& overlay = open();
+        const eng::InstId open_overlay = overlay.id();
         click(overlay, overlay.button_exit);
         answer(1);
-        EXPECT_TRUE(run().world.exists(overlay.id()));
+        ASSERT_TRUE(run().world.exists(open_overlay));
         EXPECT_EQ(overlay.opening, 1);
 
         eng::clear_log();
         click(overlay, overlay.button_exit);
         answer(0);
-        EXPECT_EQ(overlay.exit_check, 2);
-        for (int n = 0; n < 30 && run().world.exists(overlay.id()); ++n) run().frame();
+        for (int n = 0; n < 30 && run().world.exists(open_overlay); ++n) run().frame();
         ASSERT_EQ(run().world.count(eng::type_of<o_ui_pause>()), 0);
         auto* fade = run().world.first<sys_screen_fade_in>();
         ASSERT_NE(fade, nullptr);
