@@ -814,7 +814,10 @@ void GlRenderer::draw_overlay() {
     c.op = DrawOp::text;
     c.state.font = -1;  // the default font: the Latin set at 12 px
     c.x = 4, c.y = 4;
-    c.lines = {overlay_};
+    auto layout = std::make_shared<TextLayout>();
+    layout->lines = {overlay_};
+    layout->code_points = {str::to_u32(overlay_)};
+    c.layout = layout;
     c.alpha = 1;
     c.corners = {kWhite, kWhite, kWhite, kWhite};
     Real w = 0;
@@ -844,7 +847,7 @@ std::vector<std::uint8_t> GlRenderer::read_window(int* w, int* h) {
     return px;
 }
 
-void GlRenderer::submit(DrawCmd c) {
+void GlRenderer::submit(DrawCmd&& c) {
     if (!ready_) return;
     switch (c.op) {
         case DrawOp::pass_world:
@@ -1005,14 +1008,14 @@ void GlRenderer::do_text(const DrawCmd& c) {
     const FontInfo* font = assets_.font(c.state.font);
     const int number = font != nullptr ? font->number : -1;
     const Real lh = c.separation >= 0 ? c.separation : line_height(font);
+    if (!c.layout) return;
     // Unscaled block size and each line's width.
-    std::vector<std::u32string> lines;
+    const std::vector<std::u32string>& lines = c.layout->code_points;
     std::vector<Real> widths;
     Real block_w = 0;
-    for (const auto& l : c.lines) {
-        lines.push_back(str::to_u32(l));
+    for (const auto& l : lines) {
         Real w = 0;
-        for (char32_t ch : lines.back()) w += glyph_advance(font, ch);
+        for (char32_t ch : l) w += glyph_advance(font, ch);
         widths.push_back(w);
         block_w = std::max(block_w, w);
     }

@@ -48,7 +48,7 @@ class GlRenderer final : public GfxBackend {
     void set_window_size(int w, int h) { win_w_ = w > 0 ? w : 1, win_h_ = h > 0 ? h : 1; }
 
     void begin_frame() override;
-    void submit(DrawCmd cmd) override;
+    void submit(DrawCmd&& cmd) override;
     int target_create(int w, int h) override;
     bool target_exists(int id) const override;
     void target_free(int id) override;
