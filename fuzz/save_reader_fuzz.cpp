@@ -1,7 +1,9 @@
 // The save reader against any bytes: it must never crash, read out of bounds
-// or leave an equipped row, a current character or a skill slot out of range.
+// or leave an equipped row, a current character or a skill slot out of range,
+// or an inventory row whose item is in no item table.
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <vector>
 
@@ -23,6 +25,8 @@ void check_state() {
             if (row != -1 && (row < 0 || row >= db.invencount)) std::abort();
     for (const int row : db.equip_index)
         if (row != -1 && (row < 0 || row >= db.invencount)) std::abort();
+    for (const int id : db.inven_index)
+        if (db.item_row(id) < 0) std::abort();
     if (sv_get(sv_char) < 0 || sv_get(sv_char) > 2) std::abort();
     for (const auto& slots : skill_fields().skill_table)
         for (const int id : slots)
@@ -55,6 +59,9 @@ void load(const std::uint8_t* data, std::size_t size, bool plain, bool core) {
 extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
     eng::Runtime run;
     vm::game_register(run);
+    // Dropped rows are reported on the error stream; thousands a second
+    // would only slow the search down.
+    eng::set_log_error_stream(std::fopen("/dev/null", "w"));
     return 0;
 }
 

@@ -1,5 +1,6 @@
-// Writes real saves into the folder given: a first start and a full state,
-// each as the file the game writes and as its unscrambled image.
+// Writes real saves into the folder given: a first start, a full state and
+// an inventory with rows of items no table has (worn items after them), each
+// as the file the game writes and as its unscrambled image.
 
 #include <cstdio>
 #include <filesystem>
@@ -9,6 +10,7 @@
 #include "engine/runtime/runtime.h"
 #include "game/core/save_chunks.h"
 #include "game/core/save_file.h"
+#include "game/items/inventory.h"
 #include "game/startup/game.h"
 #include "tests/game/core/save_fixture.h"
 
@@ -50,5 +52,9 @@ int main(int argc, char** argv) {
     seed(dir, "first_start", 4711);
     vm::save_fixture::full_state();
     seed(dir, "full_state", 16777215);
+    vm::save_fixture::new_game_state();
+    for (const int id : {10001, 65535, 20003, 10012, 30005}) vm::x_inventory_add(id, "1:0|2:0", 1);
+    vm::database().equip_table = {{{0, 2, 4}, {1, 3, -1}, {-1, -1, 4}}};
+    seed(dir, "unknown_items", 99);
     return 0;
 }

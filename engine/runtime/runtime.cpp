@@ -347,7 +347,11 @@ std::uint64_t Runtime::state_hash() const {
     num(probe.next_u64());
     for (const Instance* i : world.all_alive()) {
         num(i->id());
-        num(i->object_index());
+        // The type by name: a type defined later in the registration moves
+        // every id after it without changing what the game does.
+        const std::string& type = types().name(i->object_index());
+        num(type.size());
+        mix(type.data(), type.size());
         num(i->active());
         for (Real v : {i->x.value(), i->y.value(), i->xprevious, i->yprevious, i->depth,
                        i->image_index, i->image_speed, i->image_xscale.value(),

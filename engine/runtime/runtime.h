@@ -154,7 +154,7 @@ class Runtime final {
 
     // A digest of the run's state: frame count, current room, the game
     // generator's next draw (without drawing it) and every live instance's id,
-    // type, activity and built-in fields. Two runs from the same seed and
+    // type name, activity and built-in fields. Two runs from the same seed and
     // input must agree; the game folds its own fields in on top.
     std::uint64_t state_hash() const;
 

@@ -135,14 +135,14 @@ class Instance {
     TypeId object_index() const { return type_; }
     bool is_a(TypeId ancestor) const;
     const std::string& type_name() const;
-    // False once destroyed, or discarded with its room.
+    // False once its destroy handler has returned, or discarded with its room.
     bool alive() const { return alive_; }
     bool active() const { return active_; }
     World* world() const { return world_; }
 
     // Runs user event n (0-15) now, unless this instance is destroyed or
     // deactivated. An event neither the type nor an ancestor defines does
-    // nothing.
+    // nothing. Inside its own destroy handler an instance still runs them.
     void event_user(int n);
     // Destroys this instance at once (its destroy handler runs); idempotent.
     void instance_destroy();
@@ -244,6 +244,8 @@ class Instance {
     World* world_ = nullptr;
     bool alive_ = true;
     bool active_ = true;
+    // Set while its destroy handler runs: a second destroy does nothing.
+    bool destroying_ = false;
     Running running_;
     // The collision index's slot for this instance and whether its shape
     // changed since the index last filed it.

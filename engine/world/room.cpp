@@ -124,8 +124,19 @@ void Rooms::restart() {
 
 void Rooms::leave() {
     if (current_ < 0) return;
-    for (Instance* i : world_.snapshot(kAll))
-        if (i->alive() && i->active()) i->on_room_end();
+    const bool kept = state_.persistent;
+    for (Instance* i : world_.all_alive()) {
+        if (!i->alive()) continue;
+        if (i->active()) {
+            i->on_room_end();
+        } else if (!kept && !i->persistent) {
+            // Discarded with the room: it ends with it like the others (an
+            // actor's cleanup must not be lost to a pause), as itself.
+            i->active_ = true;
+            i->on_room_end();
+            i->active_ = false;
+        }
+    }
     auto leaving = world_.take([](const Instance& i) { return !i.persistent; });
     if (state_.persistent) {
         kept_[current_] = Kept{state_, std::move(leaving)};

@@ -88,9 +88,10 @@ struct RoomDef : RoomState {
 // holds, as on the platform; the game's fades decide which request they make.
 //
 // Leaving a room: every active instance runs its room-end handler (in
-// creation order); then the room's instances that are not persistent,
-// deactivated ones included, are discarded without their destroy handlers.
-// A persistent room keeps them, with its layers and view, for its next entry.
+// creation order), and so does every deactivated one the change discards;
+// then the room's instances that are not persistent, deactivated ones
+// included, are discarded without their destroy handlers. A persistent room
+// keeps them as they are, with its layers and view, for its next entry.
 //
 // Entering a room: a persistent room that was left comes back exactly as it
 // was (no creation handlers, no creation code). Otherwise each placed instance

@@ -100,9 +100,12 @@ void World::unlink(Instance& inst) {
 
 void World::destroy(InstId id) {
     Instance* inst = get(id);
-    if (inst == nullptr) return;
-    unlink(*inst);
+    if (inst == nullptr || inst->destroying_) return;
+    // Its handler runs as the instance it was (its user events, lookups of
+    // its id): the cleanup it runs from there needs it.
+    inst->destroying_ = true;
     inst->on_destroy();
+    unlink(*inst);
 }
 
 void World::destroy_type(TypeId type) {
@@ -118,6 +121,7 @@ InstId World::copy(InstId id) {
     if (!made) return kNoone;
     made->id_ = next_id_++;
     // A copy made inside one of the original's handlers is in none of them.
+    made->destroying_ = false;
     made->running_ = Instance::Running{};
     const InstId new_id = made->id_;
     insert(std::move(made));

@@ -35,9 +35,9 @@ class WorldWatcher {
 // Every live instance of the run, in creation order.
 //
 // Creation order is id order: ids strictly increase from 100001, a copy takes
-// a fresh id, and nothing is ever renumbered. Destroyed instances leave every
-// lookup at once (even inside their own destroy handler) but their memory
-// stays until the end of the frame, so a snapshot being walked never dangles.
+// a fresh id, and nothing is ever renumbered. A destroyed instance leaves
+// every lookup as soon as its destroy handler returns, but its memory stays
+// until the end of the frame, so a snapshot being walked never dangles.
 // Deactivated instances are found by nothing and run nothing until activated.
 class World final {
   public:
@@ -62,8 +62,10 @@ class World final {
         return static_cast<T*>(checked(create_depth(type_of<T>(), x, y, depth)));
     }
 
-    // Runs the destroy handler at once. Unknown, destroyed or deactivated ids
-    // do nothing, so a second destroy is harmless.
+    // Runs the destroy handler at once; while it runs the instance is still
+    // found, counted and reached by user events, and once it returns nothing
+    // finds it. Unknown, destroyed or deactivated ids do nothing, and so does
+    // a second destroy from inside the handler.
     void destroy(InstId id);
     // Every instance of the type and its children (kAll: every instance).
     void destroy_type(TypeId type);

@@ -2,8 +2,8 @@
 
 #include "engine/core/rng.h"
 #include "engine/world/object_type.h"
-#include "game/actors/armour_aura.h"
-#include "game/actors/equipment_layer.h"
+#include "game/actors/actor_tick.h"
+#include "game/core/room_change.h"
 
 namespace vm {
 
@@ -17,6 +17,28 @@ void sys_entity::on_create() {
     re_entity_buff_init(e_buff);
     e_skill_time.fill(-1);
     e_sp_time = 0;
+}
+
+void sys_entity::hud_tick() {
+    entity_hud_tick(*this);
+}
+
+void sys_entity::cleanup() {
+    if (cleaned_up_) return;
+    cleaned_up_ = true;
+    entity_cleanup(*this);
+}
+
+void sys_entity::on_destroy() {
+    event_user(15);
+}
+
+void sys_entity::on_room_end() {
+    if (!texture_clean_running()) event_user(15);
+}
+
+void sys_entity::on_outside_room() {
+    entity_outside_room(*this);
 }
 
 void sys_entity::apply_rates(eng::Real delta) {

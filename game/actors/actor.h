@@ -174,16 +174,30 @@ class sys_entity final : public eng::Instance, public EntityRecord, public Virtu
     void hold_rates();
 
     // 1 logic tick (game tick), 2 HUD tick, 15 cleanup.
-    static void events(eng::EventTable<sys_entity>& e) { e.user(1, &sys_entity::logic_tick); }
+    static void events(eng::EventTable<sys_entity>& e) {
+        e.user(1, &sys_entity::logic_tick);
+        e.user(2, &sys_entity::hud_tick);
+        e.user(15, &sys_entity::cleanup);
+    }
 
   protected:
     // The defaults that depend on the place and the generator, the cleared
     // controller and buffs, and the slot cooldowns.
     void on_create() override;
+    // Every end of an actor runs the cleanup once: its destruction, or the
+    // end of its room unless a texture-flush bounce keeps the room for the
+    // return.
+    void on_destroy() override;
+    void on_room_end() override;
+    // Below the room it is destroyed; off the sides or the top nothing happens.
+    void on_outside_room() override;
 
   private:
     // One fixed step of the actor; actor_tick.cpp.
     void logic_tick();
+    void hud_tick();
+    void cleanup();
+    bool cleaned_up_ = false;
 };
 
 }  // namespace vm

@@ -1,9 +1,43 @@
 #include "game/actors/buff.h"
 
+#include <cstddef>
+
+#include "engine/runtime/runtime.h"
+#include "game/actors/actor.h"
+#include "game/data/entity_flags.h"
+#include "game/effects/fever.h"
+
 namespace vm {
+
+namespace {
+
+// At most one overlay: a new fever replaces whatever overlay is showing.
+void start_fever_overlay(sys_entity& e) {
+    eng::World& world = eng::rt().world;
+    world.for_each<sys_fever_obj>([&](sys_fever_obj& f) { world.destroy(f.id()); });
+    world.create<sys_fever_obj>(e.x, e.y)->creater_id = e.id();
+}
+
+}  // namespace
 
 void re_entity_buff_init(BuffTable& e_buff) {
     for (auto& row : e_buff) row.fill(-1);
+}
+
+int re_entity_buff(eng::InstId actor, int id, int overwrite, eng::Real time, eng::Real level,
+                   eng::Real effect_1, eng::Real effect_2, eng::Real effect_3) {
+    if (id < 0 || id >= kBuffRows) return 0;
+    auto* e = eng::rt().world.get<sys_entity>(actor);
+    if (e == nullptr) return 0;
+    if (id == kBuffSuperArmor && entity_flag(*e, kFlagSuperArmor) == 1) return 0;
+
+    auto& row = e->e_buff[static_cast<std::size_t>(id)];
+    // A row in its last tick (0) is not renewed, even with overwrite.
+    if (row[0] <= -1 || (overwrite == 1 && row[0] >= 1))
+        row = {time, level, effect_1, effect_2, effect_3};
+
+    if (id == kBuffFever) start_fever_overlay(*e);
+    return 1;
 }
 
 }  // namespace vm

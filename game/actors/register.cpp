@@ -3,6 +3,7 @@
 #include "game/actors/actor.h"
 #include "game/actors/armour_aura.h"
 #include "game/actors/attack_box.h"
+#include "game/actors/blocks.h"
 #include "game/actors/equipment_layer.h"
 #include "game/actors/projectile.h"
 #include "game/core/frame_sync.h"
@@ -19,6 +20,9 @@ void actors_register(GameRegistry& reg) {
     reg.type<eff_armor_grade>("eff_armor_grade");
     reg.type<sys_projectile_parent_obj>("sys_projectile_parent_obj");
     reg.type<sys_deter>("sys_deter");
+    reg.type<block_parent>("block_parent");
+    reg.type<block_0, block_parent>("block_0");
+    reg.type<block_jt_0>("block_jt_0");
 
     reg.hud_tick_event<sys_entity>(HudTick::actors, 2);
     reg.game_tick_event<sys_entity>(GameTick::actors, 1);

@@ -4,6 +4,7 @@
 #include "game/assets/sounds.h"
 #include "game/assets/sprites_actors.h"
 #include "game/assets/sprites_frontend.h"
+#include "game/assets/sprites_geometry.h"
 #include "game/assets/sprites_loading.h"
 #include "game/core/registry.h"
 
@@ -14,6 +15,7 @@ void assets_register(GameRegistry& reg) {
     register_actor_sprites(run.assets);
     register_loading_sprites(run.assets);
     register_frontend_sprites(run.assets);
+    register_geometry_sprites(run.assets);
     register_sounds(run);
 }
 

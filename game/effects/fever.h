@@ -13,6 +13,8 @@ class sys_fever_obj final : public eng::Instance {
     // Its screen streaks are made only while this is 1: set in every game
     // tick, cleared by the clock reset.
     int is_particle_create = 0;
+    // The actor in fever.
+    eng::InstId creater_id = eng::kNoone;
 };
 
 }  // namespace vm

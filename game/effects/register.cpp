@@ -5,6 +5,7 @@
 #include "game/core/global2.h"
 #include "game/core/hooks.h"
 #include "game/core/registry.h"
+#include "game/effects/effect_objects.h"
 #include "game/effects/effect_resume.h"
 #include "game/effects/fever.h"
 #include "game/effects/screen_flash.h"
@@ -25,6 +26,12 @@ std::array<int, 5> shared_part_systems() {
 void effects_register(GameRegistry& reg) {
     reg.type<sys_fever_obj>("sys_fever_obj");
     reg.type<sys_screen_flash>("sys_screen_flash");
+    reg.type<eff_afterimage_obj>("eff_afterimage_obj");
+    reg.type<eff_stage_spawn_obj>("eff_stage_spawn_obj");
+    reg.type<eff_player_die_obj>("eff_player_die_obj");
+    reg.type<eff_light_line>("eff_light_line");
+    reg.type<eff_deathdust>("eff_deathdust");
+    reg.type<eff_alert>("eff_alert");
 
     reg.game_tick(GameTick::shared_particles, [](eng::World&) {
         for (const int system : shared_part_systems()) part_system_step(system);

@@ -115,9 +115,13 @@ void x_inventory_sell(int slot) {
     erase_row(db.inven_stats_string, s);
     erase_row(db.inven_costvalue, s);
     --db.invencount;
+    x_equipment_forget_row(slot);
+}
+
+void x_equipment_forget_row(int slot) {
     // The table is what the save stores: its slot numbers must keep pointing
     // at the same items.
-    for (auto& row : db.equip_table) {
+    for (auto& row : database().equip_table) {
         for (int& worn : row) {
             if (worn == slot) {
                 worn = -1;

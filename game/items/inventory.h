@@ -39,6 +39,9 @@ void x_inventory_refresh_stats(int slot);
 // nothing and saves nothing. A row whose id has no item record, or a slot
 // outside the inventory, changes nothing.
 void x_inventory_sell(int slot);
+// Mends both equipment tables for a row that has left the inventory: what
+// wore it wears nothing, and the rows after it move up by one.
+void x_equipment_forget_row(int slot);
 
 // Equips the row for the current character's live slots only: 1 done, 0 for
 // an id without a record or an item above the character's level.

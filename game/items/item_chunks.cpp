@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "engine/core/log.h"
 #include "game/core/value_store.h"
 #include "game/items/database.h"
 #include "game/items/inventory.h"
@@ -121,6 +123,10 @@ void x_load_chunk_IV00(ChunkReader& in) {
             for (auto& rows : db.equip_table) rows = {-1, -1, -1};
             db.equip_index = {-1, -1, -1};
         }
+        // Rows of the file whose item is in no item table: every later lookup
+        // (name, icon, price, equipping) would have to survive them.
+        std::vector<int> dropped;
+        int row = 0;
         for (std::int64_t i = 0; fits && i < records; ++i) {
             const auto id = in.u16();
             if (!in.ok()) break;
@@ -136,9 +142,18 @@ void x_load_chunk_IV00(ChunkReader& in) {
                 // The row stays, so the equipped row numbers after it still
                 // point at their items; it only loses its options.
                 if (!is_option_string(stats)) stats.clear();
+                if (db.item_row(static_cast<int>(id)) < 0) {
+                    eng::log_error("save: inventory row " + std::to_string(row) + " holds item " +
+                                   std::to_string(id) + ", which does not exist; it is dropped");
+                    dropped.push_back(row++);
+                    continue;
+                }
+                ++row;
                 x_inventory_add(static_cast<int>(id), stats, static_cast<int>(level));
             }
         }
+        // Last first, so each number still names the row it named in the file.
+        for (auto r = dropped.rbegin(); r != dropped.rend(); ++r) x_equipment_forget_row(*r);
     }
     // The record count covers consumables too, so a row can pass the test
     // above and still lie past the inventory.

@@ -3,9 +3,11 @@
 #include <cstddef>
 #include <optional>
 
+#include "game/actors/actor_hooks.h"
 #include "game/core/registry.h"
 #include "game/data/item_reads.h"
 #include "game/items/database.h"
+#include "game/items/death_payout.h"
 #include "game/items/inventory.h"
 #include "game/items/item_chunks.h"
 #include "game/items/item_table.h"
@@ -60,6 +62,10 @@ void items_register(GameRegistry& reg) {
     };
     reads.spstat_value = re_pc_get_spstat_value;
     reads.next_exp = re_get_next_exp;
+
+    ActorHooks& actors = actor_hooks();
+    actors.re_entity_drop = re_entity_drop;
+    actors.x_player_entity_update = x_player_entity_update;
 }
 
 }  // namespace vm

@@ -109,7 +109,6 @@ void sys_hud_num_cost::free_sparks() {
     emitter_a = -1;
 }
 
-// A destroyed instance runs no user event, so these free the sparks themselves.
 void sys_hud_num_cost::on_destroy() {
     free_sparks();
 }

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <string>
 
 #include "engine/runtime/runtime.h"
 #include "engine/world/object_type.h"
+#include "game/core/global2.h"
 #include "game/data/entity_tables.h"
 #include "game/stage_ui/stage_interface.h"
 
@@ -83,6 +85,13 @@ void re_hud_refresh_exp() {
     hud->exp_ = actor->e_status_0[2][1] / need * hud->exp_bar_max;
 }
 
+void re_hud_refresh_item() {
+    sys_interface* hud = the_interface();
+    if (hud == nullptr || eng::rt().world.get(g2().interface_id) == nullptr) return;
+    hud->item_0 = std::to_string(g2().consume_limit[0]);
+    hud->item_1 = std::to_string(g2().consume_limit[1]);
+}
+
 void re_hud_refresh_hp() {
     refresh_gauge(kHpGauge);
 }
@@ -90,5 +99,7 @@ void re_hud_refresh_hp() {
 void re_hud_refresh_sp() {
     refresh_gauge(kSpGauge);
 }
+
+void re_hud_refresh_fp() {}
 
 }  // namespace vm

@@ -13,6 +13,10 @@ void re_hud_set_target(eng::InstId actor);
 // needs; nothing without a stage interface or when its actor is gone.
 void re_hud_refresh_exp();
 
+// The potion buttons' counts from the stage's potion allowances; nothing
+// without a stage interface or when the actor it controls is gone.
+void re_hud_refresh_item();
+
 // The HP (SP) fill from the HUD actor's HP over max HP (SP over max SP): the
 // lag bar keeps the larger old width, and a change flashes the gauge for 5
 // frames. Nothing without a stage interface or when its actor is gone. The
@@ -20,5 +24,9 @@ void re_hud_refresh_exp();
 // the rest of the HUD.
 void re_hud_refresh_hp();
 void re_hud_refresh_sp();
+
+// The fury gauge from the HUD actor's fury; the gauge comes with the rest of
+// the HUD, and until then the refresh changes nothing.
+void re_hud_refresh_fp();
 
 }  // namespace vm

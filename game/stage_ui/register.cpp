@@ -3,7 +3,10 @@
 #include "game/core/hooks.h"
 #include "game/core/registry.h"
 #include "game/stage_ui/hud_banner.h"
+#include "game/stage_ui/hud_combo.h"
+#include "game/stage_ui/hud_hpbar.h"
 #include "game/stage_ui/hud_num_cost.h"
+#include "game/stage_ui/hud_num_msg.h"
 #include "game/stage_ui/hud_number.h"
 #include "game/stage_ui/level_up_burst.h"
 #include "game/stage_ui/stage_interface.h"
@@ -16,6 +19,9 @@ void stage_ui_register(GameRegistry& reg) {
     reg.type<sys_hud_game_hmsg>("sys_hud_game_hmsg");
     reg.type<sys_hud_num>("sys_hud_num");
     reg.type<sys_hud_num_cost>("sys_hud_num_cost");
+    reg.type<sys_hud_num_msg>("sys_hud_num_msg");
+    reg.type<sys_hud_num_combo>("sys_hud_num_combo");
+    reg.type<sys_hud_hpbar>("sys_hud_hpbar");
 
     reg.hud_tick_event<sys_interface>(HudTick::stage_interface, 1);
     reg.game_tick(GameTick::level_up_bursts, [](eng::World& w) {

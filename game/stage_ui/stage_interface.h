@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <string>
+
 #include "engine/world/instance.h"
 
 namespace vm {
@@ -10,6 +13,9 @@ class sys_interface final : public eng::Instance {
   public:
     // The actor the HUD shows.
     eng::InstId target_id = eng::kNoone;
+    // The potion buttons' counts: what the stage still allows of each kind.
+    std::string item_0;
+    std::string item_1;
     // Width of the experience fill, 0 to exp_bar_max (the view width when the
     // interface is made).
     eng::Real exp_ = 0;
@@ -25,6 +31,10 @@ class sys_interface final : public eng::Instance {
     eng::Real sp_p = 0;
     eng::Real sp_bar_max = 150;
     eng::Colour sp_image_blend = eng::kWhite;
+    // Flash counters of the six slot buttons and of the back-step button: an
+    // actor the HUD shows sets one to 10 in the tick its cooldown ends.
+    std::array<eng::Real, 6> skill_effect{};
+    eng::Real sp_effect = 0;
 };
 
 }  // namespace vm

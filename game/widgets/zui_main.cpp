@@ -81,8 +81,11 @@ void o_zui_main::hit_test() {
     eng::Runtime& r = eng::rt();
     const eng::View& v = r.rooms.view();
     global2& g = g2();
-    g.__zui_mx = v.w != 0 ? (r.pointer_room_x(0) - v.x) / v.w * r.gfx.gui_width() : 0;
-    g.__zui_my = v.h != 0 ? (r.pointer_room_y(0) - v.y) / v.h * r.gfx.gui_height() : 0;
+    // Multiplied before divided, so a touch on a whole GUI pixel stays on it
+    // (29 / 800 * 800 is 28.999...) and the line between two widgets hits the
+    // one that starts there.
+    g.__zui_mx = v.w != 0 ? (r.pointer_room_x(0) - v.x) * r.gfx.gui_width() / v.w : 0;
+    g.__zui_my = v.h != 0 ? (r.pointer_room_y(0) - v.y) * r.gfx.gui_height() / v.h : 0;
     zui_update_begin(*this);
     zui_update(*this);
     alarm[0] = 1;

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <optional>
 
@@ -135,6 +136,10 @@ class SdlFrontend final : public Frontend {
         run_ = &run;
         os_ = std::make_unique<SdlOs>(window_.window(), feeder_, run.os.settings().links);
         run.os.set_services(os_.get());
+        // A window runs on the real calendar: the start-up seeds the game's
+        // generator from the date, so a fixed date would replay every session.
+        run.os.settings().start_time = from_unix_seconds(static_cast<std::int64_t>(
+            std::chrono::system_clock::to_time_t(std::chrono::system_clock::now())));
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
             audio_ = std::make_unique<SdlAudioOutput>(run.assets, run.fs.asset_dir(),
                                                       run.audio.channels());

@@ -126,12 +126,12 @@ TEST_F(RoomTest, LeavingDiscardsRoomInstancesWithoutDestroyHandlers) {
     auto* keeper = run.world.create<rm_keeper>(0, 0);
     auto* placed = things().at(0);
     const auto placed_id = placed->id();
-    run.world.deactivate(placed_id);  // deactivated ones go too, silently
+    run.world.deactivate(placed_id);  // deactivated ones go too, with their room end
     const auto extra_id = run.world.create<rm_thing>(0, 0)->id();
     g_log.clear();
     run.rooms.goto_room(1);
     run.frame();
-    EXPECT_EQ(g_log, (std::vector<std::string>{"room end 0", "room end 0", "create 1",
+    EXPECT_EQ(g_log, (std::vector<std::string>{"room end 0", "room end 0", "room end 0", "create 1",
                                                "placed code saw hp 5", "room code", "room start 1",
                                                "room start 1"}));
     EXPECT_FALSE(run.world.exists(extra_id));
@@ -139,6 +139,62 @@ TEST_F(RoomTest, LeavingDiscardsRoomInstancesWithoutDestroyHandlers) {
     EXPECT_FALSE(run.world.exists(placed_id));
     EXPECT_TRUE(run.world.exists(keeper->id()));  // persistent: lives on, gets both events
     EXPECT_EQ(run.world.count(eng::type_of<rm_thing>()), 2);
+}
+
+// An actor's cleanup runs from its room end as its user event 15; a pause
+// may have deactivated it, and an earlier room end may deactivate it too.
+class rm_sleeper final : public eng::Instance {
+  public:
+    static inline std::vector<std::string> ends;
+    std::string tag;
+    eng::InstId put_to_sleep = eng::kNoone;
+
+    static void events(eng::EventTable<rm_sleeper>& e) { e.user(15, &rm_sleeper::cleanup); }
+
+  protected:
+    void on_room_end() override {
+        event_user(15);
+        eng::rt().world.deactivate(put_to_sleep);
+    }
+
+  private:
+    void cleanup() { ends.push_back(tag + (eng::rt().world.exists(id()) ? " found" : " lost")); }
+};
+
+TEST_F(RoomTest, ADeactivatedInstanceRemovedByARoomChangeRunsItsRoomEndOnce) {
+    eng::define_type<rm_sleeper>("rm_sleeper");
+    rm_sleeper::ends.clear();
+    run.start();
+    auto make = [&](const char* tag, bool persistent) {
+        auto* s = run.world.create<rm_sleeper>(0, 0);
+        s->tag = tag;
+        s->persistent = persistent;
+        return s;
+    };
+    auto* paused = make("paused", false);
+    auto* first = make("first", false);
+    auto* later = make("later", false);
+    auto* kept = make("kept asleep", true);  // not removed: sleeps through the change
+    first->put_to_sleep = later->id();
+    run.world.deactivate(paused->id());
+    run.world.deactivate(kept->id());
+    run.rooms.goto_room(1);
+    run.frame();
+    EXPECT_EQ(rm_sleeper::ends,
+              (std::vector<std::string>{"paused found", "first found", "later found"}));
+    EXPECT_EQ(run.world.count(eng::type_of<rm_sleeper>()), 0);
+    run.world.activate(kept->id());
+    EXPECT_TRUE(run.world.exists(kept->id()));
+
+    // A persistent room keeps its deactivated instances as they are, room end unrun.
+    rm_sleeper::ends.clear();
+    run.world.destroy(kept->id());
+    auto* asleep = make("asleep", false);
+    run.world.deactivate(asleep->id());
+    run.rooms.set_persistent(true);
+    run.rooms.goto_room(2);
+    run.frame();
+    EXPECT_TRUE(rm_sleeper::ends.empty());
 }
 
 TEST_F(RoomTest, APersistentRoomComesBackExactlyAsItWasLeft) {

@@ -134,12 +134,75 @@ TEST_F(WorldTest, DestroyRunsItsHandlerOnceAndAtOnce) {
     auto* a = w.create<wt_base>(0, 0);
     g_events.clear();
     w.destroy(a->id());
-    // The instance has left every lookup before its handler runs.
-    EXPECT_EQ(g_events, (std::vector<std::string>{"destroy wt_base", "gone"}));
+    // Inside its handler the instance is still found; after it, nothing finds it.
+    EXPECT_EQ(g_events, (std::vector<std::string>{"destroy wt_base", "still there"}));
     EXPECT_FALSE(a->alive());
+    EXPECT_FALSE(w.exists(a->id()));
     w.destroy(a->id());
     EXPECT_EQ(g_events.size(), 2u);
     EXPECT_EQ(w.count(eng::type_of<wt_base>()), 0);
+}
+
+// The actor's cleanup is its user event 15, run from its destroy handler; it
+// reads its own record and asks the world about its own id.
+class wt_mortal final : public eng::Instance {
+  public:
+    static inline std::vector<std::string> seen;
+    int hp = 3;
+
+    static void events(eng::EventTable<wt_mortal>& e) { e.user(15, &wt_mortal::cleanup); }
+
+  protected:
+    void on_step() override { seen.push_back("step"); }
+    void on_destroy() override { event_user(15); }
+
+  private:
+    void cleanup() {
+        eng::World& w = *world();
+        seen.push_back("cleanup hp " + std::to_string(hp) + (alive() ? " alive" : " dead") +
+                       (w.get(id()) == this ? " found" : " lost") + " count " +
+                       std::to_string(w.count(object_index())));
+        w.user_event(id(), 14);  // its own id still reaches it: 14 is not defined, harmless
+    }
+};
+
+// Destroys the instance named by `victim` in its step, then looks for it.
+class wt_killer final : public eng::Instance {
+  public:
+    eng::InstId victim = eng::kNoone;
+    bool victim_found_after = true;
+
+  protected:
+    void on_step() override {
+        world()->destroy(victim);
+        victim_found_after = world()->exists(victim);
+    }
+};
+
+TEST_F(WorldTest, ADestroyHandlerRunsItsOwnUserEventAndReadsItsOwnId) {
+    eng::define_type<wt_mortal>("wt_mortal");
+    wt_mortal::seen.clear();
+    auto* m = w.create<wt_mortal>(0, 0);
+    w.create<wt_mortal>(0, 0);
+    m->hp = 0;
+    m->instance_destroy();
+    EXPECT_EQ(wt_mortal::seen, (std::vector<std::string>{"cleanup hp 0 alive found count 2"}));
+    EXPECT_EQ(w.count(eng::type_of<wt_mortal>()), 1);
+    EXPECT_EQ(w.get(m->id()), nullptr);
+    m->event_user(15);  // destroyed: runs nothing now
+    EXPECT_EQ(wt_mortal::seen.size(), 1u);
+}
+
+TEST_F(WorldTest, AnInstanceDestroyedByAnotherInstancesHandlerRunsItsCleanupAndIsSkippedAtOnce) {
+    eng::define_type<wt_mortal>("wt_mortal");
+    eng::define_type<wt_killer>("wt_killer");
+    wt_mortal::seen.clear();
+    auto* k = w.create<wt_killer>(0, 0);
+    k->victim = w.create<wt_mortal>(0, 0)->id();
+    run.frame();
+    // Its own step, later in the same phase, never ran.
+    EXPECT_EQ(wt_mortal::seen, (std::vector<std::string>{"cleanup hp 3 alive found count 1"}));
+    EXPECT_FALSE(k->victim_found_after);
 }
 
 TEST_F(WorldTest, FamilyLookupsFollowCreationOrder) {

@@ -21,12 +21,14 @@ TEST_F(Creation, ANewActorCarriesItsTypeAndRunsOneTickInHitStopAfterTheIdleMotio
         eng::Real e_stiff;
         int sprite;
         eng::Real hp;
+        eng::Real ai_time;
+        eng::Real sp_time;
     };
     std::vector<AtTick> ticks;
     run.world.set_user_event_watch([&](const eng::Instance& i, int n) {
         if (n != 1) return;
         const auto& e = static_cast<const sys_entity&>(i);
-        ticks.push_back({e.e_stiff, e.sprite_index, e.e_status_1[1]});
+        ticks.push_back({e.e_stiff, e.sprite_index, e.e_status_1[1], e.e_ai_time, e.e_sp_time});
     });
     sys_entity& e = create(1002);
     run.world.set_user_event_watch({});
@@ -35,11 +37,12 @@ TEST_F(Creation, ANewActorCarriesItsTypeAndRunsOneTickInHitStopAfterTheIdleMotio
     EXPECT_EQ(ticks[0].e_stiff, 0);
     EXPECT_EQ(ticks[0].sprite, e.e_sprite.row(motion::kIdle).sprite);
     EXPECT_GT(ticks[0].hp, 0);
+    EXPECT_EQ(ticks[0].ai_time, 2);  // not the player: the first decision comes two ticks on
+    EXPECT_EQ(ticks[0].sp_time, 0);
 
     EXPECT_EQ(e.e_id, 1002);
     EXPECT_EQ(e.t_id, 1);
     EXPECT_EQ(e.depth, -1);
-    EXPECT_EQ(e.e_ai_time, 2);  // not the player: the first decision comes two ticks on
     EXPECT_EQ(e.e_status_1[1], e.e_status_1[0]);
     EXPECT_EQ(e.e_status_1[3], e.e_status_1[2]);
     EXPECT_EQ(e.mask_index, e.e_mask);
@@ -48,7 +51,7 @@ TEST_F(Creation, ANewActorCarriesItsTypeAndRunsOneTickInHitStopAfterTheIdleMotio
     EXPECT_TRUE(e.e_direction == 1 || e.e_direction == -1);
     EXPECT_EQ(e.patrol_x, 400);
     EXPECT_EQ(e.previous_y, 240);
-    EXPECT_EQ(e.e_sp_time, 0);
+    EXPECT_EQ(e.e_sp_time, -1);  // the first tick readies the back step
     for (eng::Real t : e.e_skill_time) EXPECT_EQ(t, -1);
     for (const auto& row : e.e_buff)
         for (eng::Real cell : row) EXPECT_EQ(cell, -1);

@@ -15,6 +15,7 @@
 #include "game/core/gamepad.h"
 #include "game/core/global2.h"
 #include "game/core/hooks.h"
+#include "game/core/rooms.h"
 #include "game/effects/fever.h"
 #include "game/frontend/lobby_window.h"
 #include "game/stage/camera.h"
@@ -22,6 +23,7 @@
 #include "game/stage_ui/stage_interface.h"
 #include "game/widgets/popup.h"
 #include "tests/support/game_env.h"
+#include "tests/support/game_run.h"
 
 namespace vm {
 namespace {
@@ -32,12 +34,12 @@ std::vector<std::string> g_trace;
 class fs_arrow final : public sys_projectile_parent_obj {};
 class fs_shop_window final : public parent_lobby_window {};
 
+// The real game in its logo room: the start-up's own clock runs the ticks.
 class FrameClock : public ::testing::Test {
   protected:
     void SetUp() override {
         eng::define_type<fs_arrow, sys_projectile_parent_obj>("fs_arrow");
         eng::define_type<fs_shop_window, parent_lobby_window>("fs_shop_window");
-        global2_create();
         g_trace.clear();
         core_hooks().part_system_update = [](int s) {
             g_trace.push_back("part " + std::to_string(s));
@@ -45,7 +47,8 @@ class FrameClock : public ::testing::Test {
         core_hooks().part_system_automatic_update = [](int s, bool on) {
             g_trace.push_back("auto " + std::to_string(s) + (on ? " on" : " off"));
         };
-        clock = run.world.create<sys_frame_sync>(0, 0);
+        clock = run.world.first<sys_frame_sync>();
+        ASSERT_NE(clock, nullptr);
     }
     void TearDown() override { core_hooks() = test::registered_core_hooks(); }
     // Records the user events of the given type's instances from now on.
@@ -68,7 +71,8 @@ class FrameClock : public ::testing::Test {
         return {game, hud};
     }
 
-    eng::Runtime run;
+    test::GameRun game_run;
+    eng::Runtime& run = game_run.boot();
     sys_frame_sync* clock = nullptr;
 };
 
@@ -137,9 +141,10 @@ TEST_F(FrameClock, OneFrameRunsTheHudTickThenTheGameTickInTheirOrder) {
     run.world.create<parent_lobby_window>(0, 0);
     run.world.create<sys_entity>(0, 0);
     run.world.create<sys_camera>(0, 0);
-    run.world.create<sys_gamepad>(0, 0);
     run.world.create<sys_interface>(0, 0);
     watch_ticks();
+    // Drawing off: the widget root's draw event is no tick.
+    run.set_draw_enabled(false);
     run.frame();
     const std::vector<std::string> expected = {
         // HUD tick
@@ -211,13 +216,15 @@ TEST_F(FrameClock, FramesWithoutGameTickStillMoveTimelinesAndAnimations) {
         bool running;
         eng::Real timeline_speed, image_speed, angle;
     };
+    // The angle spins in both frames: by the logic tick in the first, by the
+    // clock in the second.
     const Actor table[] = {
         {-1, 2, 0, 0, -1, true, 0.96, 1, 0},
-        {-1, 0, 0.5, 10, -1, true, 1, 0.24, -4.8},
+        {-1, 0, 0.5, 10, -1, true, 1, 0.24, -9.6},
         // a timeline takes precedence over the sprite's own rate
         {-1, 1, 0.5, 0, -1, true, 0.48, 1, 0},
         {5, 2, 0.5, 10, -1, false, 1, 0, 0},
-        {-1, 2, 0.5, 10, 30, false, 0.96, 0, -4.8},
+        {-1, 2, 0.5, 10, 30, false, 0.96, 0, -9.6},
     };
     std::vector<sys_entity*> actors;
     for (const Actor& a : table) {
@@ -228,12 +235,15 @@ TEST_F(FrameClock, FramesWithoutGameTickStillMoveTimelinesAndAnimations) {
         e->e_angle_power = a.angle_power;
         e->e_buff[kBuffFrozen][0] = a.frozen;
         e->timeline_running = true;
+        // Acting: the tick's physics starts no motion of its own.
+        e->e_stand = 5;
         actors.push_back(e);
     }
     // The first 8 ms frame runs a game tick (the logic tick owns the rates
     // then), the second none: there the clock sets them.
     run.frame();
-    EXPECT_EQ(actors[0]->timeline_speed, 1);
+    EXPECT_NEAR(actors[0]->timeline_speed, 0.96, 1e-4);
+    actors[0]->timeline_speed = 1;
     run.frame();
     ASSERT_LE(g2().remind_step, 0);
     for (std::size_t k = 0; k < actors.size(); ++k) {
@@ -246,6 +256,7 @@ TEST_F(FrameClock, FramesWithoutGameTickStillMoveTimelinesAndAnimations) {
 }
 
 TEST_F(FrameClock, ThirtyFrameModeDrawsEverySecondFrameWhileBothClocksRun) {
+    clock->frame_counter = 0;  // as when it was made
     g2().fps_option = 1;
     g2().sync_option = 0;
     std::vector<bool> drawn;
@@ -330,17 +341,12 @@ TEST_F(FrameClock, SlowcamStartedByItsAlarm) {
 }
 
 TEST_F(FrameClock, LeavingTheRoomDuringAKillcamRestoresFullSpeed) {
-    eng::RoomDef a, b;
-    a.number = 1, a.name = "fs_a";
-    b.number = 2, b.name = "fs_b";
-    run.rooms.define(a);
-    run.rooms.define(b);
-    run.rooms.enter(1);
+    ASSERT_EQ(run.rooms.current(), kRoomLogo);
     g2().sync_option = 0;
     run.world.create<sys_killcam>(0, 0);
     run.run(10);
     EXPECT_EQ(g2().game_speed, 0);
-    run.rooms.goto_room(2);
+    run.rooms.goto_room(kRoomTitle);
     run.frame();
     EXPECT_EQ(run.world.count(eng::type_of<sys_killcam>()), 0);
     EXPECT_EQ(g2().game_speed, 60);

@@ -13,10 +13,10 @@
 #include "game/core/global2.h"
 #include "game/core/stage_map.h"
 #include "game/core/value_store.h"
-#include "game/startup/game.h"
 #include "game/tutorial/tutorial_runner.h"
 #include "game/widgets/popup.h"
 #include "game/widgets/zui_main.h"
+#include "tests/support/game_run.h"
 
 namespace vm::frontend_test {
 
@@ -25,30 +25,12 @@ namespace vm::frontend_test {
 // going to their room directly.
 class FrontendTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = std::filesystem::temp_directory_path() /
-               ("vesmire-frontend-" + std::string(info->test_suite_name()) + "-" + info->name());
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-    }
-    void TearDown() override {
-        run_.reset();
-        std::filesystem::remove_all(dir_);
-    }
-
     // Starts the game and shows the logo room (the start-up has run).
     eng::Runtime& boot(int display_width = 800, std::string config = "Default") {
-        run_.reset();
-        eng::RuntimeOptions o;
-        o.data_dir = dir_;
-        o.os.display = {display_width, 480};
-        o.os.window = {display_width, 480};
-        o.os.config_name = std::move(config);
-        run_ = std::make_unique<eng::Runtime>(o);
-        game_register(*run_);
-        run_->start();
-        run_->frame();
+        game_.options().os.display = {display_width, 480};
+        game_.options().os.window = {display_width, 480};
+        game_.options().os.config_name = std::move(config);
+        run_ = &game_.boot();
         return *run_;
     }
     eng::Runtime& run() { return *run_; }
@@ -114,8 +96,8 @@ class FrontendTest : public ::testing::Test {
         });
     }
 
-    std::filesystem::path dir_;
-    std::unique_ptr<eng::Runtime> run_;
+    test::GameRun game_;
+    eng::Runtime* run_ = nullptr;
     std::vector<int> tutorials_;
 };
 

@@ -25,7 +25,8 @@ class extend_window final : public ZuiWidget {
 };
 
 eng::RuntimeOptions options_in(const fs::path& dir) {
-    eng::RuntimeOptions o = widget_test::gui_sized_display();
+    eng::RuntimeOptions o;
+    o.os = widget_test::gui_sized_display().os;
     o.data_dir = dir;
     return o;
 }

@@ -1,16 +1,20 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/core/log.h"
 #include "engine/runtime/runtime.h"
 #include "game/core/save_chunks.h"
 #include "game/core/save_file.h"
 #include "game/items/inventory.h"
 #include "game/items/shop_stock.h"
 #include "tests/game/core/save_fixture.h"
+#include "tests/support/game_run.h"
 
 namespace vm {
 namespace {
@@ -121,6 +125,46 @@ TEST_F(InventorySave, ASaleBeforeSavingKeepsEveryCharactersItems) {
     EXPECT_EQ(worn(1), 10002);
     EXPECT_EQ(worn(2), 10000);
     EXPECT_EQ(loaded.equip_index, loaded.equip_table[static_cast<std::size_t>(sv_get(sv_char))]);
+}
+
+int log_lines_with(std::string_view part) {
+    const auto& lines = eng::log_lines();
+    return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) {
+        return l.find(part) != std::string::npos;
+    }));
+}
+
+// Each start reads the save the run before it left, as the player's next start does.
+TEST(InventoryAtStart, ARowOfAnUnknownItemIsDroppedAndEveryoneKeepsWhatTheyWear) {
+    test::GameRun game;
+    game.start();
+    // An edited or damaged file: rows 1 and 3 name items no table has.
+    const std::vector<int> ids = {10001, 10012, 20002, 65535, 10005};
+    for (std::size_t n = 0; n < ids.size(); ++n)
+        ASSERT_EQ(x_inventory_add(ids[n], "1:0|2:0", static_cast<int>(n) + 1), 1);
+    sv_set(sv_item + 3, 7);
+    database().equip_table = {{{4, 2, -1}, {1, 2, -1}, {0, 3, -1}}};
+    x_set_character(2);
+    ASSERT_EQ(x_save(g2().FILE_SAVE[0]), kSaveOk);
+
+    game.start();
+    const auto& db = database();
+    EXPECT_EQ(db.inven_index, (std::vector<int>{10001, 20002, 10005}));
+    EXPECT_EQ(db.inven_level, (std::vector<int>{1, 3, 5}));
+    EXPECT_EQ(sv_get(sv_item + 3), 7);
+    const std::array<std::array<int, 3>, 3> worn = {{{2, 1, -1}, {-1, 1, -1}, {0, -1, -1}}};
+    EXPECT_EQ(db.equip_table, worn);
+    EXPECT_EQ(sv_get(sv_char), 2);
+    EXPECT_EQ(db.equip_index, worn[2]);
+    EXPECT_EQ(log_lines_with("holds item 10012, which does not exist"), 1);
+    EXPECT_EQ(log_lines_with("holds item 65535, which does not exist"), 1);
+
+    // Saved back without them: the next start reads the same and drops nothing.
+    ASSERT_EQ(x_save(g2().FILE_SAVE[0]), kSaveOk);
+    game.start();
+    EXPECT_EQ(database().inven_index, (std::vector<int>{10001, 20002, 10005}));
+    EXPECT_EQ(database().equip_table, worn);
+    EXPECT_EQ(log_lines_with("which does not exist"), 0);
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "game/startup/init_game.h"
 #include "game/text/languages.h"
 #include "game/widgets/zui_main.h"
+#include "tests/support/game_run.h"
 
 namespace vm {
 namespace {
@@ -54,49 +55,29 @@ bool logged_prefix(const std::string& prefix) {
                        [&](const std::string& l) { return l.starts_with(prefix); });
 }
 
-// One start of the game on a data folder of its own: the program's
-// registration, room 0 entered (the start-up runs in its creation), and the
-// frames that follow.
+// Starts of the game on a data folder of its own (the harness's), each a
+// fresh run on the same folder.
 class StartUp : public ::testing::Test {
   protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("vesmire-startup-" +
-                std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override {
-        run_.reset();
-        fs::remove_all(dir_);
-    }
-
     // Enters room 0 only: the start-up has run, the logo room is not shown yet.
     eng::Runtime& boot(eng::OsType os = eng::OsType::Android, std::string language = "en") {
-        run_.reset();
         eng::clear_log();
-        eng::RuntimeOptions o;
-        o.data_dir = dir_;
-        o.os.type = os;
-        o.os.language = std::move(language);
-        run_ = std::make_unique<eng::Runtime>(o);
-        if (entropy_) run_->rng.set_entropy_source(entropy_);
-        game_register(*run_);
-        run_->start();
-        return *run_;
+        game_.options().os.type = os;
+        game_.options().os.language = std::move(language);
+        game_.options().entropy = entropy_;
+        return game_.start();
     }
     // A start that goes on to show the logo room.
     eng::Runtime& boot_to_logo(eng::OsType os = eng::OsType::Android, std::string language = "en") {
         boot(os, std::move(language));
-        run_->frame();
-        return *run_;
+        game_.frames(1);
+        return game_.run();
     }
-    fs::path save_path() const { return dir_ / "p0.dat"; }
+    fs::path save_path() const { return game_.save_path(); }
 
-    fs::path dir_;
+    test::GameRun game_;
+    const fs::path& dir_ = game_.data_dir();
     std::function<std::uint64_t()> entropy_;
-    std::unique_ptr<eng::Runtime> run_;
 };
 
 TEST_F(StartUp, FirstStartWritesTheSaveBeforeTheLogoRoom) {

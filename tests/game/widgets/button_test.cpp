@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/assets/sounds.h"
+#include "game/core/frame_sync.h"
 #include "game/core/sound.h"
 #include "game/text/languages.h"
 #include "game/widgets/black.h"
@@ -170,7 +171,7 @@ TEST_F(Buttons, AHeldAutoRepeatButtonFiresAfter18TicksAndThenEverFaster) {
 
 TEST_F(Buttons, AtTwoHudTicksAFrameTheRepeatsSpeedUpSooner) {
     button<o_zui_button_turbo>();
-    delta_hud_current = 2;
+    re_set_hud_speed(120);  // the clock's delta_hud_current is 2
     const std::vector<int> at = hold_fires(100);
     EXPECT_EQ(at, fire_frames({{9, 1}, {4, 4}, {3, 8}, {2, 12}, {1, 100}}, 100));
 }

@@ -74,20 +74,16 @@ constexpr const char* kTouches = R"(# tap "Ask" at (400, 300), then "Yes" at (34
 )";
 
 TEST(WidgetHeadlessRun, ATestRoomsWidgetsAreDrivenByScriptedTouches) {
-    eng::RuntimeOptions options;
+    test::GameRunOptions options;
     options.os.display = {1600, 960};
     options.os.window = {1600, 960};
-    eng::Runtime run(options);
+    test::GameRun game(options);
+    eng::Runtime& run = game.boot();
     eng::define_type<demo_screen>("demo_screen");
     define_widget_art(run.assets);
-    global2_create();
-    std::string error;
-    auto script = eng::InputScript::parse(kTouches, &error);
-    ASSERT_TRUE(script.has_value()) << error;
-    run.set_input_script(*script);
 
     eng::RoomDef room;
-    room.number = 50;
+    room.number = 200;  // above every room of the game
     room.name = "room_widget_demo";
     room.creation_code = [] {
         o_zui_main* root = zui_main();
@@ -97,10 +93,11 @@ TEST(WidgetHeadlessRun, ATestRoomsWidgetsAreDrivenByScriptedTouches) {
         s->__width = root->__width;
         s->__height = root->__height;
     };
-    run.rooms.define(room);
-    run.world.create<sys_frame_sync>(0, 0);
-    o_zui_main* root = run.world.create<o_zui_main>(0, 0);
-    run.start(50);
+    ASSERT_TRUE(run.rooms.define(room));
+    run.rooms.goto_room(200);
+    run.frame();
+    ASSERT_EQ(run.rooms.current(), 200);
+    game.feed(kTouches);
     auto* screen = run.world.first<demo_screen>();
     ASSERT_NE(screen, nullptr);
 
@@ -144,7 +141,7 @@ TEST(WidgetHeadlessRun, ATestRoomsWidgetsAreDrivenByScriptedTouches) {
     run.run(50);  // "Yes", then the closing
     EXPECT_EQ(screen->heard, (std::vector<std::string>{"clicked ask", "answered 1 button 0"}));
     EXPECT_EQ(run.world.count(eng::type_of<o_ui_popup_message>()), 0);
-    EXPECT_EQ(root->__childs, 1);
+    EXPECT_EQ(zui_main()->__childs, 1);
     cmds = run.recorder.commands();
     EXPECT_EQ(index_of(cmds, eng::DrawOp::sprite_part), cmds.size());
     EXPECT_LT(index_of(cmds, eng::DrawOp::text, "Hello"), cmds.size());

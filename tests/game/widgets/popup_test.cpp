@@ -129,7 +129,6 @@ TEST_F(Popups, TheCreatorHearsTheAnswerOnTheEleventhClosingTickWhileThePopupStil
 }
 
 TEST_F(Popups, QuestionsAskedInOneFrameAreShownOneAfterTheOther) {
-    run.world.create<test_hud_clock>(0, 0);
     o_ui_popup_message* p[3] = {ask(1), ask(1), ask(1)};
     const eng::InstId ids[3] = {p[0]->id(), p[1]->id(), p[2]->id()};
     frame(13);
@@ -159,7 +158,6 @@ TEST_F(Popups, QuestionsAskedInOneFrameAreShownOneAfterTheOther) {
 }
 
 TEST_F(Popups, APressWhileOpeningDoesNothingAndAfterThePressFurtherPressesAreIgnored) {
-    run.world.create<test_hud_clock>(0, 0);
     o_ui_popup_message* p = ask(2);
     frame(4);  // active and a few ticks into the opening
     auto* yes = run.world.get<o_ui_button>(p->button_select[0]);
@@ -178,7 +176,6 @@ TEST_F(Popups, APressWhileOpeningDoesNothingAndAfterThePressFurtherPressesAreIgn
 }
 
 TEST_F(Popups, TheOverlayOfAnOpenPopupBlocksEverythingBehindIt) {
-    run.world.create<test_hud_clock>(0, 0);
     auto* behind = box<o_zui_button>(*screen, 0, 0, 100, 100);
     zui_button_set_callback(*behind, ui_button_callback_object, screen->id());
     frame();

@@ -273,6 +273,23 @@ TEST_F(Tree, TheRootFollowsThePointerInGuiCoordinatesAndDrawsAtIdentityAfter) {
     EXPECT_EQ(run.gfx.transform(), eng::Mat4::identity());
 }
 
+TEST_F(Tree, ATouchOnTheLineBetweenTwoWidgetsGoesToTheOneThatStartsThere) {
+    // 29, 57 and 113 are among the whole pixels a divide-first mapping puts
+    // just below themselves on an 800-wide view.
+    for (const eng::Real edge : {29.0, 57.0, 113.0, 402.0}) {
+        SCOPED_TRACE(edge);
+        test_box* left = box(*root, 0, 0, edge, 100);
+        test_box* right = box(*root, edge, 0, 100, 100);
+        point(edge, 50);
+        frame(2);
+        EXPECT_DOUBLE_EQ(g2().__zui_mx, edge);
+        EXPECT_EQ(left->__hover, 0);
+        EXPECT_EQ(right->__hover, 1);
+        zui_destroy(*left);
+        zui_destroy(*right);
+    }
+}
+
 TEST_F(Tree, TheDeveloperDragMovesTheHeldWidgetWithThePointerAndSaysSoInTheCaption) {
     test_box* b = box(*root, 100, 100, 50, 50);
     const std::string id = std::to_string(b->id());

@@ -8,9 +8,11 @@
 #include "engine/runtime/runtime.h"
 #include "engine/world/object_type.h"
 #include "game/core/global2.h"
+#include "game/core/rooms.h"
 #include "game/widgets/button.h"
 #include "game/widgets/popup.h"
 #include "game/widgets/zui_main.h"
+#include "tests/support/game_run.h"
 
 namespace vm::widget_test {
 
@@ -71,12 +73,6 @@ class test_screen final : public ZuiWidget {
 // A window popup type as the lobby makes them.
 class test_window final : public o_ui_popup {};
 
-// Runs user event 9 of every popup once per frame, as the frame clock's HUD tick does.
-class test_hud_clock final : public eng::Instance {
-  protected:
-    void on_step() override { world()->user_event_type(eng::type_of<o_ui_popup>(), 9); }
-};
-
 inline void test_screen::answered() {
     Answer a;
     a.popup = lastpopup;
@@ -89,8 +85,8 @@ inline void test_screen::answered() {
     answers.push_back(a);
 }
 
-inline eng::RuntimeOptions gui_sized_display() {
-    eng::RuntimeOptions o;
+inline test::GameRunOptions gui_sized_display() {
+    test::GameRunOptions o;
     // Display pixels are GUI pixels, so touches need no conversion.
     o.os.display = {800, 480};
     o.os.window = {800, 480};
@@ -126,21 +122,24 @@ inline void define_widget_art(eng::Assets& a) {
     a.define_font(f);
 }
 
+// The real game on an 800 x 480 display, in a room without contents (the
+// developer room): the widget root and the frame clock are the start-up's.
 class WidgetTest : public ::testing::Test {
   protected:
-    WidgetTest() : run(gui_sized_display()) {}
-
     void SetUp() override {
         eng::define_type<test_box>("test_box");
         eng::define_type<test_screen>("test_screen");
         eng::define_type<test_window, o_ui_popup>("test_window");
-        eng::define_type<test_hud_clock>("test_hud_clock");
         define_widget_art(run.assets);
-        global2_create();
         ui_popup_stack_reset();
+        // Frame skip off: one HUD tick a frame and deltas of exactly 1,
+        // whatever the frame time.
+        g2().sync_option = 0;
         delta_hud_current = 1;
+        run.os.clear_calls();
         trace().clear();
-        root = run.world.create<o_zui_main>(0, 0);
+        root = zui_main();
+        ASSERT_NE(root, nullptr);
     }
 
     template <class T = test_box>
@@ -170,7 +169,8 @@ class WidgetTest : public ::testing::Test {
 
     std::vector<eng::DrawCmd> drawn(eng::DrawOp op) const { return run.recorder.commands(op); }
 
-    eng::Runtime run;
+    test::GameRun game{gui_sized_display()};
+    eng::Runtime& run = game.boot_to(kRoomTest);
     o_zui_main* root = nullptr;
 };
 

@@ -138,7 +138,10 @@ TEST(WidgetScreenshot, APopupOverAWindowFrameWithAButtonAndALabelIsDrawn) {
             << error;
     }
 
-    eng::Runtime run(widget_test::gui_sized_display());
+    // The renderer's own run: the widgets alone over a room's colour.
+    eng::RuntimeOptions options;
+    options.os = widget_test::gui_sized_display().os;
+    eng::Runtime run(options);
     eng::define_type<shop_window, o_ui_popup>("shop_window");
     widget_test::define_widget_art(run.assets);
     global2_create();
