@@ -161,8 +161,8 @@ void re_entity_status_3_init(EntityTables& e, int type, const EntityInputs& in) 
     if (type >= kEntityFirstMonster) {
         const Real n = e.e_status_0[1][1];
         const Real m0 = etc[0][kEtcLevel];
-        // The Part leaves R's tie rule open; the game's one plain-rounding
-        // rule (half away from zero) decides it.
+        // An exact half of R rounds by the game's one rounding rule (half
+        // away from zero), like every other rounded number.
         s[0] =
             10 + eng::round_nearest(10 * n * m0 * etc[0][kEtcAtk] * (1 + spread(etc[1][kEtcAtk])));
         s[1] =

@@ -132,7 +132,7 @@ void m_lobby_mapinfo::build() {
         potion_id[i] = item;
         potion_index[i] = db.item_row(item);
         potion_sprite[i] =
-            potion_index[i] >= 0 ? db.item_sprite[static_cast<std::size_t>(potion_index[i])] : -1;
+            potion_index[i] >= 0 ? db.item_sprite(static_cast<std::size_t>(potion_index[i])) : -1;
         potion_name[i] = t.LANG_ITEM[item];
         potion_dec[i] = t.LANG_ITEM_DEC[item];
         potion_cost[i] = 0;

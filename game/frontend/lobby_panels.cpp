@@ -76,9 +76,9 @@ o_ui_sprite* badge(const m_bottom_panel& bar, int tab) {
 
 bool inventory_has_new_item() {
     const __database& db = database();
-    const int n = std::min(db.invencount, static_cast<int>(db.inven_renew.size()));
+    const int n = std::min(db.invencount, static_cast<int>(db.inven_rows.size()));
     for (int i = n - 1; i >= 0; --i)
-        if (db.inven_renew[static_cast<std::size_t>(i)] >= 1) return true;
+        if (db.inven_renew(static_cast<std::size_t>(i)) >= 1) return true;
     return false;
 }
 

@@ -62,20 +62,14 @@ int x_inventory_add_ext(int item_id, std::string_view stats, int level, int rene
     auto& db = database();
     if (db.invencount >= kInventoryMaxRows) return 0;
     const auto n = static_cast<std::size_t>(db.invencount);
-    // The arrays are kept exactly invencount long.
-    db.inven_index.resize(n + 1);
-    db.inven_stats.resize(n + 1);
-    db.inven_level.resize(n + 1);
-    db.inven_renew.resize(n + 1);
-    db.inven_refine_value.resize(n + 1);
-    db.inven_grade_type.resize(n + 1);
-    db.inven_option_count.resize(n + 1);
-    db.inven_stats_string.resize(n + 1);
-    db.inven_costvalue.resize(n + 1);
-    db.inven_index[n] = item_id;
-    db.inven_stats[n] = std::string(stats);
-    db.inven_level[n] = level;
-    db.inven_renew[n] = renew;
+    // The rows are kept exactly invencount long.
+    db.inven_rows.resize(n);
+    InvenRow row;
+    row.inven_index = item_id;
+    row.inven_stats = std::string(stats);
+    row.inven_level = level;
+    row.inven_renew = renew;
+    db.inven_rows.push_back(std::move(row));
     ++db.invencount;
     x_inventory_refresh_stats(static_cast<int>(n));
     return 1;
@@ -85,35 +79,27 @@ void x_inventory_refresh_stats(int slot) {
     auto& db = database();
     if (slot < 0 || slot >= db.invencount) return;
     const auto s = static_cast<std::size_t>(slot);
-    const std::string main = item_main_option(db.inven_index[s]);
-    const std::string& stats = db.inven_stats[s];
-    const Real level = db.inven_level[s];
+    const std::string main = item_main_option(db.inven_index(s));
+    const std::string& stats = db.inven_stats(s);
+    const Real level = db.inven_level(s);
     const std::string summary = item_option_summary(stats, level, main);
     const auto head = summary_head(summary);
-    db.inven_refine_value[s] = head[0];
-    db.inven_grade_type[s] = head[1];
-    db.inven_option_count[s] = head[2];
+    db.inven_refine_value(s) = head[0];
+    db.inven_grade_type(s) = head[1];
+    db.inven_option_count(s) = head[2];
     const auto brace = summary.find('}');
-    db.inven_stats_string[s] =
+    db.inven_stats_string(s) =
         brace == std::string::npos ? std::string{} : summary.substr(brace + 1);
-    db.inven_costvalue[s] = eng::to_int(item_option_price(stats, level, main));
+    db.inven_costvalue(s) = eng::to_int(item_option_price(stats, level, main));
 }
 
 void x_inventory_sell(int slot) {
     auto& db = database();
     if (slot < 0 || slot >= db.invencount) return;
     const auto s = static_cast<std::size_t>(slot);
-    if (db.item_row(db.inven_index[s]) < 0) return;
+    if (db.item_row(db.inven_index(s)) < 0) return;
     play(kSoundSell);
-    erase_row(db.inven_index, s);
-    erase_row(db.inven_stats, s);
-    erase_row(db.inven_level, s);
-    erase_row(db.inven_renew, s);
-    erase_row(db.inven_refine_value, s);
-    erase_row(db.inven_grade_type, s);
-    erase_row(db.inven_option_count, s);
-    erase_row(db.inven_stats_string, s);
-    erase_row(db.inven_costvalue, s);
+    erase_row(db.inven_rows, s);
     --db.invencount;
     x_equipment_forget_row(slot);
 }
@@ -136,9 +122,9 @@ void x_equipment_forget_row(int slot) {
 int x_lobby_item_equip(int slot) {
     auto& db = database();
     if (slot < 0 || slot >= db.invencount) return 0;
-    const int id = db.inven_index[static_cast<std::size_t>(slot)];
+    const int id = db.inven_index(static_cast<std::size_t>(slot));
     if (db.item_row(id) < 0) return 0;
-    if (db.inven_level[static_cast<std::size_t>(slot)] > current_level()) return 0;
+    if (db.inven_level(static_cast<std::size_t>(slot)) > current_level()) return 0;
     const int kind = id / 10000 - 1;
     if (kind >= 0 && kind < kEquipSlots) {
         db.equip_index[static_cast<std::size_t>(kind)] = slot;

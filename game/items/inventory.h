@@ -68,7 +68,7 @@ void x_lobby_item_category(Caller& self, int category) {
     self.d_shop_index.clear();
     self.dcount = 0;
     for (int row = 0; row < db.shopcount; ++row) {
-        if (db.shop_category[static_cast<std::size_t>(row)] != category) continue;
+        if (db.shop_category(static_cast<std::size_t>(row)) != category) continue;
         self.d_shop_index.push_back(row);
         ++self.dcount;
     }

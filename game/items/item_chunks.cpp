@@ -70,10 +70,10 @@ void x_save_chunk_INVEN(SaveWriter& out) {
     }
     for (int row = 0; row < db.invencount; ++row) {
         const auto r = static_cast<std::size_t>(row);
-        if (db.inven_index[r] < kFirstEquipmentId) continue;
-        out.u16(db.inven_index[r]);
-        out.u8(db.inven_level[r]);
-        out.text(db.inven_stats[r]);
+        if (db.inven_index(r) < kFirstEquipmentId) continue;
+        out.u16(db.inven_index(r));
+        out.u8(db.inven_level(r));
+        out.text(db.inven_stats(r));
         ++records;
     }
     out.poke_count_u8(count_at, records, "inventory chunk");
@@ -88,13 +88,13 @@ void x_save_chunk_SHOP(SaveWriter& out) {
     int records = 0;
     for (int row = 0; row < db.shopcount; ++row) {
         const auto r = static_cast<std::size_t>(row);
-        if (db.shop_index[r] < kFirstEquipmentId) continue;
-        out.u16(db.shop_index[r]);
-        out.u8(db.shop_level[r]);
-        out.text(db.shop_stats[r]);
-        out.u8(db.shop_category[r]);
-        out.u8(db.shop_costtype[r]);
-        out.u32(db.shop_costvalue[r]);
+        if (db.shop_index(r) < kFirstEquipmentId) continue;
+        out.u16(db.shop_index(r));
+        out.u8(db.shop_level(r));
+        out.text(db.shop_stats(r));
+        out.u8(db.shop_category(r));
+        out.u8(db.shop_costtype(r));
+        out.u32(db.shop_costvalue(r));
         ++records;
     }
     out.poke_count_u8(count_at, records, "shop chunk");

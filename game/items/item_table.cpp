@@ -166,13 +166,8 @@ void item_table_fill(__database& db, const ItemTexts& texts) {
 
 void x_item_add(__database& db, int id, int icon, int weapon_art, std::string name, int equip_mask,
                 std::string stats, int price) {
-    db.item_index.push_back(id);
-    db.item_sprite.push_back(icon);
-    db.item_insprite.push_back(weapon_art);
-    db.item_name.push_back(std::move(name));
-    db.item_equip.push_back(equip_mask);
-    db.item_stats.push_back(std::move(stats));
-    db.item_price.push_back(price);
+    db.item_rows.push_back(
+        {id, icon, weapon_art, std::move(name), equip_mask, std::move(stats), price});
     db.itemmap[id] = db.itemcount;
     ++db.itemcount;
 }

@@ -281,7 +281,7 @@ std::string re_item_option_generate(int item_id, int grade, int character, Real 
     rng().reseed();
     const __database& db = database();
     const int row = db.item_row_or_first(item_id);
-    const std::string& option_template = db.item_stats[static_cast<std::size_t>(row)];
+    const std::string& option_template = db.item_stats(static_cast<std::size_t>(row));
 
     int random_options = 0;
     for (const GradeOptionCount& g : kOptionCountByGrade) {

@@ -56,13 +56,13 @@ int re_pc_item_refine(int slot, int sure) {
     auto& db = database();
     if (slot < 0 || slot >= db.invencount) return 0;
     const auto s = static_cast<std::size_t>(slot);
-    const auto r = eng::to_int(option_number(re_item_option_get_orig(db.inven_stats[s], "1", 1)));
+    const auto r = eng::to_int(option_number(re_item_option_get_orig(db.inven_stats(s), "1", 1)));
     if (r >= kRefineTop) return 0;
     RefineChance chance = refine_chance(r);
     if (sure == 1) chance = {100, 0};
     const Real draw = eng::game_rng().random(chance.success + chance.failure);
     if (!(draw < chance.success)) return -1;
-    db.inven_stats[s] = re_item_option_fix(db.inven_stats[s], "1", 1, static_cast<Real>(r + 1));
+    db.inven_stats(s) = re_item_option_fix(db.inven_stats(s), "1", 1, static_cast<Real>(r + 1));
     x_inventory_refresh_stats(slot);
     return 1;
 }

@@ -28,16 +28,14 @@ std::optional<EquippedItem> equipped(int slot) {
     const __database& db = database();
     const int row = equip_index(slot);
     const auto r = static_cast<std::size_t>(row);
-    if (row < 0 || row >= db.invencount || r >= db.inven_index.size() ||
-        r >= db.inven_stats.size() || r >= db.inven_level.size())
-        return std::nullopt;
-    return EquippedItem{db.inven_stats[r], db.inven_level[r], db.inven_index[r]};
+    if (row < 0 || row >= db.invencount || r >= db.inven_rows.size()) return std::nullopt;
+    return EquippedItem{db.inven_stats(r), db.inven_level(r), db.inven_index(r)};
 }
 
 int item_art(int item_id) {
     const __database& db = database();
     const auto row = static_cast<std::size_t>(db.item_row_or_first(item_id));
-    return row < db.item_insprite.size() ? db.item_insprite[row] : -1;
+    return row < db.item_rows.size() ? db.item_insprite(row) : -1;
 }
 
 }  // namespace

@@ -65,14 +65,7 @@ constexpr Real kGradeWeights[] = {46, 38, 13, 3};
 
 void clear_stock(__database& db) {
     db.shopcount = 0;
-    db.shop_index.clear();
-    db.shop_stats.clear();
-    db.shop_level.clear();
-    db.shop_category.clear();
-    db.shop_costtype.clear();
-    db.shop_costvalue.clear();
-    db.shop_grade_type.clear();
-    db.shop_stats_string.clear();
+    db.shop_rows.clear();
 }
 
 // The part of the option summary "refine,grade,count}texts" a shop row keeps.
@@ -114,16 +107,10 @@ int x_shop_add(int item_id, std::string_view stats, int level, int category, int
         text = std::move(parts.text);
         price = eng::to_int(item_option_price(stats, level, main));
     } else {
-        text = db.item_stats[static_cast<std::size_t>(item_row)];
+        text = db.item_stats(static_cast<std::size_t>(item_row));
     }
-    db.shop_index.push_back(item_id);
-    db.shop_stats.emplace_back(stats);
-    db.shop_level.push_back(level);
-    db.shop_category.push_back(category);
-    db.shop_costtype.push_back(costtype);
-    db.shop_costvalue.push_back(price);
-    db.shop_grade_type.push_back(grade);
-    db.shop_stats_string.push_back(std::move(text));
+    db.shop_rows.push_back(
+        {item_id, std::string(stats), level, category, costtype, price, grade, std::move(text)});
     ++db.shopcount;
     return 1;
 }
@@ -132,14 +119,7 @@ void x_shop_remove(int row) {
     auto& db = database();
     if (row < 0 || row >= db.shopcount) return;
     const auto r = static_cast<std::size_t>(row);
-    erase_row(db.shop_index, r);
-    erase_row(db.shop_stats, r);
-    erase_row(db.shop_level, r);
-    erase_row(db.shop_category, r);
-    erase_row(db.shop_costtype, r);
-    erase_row(db.shop_costvalue, r);
-    erase_row(db.shop_grade_type, r);
-    erase_row(db.shop_stats_string, r);
+    erase_row(db.shop_rows, r);
     --db.shopcount;
 }
 
@@ -147,10 +127,10 @@ int x_shop_buy(int row) {
     auto& db = database();
     if (row < 0 || row >= db.shopcount) return 0;
     const auto r = static_cast<std::size_t>(row);
-    const int id = db.shop_index[r];
+    const int id = db.shop_index(r);
     if (id >= kFirstEquipmentId) {
         // A refused row stays on offer, so nothing is lost.
-        if (x_inventory_add_ext(id, db.shop_stats[r], db.shop_level[r], 1) == 0) return 0;
+        if (x_inventory_add_ext(id, db.shop_stats(r), db.shop_level(r), 1) == 0) return 0;
         x_shop_remove(row);
     }
     if (eng::has_rt()) re_sound_control(nullptr, kSoundBuy, 0, 1);
@@ -223,15 +203,15 @@ void shop_reprice() {
     const int level = current_level();
     for (int row = 0; row < db.shopcount; ++row) {
         const auto r = static_cast<std::size_t>(row);
-        switch (db.shop_index[r]) {
+        switch (db.shop_index(r)) {
             case kHealthPotion:
-                db.shop_costvalue[r] = health_potion_price(level);
+                db.shop_costvalue(r) = health_potion_price(level);
                 break;
             case kManaPotion:
-                db.shop_costvalue[r] = mana_potion_price(level);
+                db.shop_costvalue(r) = mana_potion_price(level);
                 break;
             case kRune:
-                db.shop_costvalue[r] = rune_price();
+                db.shop_costvalue(r) = rune_price();
                 break;
             default:
                 break;

@@ -76,11 +76,9 @@ int inven_lv_key(int slot) {
     const __database& db = database();
     if (slot < 0 || slot >= db.invencount) return 0;
     const std::size_t s = index(slot);
-    if (s >= db.inven_level.size() || s >= db.inven_grade_type.size() ||
-        s >= db.inven_refine_value.size() || s >= db.inven_option_count.size())
-        return 0;
-    return db.inven_level[s] * 100000 + db.inven_grade_type[s] * 1000 +
-           db.inven_refine_value[s] * 10 + db.inven_option_count[s];
+    if (s >= db.inven_rows.size()) return 0;
+    return db.inven_level(s) * 100000 + db.inven_grade_type(s) * 1000 +
+           db.inven_refine_value(s) * 10 + db.inven_option_count(s);
 }
 
 eng::Real x_ui_popup_inven_compare_lv(const LobbyList& self, int a, int b) {

@@ -174,17 +174,17 @@ std::uint64_t GameRun::state_hash() const {
     f(db.invencount);
     for (int r = 0; r < db.invencount; ++r) {
         const auto i = static_cast<std::size_t>(r);
-        f(db.inven_index[i]);
-        f(db.inven_level[i]);
-        f(db.inven_stats[i]);
+        f(db.inven_index(i));
+        f(db.inven_level(i));
+        f(db.inven_stats(i));
     }
     f(db.shopcount);
     for (int r = 0; r < db.shopcount; ++r) {
         const auto i = static_cast<std::size_t>(r);
-        f(db.shop_index[i]);
-        f(db.shop_level[i]);
-        f(db.shop_stats[i]);
-        f(db.shop_costvalue[i]);
+        f(db.shop_index(i));
+        f(db.shop_level(i));
+        f(db.shop_stats(i));
+        f(db.shop_costvalue(i));
     }
     f(loc().LANG_TYPE);
     return f.value();

@@ -17,6 +17,7 @@
 #include "game/core/save_file.h"
 #include "game/items/option_summary.h"
 #include "tests/game/core/save_fixture.h"
+#include "tests/support/item_rows.h"
 
 namespace vm {
 namespace {
@@ -372,14 +373,14 @@ TEST_F(SaveChunks, ShopOffersArePricedFromTheItemNotTheFile) {
     x_shop_add(10003, "1:0|2:1|3:90", 20, 0, 0, 500);
     ASSERT_EQ(x_save("p0.dat"), kSaveOk);
     restart_and_load();
-    const auto a = database().shop_costvalue.back();
+    const auto a = database().shop_rows.back().shop_costvalue;
     new_game_state();
     x_shop_add(10003, "1:0|2:1|3:90", 20, 0, 0, 999999);
     ASSERT_EQ(x_save("p0.dat"), kSaveOk);
     restart_and_load();
-    EXPECT_EQ(database().shop_costvalue.back(), a);
+    EXPECT_EQ(database().shop_rows.back().shop_costvalue, a);
     EXPECT_EQ(a, std::lround(item_option_price("1:0|2:1|3:90", 20, "3")));
-    EXPECT_EQ(database().shop_index.back(), 10003);
+    EXPECT_EQ(database().shop_rows.back().shop_index, 10003);
     EXPECT_EQ(database().shopcount, kShopFixedRows + 1);
 }
 
@@ -494,11 +495,13 @@ TEST_F(SaveChunks, DamagedOptionStringsNeverReachTheOptionArithmetic) {
     ASSERT_FALSE(w.failed());
     EXPECT_EQ(x_load_depth(w.image()), kLoadOk);
     const auto& db = database();
-    EXPECT_EQ(db.inven_index, (std::vector<int>{10001, 20001, 30001}));
-    EXPECT_EQ(db.inven_stats, (std::vector<std::string>{"", "", "1:2|2:1|44:100:1:0"}));
+    EXPECT_EQ(test::rows_field(db.inven_rows, &InvenRow::inven_index),
+              (std::vector<int>{10001, 20001, 30001}));
+    EXPECT_EQ(test::rows_field(db.inven_rows, &InvenRow::inven_stats),
+              (std::vector<std::string>{"", "", "1:2|2:1|44:100:1:0"}));
     EXPECT_EQ(db.equip_index, (std::array<int, 3>{0, 1, 2}));
     EXPECT_EQ(db.shopcount, kShopFixedRows + 1);  // the fixed rows and the sound offer
-    EXPECT_EQ(db.shop_stats.back(), "1:0|2:1|3:100");
+    EXPECT_EQ(db.shop_rows.back().shop_stats, "1:0|2:1|3:100");
 }
 
 // --- the writer refuses rather than truncates ---

@@ -170,8 +170,8 @@ inline Snapshot snapshot() {
     s.equip_index = db.equip_index;
     for (int r = 0; r < db.invencount; ++r) {
         const auto i = static_cast<std::size_t>(r);
-        s.inventory.emplace_back(db.inven_index[i], db.inven_level[i], db.inven_stats[i],
-                                 db.inven_renew[i]);
+        s.inventory.emplace_back(db.inven_index(i), db.inven_level(i), db.inven_stats(i),
+                                 db.inven_renew(i));
     }
     const auto& skills = skill_fields();
     s.skill_table = skills.skill_table;
@@ -179,8 +179,8 @@ inline Snapshot snapshot() {
     s.p_learn_skill = skills.p_learn_skill;
     for (int r = 0; r < db.shopcount; ++r) {
         const auto i = static_cast<std::size_t>(r);
-        s.shop.emplace_back(db.shop_index[i], db.shop_level[i], db.shop_stats[i],
-                            db.shop_category[i], db.shop_costtype[i]);
+        s.shop.emplace_back(db.shop_index(i), db.shop_level(i), db.shop_stats(i),
+                            db.shop_category(i), db.shop_costtype(i));
     }
     return s;
 }

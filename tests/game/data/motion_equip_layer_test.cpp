@@ -164,7 +164,7 @@ TEST(EquipLayer, EquippedWeaponWearsTheArtOfItsItemRecord) {
     };
     for (const auto& c : cases) {
         const int insprite =
-            db.item_insprite[static_cast<std::size_t>(db.item_row_or_first(c.item))];
+            db.item_insprite(static_cast<std::size_t>(db.item_row_or_first(c.item)));
         ActorSprites a = test::built(c.type);
         re_pc_equip_sprite(&a, c.type, insprite, art);
         EXPECT_EQ(a.e_layer.get(motion::kIdle, kLayerFront), art.find_sprite(c.idle_front))

@@ -73,7 +73,8 @@ TEST_F(LobbyFrame, BadgesFollowTheirRulesTenTicksAfterTheBuild) {
          [] {
              __database& db = database();
              db.invencount = 3;
-             db.inven_renew = {0, 1, 0};
+             db.inven_rows.assign(3, InvenRow{});
+             db.inven_rows[1].inven_renew = 1;
          },
          3},
         {"shop notice", [] { g2().shop_notice = 1; }, 4},

@@ -15,6 +15,7 @@
 #include "game/items/shop_stock.h"
 #include "tests/game/core/save_fixture.h"
 #include "tests/support/game_run.h"
+#include "tests/support/item_rows.h"
 
 namespace vm {
 namespace {
@@ -100,9 +101,9 @@ TEST_F(InventorySave, AFullInventoryAtTheLongestOptionStringsFitsTheSave) {
     ASSERT_EQ(x_load("p0.dat"), kLoadOk);
     EXPECT_EQ(save_fixture::snapshot(), before);
     ASSERT_EQ(db.invencount, kInventoryMaxRows);
-    EXPECT_EQ(database().inven_stats.back(), kLongestArmour);
-    EXPECT_EQ(database().inven_renew.back(), 0);
-    EXPECT_EQ(database().inven_refine_value.back(), 9);
+    EXPECT_EQ(database().inven_rows.back().inven_stats, kLongestArmour);
+    EXPECT_EQ(database().inven_rows.back().inven_renew, 0);
+    EXPECT_EQ(database().inven_rows.back().inven_refine_value, 9);
     EXPECT_EQ(database().shopcount, kShopFixedRows + 8);
 }
 
@@ -119,7 +120,7 @@ TEST_F(InventorySave, ASaleBeforeSavingKeepsEveryCharactersItems) {
     ASSERT_EQ(x_load("p0.dat"), kLoadOk);
     const auto& loaded = database();
     const auto worn = [&](int c) {
-        return loaded.inven_index[static_cast<std::size_t>(loaded.equip_table[c][0])];
+        return loaded.inven_index(static_cast<std::size_t>(loaded.equip_table[c][0]));
     };
     EXPECT_EQ(worn(0), 10005);
     EXPECT_EQ(worn(1), 10002);
@@ -149,8 +150,9 @@ TEST(InventoryAtStart, ARowOfAnUnknownItemIsDroppedAndEveryoneKeepsWhatTheyWear)
 
     game.start();
     const auto& db = database();
-    EXPECT_EQ(db.inven_index, (std::vector<int>{10001, 20002, 10005}));
-    EXPECT_EQ(db.inven_level, (std::vector<int>{1, 3, 5}));
+    EXPECT_EQ(test::rows_field(db.inven_rows, &InvenRow::inven_index),
+              (std::vector<int>{10001, 20002, 10005}));
+    EXPECT_EQ(test::rows_field(db.inven_rows, &InvenRow::inven_level), (std::vector<int>{1, 3, 5}));
     EXPECT_EQ(sv_get(sv_item + 3), 7);
     const std::array<std::array<int, 3>, 3> worn = {{{2, 1, -1}, {-1, 1, -1}, {0, -1, -1}}};
     EXPECT_EQ(db.equip_table, worn);
@@ -162,7 +164,8 @@ TEST(InventoryAtStart, ARowOfAnUnknownItemIsDroppedAndEveryoneKeepsWhatTheyWear)
     // Saved back without them: the next start reads the same and drops nothing.
     ASSERT_EQ(x_save(g2().FILE_SAVE[0]), kSaveOk);
     game.start();
-    EXPECT_EQ(database().inven_index, (std::vector<int>{10001, 20002, 10005}));
+    EXPECT_EQ(test::rows_field(database().inven_rows, &InvenRow::inven_index),
+              (std::vector<int>{10001, 20002, 10005}));
     EXPECT_EQ(database().equip_table, worn);
     EXPECT_EQ(log_lines_with("which does not exist"), 0);
 }

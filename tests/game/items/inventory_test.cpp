@@ -14,6 +14,7 @@
 #include "game/items/options.h"
 #include "game/items/shop_stock.h"
 #include "game/text/languages.h"
+#include "tests/support/item_rows.h"
 
 namespace vm {
 namespace {
@@ -43,30 +44,34 @@ TEST_F(Inventory, AddedRowsTakeTheNextSlotWithTheirDerivedFields) {
     EXPECT_EQ(x_inventory_add(30005, "1:9|2:4|44:20:2:5", 1), 1);
     const auto& db = database();
     ASSERT_EQ(db.invencount, 3);
-    EXPECT_EQ(db.inven_index, (std::vector<int>{10001, 20003, 30005}));
-    EXPECT_EQ(db.inven_level, (std::vector<int>{12, 33, 1}));
-    EXPECT_EQ(db.inven_renew, (std::vector<int>{0, 1, 0}));
-    EXPECT_EQ(db.inven_refine_value, (std::vector<int>{4, 0, 9}));
-    EXPECT_EQ(db.inven_grade_type, (std::vector<int>{2, 1, 4}));
+    EXPECT_EQ(test::rows_field(db.inven_rows, &InvenRow::inven_index),
+              (std::vector<int>{10001, 20003, 30005}));
+    EXPECT_EQ(test::rows_field(db.inven_rows, &InvenRow::inven_level),
+              (std::vector<int>{12, 33, 1}));
+    EXPECT_EQ(test::rows_field(db.inven_rows, &InvenRow::inven_renew), (std::vector<int>{0, 1, 0}));
+    EXPECT_EQ(test::rows_field(db.inven_rows, &InvenRow::inven_refine_value),
+              (std::vector<int>{4, 0, 9}));
+    EXPECT_EQ(test::rows_field(db.inven_rows, &InvenRow::inven_grade_type),
+              (std::vector<int>{2, 1, 4}));
     const std::string summary = item_option_summary(weapon, 12, "3");
     const std::string head = summary.substr(0, summary.find('}'));
-    EXPECT_EQ(db.inven_option_count[0], std::stoi(head.substr(head.rfind(',') + 1)));
-    EXPECT_EQ(db.inven_stats_string[0], summary.substr(summary.find('}') + 1));
-    EXPECT_EQ(db.inven_costvalue[0], std::lround(item_option_price(weapon, 12, "3")));
-    EXPECT_EQ(db.inven_costvalue[2], std::lround(item_option_price("1:9|2:4|44:20:2:5", 1, "44")));
-    EXPECT_GT(db.inven_costvalue[0], 0);
+    EXPECT_EQ(db.inven_option_count(0), std::stoi(head.substr(head.rfind(',') + 1)));
+    EXPECT_EQ(db.inven_stats_string(0), summary.substr(summary.find('}') + 1));
+    EXPECT_EQ(db.inven_costvalue(0), std::lround(item_option_price(weapon, 12, "3")));
+    EXPECT_EQ(db.inven_costvalue(2), std::lround(item_option_price("1:9|2:4|44:20:2:5", 1, "44")));
+    EXPECT_GT(db.inven_costvalue(0), 0);
 }
 
 TEST_F(Inventory, RefreshFollowsAChangedOptionString) {
     x_inventory_add(20001, "1:0|2:0|4:100", 10);
     auto& db = database();
-    const auto before = db.inven_stats_string[0];
-    db.inven_stats[0] = "1:6|2:3|4:100|5:100|6:100";
+    const auto before = db.inven_stats_string(0);
+    db.inven_stats(0) = "1:6|2:3|4:100|5:100|6:100";
     x_inventory_refresh_stats(0);
-    EXPECT_EQ(db.inven_refine_value[0], 6);
-    EXPECT_EQ(db.inven_grade_type[0], 3);
-    EXPECT_NE(db.inven_stats_string[0], before);
-    EXPECT_EQ(db.inven_costvalue[0],
+    EXPECT_EQ(db.inven_refine_value(0), 6);
+    EXPECT_EQ(db.inven_grade_type(0), 3);
+    EXPECT_NE(db.inven_stats_string(0), before);
+    EXPECT_EQ(db.inven_costvalue(0),
               std::lround(item_option_price("1:6|2:3|4:100|5:100|6:100", 10, "4")));
 }
 
@@ -78,7 +83,7 @@ TEST_F(Inventory, SellingMendsEveryCharactersTableAndTheLiveSlots) {
     x_table_to_equip();
     x_inventory_sell(1);
     EXPECT_EQ(db.invencount, 3);
-    EXPECT_EQ(db.inven_index.size(), 3u);
+    EXPECT_EQ(db.inven_rows.size(), 3u);
     EXPECT_EQ(db.equip_table[0][0], 2);
     EXPECT_EQ(db.equip_table[1][0], 0);
     EXPECT_EQ(db.equip_table[2][0], -1);
@@ -99,7 +104,7 @@ TEST_F(Inventory, SellingMendsEveryCharactersTableAndTheLiveSlots) {
 TEST_F(Inventory, SellingARowWithoutAnItemRecordChangesNothing) {
     add_rows(2);
     auto& db = database();
-    db.inven_index[0] = 19999;  // no record
+    db.inven_index(0) = 19999;  // no record
     db.equip_table[0] = {1, -1, -1};
     x_inventory_sell(0);
     EXPECT_EQ(db.invencount, 2);
@@ -143,7 +148,7 @@ TEST_F(Inventory, LobbyEquipRefusesAMissingRecordOrAnItemAboveTheLevel) {
     x_inventory_add(10000, "1:0|2:0|3:100", 6);
     x_inventory_add(20000, "1:0|2:0|4:100", 5);
     auto& db = database();
-    db.inven_index[1] = 29999;  // no record
+    db.inven_index(1) = 29999;  // no record
     set_level(2, 5);
     sv_set(sv_char, 2);
     EXPECT_EQ(x_lobby_item_equip(0), 0);
@@ -191,20 +196,20 @@ TEST_F(Inventory, PickUpsPassTheCapacityButNotTheHardMaximum) {
     EXPECT_EQ(x_inventory_add_ext(20000, "1:0|2:0|4:100", 1, 1), 0);
     EXPECT_EQ(x_inventory_add(20000, "1:0|2:0|4:100", 1), 0);
     EXPECT_EQ(db.invencount, kInventoryMaxRows);
-    EXPECT_EQ(db.inven_index.size(), static_cast<std::size_t>(kInventoryMaxRows));
+    EXPECT_EQ(db.inven_rows.size(), static_cast<std::size_t>(kInventoryMaxRows));
 
     // A shop row the inventory refuses stays on offer.
     x_shop_add(20000, "1:0|2:0|4:100", 1, kShopArmour, 0, 0);
     const int row = db.shopcount - 1;
     EXPECT_EQ(x_shop_buy(row), 0);
     EXPECT_EQ(db.shopcount, row + 1);
-    EXPECT_EQ(db.shop_index[static_cast<std::size_t>(row)], 20000);
+    EXPECT_EQ(db.shop_index(static_cast<std::size_t>(row)), 20000);
 
     // A sale makes room again.
     x_inventory_sell(0);
     EXPECT_EQ(x_shop_buy(row), 1);
     EXPECT_EQ(db.invencount, kInventoryMaxRows);
-    EXPECT_EQ(db.inven_renew.back(), 1);
+    EXPECT_EQ(db.inven_rows.back().inven_renew, 1);
 }
 
 TEST_F(Inventory, NoGeneratedOptionStringIsLongerThanTheBudgetedOne) {

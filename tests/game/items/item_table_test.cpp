@@ -22,10 +22,10 @@ class ItemTable : public ::testing::Test {
 TEST_F(ItemTable, HoldsSixtyOneRecordsInOrderEndingWithTheLastPet) {
     EXPECT_EQ(db().itemcount, 61);
     EXPECT_EQ(db().itemmap.size(), 61u);
-    EXPECT_EQ(db().item_index.front(), 1);
-    EXPECT_EQ(db().item_index.back(), 30009);
+    EXPECT_EQ(db().item_rows.front().item_index, 1);
+    EXPECT_EQ(db().item_rows.back().item_index, 30009);
     for (int i = 0; i < db().itemcount; ++i) {
-        EXPECT_EQ(row(db().item_index[static_cast<std::size_t>(i)]), i);
+        EXPECT_EQ(row(db().item_index(static_cast<std::size_t>(i))), i);
     }
     for (int missing : {0, 3, 4, 104, 105, 10012, 10112, 20012, 30010}) {
         EXPECT_EQ(row(missing), -1) << missing;
@@ -52,14 +52,14 @@ TEST_F(ItemTable, RecordsCarryIconArtMaskStatsAndPrice) {
     }};
     for (const Case& c : cases) {
         const auto r = static_cast<std::size_t>(row(c.id));
-        EXPECT_EQ(db().item_sprite[r], c.icon) << c.id;
-        EXPECT_EQ(db().item_insprite[r], c.art) << c.id;
-        EXPECT_EQ(db().item_equip[r], c.mask) << c.id;
-        EXPECT_EQ(db().item_price[r], c.price) << c.id;
-        EXPECT_EQ(db().item_name[r], c.name) << c.id;
+        EXPECT_EQ(db().item_sprite(r), c.icon) << c.id;
+        EXPECT_EQ(db().item_insprite(r), c.art) << c.id;
+        EXPECT_EQ(db().item_equip(r), c.mask) << c.id;
+        EXPECT_EQ(db().item_price(r), c.price) << c.id;
+        EXPECT_EQ(db().item_name(r), c.name) << c.id;
     }
-    EXPECT_EQ(db().item_stats[static_cast<std::size_t>(row(7))], "D7");
-    EXPECT_EQ(db().item_stats[static_cast<std::size_t>(row(1000))], "");
+    EXPECT_EQ(db().item_stats(static_cast<std::size_t>(row(7))), "D7");
+    EXPECT_EQ(db().item_stats(static_cast<std::size_t>(row(1000))), "");
 }
 
 TEST_F(ItemTable, SixFamilyBWeaponsShowAnotherWeaponsLook) {
@@ -76,11 +76,11 @@ TEST_F(ItemTable, SixFamilyBWeaponsShowAnotherWeaponsLook) {
     }};
     for (const Case& c : cases) {
         const auto r = static_cast<std::size_t>(row(c.id));
-        EXPECT_EQ(db().item_sprite[r], c.icon) << c.id;
-        EXPECT_EQ(db().item_insprite[r], c.look) << c.id;
-        EXPECT_EQ(db().item_name[r], "N" + std::to_string(c.look)) << c.id;
-        EXPECT_EQ(db().item_stats[r], weapon_option) << c.id;  // the template is its own
-        EXPECT_EQ(db().item_equip[r], 2) << c.id;
+        EXPECT_EQ(db().item_sprite(r), c.icon) << c.id;
+        EXPECT_EQ(db().item_insprite(r), c.look) << c.id;
+        EXPECT_EQ(db().item_name(r), "N" + std::to_string(c.look)) << c.id;
+        EXPECT_EQ(db().item_stats(r), weapon_option) << c.id;  // the template is its own
+        EXPECT_EQ(db().item_equip(r), 2) << c.id;
     }
 }
 
@@ -96,13 +96,13 @@ TEST_F(ItemTable, EpicTiersEndTheirTemplatesWithTheirEpicOption) {
         {20011, "29"},
     }};
     for (const auto& [id, option] : epic) {
-        const auto entries = option_entries(db().item_stats[static_cast<std::size_t>(row(id))]);
+        const auto entries = option_entries(db().item_stats(static_cast<std::size_t>(row(id))));
         EXPECT_EQ(entries.back(), (OptionEntry{option, "-100", "0"})) << id;
     }
-    EXPECT_EQ(db().item_stats[static_cast<std::size_t>(row(10102))],
+    EXPECT_EQ(db().item_stats(static_cast<std::size_t>(row(10102))),
               std::string{weapon_option} + "|22:-100:0");
     for (int id : {10000, 10001, 10003, 10100, 10110, 20000, 20010}) {
-        const std::string& t = db().item_stats[static_cast<std::size_t>(row(id))];
+        const std::string& t = db().item_stats(static_cast<std::size_t>(row(id)));
         EXPECT_EQ(t, id < 20000 ? weapon_option : armor_option) << id;
     }
 }
@@ -126,35 +126,35 @@ TEST_F(ItemTable, TemplatesWeighTheirRandomOptionsAsGiven) {
     EXPECT_EQ(weights_of(armor_option).first, 364);
     EXPECT_EQ(weights_of(pet_option).first, 359);
     EXPECT_EQ(weights_of(pet_option).second, (std::vector<std::string>{"1", "2", "44"}));
-    EXPECT_EQ(db().item_stats[static_cast<std::size_t>(row(30000))],
+    EXPECT_EQ(db().item_stats(static_cast<std::size_t>(row(30000))),
               std::string{pet_option} + ",44:n:1:0");
-    EXPECT_EQ(db().item_stats[static_cast<std::size_t>(row(30009))],
+    EXPECT_EQ(db().item_stats(static_cast<std::size_t>(row(30009))),
               std::string{pet_option} + ",44:n:n:7");
 }
 
 TEST_F(ItemTable, MasksSayWhoMayEquip) {
-    const int armour = db().item_equip[static_cast<std::size_t>(row(20003))];
+    const int armour = db().item_equip(static_cast<std::size_t>(row(20003)));
     EXPECT_TRUE(armour & 1);
     EXPECT_TRUE(armour & 2);
     EXPECT_FALSE(armour & 4);  // character 2 wears no armour
-    EXPECT_EQ(db().item_equip[static_cast<std::size_t>(row(30004))], 255);
+    EXPECT_EQ(db().item_equip(static_cast<std::size_t>(row(30004))), 255);
 }
 
 TEST_F(ItemTable, MakingTheRecordAgainLeavesOneFreshTable) {
     x_database_init(ItemTexts{});
     EXPECT_EQ(database().itemcount, 61);
-    EXPECT_EQ(database().item_name[1], "");
+    EXPECT_EQ(database().item_name(1), "");
 }
 
 TEST(ItemRecord, LivesInTheRunAsOnePersistentInstanceMadeAfresh) {
     eng::Runtime run;
     x_database_init(ItemTexts{});
     EXPECT_TRUE(database().persistent);
-    database().item_name[0] = "changed";
+    database().item_name(0) = "changed";
     x_database_init();
     EXPECT_EQ(run.world.count(eng::type_of<__database>()), 1);
     EXPECT_EQ(database().itemcount, 61);
-    EXPECT_NE(database().item_name[0], "changed");
+    EXPECT_NE(database().item_name(0), "changed");
 }
 
 TEST_F(ItemTable, EquipmentSlotAndMainOptionFollowTheIdsKind) {

@@ -169,11 +169,11 @@ TEST_F(OptionSummary, RecordsTakeTheirNamesFromTheTextTableWhenMade) {
     t.LANG_ITEM_DEC[50] = "Refine material";
     x_database_init();
     const __database& db = database();
-    EXPECT_EQ(db.item_name[static_cast<std::size_t>(db.item_row(10103))], "Moon Staff");
-    EXPECT_EQ(db.item_name[static_cast<std::size_t>(db.item_row(30000))], "Battle Fairy");
-    EXPECT_EQ(db.item_stats[static_cast<std::size_t>(db.item_row(50))], "Refine material");
+    EXPECT_EQ(db.item_name(static_cast<std::size_t>(db.item_row(10103))), "Moon Staff");
+    EXPECT_EQ(db.item_name(static_cast<std::size_t>(db.item_row(30000))), "Battle Fairy");
+    EXPECT_EQ(db.item_stats(static_cast<std::size_t>(db.item_row(50))), "Refine material");
     t.LANG_ITEM[30000] = "Renamed later";
-    EXPECT_EQ(db.item_name[static_cast<std::size_t>(db.item_row(30000))], "Battle Fairy");
+    EXPECT_EQ(db.item_name(static_cast<std::size_t>(db.item_row(30000))), "Battle Fairy");
 }
 
 // Option strings come back from the save file; a field holding a number no

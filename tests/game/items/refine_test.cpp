@@ -70,16 +70,16 @@ TEST_F(Refine, ASureTryRaisesTheLevelAndRefreshesTheRow) {
     x_inventory_add(10001, "1:4|2:1|3:100|5:100", 20);
     auto& db = database();
     EXPECT_EQ(re_pc_item_refine(0, 1), 1);
-    EXPECT_EQ(db.inven_stats[0], "1:5|2:1|3:100|5:100");
-    EXPECT_EQ(db.inven_refine_value[0], 5);
-    EXPECT_EQ(re_item_option_get_orig(db.inven_stats[0], "1", 1), "5");
+    EXPECT_EQ(db.inven_stats(0), "1:5|2:1|3:100|5:100");
+    EXPECT_EQ(db.inven_refine_value(0), 5);
+    EXPECT_EQ(re_item_option_get_orig(db.inven_stats(0), "1", 1), "5");
 }
 
 TEST_F(Refine, TheTopLevelIsLeftAlone) {
     x_inventory_add(20001, "1:9|2:1|4:100", 20);
     auto& db = database();
     EXPECT_EQ(re_pc_item_refine(0, 1), 0);
-    EXPECT_EQ(db.inven_stats[0], "1:9|2:1|4:100");
+    EXPECT_EQ(db.inven_stats(0), "1:9|2:1|4:100");
     EXPECT_EQ(re_pc_item_refine(3, 1), 0);  // no such slot
 }
 
@@ -93,11 +93,11 @@ TEST_F(Refine, LevelZeroAlwaysSucceedsAndAFailureChangesNothing) {
     int failures = 0;
     for (int n = 0; n < 200; ++n) {
         auto& db = database();
-        db.inven_stats[static_cast<std::size_t>(slot)] = "1:8|2:0|3:100";
+        db.inven_stats(static_cast<std::size_t>(slot)) = "1:8|2:0|3:100";
         const int result = re_pc_item_refine(slot, 0);
         if (result == -1) {
             ++failures;
-            EXPECT_EQ(db.inven_stats[static_cast<std::size_t>(slot)], "1:8|2:0|3:100");
+            EXPECT_EQ(db.inven_stats(static_cast<std::size_t>(slot)), "1:8|2:0|3:100");
         } else {
             EXPECT_EQ(result, 1);
         }

@@ -16,6 +16,7 @@
 #include "game/items/inventory.h"
 #include "game/items/item_table.h"
 #include "game/items/option_summary.h"
+#include "tests/support/item_rows.h"
 
 namespace vm {
 namespace {
@@ -45,36 +46,37 @@ class ShopStock : public ::testing::Test {
 TEST_F(ShopStock, TheRecordIsMadeWithTheFixedPart) {
     const auto& db = database();
     ASSERT_EQ(db.shopcount, kShopFixedRows);
-    EXPECT_EQ(db.shop_index[0], 50);
-    EXPECT_EQ(db.shop_costvalue[0], 500);
-    EXPECT_EQ(db.shop_index[1], 2);
-    EXPECT_EQ(db.shop_costvalue[1], 60 + 20 * 5);
-    EXPECT_EQ(db.shop_index[2], 1);
-    EXPECT_EQ(db.shop_costvalue[2], 25 + 15 * 5);
+    EXPECT_EQ(db.shop_index(0), 50);
+    EXPECT_EQ(db.shop_costvalue(0), 500);
+    EXPECT_EQ(db.shop_index(1), 2);
+    EXPECT_EQ(db.shop_costvalue(1), 60 + 20 * 5);
+    EXPECT_EQ(db.shop_index(2), 1);
+    EXPECT_EQ(db.shop_costvalue(2), 25 + 15 * 5);
     // Three scroll kinds at 5..70 with separators between them.
     int row = 3;
     for (const int scroll : {100, 101, 102}) {
         if (scroll != 100) {
-            EXPECT_EQ(db.shop_index[static_cast<std::size_t>(row)], kItemSeparator);
-            EXPECT_EQ(db.shop_costvalue[static_cast<std::size_t>(row)], 0);
-            EXPECT_EQ(db.shop_level[static_cast<std::size_t>(row)], 0);
+            EXPECT_EQ(db.shop_index(static_cast<std::size_t>(row)), kItemSeparator);
+            EXPECT_EQ(db.shop_costvalue(static_cast<std::size_t>(row)), 0);
+            EXPECT_EQ(db.shop_level(static_cast<std::size_t>(row)), 0);
             ++row;
         }
         for (int level = 5; level <= 70; level += 5, ++row) {
             const auto r = static_cast<std::size_t>(row);
-            EXPECT_EQ(db.shop_index[r], scroll);
-            EXPECT_EQ(db.shop_level[r], level);
-            EXPECT_EQ(db.shop_costvalue[r], 300 * level);
-            EXPECT_EQ(db.shop_stats_string[r], "D" + std::to_string(scroll));
+            EXPECT_EQ(db.shop_index(r), scroll);
+            EXPECT_EQ(db.shop_level(r), level);
+            EXPECT_EQ(db.shop_costvalue(r), 300 * level);
+            EXPECT_EQ(db.shop_stats_string(r), "D" + std::to_string(scroll));
         }
     }
     EXPECT_EQ(row, kShopFixedRows);
-    EXPECT_EQ(std::count(db.shop_category.begin(), db.shop_category.end(), kShopPotions), 3);
-    EXPECT_EQ(std::count(db.shop_category.begin(), db.shop_category.end(), kShopScrolls), 44);
-    EXPECT_TRUE(std::all_of(db.shop_costtype.begin(), db.shop_costtype.end(),
-                            [](int t) { return t == 0; }));
-    EXPECT_TRUE(std::all_of(db.shop_stats.begin(), db.shop_stats.end(),
-                            [](const std::string& s) { return s.empty(); }));
+    const auto categories = test::rows_field(db.shop_rows, &ShopRow::shop_category);
+    EXPECT_EQ(std::count(categories.begin(), categories.end(), kShopPotions), 3);
+    EXPECT_EQ(std::count(categories.begin(), categories.end(), kShopScrolls), 44);
+    EXPECT_TRUE(std::all_of(db.shop_rows.begin(), db.shop_rows.end(),
+                            [](const ShopRow& r) { return r.shop_costtype == 0; }));
+    EXPECT_TRUE(std::all_of(db.shop_rows.begin(), db.shop_rows.end(),
+                            [](const ShopRow& r) { return r.shop_stats.empty(); }));
     EXPECT_EQ(g2().shop_notice, 0);
 }
 
@@ -87,8 +89,8 @@ TEST_F(ShopStock, ARebuildReplacesTheWholeStock) {
     set_level(30);
     db.fixed_stock();
     EXPECT_EQ(db.shopcount, kShopFixedRows);
-    EXPECT_EQ(db.shop_index.size(), static_cast<std::size_t>(kShopFixedRows));
-    EXPECT_EQ(db.shop_costvalue[1], 60 + 20 * 30);
+    EXPECT_EQ(db.shop_rows.size(), static_cast<std::size_t>(kShopFixedRows));
+    EXPECT_EQ(db.shop_costvalue(1), 60 + 20 * 30);
 }
 
 TEST_F(ShopStock, BandsOfTheCharacterLevel) {
@@ -134,27 +136,26 @@ void expect_runs(const __database& db, int level) {
         return std::find(ids.begin(), ids.end(), id) != ids.end();
     };
     int weapons_first = 0;
-    while (weapons_first < rows &&
-           db.shop_category[static_cast<std::size_t>(kShopFixedRows + weapons_first)] ==
-               kShopWeapons)
+    while (weapons_first < rows && db.shop_category(static_cast<std::size_t>(
+                                       kShopFixedRows + weapons_first)) == kShopWeapons)
         ++weapons_first;
     EXPECT_GE(weapons_first, 1);
     for (int k = 0; k < rows; ++k) {
         const auto r = static_cast<std::size_t>(kShopFixedRows + k);
-        const int id = db.shop_index[r];
-        const int grade = db.shop_grade_type[r];
+        const int id = db.shop_index(r);
+        const int grade = db.shop_grade_type(r);
         const bool weapon = id < 20000;
-        EXPECT_EQ(db.shop_category[r], weapon ? kShopWeapons : kShopArmour);
+        EXPECT_EQ(db.shop_category(r), weapon ? kShopWeapons : kShopArmour);
         EXPECT_TRUE(in(weapon ? band.weapons : band.armour, id)) << id << " at " << level;
         EXPECT_GE(grade, 0);
         EXPECT_LE(grade, 3);
         const LevelRange range = shop_level_range(level, grade);
-        EXPECT_GE(db.shop_level[r], std::clamp(range.low, 1, 72));
-        EXPECT_LE(db.shop_level[r], std::clamp(range.high, 1, 72));
-        EXPECT_EQ(db.shop_costtype[r], 0);
-        EXPECT_EQ(db.shop_costvalue[r],
+        EXPECT_GE(db.shop_level(r), std::clamp(range.low, 1, 72));
+        EXPECT_LE(db.shop_level(r), std::clamp(range.high, 1, 72));
+        EXPECT_EQ(db.shop_costtype(r), 0);
+        EXPECT_EQ(db.shop_costvalue(r),
                   std::lround(
-                      item_option_price(db.shop_stats[r], db.shop_level[r], item_main_option(id))));
+                      item_option_price(db.shop_stats(r), db.shop_level(r), item_main_option(id))));
     }
 }
 
@@ -173,10 +174,10 @@ TEST_F(ShopStock, TheRandomPartKeepsToItsBandsGradesAndLevels) {
             ++counts[db.shopcount - kShopFixedRows];
             for (int r = kShopFixedRows; r < db.shopcount; ++r) {
                 const auto i = static_cast<std::size_t>(r);
-                ++grades[db.shop_grade_type[i]];
-                if (level == 1 && db.shop_grade_type[i] == 0) ++level_one_common[db.shop_level[i]];
+                ++grades[db.shop_grade_type(i)];
+                if (level == 1 && db.shop_grade_type(i) == 0) ++level_one_common[db.shop_level(i)];
                 if (level == 80) {
-                    EXPECT_EQ(db.shop_level[i], 72);
+                    EXPECT_EQ(db.shop_level(i), 72);
                 }
             }
         }
@@ -208,13 +209,14 @@ TEST_F(ShopStock, TheRandomPartRaisesTheNoticeFlag) {
 TEST_F(ShopStock, RepricingTouchesOnlyThePotionsAndTheRune) {
     auto& db = database();
     db.random_stock();
-    const auto before = db.shop_costvalue;
+    const auto before = test::rows_field(db.shop_rows, &ShopRow::shop_costvalue);
     set_level(40);
     shop_reprice();
-    EXPECT_EQ(db.shop_costvalue[0], 500);
-    EXPECT_EQ(db.shop_costvalue[1], 60 + 20 * 40);
-    EXPECT_EQ(db.shop_costvalue[2], 25 + 15 * 40);
-    EXPECT_EQ(column(db.shop_costvalue, 3), column(before, 3));
+    EXPECT_EQ(db.shop_costvalue(0), 500);
+    EXPECT_EQ(db.shop_costvalue(1), 60 + 20 * 40);
+    EXPECT_EQ(db.shop_costvalue(2), 25 + 15 * 40);
+    EXPECT_EQ(column(test::rows_field(db.shop_rows, &ShopRow::shop_costvalue), 3),
+              column(before, 3));
 }
 
 struct ListCaller final {
@@ -243,8 +245,8 @@ TEST_F(ShopStock, AddRemoveAndBuy) {
     EXPECT_EQ(x_shop_add(20004, "1:0|2:3|4:50", 21, kShopArmour, 0, 999999), 1);
     EXPECT_EQ(x_shop_add(10003, "1:0|2:1|3:90", 20, kShopWeapons, 0, 1), 1);
     const auto armour = static_cast<std::size_t>(kShopFixedRows);
-    EXPECT_EQ(db.shop_costvalue[armour], std::lround(item_option_price("1:0|2:3|4:50", 21, "4")));
-    EXPECT_EQ(db.shop_grade_type[armour], 3);
+    EXPECT_EQ(db.shop_costvalue(armour), std::lround(item_option_price("1:0|2:3|4:50", 21, "4")));
+    EXPECT_EQ(db.shop_grade_type(armour), 3);
 
     // A scroll row is bought any number of times.
     EXPECT_EQ(x_shop_buy(10), 1);
@@ -255,16 +257,16 @@ TEST_F(ShopStock, AddRemoveAndBuy) {
     EXPECT_EQ(x_shop_buy(kShopFixedRows), 1);
     EXPECT_EQ(db.shopcount, kShopFixedRows + 1);
     ASSERT_EQ(db.invencount, 1);
-    EXPECT_EQ(db.inven_index[0], 20004);
-    EXPECT_EQ(db.inven_level[0], 21);
-    EXPECT_EQ(db.inven_renew[0], 1);
-    EXPECT_EQ(db.shop_index[armour], 10003);
-    EXPECT_EQ(db.shop_level[armour], 20);
+    EXPECT_EQ(db.inven_index(0), 20004);
+    EXPECT_EQ(db.inven_level(0), 21);
+    EXPECT_EQ(db.inven_renew(0), 1);
+    EXPECT_EQ(db.shop_index(armour), 10003);
+    EXPECT_EQ(db.shop_level(armour), 20);
 
     x_shop_remove(0);
     EXPECT_EQ(db.shopcount, kShopFixedRows);
-    EXPECT_EQ(db.shop_index[0], 2);
-    EXPECT_EQ(db.shop_index.back(), 10003);
+    EXPECT_EQ(db.shop_index(0), 2);
+    EXPECT_EQ(db.shop_rows.back().shop_index, 10003);
     x_shop_remove(db.shopcount);
     EXPECT_EQ(db.shopcount, kShopFixedRows);
     EXPECT_EQ(x_shop_buy(db.shopcount), 0);
@@ -290,15 +292,15 @@ TEST(ShopRoom, EnteringTheShopRoomRepricesAndOtherRoomsDoNot) {
     x_database_init(ItemTexts{[](int id) { return "N" + std::to_string(id); },
                               [](int id) { return "D" + std::to_string(id); }});
     const auto& db = database();
-    EXPECT_EQ(db.shop_costvalue[2], 25 + 15 * 3);
+    EXPECT_EQ(db.shop_costvalue(2), 25 + 15 * 3);
     sv_set(sv_char_block(0) + cb_level, 9);
     run.rooms.goto_room(kRoomLobby);
     run.frame();
-    EXPECT_EQ(db.shop_costvalue[2], 25 + 15 * 3);
+    EXPECT_EQ(db.shop_costvalue(2), 25 + 15 * 3);
     run.rooms.goto_room(kRoomShop);
     run.frame();
-    EXPECT_EQ(db.shop_costvalue[2], 25 + 15 * 9);
-    EXPECT_EQ(db.shop_costvalue[1], 60 + 20 * 9);
+    EXPECT_EQ(db.shop_costvalue(2), 25 + 15 * 9);
+    EXPECT_EQ(db.shop_costvalue(1), 60 + 20 * 9);
 }
 
 }  // namespace

@@ -86,17 +86,16 @@ class InventoryLv : public ::testing::Test {
         global2_create();
         __database& db = database();
         db.invencount = 0;
-        db.inven_level.clear();
-        db.inven_grade_type.clear();
-        db.inven_refine_value.clear();
-        db.inven_option_count.clear();
+        db.inven_rows.clear();
     }
     static void row(int level, int grade, int refine, int options) {
         __database& db = database();
-        db.inven_level.push_back(level);
-        db.inven_grade_type.push_back(grade);
-        db.inven_refine_value.push_back(refine);
-        db.inven_option_count.push_back(options);
+        InvenRow r;
+        r.inven_level = level;
+        r.inven_grade_type = grade;
+        r.inven_refine_value = refine;
+        r.inven_option_count = options;
+        db.inven_rows.push_back(r);
         ++db.invencount;
     }
 };

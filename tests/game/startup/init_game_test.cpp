@@ -27,6 +27,7 @@
 #include "game/text/languages.h"
 #include "game/widgets/zui_main.h"
 #include "tests/support/game_run.h"
+#include "tests/support/item_rows.h"
 
 namespace vm {
 namespace {
@@ -92,7 +93,7 @@ TEST_F(StartUp, FirstStartWritesTheSaveBeforeTheLogoRoom) {
     EXPECT_EQ(g2().shop_notice, 0);
     EXPECT_EQ(g2().login_key, "");
     // The random stock follows the fixed part: five to eight pieces of equipment.
-    const auto& shop = database().shop_index;
+    const auto shop = test::rows_field(database().shop_rows, &ShopRow::shop_index);
     const auto equipment = std::count_if(shop.begin(), shop.begin() + database().shopcount,
                                          [](int id) { return id >= kFirstEquipmentId; });
     EXPECT_GE(equipment, 5);
@@ -181,8 +182,7 @@ TEST_F(StartUp, SecondStartReadsTheSaveAndWritesNothing) {
     sv_set(0, 12345);
     g2().stage_last = "0,2,3";
     x_save_to_file();
-    const std::vector<int> shop(database().shop_index.begin(),
-                                database().shop_index.begin() + database().shopcount);
+    const std::vector<int> shop = test::rows_field(database().shop_rows, &ShopRow::shop_index);
     const Bytes saved = read_bytes(save_path());
     const auto written = fs::last_write_time(save_path());
 
@@ -190,9 +190,7 @@ TEST_F(StartUp, SecondStartReadsTheSaveAndWritesNothing) {
     EXPECT_EQ(sv_get(0), 12345);
     EXPECT_EQ(g2().stage_last, "0,2,3");
     // The fixed stock rebuilt, the saved random stock after it.
-    EXPECT_EQ(std::vector<int>(database().shop_index.begin(),
-                               database().shop_index.begin() + database().shopcount),
-              shop);
+    EXPECT_EQ(test::rows_field(database().shop_rows, &ShopRow::shop_index), shop);
     EXPECT_FALSE(logged("SAVED!"));
     EXPECT_EQ(read_bytes(save_path()), saved);
     EXPECT_EQ(fs::last_write_time(save_path()), written);
