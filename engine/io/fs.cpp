@@ -135,7 +135,15 @@ std::optional<fsys::path> Fs::resolve(std::string_view name, Folder folder) {
         return std::nullopt;
     }
     error_.clear();
-    return (folder == Folder::Data ? data_dir_ : asset_dir_) / std::string(name);
+    switch (folder) {
+        case Folder::Data:
+            return data_dir_ / std::string(name);
+        case Folder::Assets:
+            break;
+        case Folder::Levels:
+            return asset_dir_ / kLevelFolder / std::string(name);
+    }
+    return asset_dir_ / std::string(name);
 }
 
 bool Fs::exists(std::string_view name, Folder folder) {

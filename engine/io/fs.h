@@ -24,7 +24,9 @@ namespace eng {
 // last_error(); a call that succeeds clears it.
 class Fs final {
   public:
-    enum class Folder { Data, Assets };
+    // Levels: the level files of the rooms, in the asset folder's "levels".
+    enum class Folder { Data, Assets, Levels };
+    static constexpr const char* kLevelFolder = "levels";
 
     // What any read takes at most, so that a huge file is refused instead of
     // exhausting the memory.

@@ -104,9 +104,31 @@ const Tile* Rooms::tile_at(Real depth, Real x, Real y) const {
     return nullptr;
 }
 
-bool Rooms::goto_room(int number) {
-    if (!exists(number)) {
+bool Rooms::prepare(int number) {
+    const RoomDef* d = def(number);
+    if (d == nullptr) {
         log_debug("room_goto: no room " + std::to_string(number));
+        return false;
+    }
+    if (!d->load || kept_.count(number) != 0) return true;
+    RoomDef made = *d;
+    made.load = nullptr;
+    std::string why;
+    if (!d->load(made, why)) {
+        log_debug("room_goto: room " + std::to_string(number) + " " + d->name +
+                  " not entered: " + why);
+        return false;
+    }
+    loaded_ = std::move(made);
+    return true;
+}
+
+bool Rooms::goto_room(int number) {
+    // A refused request keeps the one before it, with what its loader made.
+    std::optional<RoomDef> earlier = std::move(loaded_);
+    loaded_.reset();
+    if (!prepare(number)) {
+        loaded_ = std::move(earlier);
         return false;
     }
     pending_ = number;
@@ -119,7 +141,7 @@ bool Rooms::goto_next() {
 }
 
 void Rooms::restart() {
-    if (exists(current_)) pending_ = current_;
+    if (exists(current_)) goto_room(current_);
 }
 
 void Rooms::leave() {
@@ -147,9 +169,15 @@ void Rooms::leave() {
     world_.collect();
 }
 
-void Rooms::enter(int number) {
-    const RoomDef* d = def(number);
-    if (d == nullptr) return;
+bool Rooms::enter(int number) {
+    if (!loaded_ || loaded_->number != number) {
+        loaded_.reset();
+        if (!prepare(number)) return false;
+    }
+    // Held here: a creation handler may ask for the next room at once.
+    const std::optional<RoomDef> made = std::move(loaded_);
+    loaded_.reset();
+    const RoomDef* d = made ? &*made : def(number);
     current_ = number;
     auto kept = kept_.find(number);
     if (kept != kept_.end()) {
@@ -169,6 +197,7 @@ void Rooms::enter(int number) {
     }
     for (Instance* i : world_.snapshot(kAll))
         if (i->alive() && i->active()) i->on_room_start();
+    return true;
 }
 
 bool Rooms::apply_pending() {
@@ -189,6 +218,7 @@ void Rooms::leave_for_restart() {
     kept_.clear();
     persistence_override_.clear();
     pending_.reset();
+    loaded_.reset();
     current_ = -1;
     state_ = RoomState{};
 }

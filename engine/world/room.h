@@ -71,6 +71,12 @@ struct RoomState {
     std::vector<TileLayer> tile_layers;
 };
 
+struct RoomDef;
+// Makes a room's contents when it is entered (a level read from a file):
+// fills `def`, a copy of the room's definition, with this entry's state,
+// instances and creation code, or answers false with the reason in `why`.
+using RoomLoader = std::function<bool(RoomDef& def, std::string& why)>;
+
 // A room as the game defines it: the state it starts with, plus what only its
 // first entry uses.
 struct RoomDef : RoomState {
@@ -78,6 +84,9 @@ struct RoomDef : RoomState {
     std::string name;
     std::vector<Placement> instances;
     std::function<void()> creation_code;
+    // Empty: the contents above are the room's. Otherwise the contents are
+    // made anew for every entry, and a room whose loader fails is not entered.
+    RoomLoader load;
 };
 
 // The rooms of the game by number and by name, the current room, and room
@@ -94,7 +103,10 @@ struct RoomDef : RoomState {
 // keeps them as they are, with its layers and view, for its next entry.
 //
 // Entering a room: a persistent room that was left comes back exactly as it
-// was (no creation handlers, no creation code). Otherwise each placed instance
+// was (no creation handlers, no creation code). A room with a loader has its
+// contents made by it; a request for it runs the loader at once, so one that
+// fails is refused (false, a log line with the reason) and leaves any earlier
+// request standing. Otherwise each placed instance
 // is created in placement order (creation handler, then its own code), then
 // the room's creation code runs. Last, every active instance, persistent ones
 // included, runs its room-start handler in creation order.
@@ -139,22 +151,27 @@ class Rooms final {
     // The last-placed tile of the layer whose area holds (x, y); null when none.
     const Tile* tile_at(Real depth, Real x, Real y) const;
 
-    // Requests; false (and nothing requested) for an unknown room.
+    // Requests; false (and nothing requested) for an unknown room or one whose
+    // loader fails.
     bool goto_room(int number);
     bool goto_next();
     void restart();
     bool change_pending() const { return pending_.has_value(); }
     std::optional<int> pending() const { return pending_; }
 
-    // Used by the runtime: enter a room now (start of the game), apply the
+    // Used by the runtime: enter a room now (start of the game; false, and
+    // no room entered, for an unknown room or a failed loader), apply the
     // pending request, forget everything (game restart).
-    void enter(int number);
+    bool enter(int number);
     bool apply_pending();
     void leave_for_restart();
 
   private:
     bool set_layer_visible(Real depth, bool on);
     void leave();
+    // The contents of an entry of the room: its kept instances, its loader's
+    // or its own definition. False (logged) when its loader fails.
+    bool prepare(int number);
 
     struct Kept {
         RoomState state;
@@ -168,6 +185,8 @@ class Rooms final {
     int current_ = -1;
     RoomState state_;
     std::optional<int> pending_;
+    // What the loader made for the room about to be entered.
+    std::optional<RoomDef> loaded_;
 };
 
 }  // namespace eng

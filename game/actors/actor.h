@@ -132,6 +132,8 @@ class sys_entity final : public eng::Instance, public EntityRecord, public Virtu
     Real chase_range_y = 0;
     Real atk_range_x = 0;
     Real atk_range_y = 0;
+    // Whether the AI's last line-of-sight test was blocked.
+    int linecheck = 0;
     Real e_ai_range_temp = 0;
     // The creation position.
     Real patrol_x = 0;

@@ -10,6 +10,7 @@
 #include "engine/runtime/runtime.h"
 #include "engine/world/object_type.h"
 #include "game/actors/actor.h"
+#include "game/actors/actor_ai.h"
 #include "game/actors/actor_heal.h"
 #include "game/actors/actor_hooks.h"
 #include "game/actors/actor_motion.h"
@@ -20,7 +21,6 @@
 #include "game/core/sound.h"
 #include "game/data/motion_table.h"
 #include "game/effects/effect_call.h"
-#include "game/effects/effect_objects.h"
 #include "game/effects/screen_flash.h"
 #include "game/stage_ui/hud_combo.h"
 #include "game/stage_ui/hud_hpbar.h"
@@ -96,7 +96,6 @@ constexpr int kFlowArc = 1;
 
 constexpr int kAiPlain = 0;
 constexpr Real kAiChasing = 2;
-constexpr Real kAlertAbove = 20;
 
 bool set(Real flag) {
     return flag >= 1;
@@ -485,12 +484,7 @@ void ai_wake(Hit& h) {
         return;
     }
     if (ai != 1 && ai != 2) return;
-    if (t.e_ai_stand != kAiChasing && eng::type_of<eff_alert>() != eng::kNoType) {
-        const Real above = t.bbox_top() - kAlertAbove;
-        auto* mark = eng::rt().world.create_depth<eff_alert>(t.x, above, t.depth - 1);
-        mark->follow_id = t.id();
-        mark->offset_y = above - t.y;
-    }
+    if (t.e_ai_stand != kAiChasing) re_entity_alert(t);
     t.chase_time = t.e_ai[2][4];
     t.e_ai_stand = kAiChasing;
     if (h.attacker.t_id != t.t_id) t.enemy_near = h.attacker.id();

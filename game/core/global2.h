@@ -145,6 +145,8 @@ class global2 final : public eng::Instance {
     eng::InstId camera_id = eng::kNoone;
     eng::InstId camera_id_orig = eng::kNoone;
     eng::InstId sys_interface_id = eng::kNoone;
+    // The stage room's camera.
+    eng::InstId sys_camera_id = eng::kNoone;
     // The stage room's effect holder.
     eng::InstId sys_effect_id = eng::kNoone;
 

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <string_view>
 
+#include "engine/core/log.h"
 #include "engine/core/math.h"
+#include "engine/core/str.h"
 #include "engine/gfx/gfx.h"
 #include "engine/runtime/runtime.h"
 #include "engine/world/object_type.h"
@@ -69,7 +71,16 @@ void draw_fade(eng::Gfx& g, const eng::Instance& fade) {
 }  // namespace
 
 sys_screen_fade_in* re_room_change(int room, int force) {
-    eng::World& w = eng::rt().world;
+    eng::Runtime& r = eng::rt();
+    eng::World& w = r.world;
+    if (!r.rooms.exists(room)) {
+        // A target no room has would leave the game in the loading room.
+        const int lobby = g2().room_lobby;
+        eng::log_debug(eng::str::cat(
+            {"re_room_change: no room ", std::to_string(room), ", going to the lobby"}));
+        if (room == lobby || !r.rooms.exists(lobby)) return nullptr;
+        room = lobby;
+    }
     if (auto* running = w.first<sys_screen_fade_in>()) {
         if (force != 1) return nullptr;
         // Ends it as if it had finished: its room is the one the game goes to.
@@ -201,7 +212,15 @@ void sys_preload::on_step() {
         }
     }
     g.preload_check = 0;
-    eng::rt().rooms.goto_room(g.next_room);
+    eng::Rooms& rooms = eng::rt().rooms;
+    // A room that cannot be entered (its level did not load) has said why in
+    // the log; the game goes on in the lobby instead.
+    if (!rooms.goto_room(g.next_room) && g.next_room != g.room_lobby) {
+        eng::log_debug(eng::str::cat({"loading: room ", std::to_string(g.next_room),
+                                      " cannot be entered, going to the lobby"}));
+        g.next_room = g.room_lobby;
+        rooms.goto_room(g.next_room);
+    }
 }
 
 void sys_preload::draw_warm_up(eng::Gfx& g) const {

@@ -14,7 +14,9 @@ class sys_screen_fade_in;
 // request without force is ignored (no fade back); with force 1 the running
 // fade ends at once as if finished, so the first request of a frame decides
 // the room, and a new fade is made and returned. A caller may set the
-// depth of the fade it gets.
+// depth of the fade it gets. A room the game does not have is refused with a
+// log line and the change heads for the lobby instead; the loading room does
+// the same when the room it reaches cannot be entered (its level did not load).
 sys_screen_fade_in* re_room_change(int room, int force);
 // Fits the game to the display: the view, its port and the GUI layer become
 // 480 lines high and as wide as the display's aspect ratio asks.

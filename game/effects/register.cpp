@@ -5,10 +5,12 @@
 #include "game/core/global2.h"
 #include "game/core/hooks.h"
 #include "game/core/registry.h"
+#include "game/effects/effect_holder.h"
 #include "game/effects/effect_objects.h"
 #include "game/effects/effect_resume.h"
 #include "game/effects/fever.h"
 #include "game/effects/screen_flash.h"
+#include "game/effects/screen_passes.h"
 
 namespace vm {
 
@@ -32,6 +34,9 @@ void effects_register(GameRegistry& reg) {
     reg.type<eff_light_line>("eff_light_line");
     reg.type<eff_deathdust>("eff_deathdust");
     reg.type<eff_alert>("eff_alert");
+    reg.type<sys_effect>("sys_effect");
+    reg.type<sys_screenfilter>("sys_screenfilter");
+    reg.type<sys_postprocess>("sys_postprocess");
 
     reg.game_tick(GameTick::shared_particles, [](eng::World&) {
         for (const int system : shared_part_systems()) part_system_step(system);

@@ -14,7 +14,7 @@
 #include "game/frontend/lobby.h"
 #include "game/frontend/lobby_mapinfo.h"
 #include "game/frontend/lobby_panels.h"
-#include "game/stage/stage_level.h"
+#include "game/stage/stage_numbers.h"
 #include "game/text/languages.h"
 #include "game/text/text_rules.h"
 #include "game/widgets/button.h"

@@ -21,7 +21,7 @@
 #include "game/items/database.h"
 #include "game/items/gold_notice.h"
 #include "game/items/progression.h"
-#include "game/stage/stage_level.h"
+#include "game/stage/stage_numbers.h"
 #include "game/stage_ui/hud_num_cost.h"
 #include "game/text/languages.h"
 #include "game/widgets/label.h"

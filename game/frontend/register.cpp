@@ -8,6 +8,7 @@
 #include "game/frontend/lobby_panels.h"
 #include "game/frontend/lobby_popups.h"
 #include "game/frontend/lobby_window.h"
+#include "game/frontend/pause_overlay.h"
 
 namespace vm {
 
@@ -24,6 +25,7 @@ void frontend_register(GameRegistry& reg) {
     reg.type<o_ui_boost_button, o_zui_button>("o_ui_boost_button");
     reg.type<m_popup_setting, o_ui_popup>("m_popup_setting");
     reg.type<m_popup_tip, o_ui_popup>("m_popup_tip");
+    reg.type<o_ui_pause>("o_ui_pause");
     reg.hud_tick_event<parent_lobby_window>(HudTick::lobby_windows, 9);
 
     reg.room(room_def(kRoomLogo, "sys_x_logo", kScreenRoomW, kScreenRoomH));

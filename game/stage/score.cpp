@@ -1,9 +1,11 @@
 #include "game/stage/score.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
 #include "game/core/global2.h"
+#include "game/core/value_store.h"
 
 namespace vm {
 namespace {
@@ -18,6 +20,9 @@ constexpr std::array<std::pair<int, int>, 6> kScoreCells = {{
     {5, 1},  // hits on the defended npc
 }};
 
+// However many a character owns, a run allows this many of each potion.
+constexpr int kPotionsPerRun = 9;
+
 }  // namespace
 
 void re_score_init() {
@@ -25,6 +30,14 @@ void re_score_init() {
     for (const auto& [row, columns] : kScoreCells)
         for (int c = 0; c < columns; ++c)
             score[static_cast<std::size_t>(row)][static_cast<std::size_t>(c)] = 0;
+}
+
+void re_sys_game_start() {
+    const int c = sv_get(sv_char);
+    auto& limit = g2().consume_limit;
+    for (int k = 0; k < 2; ++k)
+        limit[static_cast<std::size_t>(k)] =
+            std::min(sv_get(sv_potion + 10 * c + k), kPotionsPerRun);
 }
 
 }  // namespace vm

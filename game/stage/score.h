@@ -6,4 +6,8 @@ namespace vm {
 // counts; once at start-up and at the start of each stage run.
 void re_score_init();
 
+// The potion limits of a new stage run: the current character's health and
+// mana potions, at most 9 each (global2.consume_limit).
+void re_sys_game_start();
+
 }  // namespace vm

@@ -36,6 +36,23 @@ constexpr ModeRoom kModeRooms[] = {
 // The ids of one entry's placed instances by their place in the list.
 using PlacedIds = std::vector<eng::InstId>;
 
+// The scales, then the box size: the scale that makes the mask (or sprite)
+// that many pixels across.
+void place_size(const std::string& room, const PlacedInstance& p, eng::Instance& inst) {
+    inst.image_xscale = p.xscale;
+    inst.image_yscale = p.yscale;
+    if (!p.w && !p.h) return;
+    const int sprite = inst.mask_index >= 0 ? inst.mask_index : inst.sprite_index;
+    const eng::SpriteInfo* info = eng::rt().assets.sprite(sprite);
+    if (info == nullptr) {
+        eng::log_debug(
+            eng::str::cat({"room ", room, ": ", p.type, " has no sprite to give a box size to"}));
+        return;
+    }
+    if (p.w) inst.image_xscale = *p.w / (info->bbox.right - info->bbox.left + 1);
+    if (p.h) inst.image_yscale = *p.h / (info->bbox.bottom - info->bbox.top + 1);
+}
+
 }  // namespace
 
 std::vector<StageRoom> stage_rooms() {
@@ -47,13 +64,18 @@ std::vector<StageRoom> stage_rooms() {
                                  story_map_room_name(act, stage, map),
                                  kMapW,
                                  kMapH,
+                                 {},
                                  {}});
-    for (const ModeRoom& r : kModeRooms) rooms.push_back({r.number, r.name, r.width, r.height, {}});
+    for (const ModeRoom& r : kModeRooms)
+        rooms.push_back({r.number, r.name, r.width, r.height, {}, {}});
     return rooms;
 }
 
 eng::RoomDef stage_room_def(const StageRoom& room) {
     eng::RoomDef def = room_def(room.number, room.name, room.width, room.height);
+    for (const auto& [n, layer] : room.backgrounds)
+        if (n >= 0 && n < eng::kBackgroundCount)
+            def.backgrounds[static_cast<std::size_t>(n)] = layer;
     if (room.instances.empty()) return def;
 
     auto ids = std::make_shared<PlacedIds>(room.instances.size(), eng::kNoone);
@@ -71,10 +93,12 @@ eng::RoomDef stage_room_def(const StageRoom& room) {
         for (const auto& f : p.fields)
             (std::holds_alternative<InstanceRef>(f.second) ? later : now).push_back(f);
         if (!later.empty()) refs->emplace_back(i, std::move(later));
-        def.instances.push_back({type, p.x, p.y, [ids, i, now](eng::Instance& inst) {
-                                     (*ids)[i] = inst.id();
-                                     fields_apply(inst, now);
-                                 }});
+        def.instances.push_back(
+            {type, p.x, p.y, [ids, i, now, p, name = room.name](eng::Instance& inst) {
+                 (*ids)[i] = inst.id();
+                 place_size(name, p, inst);
+                 fields_apply(inst, now);
+             }});
     }
     if (!refs->empty()) {
         def.creation_code = [ids, refs] {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/types.h"
@@ -14,11 +16,18 @@ namespace vm {
 // that is an InstanceRef names another placement of the same room by its
 // position in the room's list (from 0); it becomes that instance's id once
 // every placed instance exists.
+//
+// Its scales are set before the fields; a box size (w, h) in pixels sets the
+// scale that gives its mask (or sprite) that size.
 struct PlacedInstance {
     std::string type;
     eng::Real x = 0;
     eng::Real y = 0;
     FieldValues fields;
+    eng::Real xscale = 1;
+    eng::Real yscale = 1;
+    std::optional<eng::Real> w{};
+    std::optional<eng::Real> h{};
 };
 
 // A stage room as the level data describes it.
@@ -28,6 +37,8 @@ struct StageRoom {
     int width = 0;
     int height = 0;
     std::vector<PlacedInstance> instances;
+    // Background layers by number (0-9); the others stay off.
+    std::vector<std::pair<int, eng::BackgroundLayer>> backgrounds{};
 };
 
 // The 72 story maps, the defence and survival rooms, the two tutorial rooms

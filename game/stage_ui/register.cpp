@@ -8,6 +8,7 @@
 #include "game/stage_ui/hud_num_cost.h"
 #include "game/stage_ui/hud_num_msg.h"
 #include "game/stage_ui/hud_number.h"
+#include "game/stage_ui/hud_stage_dec.h"
 #include "game/stage_ui/level_up_burst.h"
 #include "game/stage_ui/stage_interface.h"
 
@@ -22,6 +23,7 @@ void stage_ui_register(GameRegistry& reg) {
     reg.type<sys_hud_num_msg>("sys_hud_num_msg");
     reg.type<sys_hud_num_combo>("sys_hud_num_combo");
     reg.type<sys_hud_hpbar>("sys_hud_hpbar");
+    reg.type<sys_hud_stagedec>("sys_hud_stagedec");
 
     reg.hud_tick_event<sys_interface>(HudTick::stage_interface, 1);
     reg.game_tick(GameTick::level_up_bursts, [](eng::World& w) {

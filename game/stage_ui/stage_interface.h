@@ -4,12 +4,14 @@
 #include <string>
 
 #include "engine/world/instance.h"
+#include "game/widgets/zui_main.h"
 
 namespace vm {
 
-// The stage interface: the HUD and controls of a stage. User event 1 is its
-// HUD tick, before anything else in it.
-class sys_interface final : public eng::Instance {
+// The stage interface: the HUD and controls of a stage, a widget under the
+// root that the stage controller makes at every stage room start. User event
+// 1 is its HUD tick, before anything else in it.
+class sys_interface final : public ZuiWidget {
   public:
     // The actor the HUD shows.
     eng::InstId target_id = eng::kNoone;

@@ -12,6 +12,7 @@
 #include "engine/input/input.h"
 #include "game/core/frame_sync.h"
 #include "game/core/global2.h"
+#include "game/core/rooms.h"
 #include "game/core/value_store.h"
 #include "game/items/database.h"
 #include "game/startup/game.h"
@@ -79,6 +80,8 @@ eng::Runtime& GameRun::start() {
     o.seed = options_.seed;
     o.os = options_.os;
     o.data_dir = dir_;
+    // The repository's own assets: the stage rooms' level files.
+    o.asset_dir = fs::path(VESMIRE_SOURCE_DIR) / "assets";
     run_ = std::make_unique<eng::Runtime>(o);
     if (options_.entropy) run_->rng.set_entropy_source(options_.entropy);
     game_register(*run_);
@@ -101,6 +104,16 @@ eng::Runtime& GameRun::boot_to(int room, int character) {
     run_->rooms.goto_room(room);
     run_->frame();
     EXPECT_EQ(run_->rooms.current(), room) << "the run did not reach room " << room;
+    return *run_;
+}
+
+eng::Runtime& GameRun::boot_to_empty_room() {
+    boot();
+    if (!run_->rooms.exists(kEmptyRoom))
+        run_->rooms.define(room_def(kEmptyRoom, "test_empty_room", kScreenRoomW, kScreenRoomH));
+    run_->rooms.goto_room(kEmptyRoom);
+    run_->frame();
+    EXPECT_EQ(run_->rooms.current(), kEmptyRoom);
     return *run_;
 }
 

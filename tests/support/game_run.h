@@ -23,8 +23,8 @@ struct GameRunOptions {
 };
 
 // The real game, headless, on a fresh data folder of its own that is removed
-// again at the end: the program's registration, room 0 (the start-up runs in
-// its creation), then whatever the test drives.
+// again at the end, with the repository's assets: the program's registration,
+// room 0 (the start-up runs in its creation), then whatever the test drives.
 //
 //     GameRun game;
 //     game.boot_to(kRoomLobby, 1);                 // character 1 in the lobby
@@ -51,6 +51,10 @@ class GameRun final {
     // current and owned one, and the room is entered by the frame that goes
     // there. The room's own creation has run on return.
     eng::Runtime& boot_to(int room, int character = -1);
+    // boot(), then a room of the test's own without contents (kEmptyRoom,
+    // as large as a screen room) is entered.
+    eng::Runtime& boot_to_empty_room();
+    static constexpr int kEmptyRoom = 200;
 
     // Scripted input in the engine's format, its frame numbers counted from
     // the next frame to run (0 is that frame). A bad script fails the test.

@@ -87,6 +87,19 @@ TEST_F(FsTest, LoadGivesTheFilesOwnLength) {
     EXPECT_EQ(fs_.load("empty.dat")->size(), 0u);
 }
 
+TEST_F(FsTest, LevelFilesAreReadFromTheAssetFoldersLevelsFolderOnly) {
+    fsys::create_directories(root_ / "assets" / "levels");
+    write_raw(root_ / "assets" / "levels" / "act_1_1_0_room.json", "{}");
+    write_raw(root_ / "assets" / "other.json", "[]");
+    auto level = fs_.load("act_1_1_0_room.json", eng::Fs::Folder::Levels);
+    ASSERT_TRUE(level);
+    EXPECT_EQ(level->size(), 2u);
+    EXPECT_FALSE(fs_.exists("other.json", eng::Fs::Folder::Levels));
+    EXPECT_FALSE(fs_.exists("act_1_1_0_room.json", eng::Fs::Folder::Assets));
+    EXPECT_FALSE(fs_.load("../other.json", eng::Fs::Folder::Levels));
+    EXPECT_NE(fs_.last_error().find("refused"), std::string::npos);
+}
+
 TEST_F(FsTest, RefusesNamesThatLeaveTheFolder) {
     write_raw(root_ / "outside.dat", "secret");
     for (const char* bad : {"", ".", "..", "../outside.dat", "sub/p0.dat", "a\\b", "/etc/passwd",

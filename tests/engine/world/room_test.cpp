@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/log.h"
 #include "engine/runtime/runtime.h"
 
 namespace {
@@ -397,3 +398,51 @@ TEST_F(RoomTest, TheFlushBounceComesBackToTheRoomAsItWas) {
 }
 
 }  // namespace
+
+TEST_F(RoomTest, ARoomWithALoaderIsMadeAnewAtEveryEntryAndRefusedWhenItFails) {
+    int loads = 0;
+    bool broken = false;
+    eng::RoomDef level;
+    level.number = 7;
+    level.name = "rm_level";
+    level.load = [&](eng::RoomDef& def, std::string& why) {
+        if (broken) {
+            why = "level file unreadable";
+            return false;
+        }
+        ++loads;
+        def.width = 640 + loads;
+        def.instances.push_back({eng::type_of<rm_thing>(), 1, 2,
+                                 [&](eng::Instance& i) { static_cast<rm_thing&>(i).hp = loads; }});
+        return true;
+    };
+    run.rooms.define(std::move(level));
+    run.start();
+
+    // The loader runs when the change is asked for, once per entry.
+    EXPECT_TRUE(run.rooms.goto_room(7));
+    EXPECT_EQ(loads, 1);
+    run.frame();
+    EXPECT_EQ(run.rooms.current(), 7);
+    EXPECT_EQ(run.rooms.width(), 641);
+    EXPECT_EQ(things().at(0)->hp, 1);
+    run.rooms.restart();
+    run.frame();
+    EXPECT_EQ(loads, 2);
+    EXPECT_EQ(run.rooms.width(), 642);
+
+    // A failing loader: the request is refused with its reason and an earlier
+    // request of the frame still holds.
+    broken = true;
+    eng::clear_log();
+    EXPECT_TRUE(run.rooms.goto_room(1));
+    EXPECT_FALSE(run.rooms.goto_room(7));
+    EXPECT_EQ(run.rooms.pending(), 1);
+    ASSERT_FALSE(eng::log_lines().empty());
+    EXPECT_NE(eng::log_lines().back().find("rm_level not entered: level file unreadable"),
+              std::string::npos);
+    run.frame();
+    EXPECT_EQ(run.rooms.current(), 1);
+    EXPECT_FALSE(run.rooms.enter(7));
+    EXPECT_EQ(run.rooms.current(), 1);
+}

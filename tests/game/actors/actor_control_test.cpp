@@ -52,9 +52,17 @@ class Controls : public test::ActorRoom {
         place<block_0>(0, 400, 800, 432);
     }
 
+    // An actor that is not the player has an AI decision timer whose end
+    // clears the whole controller; these actors are driven by hand.
+    sys_entity& driven(int type, Real x, Real y, int team) {
+        sys_entity& e = actor_at(type, x, y, team);
+        e.e_ai_time = -1;
+        return e;
+    }
+
     // Standing, enough SP for any cast, not in hit-stop.
     sys_entity& standing(int type, int team = 0) {
-        sys_entity& e = actor_at(type, 400, 400, team);
+        sys_entity& e = driven(type, 400, 400, team);
         e.e_status_1[3] = 10000;
         EXPECT_EQ(e.is_ground, 1);
         EXPECT_FALSE(e.in_hit_stop());
@@ -427,7 +435,7 @@ TEST_F(Controls, DownAndJumpDropThroughAPlatformAndJumpFromAFloor) {
         SCOPED_TRACE(c.name);
         // A platform 100 px above the floor.
         block_jt_0* platform = c.platform ? &place<block_jt_0>(300, 300, 500, 316) : nullptr;
-        sys_entity& e = actor_at(0, 400, c.platform ? 300 : 400, 0);
+        sys_entity& e = driven(0, 400, c.platform ? 300 : 400, 0);
         tick(e);
         ASSERT_EQ(e.is_ground, 1);
         e.key_input_down = c.down;

@@ -159,8 +159,9 @@ TEST_F(Stage, ThePlayersCleanupArmsTheGameOverOnlyWhenItDiedInAWaveStage) {
         pc.e_status_1[1] = c.hp;
         calls.clear();
         run.world.destroy(pc.id());
-        EXPECT_EQ(stage_field(stage, "time[11]"), c.banner) << c.name;
-        EXPECT_EQ(stage_field(stage, "time[8]"), c.banner == 0 ? 0 : 390) << c.name;
+        // A countdown left alone stays off.
+        EXPECT_EQ(stage_field(stage, "time[11]"), c.banner == 0 ? -1 : c.banner) << c.name;
+        EXPECT_EQ(stage_field(stage, "time[8]"), c.banner == 0 ? -1 : 390) << c.name;
         EXPECT_EQ(calls, std::vector<std::string>{"player update"}) << c.name;
         EXPECT_EQ(g2().interface_id, eng::kNoone) << c.name;
         EXPECT_EQ(g2().camera_id, eng::kNoone) << c.name;

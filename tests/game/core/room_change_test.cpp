@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "engine/core/log.h"
 #include "engine/runtime/runtime.h"
 #include "engine/world/object_type.h"
 #include "game/assets/sprites_actors.h"
@@ -44,6 +46,8 @@ class rc_listener final : public eng::Instance {
 eng::RuntimeOptions options_for(int w, int h) {
     eng::RuntimeOptions o;
     o.os.display = {w, h};
+    // The stage rooms read their level files from the repository's assets.
+    o.asset_dir = std::filesystem::path(VESMIRE_SOURCE_DIR) / "assets";
     return o;
 }
 
@@ -119,6 +123,36 @@ TEST_F(RoomFlow, AForcedRequestDuringAFadeCompletesTheRunningFade) {
     run.frame();
     EXPECT_EQ(run.rooms.current(), kRoomLoading);
     EXPECT_EQ(g2().next_room, 20);
+}
+
+TEST_F(RoomFlow, AChangeToAMissingOrBrokenRoomIsRefusedWithALogLineAndGoesToTheLobby) {
+    eng::RoomDef broken;
+    broken.number = 95;
+    broken.name = "rc_broken_room";
+    broken.load = [](eng::RoomDef&, std::string& why) {
+        why = "levels/rc_broken_room.json:3: field \"wave\": expected a number";
+        return false;
+    };
+    run.rooms.define(std::move(broken));
+    struct Case {
+        int room;
+        const char* logged;
+    };
+    for (const Case c : {Case{100, "re_room_change: no room 100, going to the lobby"},
+                         Case{95, "rc_broken_room not entered: levels/rc_broken_room.json:3"}}) {
+        SCOPED_TRACE(c.room);
+        run.rooms.goto_room(kRoomShop);
+        run.frame();
+        eng::clear_log();
+        ASSERT_NE(re_room_change(c.room, 0), nullptr);
+        EXPECT_EQ(frames_until(kRoomLobby), 17);
+        bool logged = false;
+        for (const std::string& line : eng::log_lines())
+            logged = logged || line.find(c.logged) != std::string::npos;
+        EXPECT_TRUE(logged);
+        run.run(5);
+        EXPECT_EQ(run.rooms.current(), kRoomLobby);
+    }
 }
 
 TEST_F(RoomFlow, FadesDrawTheirAlphaOverTheWholeGuiLayer) {

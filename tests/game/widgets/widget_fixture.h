@@ -122,8 +122,8 @@ inline void define_widget_art(eng::Assets& a) {
     a.define_font(f);
 }
 
-// The real game on an 800 x 480 display, in a room without contents (the
-// developer room): the widget root and the frame clock are the start-up's.
+// The real game on an 800 x 480 display, in a room without contents: the
+// widget root and the frame clock are the start-up's.
 class WidgetTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -170,7 +170,7 @@ class WidgetTest : public ::testing::Test {
     std::vector<eng::DrawCmd> drawn(eng::DrawOp op) const { return run.recorder.commands(op); }
 
     test::GameRun game{gui_sized_display()};
-    eng::Runtime& run = game.boot_to(kRoomTest);
+    eng::Runtime& run = game.boot_to_empty_room();
     o_zui_main* root = nullptr;
 };
 

@@ -1,0 +1,374 @@
+#include "game/stage/level_file.h"
+
+#include <cmath>
+#include <initializer_list>
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "engine/core/str.h"
+#include "engine/io/fs.h"
+#include "engine/runtime/runtime.h"
+#include "engine/world/object_type.h"
+#include "game/core/fields.h"
+#include "game/stage/level_json.h"
+
+namespace vm {
+
+namespace {
+
+using level_json::Value;
+using Kind = Value::Kind;
+
+// Far beyond any room, and inside every integer the engine keeps.
+constexpr double kMaxRoomSide = 1 << 20;
+constexpr double kMaxCoordinate = 1e9;
+
+const char* kind_word(Kind k) {
+    switch (k) {
+        case Kind::null:
+            return "null";
+        case Kind::boolean:
+            return "true or false";
+        case Kind::number:
+            return "a number";
+        case Kind::text:
+            return "a text";
+        case Kind::array:
+            return "a list";
+        case Kind::object:
+            return "an object";
+    }
+    return "?";
+}
+
+const char* kind_word(FieldKind k) {
+    switch (k) {
+        case FieldKind::number:
+            return "a number";
+        case FieldKind::text:
+            return "a text";
+        case FieldKind::instance:
+            return "an instance (\"@id\")";
+    }
+    return "?";
+}
+
+// An instance field given as "@id", resolved once every instance is read.
+struct PendingRef {
+    std::size_t instance;  // file order
+    std::size_t field;     // its place in that instance's fields
+    std::string id;
+    std::string name;
+    int line;
+};
+
+class LevelReader final {
+  public:
+    LevelReader(std::string_view file, int for_number, std::string_view for_name)
+        : file_(file), for_number_(for_number), for_name_(for_name) {}
+
+    std::optional<StageRoom> read(const Value& root) {
+        if (root.kind != Kind::object) {
+            fail(root.line, "", "a level file holds one JSON object");
+            return std::nullopt;
+        }
+        StageRoom room;
+        if (!known_keys(root, {"room", "name", "width", "height", "backgrounds", "instances"}))
+            return std::nullopt;
+        double number = 0, width = 0, height = 0;
+        const Value* name = nullptr;
+        const Value* instances = nullptr;
+        if (!whole(root, "room", 0, 1e6, number) || !whole(root, "width", 1, kMaxRoomSide, width) ||
+            !whole(root, "height", 1, kMaxRoomSide, height) ||
+            !required(root, "name", Kind::text, name) ||
+            !required(root, "instances", Kind::array, instances))
+            return std::nullopt;
+        room.number = static_cast<int>(number);
+        room.name = name->text;
+        if (for_number_ >= 0 && room.number != for_number_) {
+            fail(root.member("room")->line, "room",
+                 eng::str::cat({"the file is for room ", std::to_string(room.number), ", not ",
+                                std::to_string(for_number_)}));
+            return std::nullopt;
+        }
+        if (for_number_ >= 0 && room.name != for_name_) {
+            fail(name->line, "name",
+                 eng::str::cat(
+                     {"the file is for room \"", room.name, "\", not \"", for_name_, "\""}));
+            return std::nullopt;
+        }
+        room.width = static_cast<int>(width);
+        room.height = static_cast<int>(height);
+        if (const Value* layers = root.member("backgrounds")) {
+            if (!is(*layers, "backgrounds", Kind::array)) return std::nullopt;
+            for (const Value& l : layers->items)
+                if (!background(l, room)) return std::nullopt;
+        }
+        std::vector<PlacedInstance> placed;
+        for (const Value& v : instances->items) {
+            if (!instance(v, placed)) return std::nullopt;
+        }
+        if (!order_and_resolve(placed, room)) return std::nullopt;
+        return room;
+    }
+
+    const std::string& error() const { return error_; }
+
+    bool fail(int line, std::string_view field, std::string_view why) {
+        error_ = field.empty() ? eng::str::cat({file_, ":", std::to_string(line), ": ", why})
+                               : eng::str::cat({file_, ":", std::to_string(line), ": field \"",
+                                                field, "\": ", why});
+        return false;
+    }
+
+  private:
+    bool is(const Value& v, std::string_view field, Kind kind) {
+        if (v.kind == kind) return true;
+        return fail(v.line, field,
+                    eng::str::cat({"expected ", kind_word(kind), ", not ", kind_word(v.kind)}));
+    }
+    bool known_keys(const Value& obj, std::initializer_list<std::string_view> keys) {
+        for (std::size_t i = 0; i < obj.members.size(); ++i) {
+            const auto& [key, v] = obj.members[i];
+            bool known = false;
+            for (const std::string_view k : keys) known = known || k == key;
+            if (!known) return fail(v.line, key, "unknown field");
+            for (std::size_t j = 0; j < i; ++j)
+                if (obj.members[j].first == key) return fail(v.line, key, "given twice");
+        }
+        return true;
+    }
+    bool required(const Value& obj, std::string_view key, Kind kind, const Value*& out) {
+        out = obj.member(key);
+        if (out == nullptr) return fail(obj.line, key, "missing");
+        return is(*out, key, kind);
+    }
+    bool number_in(const Value& v, std::string_view key, double lo, double hi, double& out) {
+        if (!is(v, key, Kind::number)) return false;
+        if (!std::isfinite(v.number) || v.number < lo || v.number > hi)
+            return fail(v.line, key,
+                        eng::str::cat({"out of range (", eng::str::from_real(lo), " to ",
+                                       eng::str::from_real(hi), ")"}));
+        out = v.number;
+        return true;
+    }
+    bool whole(const Value& obj, std::string_view key, double lo, double hi, double& out) {
+        const Value* v = nullptr;
+        if (!required(obj, key, Kind::number, v) || !number_in(*v, key, lo, hi, out)) return false;
+        if (std::floor(out) != out) return fail(v->line, key, "expected a whole number");
+        return true;
+    }
+    // An optional number; `out` keeps its default when absent.
+    bool optional_number(const Value& obj, std::string_view key, double lo, double hi,
+                         double& out) {
+        const Value* v = obj.member(key);
+        return v == nullptr || number_in(*v, key, lo, hi, out);
+    }
+    bool optional_flag(const Value& obj, std::string_view key, bool& out) {
+        const Value* v = obj.member(key);
+        if (v == nullptr) return true;
+        if (!is(*v, key, Kind::boolean)) return false;
+        out = v->boolean;
+        return true;
+    }
+
+    bool background(const Value& l, StageRoom& room) {
+        if (!is(l, "backgrounds", Kind::object) ||
+            !known_keys(l,
+                        {"layer", "image", "x", "y", "htiled", "vtiled", "foreground", "visible"}))
+            return false;
+        double layer = 0;
+        const Value* image = nullptr;
+        if (!whole(l, "layer", 0, eng::kBackgroundCount - 1, layer) ||
+            !required(l, "image", Kind::text, image))
+            return false;
+        for (const auto& [n, other] : room.backgrounds)
+            if (n == static_cast<int>(layer))
+                return fail(l.member("layer")->line, "layer", "layer given twice");
+        eng::BackgroundLayer b;
+        b.visible = true;
+        b.image = eng::has_rt() ? eng::rt().assets.find_sprite(image->text) : -1;
+        if (eng::has_rt() && b.image < 0)
+            return fail(image->line, "image", eng::str::cat({"no sprite \"", image->text, "\""}));
+        if (!optional_number(l, "x", -kMaxCoordinate, kMaxCoordinate, b.x) ||
+            !optional_number(l, "y", -kMaxCoordinate, kMaxCoordinate, b.y) ||
+            !optional_flag(l, "htiled", b.htiled) || !optional_flag(l, "vtiled", b.vtiled) ||
+            !optional_flag(l, "foreground", b.foreground) ||
+            !optional_flag(l, "visible", b.visible))
+            return false;
+        room.backgrounds.emplace_back(static_cast<int>(layer), b);
+        return true;
+    }
+
+    bool instance(const Value& v, std::vector<PlacedInstance>& placed) {
+        if (!is(v, "instances", Kind::object) ||
+            !known_keys(v, {"id", "type", "x", "y", "xscale", "yscale", "w", "h", "fields"}))
+            return false;
+        const Value* type_name = nullptr;
+        if (!required(v, "type", Kind::text, type_name)) return false;
+        const eng::TypeId type = eng::types().find(type_name->text);
+        if (type == eng::kNoType)
+            return fail(type_name->line, "type",
+                        eng::str::cat({"no object type \"", type_name->text, "\""}));
+        PlacedInstance p;
+        p.type = type_name->text;
+        const Value* x = nullptr;
+        const Value* y = nullptr;
+        if (!required(v, "x", Kind::number, x) ||
+            !number_in(*x, "x", -kMaxCoordinate, kMaxCoordinate, p.x) ||
+            !required(v, "y", Kind::number, y) ||
+            !number_in(*y, "y", -kMaxCoordinate, kMaxCoordinate, p.y))
+            return false;
+        if (!optional_number(v, "xscale", -kMaxCoordinate, kMaxCoordinate, p.xscale) ||
+            !optional_number(v, "yscale", -kMaxCoordinate, kMaxCoordinate, p.yscale))
+            return false;
+        for (const auto& [key, size] : {std::pair{"w", &p.w}, std::pair{"h", &p.h}}) {
+            double s = 0;
+            if (v.member(key) == nullptr) continue;
+            if (!optional_number(v, key, 1e-9, kMaxCoordinate, s)) return false;
+            *size = s;
+        }
+        if (const Value* id = v.member("id")) {
+            if (!is(*id, "id", Kind::text)) return false;
+            if (id->text.empty()) return fail(id->line, "id", "empty");
+            if (ids_.count(id->text) != 0)
+                return fail(id->line, "id",
+                            eng::str::cat({"\"", id->text, "\" names another instance too"}));
+            ids_[id->text] = placed.size();
+        }
+        if (const Value* fields = v.member("fields")) {
+            if (!is(*fields, "fields", Kind::object)) return false;
+            for (std::size_t i = 0; i < fields->members.size(); ++i) {
+                const auto& [name, value] = fields->members[i];
+                for (std::size_t j = 0; j < i; ++j)
+                    if (fields->members[j].first == name)
+                        return fail(value.line, name, "given twice");
+                if (value.kind == Kind::array) {
+                    for (std::size_t k = 0; k < value.items.size(); ++k)
+                        if (!field(type, eng::str::cat({name, "[", std::to_string(k), "]"}),
+                                   value.items[k], value.line, placed.size(), p))
+                            return false;
+                } else if (!field(type, name, value, value.line, placed.size(), p)) {
+                    return false;
+                }
+            }
+        }
+        placed.push_back(std::move(p));
+        return true;
+    }
+
+    bool field(eng::TypeId type, const std::string& name, const Value& v, int line, std::size_t at,
+               PlacedInstance& p) {
+        const FieldDef* def = find_field(type, name);
+        if (def == nullptr)
+            return fail(line, name,
+                        eng::str::cat({eng::types().name(type), " has no field \"", name, "\""}));
+        const auto wrong = [&] {
+            return fail(line, name,
+                        eng::str::cat({"expected ", kind_word(def->kind), ", not ",
+                                       v.kind == Kind::text ? eng::str::cat({"\"", v.text, "\""})
+                                                            : std::string(kind_word(v.kind))}));
+        };
+        switch (def->kind) {
+            case FieldKind::number:
+                if (v.kind != Kind::number) return wrong();
+                p.fields.emplace_back(name, FieldValue{v.number});
+                return true;
+            case FieldKind::text:
+                if (v.kind != Kind::text) return wrong();
+                p.fields.emplace_back(name, FieldValue{v.text});
+                return true;
+            case FieldKind::instance:
+                if (v.kind != Kind::text || v.text.size() < 2 || v.text[0] != '@') return wrong();
+                refs_.push_back({at, p.fields.size(), v.text.substr(1), name, line});
+                p.fields.emplace_back(name, FieldValue{InstanceRef{}});
+                return true;
+        }
+        return wrong();
+    }
+
+    // The stage controller first, then the room's controller, then the rest
+    // as the file lists them; references become places in that order.
+    bool order_and_resolve(std::vector<PlacedInstance>& placed, StageRoom& room) {
+        const eng::TypeId game = eng::types().find("sys_game");
+        const eng::TypeId controller = eng::types().find("sys_game_parent_obj");
+        const auto rank = [&](const PlacedInstance& p) {
+            const eng::TypeId t = eng::types().find(p.type);
+            if (game != eng::kNoType && eng::types().is_a(t, game)) return 0;
+            if (controller != eng::kNoType && eng::types().is_a(t, controller)) return 1;
+            return 2;
+        };
+        std::vector<std::size_t> order;
+        for (int r = 0; r <= 2; ++r)
+            for (std::size_t i = 0; i < placed.size(); ++i)
+                if (rank(placed[i]) == r) order.push_back(i);
+        std::vector<std::size_t> place_of(placed.size());
+        for (std::size_t k = 0; k < order.size(); ++k) place_of[order[k]] = k;
+
+        for (const PendingRef& ref : refs_) {
+            const auto it = ids_.find(ref.id);
+            if (it == ids_.end())
+                return fail(ref.line, ref.name,
+                            eng::str::cat({"no instance \"@", ref.id, "\" in this room"}));
+            placed[ref.instance].fields[ref.field].second =
+                InstanceRef{static_cast<eng::InstId>(place_of[it->second])};
+        }
+        for (const std::size_t i : order) room.instances.push_back(std::move(placed[i]));
+        return true;
+    }
+
+    std::string file_;
+    int for_number_;
+    std::string for_name_;
+    std::string error_;
+    std::map<std::string, std::size_t> ids_;
+    std::vector<PendingRef> refs_;
+};
+
+}  // namespace
+
+std::string level_file_name(std::string_view room_name) {
+    return eng::str::cat({room_name, ".json"});
+}
+
+std::optional<StageRoom> read_level(std::string_view text, std::string_view file,
+                                    std::string* error, int for_number, std::string_view for_name) {
+    level_json::ParseError syntax;
+    const auto root = level_json::parse(text, &syntax);
+    if (!root) {
+        if (error != nullptr)
+            *error = eng::str::cat({file, ":", std::to_string(syntax.line), ": ", syntax.what});
+        return std::nullopt;
+    }
+    LevelReader reader(file, for_number, for_name);
+    auto room = reader.read(*root);
+    if (!room && error != nullptr) *error = reader.error();
+    return room;
+}
+
+eng::RoomLoader level_room_loader() {
+    return [](eng::RoomDef& def, std::string& why) {
+        eng::Fs& fs = eng::rt().fs;
+        const std::string name = level_file_name(def.name);
+        const std::string shown = eng::str::cat({eng::Fs::kLevelFolder, "/", name});
+        const auto data = fs.load(name, eng::Fs::Folder::Levels);
+        if (!data) {
+            why = eng::str::cat({shown, ": ", fs.last_error()});
+            return false;
+        }
+        const auto bytes = data->bytes();
+        const std::string text(bytes.begin(), bytes.end());
+        const auto room = read_level(text, shown, &why, def.number, def.name);
+        if (!room) return false;
+        eng::RoomDef made = stage_room_def(*room);
+        def.width = made.width;
+        def.height = made.height;
+        def.backgrounds = made.backgrounds;
+        def.instances = std::move(made.instances);
+        def.creation_code = std::move(made.creation_code);
+        return true;
+    };
+}
+
+}  // namespace vm
