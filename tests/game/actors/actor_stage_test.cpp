@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,25 +55,27 @@ eng::Real& timer_8(stage_standin& s) {
     return s.time[8];
 }
 
+// A stand-in's fields, only where the stand-in is the type: once the stage
+// defines the real type, its own fields serve, and fields read through the
+// stand-in's class would read the real instances at the wrong places.
 template <class T>
-eng::TypeId standin(const StageType& as) {
-    if (as.id() != eng::kNoType) return as.id();
-    return eng::define_type<T>(as.name());
+std::optional<FieldTable<T>> standin(const StageType& as) {
+    if (as.id() != eng::kNoType) return std::nullopt;
+    return FieldTable<T>(eng::define_type<T>(as.name()));
 }
 
 void define_standins() {
-    FieldTable<wave_standin>(standin<wave_standin>(kWaveManager))
-        .number("kill_count", &wave_standin::kill_count);
-    FieldTable<stage_standin>(standin<stage_standin>(kStageController))
-        .number("time[11]", &timer_11)
-        .number("time[8]", &timer_8);
+    if (auto t = standin<wave_standin>(kWaveManager))
+        t->number("kill_count", &wave_standin::kill_count);
+    if (auto t = standin<stage_standin>(kStageController))
+        t->number("time[11]", &timer_11).number("time[8]", &timer_8);
     standin<spawn_standin>(kSpawnPoint);
     eng::define_type<room_end_destroyer>("room_end_destroyer");
-    FieldTable<dispenser_standin>(standin<dispenser_standin>(kDispenser))
-        .number("spawn_count", &dispenser_standin::spawn_count);
-    FieldTable<portal_standin>(standin<portal_standin>(kExitPortal))
-        .number("move_check", &portal_standin::move_check)
-        .number("goto_map", &portal_standin::goto_map);
+    if (auto t = standin<dispenser_standin>(kDispenser))
+        t->number("spawn_count", &dispenser_standin::spawn_count);
+    if (auto t = standin<portal_standin>(kExitPortal))
+        t->number("move_check", &portal_standin::move_check)
+            .number("goto_map", &portal_standin::goto_map);
 }
 
 std::vector<std::string>* g_calls = nullptr;
