@@ -49,7 +49,12 @@ void sys_entity::apply_rates(eng::Real delta) {
         image_speed = image_speed_orig * delta;
     }
     if (e_angle_power != 0) e_angle -= e_angle_power * delta;
-    if (frozen()) hold_rates();
+    // A frozen move's speed is 0, not only stopped: a motion of base rate 0
+    // started after the freeze keeps that speed as its own.
+    if (frozen()) {
+        hold_rates();
+        timeline_speed = 0;
+    }
 }
 
 void sys_entity::hold_rates() {

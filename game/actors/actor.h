@@ -170,7 +170,7 @@ class sys_entity final : public eng::Instance, public EntityRecord, public Virtu
     bool frozen() const { return e_buff[kBuffFrozen][0] > 0; }
     // The rates block of the logic tick: the timeline (or, without one, the
     // sprite) runs at its base rate times delta, the drawing angle spins, and
-    // a frozen actor stands still.
+    // a frozen actor stands still at timeline speed 0.
     void apply_rates(eng::Real delta);
     // In hit-stop the timeline and the animation stand still.
     void hold_rates();

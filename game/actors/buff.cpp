@@ -18,6 +18,21 @@ void start_fever_overlay(sys_entity& e) {
     world.create<sys_fever_obj>(e.x, e.y)->creater_id = e.id();
 }
 
+// The move stands still at speed 0 and loses its cancels, blur and spin; a
+// freeze outside hit-stop holds the hurt and AI timers one more tick.
+void start_freeze(sys_entity& e) {
+    e.e_angle_power = 0;
+    e.e_mc_jump = 0;
+    e.e_mc_skill = 0;
+    e.motion_blur = 0;
+    if (!e.in_hit_stop()) {
+        if (e.e_motion_delay > 0) e.e_motion_delay += 1;
+        if (e.e_ai_time > 0) e.e_ai_time += 1;
+    }
+    e.timeline_speed = 0;
+    e.image_speed = 0;
+}
+
 }  // namespace
 
 void re_entity_buff_init(BuffTable& e_buff) {
@@ -36,6 +51,7 @@ int re_entity_buff(eng::InstId actor, int id, int overwrite, eng::Real time, eng
     if (row[0] <= -1 || (overwrite == 1 && row[0] >= 1))
         row = {time, level, effect_1, effect_2, effect_3};
 
+    if (id == kBuffFrozen) start_freeze(*e);
     if (id == kBuffFever) start_fever_overlay(*e);
     return 1;
 }

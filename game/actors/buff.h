@@ -37,7 +37,8 @@ inline BuffTable buffs_off() {
 
 // Starts buff row `id` on the actor: an off row takes the five values; a
 // running one only with overwrite 1 and at least one tick left. The row's
-// start effect runs either way (fever: a fresh overlay on the actor).
+// start effect runs either way (freeze: the move stands at speed 0; fever:
+// a fresh overlay on the actor).
 // Answers 0, changing nothing, for an id outside 0-24, an instance that is
 // no actor, and super armour on a type that always has it; else 1.
 int re_entity_buff(eng::InstId actor, int id, int overwrite, eng::Real time, eng::Real level,

@@ -6,6 +6,7 @@
 #include "game/assets/sprites_frontend.h"
 #include "game/assets/sprites_geometry.h"
 #include "game/assets/sprites_loading.h"
+#include "game/assets/sprites_stage.h"
 #include "game/core/registry.h"
 
 namespace vm {
@@ -16,6 +17,7 @@ void assets_register(GameRegistry& reg) {
     register_loading_sprites(run.assets);
     register_frontend_sprites(run.assets);
     register_geometry_sprites(run.assets);
+    register_stage_sprites(run.assets);
     register_sounds(run);
 }
 

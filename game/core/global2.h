@@ -171,7 +171,15 @@ class global2 final : public eng::Instance {
     int death_dust_count = 0;
     eng::Real shakescreen_x = 0;
     eng::Real shakescreen_y = 0;
+    eng::Real max_shakescreen_x = 40;
+    eng::Real max_shakescreen_y = 40;
     int char_watch_leftright = 1;
+    int char_watch_updown = 0;
+    // The camera's look-ahead distances and easing divisors, set when it is made.
+    eng::Real leftright_viewrange = 0;
+    eng::Real updown_viewrange = 0;
+    eng::Real leftright_viewmovespeed = 15;
+    eng::Real updown_viewmovespeed = 10;
     eng::Real x_view_scale_ratio = 1;
     eng::Real y_view_scale_ratio = 1;
 

@@ -5,12 +5,14 @@
 #include "game/core/global2.h"
 #include "game/core/hooks.h"
 #include "game/core/registry.h"
+#include "game/effects/dust_puff.h"
 #include "game/effects/effect_holder.h"
 #include "game/effects/effect_objects.h"
 #include "game/effects/effect_resume.h"
 #include "game/effects/fever.h"
 #include "game/effects/screen_flash.h"
 #include "game/effects/screen_passes.h"
+#include "game/effects/slash_trail.h"
 
 namespace vm {
 
@@ -37,6 +39,8 @@ void effects_register(GameRegistry& reg) {
     reg.type<sys_effect>("sys_effect");
     reg.type<sys_screenfilter>("sys_screenfilter");
     reg.type<sys_postprocess>("sys_postprocess");
+    reg.type<eff_trail_slash>("eff_trail_slash");
+    reg.type<eff_dust_00_obj>("eff_dust_00_obj");
 
     reg.game_tick(GameTick::shared_particles, [](eng::World&) {
         for (const int system : shared_part_systems()) part_system_step(system);

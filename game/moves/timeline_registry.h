@@ -2,7 +2,6 @@
 
 #include <array>
 #include <string_view>
-#include <vector>
 
 #include "engine/world/timeline.h"
 
@@ -18,15 +17,10 @@ int find_move_timeline(std::string_view name);
 
 const std::array<std::string_view, kMoveTimelineCount>& move_timeline_names();
 
-// The moments of one move timeline, in any order (the engine sorts them by
-// time). A timeline without a source has no moments yet: it runs, and does
-// nothing, until its move is written.
-using MoveMoments = std::vector<eng::Moment>;
-using MoveMomentSource = MoveMoments (*)();
-MoveMomentSource move_timeline_source(int number);
-
-// Defines the 118 move timelines in `into` by number and name. Answers 0 and
-// defines nothing more once a number or name is refused (already defined).
+// Defines the 118 move timelines in `into` by number and name, each with the
+// moments its move set fills (move_book.h); a timeline no move set fills has
+// none: it runs and does nothing. Answers 0 and defines nothing more once a
+// number or name is refused (already defined).
 int register_move_timelines(eng::Timelines& into);
 // The same into the current run's timelines; start-up calls this once.
 int register_move_timelines();

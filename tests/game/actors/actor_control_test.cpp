@@ -516,10 +516,12 @@ TEST_F(Controls, LatchedPressesWaitAcrossTicksAndEdgeFlagsAreTakenAtOnce) {
     tick(e);
     EXPECT_EQ(motion_of(e), motion::kAttack1);
     EXPECT_EQ(e.e_stand, 5);
-    // Its move has no moments yet: it runs, loops and changes nothing.
-    game.frames(30);
-    EXPECT_EQ(motion_of(e), motion::kAttack1);
-    EXPECT_EQ(e.e_stand, 5);
+    // The step's first strike takes the press, so the step settles to
+    // standing instead of starting another.
+    game.frames(40);
+    EXPECT_EQ(e.key_input_attack_pressed, 0);
+    EXPECT_EQ(motion_of(e), motion::kIdle);
+    EXPECT_EQ(e.e_stand, 0);
 
     // Pressed in the jump start, it becomes an air attack once airborne.
     sys_entity& j = standing(0);

@@ -224,7 +224,8 @@ TEST_F(FrameClock, FramesWithoutGameTickStillMoveTimelinesAndAnimations) {
         // a timeline takes precedence over the sprite's own rate
         {-1, 1, 0.5, 0, -1, true, 0.48, 1, 0},
         {5, 2, 0.5, 10, -1, false, 1, 0, 0},
-        {-1, 2, 0.5, 10, 30, false, 0.96, 0, -9.6},
+        // frozen: stopped at speed 0, and still spinning
+        {-1, 2, 0.5, 10, 30, false, 0, 0, -9.6},
     };
     std::vector<sys_entity*> actors;
     for (const Actor& a : table) {

@@ -190,6 +190,8 @@ TEST_F(StageRoomParent, PlayTimeCountsFramesOnlyWhileTheStatisticsRecord) {
 TEST_F(StageRoomParent, EveryFrameMovesTheLayersAndKeepsTheViewRatios) {
     auto& parent = start(story_map_room(1, 2, 0));
     EXPECT_EQ(g2().x_view_scale_ratio, 0);
+    // Without the camera, which would move the view in the frame's HUD tick.
+    run().world.destroy(g2().sys_camera_id);
     eng::View& v = run().rooms.view();
     run().rooms.state().backgrounds[0].y = 40;
     parent.background_y_orig[0] = 40;

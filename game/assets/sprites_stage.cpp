@@ -1,0 +1,40 @@
+#include "game/assets/sprites_stage.h"
+
+#include <string_view>
+
+namespace vm {
+
+namespace {
+
+struct Placeholder {
+    int number;
+    std::string_view name;
+    int width, height;
+    bool centred;  // origin at the centre, else the top-left corner
+};
+
+constexpr Placeholder kStageArt[] = {
+    {kGateSprite, "gate_mob_spr", 64, 256, true},
+    {kMagicCircleSprite, "eff_magic_circle_00w_spr", 256, 256, true},
+    {kVeilSprite, "b_stage_veil_spr", 32, 32, false},
+    {kVeilBoxSprite, "stg_gate_veil_r_spr", 256, 480, false},
+    {kConveyorSprite, "b_trap_mtile_spr", kConveyorSpriteSize, kConveyorSpriteSize, false},
+};
+
+}  // namespace
+
+void register_stage_sprites(eng::Assets& into) {
+    for (const Placeholder& p : kStageArt) {
+        if (into.find_sprite(p.name) >= 0) continue;
+        eng::SpriteInfo s;
+        s.number = p.number;
+        s.name = std::string(p.name);
+        s.width = p.width;
+        s.height = p.height;
+        s.xorigin = p.centred ? p.width / 2 : 0;
+        s.yorigin = p.centred ? p.height / 2 : 0;
+        into.define_sprite(std::move(s));
+    }
+}
+
+}  // namespace vm

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "engine/core/types.h"
+#include "game/moves/move_vocabulary.h"
+
+namespace vm {
+
+class sys_entity;
+class sys_deter;
+
+// The fields of an attack box a move writes, stated for facing right: a
+// spec names only what it sets, and what it leaves out stays (the box's
+// default on a new box, its value on a re-armed one). Sizes are the
+// half-extents d_trans_x_scale and d_trans_y_scale; damage is the ratio of
+// the actor's attack (d_target_damage = attack x ratio).
+//
+//     constexpr BoxSpec kCut = {.xoffset = 80, .effect = {9, 8}, .xscale = 80,
+//                               .yscale = 70, .damage = 0.9, .target_max = 7, ...};
+//     new_box(e, kCut);                                   // a moment's strike
+//     rearm_box(e, {.xoffset = -64, .more_targets = 1});  // a later moment
+struct BoxSpec {
+    // --- placement and mask ---
+    Opt<Mirror> xoffset = {};
+    Opt<eng::Real> yoffset = {};
+    Opt<eng::Real> xscale = {};
+    Opt<eng::Real> yscale = {};
+    Opt<int> shape = {};  // 1 ellipse, else a rectangle; taken when armed only
+    Opt<Mirror> angle = {};
+    // --- life and targets ---
+    Opt<eng::Real> time = {};
+    Opt<int> target_max = {};
+    // The target limit as the targets hit so far plus this many.
+    Opt<int> more_targets = {};
+    // Added to the remaining life before the box is re-armed.
+    Opt<eng::Real> add_life = {};
+    Opt<int> team = {};
+    Opt<Mirror> x_ignore = {};  // 1 skips targets in front: the box hits only behind
+    // --- damage ---
+    Opt<eng::Real> damage = {};
+    Opt<int> caster_stat = {};
+    Opt<int> element = {};
+    Opt<int> buff = {};
+    // --- reactions ---
+    Opt<int> priority = {};
+    Opt<eng::Real> x_knock = {};
+    Opt<eng::Real> x_knock_air = {};
+    Opt<eng::Real> x_knock_fix = {};
+    Opt<Mirror> x_knock_dir = {};  // 1 pushes the way the actor faces, -1 toward its back
+    Opt<eng::Real> y_knock = {};
+    Opt<eng::Real> y_knock_air = {};
+    Opt<eng::Real> motion = {};
+    Opt<eng::Real> target_stiff = {};
+    Opt<eng::Real> creater_stiff = {};
+    // --- feedback ---
+    Opt<Sided> effect = {};
+    Opt<int> sound = {};
+    Opt<eng::Real> shake_x = {};
+    Opt<eng::Real> shake_y = {};
+    Opt<int> number = {};
+    Opt<int> hit_code = {};
+};
+
+// Writes the spec onto the box by the actor's facing and attack.
+void apply_box_spec(sys_deter& box, const BoxSpec& spec, const sys_entity& e);
+
+// The move's box: made at the actor's place, owned and followed by it,
+// kept in deter_id[0] (the next motion start destroys it), the spec
+// written and armed.
+sys_deter& new_box(sys_entity& e, const BoxSpec& spec);
+// The live deter_id[0] takes the spec and is re-armed (its shape, tilt,
+// remaining life and hit list stay); nothing when it is gone.
+void rearm_box(sys_entity& e, const BoxSpec& spec);
+// A box owned by the actor at (x, y) that follows nothing and is not the
+// move's: the next motion start leaves it alive.
+sys_deter& detached_box(sys_entity& e, eng::Real x, eng::Real y, const BoxSpec& spec);
+
+}  // namespace vm

@@ -1,0 +1,177 @@
+#include "game/moves/move_vocabulary.h"
+
+#include "engine/core/rng.h"
+#include "engine/runtime/runtime.h"
+#include "game/actors/actor.h"
+#include "game/actors/actor_motion.h"
+#include "game/actors/actor_skills.h"
+#include "game/assets/sprites_actors.h"
+#include "game/core/global2.h"
+#include "game/effects/dust_puff.h"
+#include "game/effects/effect_particle.h"
+#include "game/effects/slash_trail.h"
+
+namespace vm {
+
+namespace {
+
+constexpr Real kActing = 5;
+constexpr Real kSettling = 0.5;
+constexpr int kDustParticle = 0;
+constexpr int kWeaponElement = 12;
+
+void dust_at_edge(sys_entity& e, bool left_edge, const DustSpec& d) {
+    auto& rng = eng::game_rng();
+    if (left_edge)
+        dust_puff(e, e.bbox_left() + rng.random_range(-25, 50), -1, d);
+    else
+        dust_puff(e, e.bbox_right() + rng.random_range(-50, 25), 1, d);
+}
+
+}  // namespace
+
+Real facing(const sys_entity& e) {
+    return e.e_direction < 0 ? -1 : 1;
+}
+
+Real at_facing(const sys_entity& e, const Mirror& v) {
+    return facing(e) > 0 ? v.right : v.left;
+}
+
+Real at_facing(const sys_entity& e, const Sided& v) {
+    return facing(e) > 0 ? v.right : v.left;
+}
+
+void turn_by_held(sys_entity& e) {
+    if (e.key_input_left >= 1)
+        e.e_direction = -1;
+    else if (e.key_input_right >= 1)
+        e.e_direction = 1;
+}
+
+void show_sprite(sys_entity& e, int motion) {
+    const int sprite = e.e_sprite.row(motion).sprite;
+    if (sprite == kSpriteBlank)
+        e.sprite_index = kBlankSprite;
+    else if (sprite != kSpriteKeep)
+        e.sprite_index = sprite;
+}
+
+void show(sys_entity& e, int motion, int k) {
+    show_sprite(e, motion);
+    frame(e, k);
+}
+
+void frame(sys_entity& e, int k) {
+    e.image_index = k;
+}
+
+void slide(sys_entity& e, Real v) {
+    e.sspeed = v * facing(e);
+}
+
+void slide_by(sys_entity& e, Real factor) {
+    e.sspeed *= factor;
+}
+
+void hop(sys_entity& e, Real v) {
+    e.wspeed = -v;
+}
+
+void speed_phase(sys_entity& e, int motion) {
+    e.timeline_speed_orig = e.e_sprite.row(motion).speed;
+}
+
+void jump_to(sys_entity& e, Real time) {
+    e.timeline_position = time;
+}
+
+bool attack_press(const sys_entity& e, Press p) {
+    return e.key_input_attack_pressed >= 1 || (p == Press::or_auto && e.key_input_attack_auto >= 1);
+}
+
+bool recent_direction(const sys_entity& e) {
+    const global2& g = g2();
+    return e.temp_double_key == g.key_left || e.temp_double_key == g.key_right;
+}
+
+bool learned(const sys_entity& e, int skill) {
+    return re_entity_learn_skill_check(e, skill, 0) == 1;
+}
+
+void combo_to(sys_entity& e, int motion) {
+    re_e_motion(e, motion, e.e_status_3[4], 1, 1);
+    e.e_stand = kActing;
+}
+
+bool combo_window(sys_entity& e, Press p, int motion) {
+    if (!attack_press(e, p)) return false;
+    combo_to(e, motion);
+    return true;
+}
+
+void settle(sys_entity& e) {
+    e.e_stand = kSettling;
+    re_timeline_reset(e);
+}
+
+bool grounded(const sys_entity& e) {
+    return e.is_ground >= 1;
+}
+
+Real sprite_xoffset(const sys_entity& e) {
+    const eng::SpriteInfo* s = eng::rt().assets.sprite(e.sprite_index);
+    return s != nullptr ? static_cast<Real>(s->xorigin) : 0;
+}
+
+eff_trail_slash* weapon_trail(sys_entity& e, const TrailSpec& t) {
+    Real pace = 1;
+    if (t.pace == TrailPace::attack_speed) pace = e.e_status_3[4];
+    if (t.pace == TrailPace::attack_bonus) pace = 1 + e.e_status_3[4] - e.e_status_3_orig[4];
+    const int colour =
+        t.colour.set ? t.colour.value : static_cast<int>(e.e_status_item[0][kWeaponElement]);
+    const Real f = facing(e);
+    eff_trail_slash* trail =
+        re_effect_slash_call(e, colour, e.x + t.dx * f, e.y + t.dy, t.tilt_x, t.tilt_y, t.angle,
+                             t.xscale, t.yscale, t.speed * pace, t.sweep, t.direction * f, e.id());
+    if (trail != nullptr) e.j_temp = trail->id();
+    return trail;
+}
+
+void ground_puff(const sys_entity& e, int count, Real x1, Real x2) {
+    const Real feet = e.bbox_bottom();
+    re_effect_particle(kDustParticle, 0, count, x1, x2, feet, feet, kRegionEllipse, kSpreadGaussian,
+                       0, -1, 0, 0);
+}
+
+void feet_puff(const sys_entity& e, int count, Real reach) {
+    ground_puff(e, count, e.bbox_left() - reach, e.bbox_right() + reach);
+}
+
+void dust_puff(sys_entity& e, Real x, Real side, const DustSpec& d) {
+    // Drawn in the order the request takes them.
+    auto& rng = eng::game_rng();
+    const Real yscale = rng.random_range(d.yscale_min, d.yscale_max);
+    const Real reach = rng.random_range(40, 60);
+    const Real alpha = rng.random_range(0.5, 1);
+    const Real height = rng.random_range(0.5, 1.2);
+    const Real depth = rng.choose({-1.0, 1.0});
+    re_effect_dust_call(e, 0, x, e.bbox_bottom(), 0, 0, d.xscale, yscale, d.speed, reach, alpha,
+                        height, std::nullopt, side, depth, -1);
+}
+
+void dust_behind(sys_entity& e, const DustSpec& d) {
+    dust_at_edge(e, facing(e) > 0, d);
+}
+
+void dust_ahead(sys_entity& e, const DustSpec& d) {
+    dust_at_edge(e, facing(e) < 0, d);
+}
+
+void drop_move_effects(sys_entity& e) {
+    eng::World& world = eng::rt().world;
+    for (const eng::InstId id : {e.i_temp, e.j_temp})
+        if (id != eng::kNoone) world.destroy(id);
+}
+
+}  // namespace vm

@@ -1,0 +1,157 @@
+#pragma once
+
+#include <type_traits>
+
+#include "engine/core/types.h"
+
+namespace vm {
+
+class sys_entity;
+class eff_trail_slash;
+
+// The words the moments of every move are written in. A move states its
+// values for facing right; facing left mirrors them (x offsets, horizontal
+// speeds, angles and trail directions change sign) unless the move gives the
+// left value itself.
+
+// --- values by facing ---------------------------------------------------------
+
+// The actor's facing: 1 right, -1 left.
+eng::Real facing(const sys_entity& e);
+
+// A value that mirrors with the facing: written for facing right, its left
+// value is the negated one unless given: `-62` is -62 / 62, `{-40, 60}`
+// is -40 facing right and 60 facing left. Knock directions and side filters
+// are Mirror values too: 1 stands for the facing, -1 for the actor's back.
+struct Mirror {
+    eng::Real right = 0;
+    eng::Real left = 0;
+    constexpr Mirror() = default;
+    constexpr Mirror(eng::Real v) : right(v), left(-v) {}  // NOLINT: a plain value mirrors
+    constexpr Mirror(eng::Real r, eng::Real l) : right(r), left(l) {}
+};
+// A value that does not mirror unless a left value is given: `6` is 6 in
+// both facings, `{9, 8}` 9 facing right and 8 facing left (the hit effects
+// whose streaks lean forward or back).
+struct Sided {
+    eng::Real right = 0;
+    eng::Real left = 0;
+    constexpr Sided() = default;
+    constexpr Sided(eng::Real v) : right(v), left(v) {}  // NOLINT: the same in both facings
+    constexpr Sided(eng::Real r, eng::Real l) : right(r), left(l) {}
+};
+eng::Real at_facing(const sys_entity& e, const Mirror& v);
+eng::Real at_facing(const sys_entity& e, const Sided& v);
+
+// A field of a spec that a move may leave out: unset leaves the field as it
+// is (a new box keeps its default, a re-armed one its value).
+template <class V>
+struct Opt {
+    V value{};
+    bool set = false;
+    constexpr Opt() = default;
+    template <class... A>
+    requires(sizeof...(A) > 0 && std::is_constructible_v<V, A...>) constexpr Opt(A... a)
+        : value(a...), set(true) {}  // NOLINT: `.field = 5` sets it
+};
+
+// Turning by the held direction: left makes the facing -1, else right 1,
+// else it stays.
+void turn_by_held(sys_entity& e);
+
+// --- frames, slides and rates ----------------------------------------------
+
+// The sprite of motion m's row (a blank row shows the blank sprite, a keep
+// row keeps the sprite), and the same at frame k. A move sets every frame
+// itself; showing another motion's sprite leaves the weapon layers as they
+// are (re_e_equip_motion changes them).
+void show_sprite(sys_entity& e, int motion);
+void show(sys_entity& e, int motion, int frame);
+void frame(sys_entity& e, int k);
+// sspeed = v forward (v < 0 backward); slide_by multiplies sspeed, so a
+// slide fades by the logic tick's friction. hop: wspeed = -v (up).
+void slide(sys_entity& e, eng::Real v);
+void slide_by(sys_entity& e, eng::Real factor);
+void hop(sys_entity& e, eng::Real v);
+// The rate back to motion m's base rate, dropping the factor the move was
+// started at: the wind-up and strike run at attack speed, the recovery not.
+void speed_phase(sys_entity& e, int motion);
+// Sets the running timeline's position; the runner ends the frame's moments
+// there. A jump to the time of the moment making it runs that moment again
+// in the next frame: a hold loop. Moves jump to times of their own table.
+void jump_to(sys_entity& e, eng::Real time);
+
+// --- input and windows -------------------------------------------------------
+
+// Which attack input a window takes: a latched press only, or also the
+// attack held with auto fire.
+enum class Press { fresh, or_auto };
+bool attack_press(const sys_entity& e, Press p);
+// A direction pressed within the last 20 game ticks: the double-tap token
+// holds one of the two direction keys.
+bool recent_direction(const sys_entity& e);
+bool learned(const sys_entity& e, int skill);
+// The next move of a combo: motion m at attack speed, reset and remembered,
+// acting (e_stand 5). Starting it ends the running move.
+void combo_to(sys_entity& e, int motion);
+// A combo window moment: combo_to(m) when the press is there. Answers
+// whether the next move started.
+bool combo_window(sys_entity& e, Press p, int motion);
+
+// --- endings -------------------------------------------------------------
+
+// e_stand 0.5 and the timeline reset: the logic tick starts standing on the
+// ground, or the pose that fits in the air.
+void settle(sys_entity& e);
+
+// --- effects ---------------------------------------------------------------
+
+bool grounded(const sys_entity& e);
+// The drawn sprite's x origin (0 without a sprite).
+eng::Real sprite_xoffset(const sys_entity& e);
+
+// How a trail's phase speed scales: by the attack speed (the rule), by one
+// plus the attack-speed bonus, or not at all.
+enum class TrailPace { attack_speed, attack_bonus, fixed };
+// A weapon trail, stated for facing right (dx and the direction mirror).
+// Its colour is the weapon's element unless the spec names a slash colour id.
+struct TrailSpec {
+    eng::Real dx = 0;
+    eng::Real dy = 0;
+    eng::Real tilt_x = 0;
+    eng::Real tilt_y = 0;
+    eng::Real angle = 0;
+    eng::Real xscale = 1;
+    eng::Real yscale = 1;
+    eng::Real speed = 0;
+    TrailPace pace = TrailPace::attack_speed;
+    eng::Real sweep = 360;
+    eng::Real direction = 1;
+    Opt<int> colour = {};
+};
+// Makes the trail following the actor and keeps it in j_temp.
+eff_trail_slash* weapon_trail(sys_entity& e, const TrailSpec& t);
+
+// A burst of dust particles (type 0) along the feet from x1 to x2, and the
+// same over the actor's box widened by `reach` on both sides.
+void ground_puff(const sys_entity& e, int count, eng::Real x1, eng::Real x2);
+void feet_puff(const sys_entity& e, int count, eng::Real reach = 0);
+// A dust puff (nothing at the lowest quality) at x on the feet drifting to
+// `side`; the spec gives the width, the height range and the phase speed,
+// the puff draws its reach, opacity, height curve and depth at random.
+struct DustSpec {
+    eng::Real xscale = 1;
+    eng::Real yscale_min = 0.8;
+    eng::Real yscale_max = 1.2;
+    eng::Real speed = 4;
+};
+void dust_puff(sys_entity& e, eng::Real x, eng::Real side, const DustSpec& d);
+// The puff at the back or the front edge of the box: from the left edge
+// -25..+50 px drifting left, from the right edge -50..+25 px drifting right.
+void dust_behind(sys_entity& e, const DustSpec& d);
+void dust_ahead(sys_entity& e, const DustSpec& d);
+
+// Destroys the move's effect instance and weapon trail (i_temp, j_temp).
+void drop_move_effects(sys_entity& e);
+
+}  // namespace vm

@@ -1,0 +1,11 @@
+#include "game/moves/pc0/pc0_moves.h"
+
+namespace vm {
+
+void pc0_moves(MoveBook& book) {
+    pc0_ground_combo(book);
+    pc0_locomotion(book);
+    pc0_back_step(book);
+}
+
+}  // namespace vm
