@@ -1,11 +1,13 @@
 #include "game/assets/register.h"
 
 #include "engine/runtime/runtime.h"
+#include "game/assets/fonts.h"
 #include "game/assets/sounds.h"
 #include "game/assets/sprites_actors.h"
 #include "game/assets/sprites_frontend.h"
 #include "game/assets/sprites_geometry.h"
 #include "game/assets/sprites_loading.h"
+#include "game/assets/sprites_pickups.h"
 #include "game/assets/sprites_stage.h"
 #include "game/core/registry.h"
 
@@ -13,10 +15,12 @@ namespace vm {
 
 void assets_register(GameRegistry& reg) {
     eng::Runtime& run = reg.run();
+    register_text_fonts(run.assets);
     register_actor_sprites(run.assets);
     register_loading_sprites(run.assets);
     register_frontend_sprites(run.assets);
     register_geometry_sprites(run.assets);
+    register_pickup_sprites(run.assets);
     register_stage_sprites(run.assets);
     register_sounds(run);
 }

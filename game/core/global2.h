@@ -154,6 +154,7 @@ class global2 final : public eng::Instance {
     int stage_difficulty = 0;
     int stage_lv = 1;
     int stage_mode = 0;
+    int game_mode = 0;
     int stage_act = 1;
     int stage_step = 1;
     int goto_map = 0;

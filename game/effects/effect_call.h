@@ -9,6 +9,7 @@ class Instance;
 namespace vm {
 
 // Effect ids the actors request.
+inline constexpr int kEffectHpRecovery = 1000;
 inline constexpr int kEffectSpRecovery = 1001;
 
 // Bursts the particle recipe of an effect id over the area x1..x2, y1..y2,

@@ -12,6 +12,7 @@
 #include "game/core/save_file.h"
 #include "game/core/sound.h"
 #include "game/core/value_store.h"
+#include "game/frontend/backdrop.h"
 #include "game/frontend/lobby_map.h"
 #include "game/frontend/lobby_panels.h"
 #include "game/text/languages.h"
@@ -118,6 +119,10 @@ void parent_lobby::on_room_end() {
     if (o_zui_main* root = zui_main()) root->__enabled = 1;
     eng::rt().gfx.flush_textures();
     zui_destroy(*this);
+}
+
+void parent_lobby::on_draw(eng::Gfx& g) {
+    draw_lobby_backdrop(g);
 }
 
 void parent_lobby::frame_build() {

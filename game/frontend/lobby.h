@@ -37,6 +37,8 @@ class parent_lobby : public ZuiWidget {
     // The back key, once every step handler of the frame has run.
     void on_end_step() override;
     void on_room_end() override;
+    // The world layer: the lobby's backdrop behind every window.
+    void on_draw(eng::Gfx& g) override;
     void exit_answered();
 
     // The gold panel, the level bar, the tab bar and the top shadow.

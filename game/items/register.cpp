@@ -3,6 +3,9 @@
 #include <cstddef>
 #include <optional>
 
+#include "engine/runtime/runtime.h"
+#include "engine/world/object_type.h"
+#include "game/actors/actor.h"
 #include "game/actors/actor_hooks.h"
 #include "game/core/registry.h"
 #include "game/data/item_reads.h"
@@ -10,9 +13,12 @@
 #include "game/items/death_payout.h"
 #include "game/items/inventory.h"
 #include "game/items/item_chunks.h"
+#include "game/items/item_icons.h"
 #include "game/items/item_table.h"
 #include "game/items/option_summary.h"
 #include "game/items/options.h"
+#include "game/items/pickups.h"
+#include "game/items/potion.h"
 #include "game/items/progression.h"
 
 namespace vm {
@@ -42,6 +48,15 @@ int item_art(int item_id) {
 
 void items_register(GameRegistry& reg) {
     reg.type<__database>("__database");
+    reg.type<parent_item>("parent_item");
+    reg.type<item_gold, parent_item>("item_gold");
+    reg.type<item_item, parent_item>("item_item");
+    reg.type<item_consume, parent_item>("item_consume");
+    reg.type<item_orb, parent_item>("item_orb");
+    reg.type<item_buff, parent_item>("item_buff");
+    // A pick-up is taken in the frame's collision phase, touching the player.
+    reg.run().collision.add_event(eng::type_of<parent_item>(), eng::type_of<sys_entity>());
+    register_item_icon_sprites(reg.run().assets);
 
     reg.save_chunk(SaveChunk::inventory, "IV00", x_save_chunk_INVEN, x_load_chunk_IV00);
     reg.save_chunk(SaveChunk::shop, "SH00", x_save_chunk_SHOP, x_load_chunk_SH00);
@@ -64,6 +79,7 @@ void items_register(GameRegistry& reg) {
     ActorHooks& actors = actor_hooks();
     actors.re_entity_drop = re_entity_drop;
     actors.x_player_entity_update = x_player_entity_update;
+    actors.re_item_use = re_item_use;
 }
 
 }  // namespace vm

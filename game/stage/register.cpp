@@ -6,6 +6,7 @@
 #include "game/core/registry.h"
 #include "game/stage/camera.h"
 #include "game/stage/conveyor_tile.h"
+#include "game/stage/entity_dummy.h"
 #include "game/stage/game_over.h"
 #include "game/stage/level_file.h"
 #include "game/stage/modes.h"
@@ -24,6 +25,11 @@ namespace vm {
 
 namespace {
 
+// The mode controllers' recount request, which a kill arms.
+eng::Real& mode_recount(sys_mode_maneger& m) {
+    return m.time[11];
+}
+
 // The countdowns that other objects arm, by name ("time[10]").
 template <std::size_t I>
 eng::Real& countdown(sys_game& g) {
@@ -34,6 +40,7 @@ eng::Real& countdown(sys_game& g) {
 
 void stage_register(GameRegistry& reg) {
     reg.type<sys_camera>("sys_camera");
+    reg.type<entity_dummy>("entity_dummy");
     reg.hud_tick_event<sys_camera>(HudTick::camera, 1);
     actor_hooks().re_camera_zoom = re_camera_zoom;
 
@@ -63,7 +70,8 @@ void stage_register(GameRegistry& reg) {
         .number("time[11]", &countdown<kTimerGameOver>);
     reg.type<sys_game_parent_obj>("sys_game_parent_obj");
     reg.type<sys_stage_maneger, sys_game_parent_obj>("sys_stage_maneger");
-    reg.type<sys_mode_maneger, sys_game_parent_obj>("sys_mode_maneger");
+    reg.type<sys_mode_maneger, sys_game_parent_obj>("sys_mode_maneger")
+        .number("time[11]", &mode_recount);
     reg.type<sys_mode_survival, sys_mode_maneger>("sys_mode_survival");
     reg.type<sys_mode_defence, sys_mode_maneger>("sys_mode_defence");
     reg.type<sys_wave_maneger>("sys_wave_maneger")

@@ -4,8 +4,11 @@
 #include "game/core/registry.h"
 #include "game/stage_ui/hud_banner.h"
 #include "game/stage_ui/hud_combo.h"
+#include "game/stage_ui/hud_game_msg.h"
 #include "game/stage_ui/hud_hpbar.h"
+#include "game/stage_ui/hud_num_coin.h"
 #include "game/stage_ui/hud_num_cost.h"
+#include "game/stage_ui/hud_num_exp.h"
 #include "game/stage_ui/hud_num_msg.h"
 #include "game/stage_ui/hud_number.h"
 #include "game/stage_ui/hud_stage_dec.h"
@@ -23,6 +26,9 @@ void stage_ui_register(GameRegistry& reg) {
     reg.type<sys_hud_num_msg>("sys_hud_num_msg");
     reg.type<sys_hud_num_combo>("sys_hud_num_combo");
     reg.type<sys_hud_hpbar>("sys_hud_hpbar");
+    reg.type<sys_hud_num_exp>("sys_hud_num_exp");
+    reg.type<sys_hud_num_coin>("sys_hud_num_coin");
+    reg.type<sys_hud_game_msg>("sys_hud_game_msg");
     reg.type<sys_hud_stagedec>("sys_hud_stagedec");
 
     reg.hud_tick_event<sys_interface>(HudTick::stage_interface, 1);

@@ -96,12 +96,15 @@ void o_zui_main::on_room_start() {
     __width = eng::rt().gfx.gui_width();
     __height = eng::rt().gfx.gui_height();
     // Windows of the room just left went with it, without their destroy
-    // handlers; neither the stack nor the root's children may name them.
-    ui_popup_stack_drop_gone();
-    const int n = std::max(0, std::min(__childs, static_cast<int>(__child.size())));
-    __child.resize(static_cast<std::size_t>(n));
-    std::erase_if(__child, [](eng::InstId c) { return zui_get(c) == nullptr; });
-    __childs = static_cast<int>(__child.size());
+    // handlers; neither the stack nor the root's children may name them. A
+    // texture flush keeps its room's widgets for its way back.
+    if (!texture_clean_running()) {
+        ui_popup_stack_drop_gone();
+        const int n = std::max(0, std::min(__childs, static_cast<int>(__child.size())));
+        __child.resize(static_cast<std::size_t>(n));
+        std::erase_if(__child, [](eng::InstId c) { return zui_get(c) == nullptr; });
+        __childs = static_cast<int>(__child.size());
+    }
     alarm[0] = 1;
 }
 

@@ -25,12 +25,17 @@ namespace vm::frontend_test {
 // going to their room directly.
 class FrontendTest : public ::testing::Test {
   protected:
-    // Starts the game and shows the logo room (the start-up has run).
+    // Starts the game and shows the logo room (the start-up has run). Each
+    // boot is a first start, on a data folder of its own: cases of a table
+    // must not see the save of the case before.
     eng::Runtime& boot(int display_width = 800, std::string config = "Default") {
-        game_.options().os.display = {display_width, 480};
-        game_.options().os.window = {display_width, 480};
-        game_.options().os.config_name = std::move(config);
-        run_ = &game_.boot();
+        run_ = nullptr;
+        game_.reset();
+        game_ = std::make_unique<test::GameRun>();
+        game_->options().os.display = {display_width, 480};
+        game_->options().os.window = {display_width, 480};
+        game_->options().os.config_name = std::move(config);
+        run_ = &game_->boot();
         return *run_;
     }
     eng::Runtime& run() { return *run_; }
@@ -96,7 +101,7 @@ class FrontendTest : public ::testing::Test {
         });
     }
 
-    test::GameRun game_;
+    std::unique_ptr<test::GameRun> game_;
     eng::Runtime* run_ = nullptr;
     std::vector<int> tutorials_;
 };

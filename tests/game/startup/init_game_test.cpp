@@ -305,6 +305,22 @@ TEST_F(StartUp, LanguageComesFromTheOsCodeOnlyOnExactCodes) {
     }
 }
 
+// Every language's large font is a larger face than its small one: without
+// text fonts in the catalogue both drew at the backend's default size.
+TEST_F(StartUp, EachLanguagesLargeFontIsLargerThanItsSmallOne) {
+    for (const char* code : {"en", "de", "ru", "ko", "zh"}) {
+        SCOPED_TRACE(code);
+        fs::remove(save_path());
+        eng::Runtime& run = boot(eng::OsType::Android, code);
+        const eng::FontInfo* small = run.assets.font(g2().FONT_12);
+        const eng::FontInfo* large = run.assets.font(g2().FONT_16);
+        ASSERT_NE(small, nullptr);
+        ASSERT_NE(large, nullptr);
+        EXPECT_EQ(small->size, 12);
+        EXPECT_EQ(large->size, 16);
+    }
+}
+
 TEST_F(StartUp, SavedLanguageWinsOverTheOsLanguage) {
     boot_to_logo(eng::OsType::Android, "ko");
     ASSERT_EQ(g2().lang_option, 7);

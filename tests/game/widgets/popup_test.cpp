@@ -41,7 +41,7 @@ class Popups : public WidgetTest {
 };
 
 TEST_F(Popups, APopupIsSizedByItsTextAndCutOffAtTheViewsWidth) {
-    g2().FONT_12 = 5;  // 10 px a character, 20 px a line
+    g2().FONT_12 = kTestFont20;  // 10 px a character, 20 px a line
     o_ui_popup_message* narrow =
         ui_popup_message(*screen, "T", "0123456789", 1, "OK", "", "");  // 100 px wide
     EXPECT_EQ(narrow->__width, 256);

@@ -16,6 +16,9 @@
 
 namespace vm::widget_test {
 
+// A text face of the tests' own, far past the fonts the game defines.
+inline constexpr int kTestFont20 = 200;
+
 // What the test widgets saw, in order ("draw 100012", "destroy 100013").
 inline std::vector<std::string>& trace() {
     static std::vector<std::string> t;
@@ -112,12 +115,8 @@ inline void define_widget_art(eng::Assets& a) {
     sprite(1332, "s_icon_coin", 10, 10, 1);
     sprite(1333, "s_notice_picture", 100, 60, 1);
     eng::FontInfo f;
-    f.number = 2;
-    f.name = "fnt_12";
-    f.size = 12;
-    a.define_font(f);
-    f.number = 5;
-    f.name = "fnt_20";
+    f.number = kTestFont20;
+    f.name = "fnt_test_20";
     f.size = 20;
     a.define_font(f);
 }

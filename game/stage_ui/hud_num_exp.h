@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/types.h"
+#include "engine/world/instance.h"
+
+namespace vm {
+
+// The experience a kill paid, rising over the spot where it died or following
+// an actor's head. So far what its request writes; its fade-in, hold, fade and
+// drawing come with the rest of the HUD's numbers.
+class sys_hud_num_exp final : public eng::Instance {
+  public:
+    sys_hud_num_exp();
+
+    std::string value;
+    // The actor to follow; -4 none.
+    eng::InstId target_id = eng::kNoone;
+    // GUI pixels added to the drawn y.
+    eng::Real y_offset = -100;
+    eng::Real getexp_size = 0;
+    eng::Real c_length = 0;
+    // HUD ticks it stays before it fades.
+    eng::Real time = 60;
+};
+
+// An experience label at the room position (x, y) showing the value; with no
+// target it climbs by itself, 4 px a frame slowing by 0.2 a frame. Null while
+// the HUD is hidden (global2.interface_view 0).
+sys_hud_num_exp* re_hud_exp_create(eng::Real x, eng::Real y, eng::Real value, eng::InstId target);
+
+}  // namespace vm
