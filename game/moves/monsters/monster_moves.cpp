@@ -3,6 +3,10 @@
 namespace vm {
 
 // Each family of the monsters' moves adds its line here.
-void monster_moves(MoveBook& /*book*/) {}
+void monster_moves(MoveBook& book) {
+    monster_melee_attacks(book);
+    monster_hurt_poses(book);
+    monster_air_start(book);
+}
 
 }  // namespace vm

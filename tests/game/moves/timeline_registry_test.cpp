@@ -55,8 +55,9 @@ TEST(MoveTimelineRegistry, RegistersEveryTimelineByNumberAndName) {
         EXPECT_EQ(run.timelines.find(def->name), n);
     }
     EXPECT_EQ(run.timelines.get(118), nullptr);
-    // Nothing starts these three; they stay empty.
-    for (int n : {55, 85, 110}) EXPECT_TRUE(run.timelines.get(n)->moments.empty()) << n;
+    // Nothing starts these two; they stay empty. (Nothing starts 85 either,
+    // but it is a whole member of the monsters' melee family.)
+    for (int n : {55, 110}) EXPECT_TRUE(run.timelines.get(n)->moments.empty()) << n;
 }
 
 TEST(MoveTimelineRegistry, RegisteringTwiceIsRefused) {
