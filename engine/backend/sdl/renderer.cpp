@@ -187,7 +187,8 @@ void GlRenderer::submit(DrawCmd&& c) {
             gl_.glFlush();
             break;
         case DrawOp::particles:
-            break;  // the particle module draws through the interface
+            do_particles(c);
+            break;
     }
 }
 

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "engine/backend/sdl/internal/render_common.h"
+#include "engine/backend/sdl/particle_shapes.h"
 #include "engine/core/log.h"
 
 namespace eng::sdl {
@@ -153,6 +154,30 @@ const std::vector<GlRenderer::Region>& GlRenderer::sprite_frames(int sprite) {
         }
     }
     return out;
+}
+
+const GlRenderer::Region& GlRenderer::shape_region(int shape) {
+    static const Region none;
+    if (shape < 0 || static_cast<std::size_t>(shape) >= shapes_.size()) return none;
+    ShapeImage& image = shapes_[static_cast<std::size_t>(shape)];
+    Region& region = image.region;
+    if (image.made) return region;
+    image.made = true;
+    const std::vector<std::uint8_t> alpha = particle_shape_alpha(static_cast<PartShape>(shape));
+    SurfacePtr img(
+        SDL_CreateRGBSurfaceWithFormat(0, kParticleShapeSize, kParticleShapeSize, 32, kRgba));
+    if (!img) return region;
+    for (int y = 0; y < kParticleShapeSize; ++y) {
+        auto* row =
+            static_cast<std::uint8_t*>(img->pixels) + static_cast<std::ptrdiff_t>(y) * img->pitch;
+        for (int x = 0; x < kParticleShapeSize; ++x) {
+            std::uint8_t* p = row + static_cast<std::ptrdiff_t>(x) * 4;
+            p[0] = p[1] = p[2] = 255;
+            p[3] = alpha[static_cast<std::size_t>(y * kParticleShapeSize + x)];
+        }
+    }
+    region = pack(img.get());
+    return region;
 }
 
 }  // namespace eng::sdl

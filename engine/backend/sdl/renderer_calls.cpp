@@ -83,12 +83,7 @@ void GlRenderer::do_sprite(const DrawCmd& c) {
         local = {0, 0, c.x2, 0, c.x2, c.y2, 0, c.y2};
         angle = 0;
     }
-    std::array<float, 8> xy{};
-    for (std::size_t i = 0; i < 8; i += 2) {
-        const auto p = turn(local[i], local[i + 1], angle);
-        xy[i] = static_cast<float>(ox + p[0]);
-        xy[i + 1] = static_cast<float>(oy + p[1]);
-    }
+    const std::array<float, 8> xy = place_quad(local, ox, oy, angle);
     const auto fu0 = static_cast<float>(u0), fu1 = static_cast<float>(u1),
                fv0 = static_cast<float>(v0), fv1 = static_cast<float>(v1);
     push_quad(xy, {fu0, fv0, fu1, fv0, fu1, fv1, fu0, fv1},
@@ -243,14 +238,40 @@ void GlRenderer::do_target(const DrawCmd& c) {
     use(s->tex, c.state);
     const Real w = c.x2 * c.xscale, h = c.y2 * c.yscale;
     const std::array<Real, 8> local{0, 0, w, 0, w, h, 0, h};
-    std::array<float, 8> xy{};
-    for (std::size_t i = 0; i < 8; i += 2) {
-        const auto p = turn(local[i], local[i + 1], c.angle);
-        xy[i] = static_cast<float>(c.x + p[0]);
-        xy[i + 1] = static_cast<float>(c.y + p[1]);
+    push_quad(place_quad(local, c.x, c.y, c.angle), {0, 1, 1, 1, 1, 0, 0, 0},
+              {c.colour, c.colour, c.colour, c.colour}, c.alpha, c.state.transform);
+}
+
+// A system's particles in one go: each a built-in shape's image centred on
+// the particle or a sprite frame at its origin, scaled, turned and tinted,
+// added or laid over by its own blend.
+void GlRenderer::do_particles(const DrawCmd& c) {
+    DrawState st = c.state;
+    for (const ParticleQuad& q : c.particles) {
+        const Region* r = nullptr;
+        std::array<Real, 8> local{};
+        if (q.sprite >= 0) {
+            const SpriteInfo* s = assets_.sprite(q.sprite);
+            if (s == nullptr) continue;
+            const auto& frames = sprite_frames(q.sprite);
+            if (q.frame < 0 || static_cast<std::size_t>(q.frame) >= frames.size()) continue;
+            r = &frames[static_cast<std::size_t>(q.frame)];
+            const Real x0 = -s->xorigin, y0 = -s->yorigin, x1 = s->width - s->xorigin,
+                       y1 = s->height - s->yorigin;
+            local = {x0, y0, x1, y0, x1, y1, x0, y1};
+        } else {
+            r = &shape_region(q.shape);
+            constexpr Real h = kParticleShapeSize / 2.0;
+            local = {-h, -h, h, -h, h, h, -h, h};
+        }
+        if (r->page < 0) continue;
+        for (std::size_t i = 0; i < 8; i += 2) local[i] *= q.xscale, local[i + 1] *= q.yscale;
+        st.blend = q.additive ? BlendMode::add : BlendMode::normal;
+        use(pages_[static_cast<std::size_t>(r->page)].tex, st);
+        push_quad(place_quad(local, q.x, q.y, q.angle),
+                  {r->u0, r->v0, r->u1, r->v0, r->u1, r->v1, r->u0, r->v1},
+                  {q.colour, q.colour, q.colour, q.colour}, q.alpha, st.transform);
     }
-    push_quad(xy, {0, 1, 1, 1, 1, 0, 0, 0}, {c.colour, c.colour, c.colour, c.colour}, c.alpha,
-              c.state.transform);
 }
 
 }  // namespace eng::sdl

@@ -77,4 +77,21 @@ inline std::array<Real, 2> turn(Real x, Real y, Real angle) {
     return {x * c + y * s, -x * s + y * c};
 }
 
+// A quad's corners (x, y pairs, about its anchor) turned by angle and moved
+// to (ox, y): one sine and cosine for the four corners.
+inline std::array<float, 8> place_quad(const std::array<Real, 8>& local, Real ox, Real oy,
+                                       Real angle) {
+    Real c = 1, s = 0;
+    if (angle != 0) {
+        const Real r = angle * M_PI / 180.0;
+        c = std::cos(r), s = std::sin(r);
+    }
+    std::array<float, 8> xy{};
+    for (std::size_t i = 0; i < 8; i += 2) {
+        xy[i] = static_cast<float>(ox + local[i] * c + local[i + 1] * s);
+        xy[i + 1] = static_cast<float>(oy - local[i] * s + local[i + 1] * c);
+    }
+    return xy;
+}
+
 }  // namespace eng::sdl::render
