@@ -192,6 +192,7 @@ class GlRenderer final : public GfxBackend {
     std::map<std::pair<int, int>, TextureRef> sampler_textures_;
 
     std::vector<BVertex> batch_;
+    std::vector<std::array<float, 2>> shape_tris_, shape_ring_;
     GLuint vbo_ = 0;
     GLuint bound_tex_ = 0;
     DrawState batch_state_;

@@ -145,7 +145,7 @@ void GlRenderer::push_quad(const std::array<float, 8>& xy, const std::array<floa
                        static_cast<std::uint8_t>(colour_blue(col[i])),
                        byte(alpha)};
     }
-    batch_.insert(batch_.end(), {v[0], v[1], v[2], v[0], v[2], v[3]});
+    for (const std::size_t i : {0, 1, 2, 0, 2, 3}) batch_.push_back(v[i]);
 }
 
 void GlRenderer::push_tri(const Vertex& a, const Vertex& b, const Vertex& c, const Mat4& m) {
@@ -181,12 +181,13 @@ void GlRenderer::thick_line(float x1, float y1, float x2, float y2, float w,
     const float dx = x2 - x1, dy = y2 - y1, len = std::sqrt(dx * dx + dy * dy);
     if (len <= 0) return;
     const float nx = -dy / len * w / 2, ny = dx / len * w / 2;
-    out.insert(out.end(), {{x1 + nx, y1 + ny},
-                           {x2 + nx, y2 + ny},
-                           {x2 - nx, y2 - ny},
-                           {x1 + nx, y1 + ny},
-                           {x2 - nx, y2 - ny},
-                           {x1 - nx, y1 - ny}});
+    const std::array<std::array<float, 2>, 6> two{{{x1 + nx, y1 + ny},
+                                                   {x2 + nx, y2 + ny},
+                                                   {x2 - nx, y2 - ny},
+                                                   {x1 + nx, y1 + ny},
+                                                   {x2 - nx, y2 - ny},
+                                                   {x1 - nx, y1 - ny}}};
+    for (const auto& p : two) out.push_back(p);
 }
 
 }  // namespace eng::sdl

@@ -111,27 +111,35 @@ void GlRenderer::do_background(const DrawCmd& c) {
 }
 
 void GlRenderer::do_shape(const DrawCmd& c) {
-    std::vector<std::array<float, 2>> tris;
+    // Kept between calls, so a steady frame's shapes allocate nothing.
+    std::vector<std::array<float, 2>>& tris = shape_tris_;
+    std::vector<std::array<float, 2>>& ring = shape_ring_;
+    tris.clear();
+    ring.clear();
     auto box = [&](float x0, float y0, float x1, float y1) {
         if (x1 <= x0 || y1 <= y0) return;
-        tris.insert(tris.end(), {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y0}, {x1, y1}, {x0, y1}});
+        const std::array<std::array<float, 2>, 6> two{
+            {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y0}, {x1, y1}, {x0, y1}}};
+        for (const auto& p : two) tris.push_back(p);
     };
     const auto x1 = static_cast<float>(std::min(c.x, c.x2)),
                x2 = static_cast<float>(std::max(c.x, c.x2));
     const auto y1 = static_cast<float>(std::min(c.y, c.y2)),
                y2 = static_cast<float>(std::max(c.y, c.y2));
-    auto outline_of = [&](const std::vector<std::array<float, 2>>& ring) {
+    auto outline_of = [&] {
         for (std::size_t i = 0; i < ring.size(); ++i) {
             const auto& a = ring[i];
             const auto& b = ring[(i + 1) % ring.size()];
             thick_line(a[0], a[1], b[0], b[1], 1, tris);
         }
     };
-    auto fill_of = [&](const std::vector<std::array<float, 2>>& ring, float cx, float cy) {
+    auto fill_of = [&](float cx, float cy) {
         for (std::size_t i = 0; i < ring.size(); ++i) {
             const auto& a = ring[i];
             const auto& b = ring[(i + 1) % ring.size()];
-            tris.insert(tris.end(), {{cx, cy}, a, b});
+            tris.push_back({cx, cy});
+            tris.push_back(a);
+            tris.push_back(b);
         }
     };
     if (c.op == DrawOp::rect) {
@@ -147,7 +155,6 @@ void GlRenderer::do_shape(const DrawCmd& c) {
     } else if (c.op == DrawOp::round_rect) {
         const float rx = std::clamp(static_cast<float>(c.rx) / 2, 0.0f, (x2 - x1) / 2);
         const float ry = std::clamp(static_cast<float>(c.ry) / 2, 0.0f, (y2 - y1) / 2);
-        std::vector<std::array<float, 2>> ring;
         const std::array<std::array<float, 3>, 4> corners{{{x2 + 1 - rx, y1 + ry, -90},
                                                            {x2 + 1 - rx, y2 + 1 - ry, 0},
                                                            {x1 + rx, y2 + 1 - ry, 90},
@@ -158,23 +165,22 @@ void GlRenderer::do_shape(const DrawCmd& c) {
                 ring.push_back({k[0] + rx * std::cos(a), k[1] + ry * std::sin(a)});
             }
         if (c.outline)
-            outline_of(ring);
+            outline_of();
         else
-            fill_of(ring, (x1 + x2 + 1) / 2, (y1 + y2 + 1) / 2);
+            fill_of((x1 + x2 + 1) / 2, (y1 + y2 + 1) / 2);
     } else if (c.op == DrawOp::circle) {
         const auto r = static_cast<float>(c.rx);
         // Clamped before the cast: a radius that is no number gets the fewest sides.
         const int n = r > 96 ? 96 : (r > 16 ? static_cast<int>(r) : 16);
-        std::vector<std::array<float, 2>> ring;
         for (int i = 0; i < n; ++i) {
             const float a = static_cast<float>(2 * M_PI * i / n);
             ring.push_back({static_cast<float>(c.x) + r * std::cos(a),
                             static_cast<float>(c.y) + r * std::sin(a)});
         }
         if (c.outline)
-            outline_of(ring);
+            outline_of();
         else
-            fill_of(ring, static_cast<float>(c.x), static_cast<float>(c.y));
+            fill_of(static_cast<float>(c.x), static_cast<float>(c.y));
     } else {
         thick_line(static_cast<float>(c.x), static_cast<float>(c.y), static_cast<float>(c.x2),
                    static_cast<float>(c.y2), static_cast<float>(std::max(c.width, 1.0)), tris);
