@@ -25,8 +25,8 @@ void check_state() {
             if (row != -1 && (row < 0 || row >= db.invencount)) std::abort();
     for (const int row : db.equip_index)
         if (row != -1 && (row < 0 || row >= db.invencount)) std::abort();
-    for (const int id : db.inven_index)
-        if (db.item_row(id) < 0) std::abort();
+    for (const auto& row : db.inven_rows)
+        if (db.item_row(row.inven_index) < 0) std::abort();
     if (sv_get(sv_char) < 0 || sv_get(sv_char) > 2) std::abort();
     for (const auto& slots : skill_fields().skill_table)
         for (const int id : slots)

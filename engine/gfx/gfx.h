@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/rng.h"
 #include "engine/core/types.h"
 
 namespace eng {
@@ -295,7 +296,8 @@ class TextLayoutCache final {
 // stacks) and hands each call with its resolved state to the backend.
 class Gfx final {
   public:
-    Gfx(const Assets& assets, GfxBackend& backend) : assets_(assets), backend_(&backend) {}
+    Gfx(const Assets& assets, GfxBackend& backend, std::uint64_t seed = 1)
+        : assets_(assets), backend_(&backend), rng_(seed) {}
 
     // Another backend measures text its own way: the kept layouts go.
     void set_backend(GfxBackend& b) {
@@ -317,6 +319,10 @@ class Gfx final {
     void set_blend_factors(BlendFactor src, BlendFactor dst);
     void set_texture_interpolation(bool on) { st_.interpolate = on; }
     const DrawState& state() const { return st_; }
+    // Random picks of drawing (flickers, jitters) come from a generator of
+    // their own, seeded from the run's seed, so the game's sequence does not
+    // depend on how many frames were drawn.
+    Rng& rng() { return rng_; }
 
     // Sprites. A frame is taken modulo the sprite's frame count; an unknown
     // sprite draws nothing.
@@ -462,6 +468,7 @@ class Gfx final {
     std::function<void(Gfx&, int)> particle_drawer_;
     int gui_w_ = 800, gui_h_ = 480;
     DisplaySettings display_;
+    Rng rng_;
 };
 
 }  // namespace eng

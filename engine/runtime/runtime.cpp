@@ -53,7 +53,7 @@ Runtime::Runtime() : Runtime(default_options()) {}
 
 Runtime::Runtime(const RuntimeOptions& options)
     : recorder(assets),
-      gfx(assets, recorder),
+      gfx(assets, recorder, options.seed ^ 0xD1B54A32D192ED03ull),
       collision(world, assets),
       // A stream of its own, so the game's rolls do not depend on particle counts.
       particles(assets, options.seed ^ 0x9E3779B97F4A7C15ull),

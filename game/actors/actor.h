@@ -193,6 +193,9 @@ class sys_entity final : public eng::Instance, public EntityRecord, public Virtu
     void on_room_end() override;
     // Below the room it is destroyed; off the sides or the top nothing happens.
     void on_outside_room() override;
+    // Shadow, ring, tints, body and the pose its weapon layers copy;
+    // actor_draw.cpp.
+    void on_draw(eng::Gfx& g) override;
 
   private:
     // One fixed step of the actor; actor_tick.cpp.

@@ -23,9 +23,11 @@ class eff_armor_grade final : public eng::Instance {
     // Ticks to the next rune.
     eng::Real time = 0;
 
-    // 0 apply grade_item, 1 game tick.
+    // 0 apply grade_item, 1 game tick: particles over the wearer, a rune
+    // every grade_delay ticks; it ends when the wearer is gone.
     static void events(eng::EventTable<eff_armor_grade>& e) {
         e.user(0, &eff_armor_grade::apply_grade);
+        e.user(1, &eff_armor_grade::game_tick);
     }
 
   protected:
@@ -34,6 +36,7 @@ class eff_armor_grade final : public eng::Instance {
 
   private:
     void apply_grade();
+    void game_tick();
 };
 
 }  // namespace vm

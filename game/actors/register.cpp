@@ -1,6 +1,7 @@
 #include "game/actors/register.h"
 
 #include "game/actors/actor.h"
+#include "game/actors/actor_draw.h"
 #include "game/actors/armour_aura.h"
 #include "game/actors/attack_box.h"
 #include "game/actors/blocks.h"
@@ -14,6 +15,7 @@ namespace vm {
 
 void actors_register(GameRegistry& reg) {
     reg.type<sys_entity>("sys_entity");
+    reg.type<sys_entity_draw>("sys_entity_draw");
     reg.type<layer_parent_obj>("layer_parent_obj");
     reg.type<e_layer_b_obj, layer_parent_obj>("e_layer_b_obj");
     reg.type<e_layer_f_obj, layer_parent_obj>("e_layer_f_obj");

@@ -2,8 +2,10 @@
 
 #include "engine/runtime/runtime.h"
 #include "game/assets/fonts.h"
+#include "game/assets/shaders.h"
 #include "game/assets/sounds.h"
 #include "game/assets/sprites_actors.h"
+#include "game/assets/sprites_effects.h"
 #include "game/assets/sprites_frontend.h"
 #include "game/assets/sprites_geometry.h"
 #include "game/assets/sprites_loading.h"
@@ -22,6 +24,8 @@ void assets_register(GameRegistry& reg) {
     register_geometry_sprites(run.assets);
     register_pickup_sprites(run.assets);
     register_stage_sprites(run.assets);
+    register_effect_sprites(run.assets);
+    register_shaders(run.assets);
     register_sounds(run);
 }
 

@@ -441,6 +441,11 @@ int register_actor_sprites(eng::Assets& into) {
         eng::SpriteInfo info = to_info(*body);
         info.number = l.number;
         info.name = l.name;
+        info.width = kLayerBlade.width;
+        info.height = kLayerBlade.height;
+        info.xorigin = kLayerBlade.xorig;
+        info.yorigin = kLayerBlade.yorig;
+        info.bbox = {0, 0, kLayerBlade.width - 1, kLayerBlade.height - 1};
         if (!into.define_sprite(std::move(info))) return 0;
     }
     return 1;

@@ -53,13 +53,26 @@ struct ActorSpriteEntry {
     ActorMaskKind mask = ActorMaskKind::rect;
 };
 
-// A weapon layer sprite: its name is built, its size is that of the body
+// A weapon layer sprite: its name is built, its frames are those of the body
 // sprite it is drawn over, because the layer copies the body's pose.
 struct WeaponLayerEntry {
     int number = -1;
     std::string name;
     int body_sprite = -1;
 };
+
+// Until the layer art comes, every layer is a blade-sized box held ahead of
+// the body at hand height (its origin lies outside the box: left of it and
+// below it, at the body's feet), so that a placeholder shows as a box of its
+// own over the body's. Real layer images cover the body's whole frame and
+// come with the body's size and origin.
+struct LayerBlade {
+    int width;
+    int height;
+    int xorig;
+    int yorig;
+};
+inline constexpr LayerBlade kLayerBlade{110, 16, -6, 80};
 
 // Body, mask and blank sprites of every actor type.
 std::span<const ActorSpriteEntry> actor_sprites();

@@ -51,18 +51,16 @@ std::int64_t set_flag(int bit) {
     return std::int64_t{1} << bit;
 }
 
-namespace {
-eng::Colour blend(eng::Colour a, eng::Colour b, eng::Real f) {
+eng::Colour merge_color(eng::Colour a, eng::Colour b, eng::Real f) {
     f = std::clamp(f, 0.0, 1.0);
     auto mix = [f](int ca, int cb) { return static_cast<int>(std::lround(ca + (cb - ca) * f)); };
     return eng::make_colour(mix(eng::colour_red(a), eng::colour_red(b)),
                             mix(eng::colour_green(a), eng::colour_green(b)),
                             mix(eng::colour_blue(a), eng::colour_blue(b)));
 }
-}  // namespace
 
 eng::Colour merge_color3(eng::Colour c1, eng::Colour c2, eng::Colour c3, eng::Real t) {
-    return t < 0.5 ? blend(c1, c2, 2 * t) : blend(c2, c3, 2 * t - 1);
+    return t < 0.5 ? merge_color(c1, c2, 2 * t) : merge_color(c2, c3, 2 * t - 1);
 }
 
 eng::Real x_catmull_rom(eng::Real p0, eng::Real p1, eng::Real p2, eng::Real p3, eng::Real t) {

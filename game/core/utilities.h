@@ -23,6 +23,8 @@ int get_flag(std::int64_t value, int bit);
 // 1 << bit, for OR-ing into a mask; a bit outside 0-62 gives 0.
 std::int64_t set_flag(int bit);
 
+// colour 1 -> 2 by t (clamped to 0..1), channel by channel, each rounded.
+eng::Colour merge_color(eng::Colour c1, eng::Colour c2, eng::Real t);
 // colour 1 -> 2 over t 0..0.5, then 2 -> 3 over t 0.5..1, channel by channel.
 eng::Colour merge_color3(eng::Colour c1, eng::Colour c2, eng::Colour c3, eng::Real t);
 

@@ -13,6 +13,7 @@
 #include "game/effects/screen_flash.h"
 #include "game/effects/screen_passes.h"
 #include "game/effects/slash_trail.h"
+#include "game/effects/trail_rune.h"
 
 namespace vm {
 
@@ -36,6 +37,7 @@ void effects_register(GameRegistry& reg) {
     reg.type<eff_light_line>("eff_light_line");
     reg.type<eff_deathdust>("eff_deathdust");
     reg.type<eff_alert>("eff_alert");
+    reg.type<eff_trail_rune>("eff_trail_rune");
     reg.type<sys_effect>("sys_effect");
     reg.type<sys_screenfilter>("sys_screenfilter");
     reg.type<sys_postprocess>("sys_postprocess");

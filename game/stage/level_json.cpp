@@ -105,7 +105,7 @@ class Builder final {
             parent.items.push_back(std::move(v));
             return &parent.items.back();
         }
-        parent.members.emplace_back(std::move(key_), std::move(v));
+        parent.members.push_back(Member{std::move(key_), std::move(v)});
         return &parent.members.back().second;
     }
     bool scalar(Value v) {

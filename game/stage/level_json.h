@@ -10,6 +10,8 @@ namespace vm::level_json {
 
 // A JSON value read from a level file, with the line it stands on, so that
 // a mistake in a level can be reported where it was written.
+struct Member;
+
 struct Value {
     enum class Kind { null, boolean, number, text, array, object };
 
@@ -19,12 +21,19 @@ struct Value {
     std::string text;
     std::vector<Value> items;
     // In file order; a key given twice is kept twice, for the reader to refuse.
-    std::vector<std::pair<std::string, Value>> members;
+    std::vector<Member> members;
     // The line of the value's first character; a member's value carries its
     // key's line.
     int line = 1;
 
     const Value* member(std::string_view key) const;
+};
+
+// One key of an object and its value. A struct of its own rather than a pair,
+// so that the object can hold its members before Value is complete.
+struct Member {
+    std::string first;
+    Value second;
 };
 
 // Deeper nesting than any level needs is refused rather than followed.

@@ -7,12 +7,15 @@
 
 namespace vm {
 
-// A full-width banner across the GUI layer. So far it holds what its makers
-// ask of it; its drawing and its timer come with the rest of the HUD. User
-// event 0 measures the text again after a change of its scale.
+// A full-width banner across the GUI layer; any number may be open. So far
+// what its request writes and the measure of its text; its opening, timer and
+// drawing come with the rest of the HUD. User event 0 measures the text again
+// after a change of its scale.
 class sys_hud_game_hmsg final : public eng::Instance {
   public:
-    // The GUI line the band is centred on.
+    // The centre of the band: half the view port's width, and the GUI line
+    // it is centred on.
+    eng::Real dx = 0;
     eng::Real dy = 120;
     std::string hud_string;
     eng::Colour hud_string_color = eng::kWhite;
@@ -20,14 +23,37 @@ class sys_hud_game_hmsg final : public eng::Instance {
     eng::Colour hud_glow_color = 0;
     // 0 normal, 1 additive.
     int hud_glow_blend = 1;
-    // HUD ticks the banner stays open.
-    eng::Real time = 0;
-    eng::Real string_xscale = 1;
-    eng::Real string_yscale = 1;
+    // Band height when fully open, and the least it takes.
+    eng::Real w_height = 48;
+    eng::Real w_height_min = 48;
+    eng::Real string_xscale = 1.2;
+    eng::Real string_yscale = 1.1;
+    // HUD ticks until the banner starts closing.
+    eng::Real time = 120;
+    // 1 while opening; the phase in degrees 0 to 90 and its change per tick;
+    // the opening factor sin(phase).
+    int opening = 1;
+    eng::Real animate = 0;
+    eng::Real animate_speed = 12;
+    eng::Real __scale = 0;
+
+    static void events(eng::EventTable<sys_hud_game_hmsg>& e) {
+        e.user(0, &sys_hud_game_hmsg::measure);
+    }
+
+  protected:
+    void on_create() override;
+
+  private:
+    // The band's height for the text wrapped at the port's width less 32; a
+    // text taller than the least band grows the band and shrinks both text
+    // scales by 0.85, once more at every run.
+    void measure();
 };
 
 // Opens a banner and returns it; y of 0 or less keeps the default line.
-// Nothing (nullptr) outside a run.
+// Works outside stages too (the lobby's level banner). Nothing (null)
+// outside a run.
 sys_hud_game_hmsg* re_hud_game_hmsg(eng::Real y, const std::string& text, eng::Colour text_colour,
                                     eng::Colour band_colour, eng::Colour glow_colour,
                                     int glow_blend, eng::Real time);

@@ -7,6 +7,32 @@
 
 namespace vm {
 
+namespace {
+
+constexpr eng::Real kComboHoldTicks = 90;
+// From the right edge of the display to the counter's rest place.
+constexpr eng::Real kComboRightInset = 120;
+constexpr int kAirborneRibbon = 0;
+
+}  // namespace
+
+void sys_hud_num_combo::on_create() {
+    restart();
+}
+
+void sys_hud_num_combo::restart() {
+    image_xscale = image_yscale = 1;
+    image_alpha = 0;
+    time[0] = kComboHoldTicks;
+    dx = g2().device_w - kComboRightInset;
+    dy = 96;
+    orig_x = dx;
+    x_move = -60;
+    opening = 1;
+    animate = 0;
+    msg[0] = -1;
+}
+
 void re_hud_combo_create(int kind, eng::Real add) {
     if (!eng::has_rt()) return;
     eng::World& w = eng::rt().world;
@@ -14,7 +40,8 @@ void re_hud_combo_create(int kind, eng::Real add) {
     const bool showing = combo != nullptr;
     if (!showing) combo = w.create<sys_hud_num_combo>(0, 0);
     combo->value += add;
-    if (kind == 0) combo->msg[0] = 0;
+    if (showing) combo->event_user(0);
+    if (kind == 0) combo->msg[0] = kAirborneRibbon;
     global2& g = g2();
     if (g.record != 1) return;
     g.stage_score[2][0] += 1;

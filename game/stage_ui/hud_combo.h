@@ -7,9 +7,10 @@
 
 namespace vm {
 
-// The one combo counter: the hits the HUD actor landed in a row. So far the
-// count and its ribbon; its slide, hold and drawing come with the rest of the
-// HUD's numbers.
+// The one combo counter: the hits the HUD actor landed in a row, at a fixed
+// place at the right of the screen. So far the count, its ribbon and the
+// restart; its slide, hold and drawing come with the rest of the HUD's
+// numbers.
 class sys_hud_num_combo final : public eng::Instance {
   public:
     eng::Real value = 0;
@@ -17,12 +18,35 @@ class sys_hud_num_combo final : public eng::Instance {
     std::array<int, 1> msg{-1};
     // 1 once a hit on the player ended the chain.
     int combo_count_check = 0;
+    // Slide-in: 1 while it slides, and its progress 0 to 1.
+    int opening = 1;
+    eng::Real animate = 0;
+    // GUI position, its rest x and the slide's length.
+    eng::Real dx = 0;
+    eng::Real dy = 96;
+    eng::Real orig_x = 0;
+    eng::Real x_move = -60;
+    // [0] HUD ticks it holds after the last hit.
+    std::array<eng::Real, 1> time{90};
+
+    // 0 restarts the display: hold, slide-in and ribbon. It runs once at
+    // creation too.
+    static void events(eng::EventTable<sys_hud_num_combo>& e) {
+        e.user(0, &sys_hud_num_combo::restart);
+    }
+
+  protected:
+    void on_create() override;
+
+  private:
+    void restart();
 };
 
-// Counts `add` hits into the combo counter, making it when there is none;
-// kind 0 shows the airborne ribbon, -1 none. While the run is recorded each
-// call counts a damaging hit, and a counter that was already showing raises
-// the best combo to its count.
+// Counts `add` hits into the combo counter, making it when there is none and
+// restarting it when there is one; kind 0 shows the airborne ribbon, -1
+// none. Made and counted whether the HUD shows or not. While the run is
+// recorded each call counts a damaging hit, and a counter that was already
+// showing raises the best combo to its count.
 void re_hud_combo_create(int kind, eng::Real add);
 
 }  // namespace vm

@@ -1,13 +1,44 @@
 #include "game/stage_ui/hud_hpbar.h"
 
+#include <algorithm>
+
 #include "engine/runtime/runtime.h"
 
 namespace vm {
+
+namespace {
+
+constexpr eng::Real kSplashTicks = 5;
+// The fill runs 3 pixels past each end of the bar's back.
+constexpr eng::Real kFillOverhang = 6;
+
+}  // namespace
+
+void sys_hud_hpbar::value_update() {
+    if (output_val_p < output_val) output_val_p = output_val;
+    const eng::Real full = width + kFillOverhang;
+    // A bar of an actor without a maximum shows empty rather than no number.
+    const eng::Real share = max_val > 0 ? val / max_val : 0;
+    output_val = std::clamp(share * full, eng::Real{0}, std::max(full, eng::Real{0}));
+    if (output_val != output_val_p) {
+        time[1] = kSplashTicks;
+        val_image_blend = eng::kWhite;
+        hp_splash = 1;
+    }
+    height *= height_ratio;
+    image_alpha = 1;
+}
+
+void sys_hud_hpbar::geometry_update() {
+    width_half = width / 2;
+    gage_start_x = width_half + kFillOverhang / 2;
+}
 
 sys_hud_hpbar* re_hud_gage(eng::InstId actor, eng::InstId& g_id, int type, eng::Real time,
                            eng::Real value, eng::Real max, eng::Real x, eng::Real y,
                            eng::Real x_offset, eng::Real y_offset, eng::Real width,
                            eng::Real height, eng::Real depth, eng::InstId follow) {
+    if (!eng::has_rt()) return nullptr;
     eng::World& w = eng::rt().world;
     auto* bar = w.get<sys_hud_hpbar>(g_id);
     if (bar == nullptr) {
@@ -24,6 +55,8 @@ sys_hud_hpbar* re_hud_gage(eng::InstId actor, eng::InstId& g_id, int type, eng::
     bar->depth = depth;
     bar->follow_id = follow;
     bar->target_id = actor;
+    bar->event_user(0);
+    bar->event_user(1);
     bar->time[0] = time;
     return bar;
 }

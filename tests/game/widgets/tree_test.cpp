@@ -218,7 +218,7 @@ class test_list final : public ZuiWidget {
 
 TEST_F(Tree, AListDrawsItsOwnRowsThroughTheClipShaderAndPutsThePassThroughBack) {
     eng::ShaderInfo clip;
-    clip.number = 3;
+    clip.number = 2;  // 1 and 3 are the game's colour-blend and pass-through shaders
     clip.name = "sha_scroller";
     clip.uniforms = {"u_vBegin", "u_vEnd"};
     run.assets.define_shader(clip);
@@ -234,7 +234,7 @@ TEST_F(Tree, AListDrawsItsOwnRowsThroughTheClipShaderAndPutsThePassThroughBack) 
     EXPECT_DOUBLE_EQ(cell->__dy, 120);
     const auto uniforms = drawn(eng::DrawOp::uniform);
     ASSERT_EQ(uniforms.size(), 4u);  // the row's and the cell's
-    EXPECT_EQ(uniforms[0].state.shader, 3);
+    EXPECT_EQ(uniforms[0].state.shader, 2);
     EXPECT_EQ(uniforms[0].index, 0);
     EXPECT_EQ(uniforms[0].values, (std::vector<float>{-0.5f, -0.25f}));
     EXPECT_EQ(uniforms[1].index, 1);

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/assets/assets.h"
+
+namespace vm {
+
+// The shaders the game draws through, by the numbers the start-up takes
+// them at: the colour-blend shader (its uniform "uBlend", see
+// eng::colour_blend) and the pass-through shader every tinted draw returns to.
+inline constexpr int kShaderColour = 1;
+inline constexpr int kShaderBypass = 3;
+
+void register_shaders(eng::Assets& into);
+
+}  // namespace vm

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/assets/assets.h"
+
+namespace vm {
+
+// What the actors' drawing and its effects name that no other art set has
+// defined yet takes numbers from here on: the team ring under seen allies
+// and bosses, and the rune that orbits a refined armour.
+inline constexpr int kEffectArtFirst = 3800;
+
+// Defines placeholders for that art. A name already in the catalogue (the
+// real art, registered first) is left as it is.
+void register_effect_sprites(eng::Assets& into);
+
+}  // namespace vm
