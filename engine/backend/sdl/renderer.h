@@ -182,7 +182,7 @@ class GlRenderer final : public GfxBackend {
     int win_w_ = 1, win_h_ = 1;
 
     std::vector<Page> pages_;
-    std::map<int, std::vector<Region>> sprites_;
+    std::vector<std::unique_ptr<std::vector<Region>>> sprites_;  // by number, made on first use
     std::array<ShapeImage, static_cast<std::size_t>(PartShape::snow) + 1> shapes_;
     mutable std::vector<std::vector<std::unique_ptr<GlyphBlock>>> glyph_fonts_;  // by number + 1
     std::vector<Surface> targets_;
@@ -193,6 +193,7 @@ class GlRenderer final : public GfxBackend {
 
     std::vector<BVertex> batch_;
     std::vector<std::array<float, 2>> shape_tris_, shape_ring_;
+    std::vector<Vertex> prim_vertices_;
     GLuint vbo_ = 0;
     GLuint bound_tex_ = 0;
     DrawState batch_state_;

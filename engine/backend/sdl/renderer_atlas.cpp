@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 
 #include "engine/backend/sdl/internal/render_common.h"
 #include "engine/backend/sdl/particle_shapes.h"
@@ -125,10 +126,15 @@ SDL_Surface* GlRenderer::make_placeholder(const SpriteInfo& s, int frame) {
 }
 
 const std::vector<GlRenderer::Region>& GlRenderer::sprite_frames(int sprite) {
-    if (auto it = sprites_.find(sprite); it != sprites_.end()) return it->second;
-    std::vector<Region>& out = sprites_[sprite];
+    static const std::vector<Region> none;
     const SpriteInfo* s = assets_.sprite(sprite);
-    if (s == nullptr) return out;
+    if (s == nullptr) return none;
+    // Indexed by number, as the catalogue is: no search per sprite drawn.
+    const auto index = static_cast<std::size_t>(sprite);
+    if (index >= sprites_.size()) sprites_.resize(index + 1);
+    if (sprites_[index]) return *sprites_[index];
+    sprites_[index] = std::make_unique<std::vector<Region>>();
+    std::vector<Region>& out = *sprites_[index];
     const int frames = std::max(1, s->frames);
     SurfacePtr file;
     for (const auto& p :

@@ -190,7 +190,8 @@ void GlRenderer::do_shape(const DrawCmd& c) {
 
 void GlRenderer::do_primitive(const DrawCmd& c) {
     if (c.vertices.empty()) return;
-    std::vector<Vertex> v = c.vertices;
+    std::vector<Vertex>& v = prim_vertices_;  // kept between calls, as the shapes' lists
+    v.assign(c.vertices.begin(), c.vertices.end());
     GLuint tex = pages_[0].tex;
     if (c.texture.kind == TextureRef::Kind::sprite) {
         const auto& frames = sprite_frames(c.texture.id);
