@@ -135,7 +135,7 @@ ParsedOptions parse_platform_options(const std::vector<std::string>& args, const
         }
         const bool takes_value = a == "--frames" || a == "--data-dir" || a == "--os" ||
                                  a == "--lang" || a == "--config" || a == "--input" ||
-                                 a == "--screenshot";
+                                 a == "--screenshot" || a == "--room" || a == "--character";
         if (!takes_value) return fail("unknown option: " + str::escaped(a) + " (see --help)");
         if (i + 1 >= args.size()) return fail(a + " needs a value");
         const std::string& v = args[++i];
@@ -165,6 +165,11 @@ ParsedOptions parse_platform_options(const std::vector<std::string>& args, const
         } else if (a == "--config") {
             if (!printable(v)) return fail("--config needs a printable name");
             o.config_name = v;
+        } else if (a == "--room" || a == "--character") {
+            auto n = whole_number(v);
+            if (!n || *n > 9999)
+                return fail(a + " needs a whole number from 0 to 9999, not: " + str::escaped(v));
+            (a == "--room" ? o.room : o.character) = static_cast<int>(*n);
         } else if (a == "--screenshot") {
             if (v.empty() || !printable(v)) return fail("--screenshot needs a file name");
             o.screenshot = v;
@@ -173,6 +178,7 @@ ParsedOptions parse_platform_options(const std::vector<std::string>& args, const
             o.input_file = v;
         }
     }
+    if (o.character && !o.room) return fail("--character needs --room");
     result.options = o;
     return result;
 }
@@ -198,6 +204,9 @@ std::string help_text(const GameInfo& game) {
         "  --config NAME      the build configuration name (\"Paid\" reads and writes the\n"
         "                     paid edition's saves)\n"
         "  --input FILE       scripted input for the headless run, one event per line\n"
+        "  --room N           enter room N straight after the start-up, as if its stage\n"
+        "                     had been started from the adventure map (development)\n"
+        "  --character C      play the --room with character C (0, 1 or 2)\n"
         "  --log              print the debug log lines on standard error\n"
         "  --screenshot FILE  with --frames N and a window: write frame N as a PNG\n"
         "  --help             print this text and exit\n"

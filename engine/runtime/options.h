@@ -45,6 +45,9 @@ struct PlatformOptions {
     std::string config_name;
     std::string input_file;
     std::string screenshot;
+    // --room N [--character C]: the room entered after the start-up.
+    std::optional<int> room;
+    std::optional<int> character;
     bool log = false;
     bool help = false;
     bool version = false;

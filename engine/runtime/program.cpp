@@ -118,6 +118,7 @@ int run_program(const std::vector<std::string>& args,
     ro.os.config_name = o.config_name;
     ro.data_dir = o.data_dir;
     ro.asset_dir = asset_dir();
+    if (o.room) ro.launch = Launch{*o.room, o.character.value_or(-1)};
     Runtime run(ro);
     // The frontend holds the runtime's backends: it goes first, on every way out.
     struct CloseFirst {

@@ -60,7 +60,8 @@ Runtime::Runtime(const RuntimeOptions& options)
       rooms(world),
       os(options.os),
       fs(options.data_dir, options.asset_dir),
-      rng(game_rng()) {
+      rng(game_rng()),
+      launch_(options.launch) {
     world.set_assets(&assets);
     gfx.set_particle_drawer([this](Gfx& g, int ps) { particles.system_draw(ps, g); });
     // A fresh generator per run (reseed counter and entropy source too), so a

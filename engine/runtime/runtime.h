@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/assets/assets.h"
@@ -23,12 +24,20 @@
 
 namespace eng {
 
+// A room to enter straight after the game's start-up, with the character
+// to play it (-1: the one the save has), for testing and development.
+struct Launch {
+    int room = 0;
+    int character = -1;
+};
+
 struct RuntimeOptions {
     // Seed of the game generator at start; the game reseeds it itself later.
     std::uint64_t seed = 1;
     HeadlessOsSettings os;
     std::filesystem::path data_dir = ".";
     std::filesystem::path asset_dir = ".";
+    std::optional<Launch> launch;
 };
 
 // Something drawn in the world pass among the instances at its depth (the
@@ -113,6 +122,8 @@ class Runtime final {
     void entering_background() {
         if (background_hook_) background_hook_(*this);
     }
+    // The launch of the options, handed out once: a game restart starts as usual.
+    std::optional<Launch> take_launch() { return std::exchange(launch_, std::nullopt); }
     // Runs at start() and after every game restart, before the first room is entered.
     void set_start_hook(std::function<void(Runtime&)> hook) { start_hook_ = std::move(hook); }
 
@@ -197,6 +208,7 @@ class Runtime final {
     bool restart_ = false;
     bool draw_enabled_ = true;
     std::function<void(Runtime&)> start_hook_;
+    std::optional<Launch> launch_;
     std::function<void(Runtime&)> background_hook_;
     std::function<void(Runtime&)> collision_phase_;
     std::function<void(std::vector<DepthDrawer>&)> depth_drawers_;

@@ -45,9 +45,11 @@ constexpr Real kDecisionMin = 60;
 constexpr Real kDecisionMax = 120;
 constexpr Real kKeyRange = 100;
 // How far past its speed the actor probes for a floor ahead, and for the
-// floor that a jump toward a higher target would leave.
+// floor that a jump toward a higher target would leave; both probes look the
+// same depth below the step height.
 constexpr Real kFloorProbe = 32;
 constexpr Real kHighTargetProbe = 64;
+constexpr Real kFloorProbeDrop = 32;
 constexpr Real kNoTargetPriority = 100000000;
 constexpr Real kAlertAbove = 20;
 constexpr Real kRunRatio = 2;
@@ -140,7 +142,8 @@ void run(sys_entity& e) {
 // the step height finds nothing solid.
 bool no_floor_ahead(const sys_entity& e, Real side, Real reach) {
     const Real s = e.sspeed + e.sspeed_fix;
-    return collision().place_free(e, e.x + side * (s + reach), e.y + e.vertical_limit + reach);
+    return collision().place_free(e, e.x + side * (s + reach),
+                                  e.y + e.vertical_limit + kFloorProbeDrop);
 }
 
 // A wall higher than a step where this tick's move would go.

@@ -19,6 +19,7 @@ constexpr Placeholder kStageArt[] = {
     {kVeilSprite, "b_stage_veil_spr", 32, 32, false},
     {kVeilBoxSprite, "stg_gate_veil_r_spr", 256, 480, false},
     {kConveyorSprite, "b_trap_mtile_spr", kConveyorSpriteSize, kConveyorSpriteSize, false},
+    {kDispenserSprite, "sys_entity_dispenser_spr", 32, 32, false},
 };
 
 }  // namespace

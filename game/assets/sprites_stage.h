@@ -6,9 +6,9 @@ namespace vm {
 
 // The map pieces of a story map: the wave gate's barrier (also drawn by the
 // door glow), the door glow's magic circle, the two veils' images and the
-// conveyor tile's box. Gates, door glows and the circle have their origin at
-// the centre; the veils and the tile at the top-left corner, so a tile placed
-// at (x, y) and scaled by (w / 32, h / 32) covers x .. x + w, y .. y + h.
+// conveyor tile's box, and the dispenser's area. Gates, door glows and the circle have their origin
+// at the centre; the veils, the tile and the area at the top-left corner, so a tile placed at (x,
+// y) and scaled by (w / 32, h / 32) covers x .. x + w, y .. y + h.
 inline constexpr int kStageArtFirst = 3910;
 inline constexpr int kGateSprite = kStageArtFirst;             // gate_mob_spr
 inline constexpr int kMagicCircleSprite = kStageArtFirst + 1;  // eff_magic_circle_00w_spr
@@ -16,6 +16,9 @@ inline constexpr int kVeilSprite = kStageArtFirst + 2;         // b_stage_veil_s
 inline constexpr int kVeilBoxSprite = kStageArtFirst + 3;      // stg_gate_veil_r_spr
 inline constexpr int kConveyorSprite = kStageArtFirst + 4;     // b_trap_mtile_spr
 inline constexpr int kConveyorSpriteSize = 32;
+// The dispenser's area (and its spawn point's), 32 px from the top-left
+// corner like the conveyor tile, so a level sizes it with w and h.
+inline constexpr int kDispenserSprite = kStageArtFirst + 5;  // sys_entity_dispenser_spr
 
 // Defines placeholders for the map pieces' images; a name already in the
 // catalogue (the real art, registered first) is left as it is.

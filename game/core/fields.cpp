@@ -29,8 +29,16 @@ const char* kind_name(FieldKind k) {
             return "a text";
         case FieldKind::instance:
             return "an instance";
+        case FieldKind::number_or_none:
+            return "a number or \"none\"";
     }
     return "?";
+}
+
+bool fits(FieldKind kind, const FieldValue& v) {
+    if (kind != FieldKind::number_or_none) return kind_of(v) == kind;
+    const auto* text = std::get_if<std::string>(&v);
+    return std::holds_alternative<eng::Real>(v) || (text != nullptr && *text == kFieldNone);
 }
 
 }  // namespace
@@ -68,10 +76,13 @@ bool field_set(eng::Instance& inst, std::string_view name, const FieldValue& val
         if (why != nullptr) *why = eng::str::cat({"no field \"", name, "\""});
         return false;
     }
-    if (kind_of(value) != f->kind) {
+    if (!fits(f->kind, value)) {
+        const auto* text = std::get_if<std::string>(&value);
         if (why != nullptr)
             *why = eng::str::cat({"field \"", name, "\" takes ", kind_name(f->kind), ", not ",
-                                  kind_name(kind_of(value))});
+                                  text != nullptr && f->kind == FieldKind::number_or_none
+                                      ? eng::str::cat({"\"", *text, "\""})
+                                      : std::string(kind_name(kind_of(value)))});
         return false;
     }
     f->set(inst, value);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -27,7 +28,11 @@ struct InstanceRef {
 
 using FieldValue = std::variant<eng::Real, std::string, InstanceRef>;
 
-enum class FieldKind { number, text, instance };
+// number_or_none: a number, or the text "none" for no number at all (a
+// spawn point's depth_fix keeps the spawned actor's own depth at "none").
+enum class FieldKind { number, text, instance, number_or_none };
+
+inline constexpr std::string_view kFieldNone = "none";
 
 struct FieldDef {
     std::string name;
@@ -88,6 +93,22 @@ class FieldTable final {
             [ref](const eng::Instance& i) {
                 return FieldValue{
                     static_cast<eng::Real>(ref(const_cast<T&>(static_cast<const T&>(i))))};
+            });
+        return *this;
+    }
+    template <class C>
+    requires std::is_base_of_v<C, T> FieldTable& number_or_none(
+        std::string_view name, std::optional<eng::Real> C::*member) {
+        add(
+            name, FieldKind::number_or_none,
+            [member](eng::Instance& i, const FieldValue& v) {
+                const auto* n = std::get_if<eng::Real>(&v);
+                static_cast<T&>(i).*member =
+                    n != nullptr ? std::optional<eng::Real>(*n) : std::nullopt;
+            },
+            [member](const eng::Instance& i) {
+                const std::optional<eng::Real>& n = static_cast<const T&>(i).*member;
+                return n ? FieldValue{*n} : FieldValue{std::string(kFieldNone)};
             });
         return *this;
     }

@@ -46,6 +46,14 @@ eff_stage_spawn_obj::eff_stage_spawn_obj() {
     image_blend = kSpawnFlashRed;
 }
 
+void re_effect_spawn_call(const eng::Instance& caller, eng::InstId target) {
+    eng::World& world = eng::rt().world;
+    const eng::Instance* t = world.get(target);
+    auto* flash = world.create_depth<eff_stage_spawn_obj>(
+        caller.x, caller.y, t != nullptr ? t->depth - 1 : caller.depth);
+    flash->target_id = target;
+}
+
 void eff_deathdust::on_destroy() {
     --g2().death_dust_count;
 }

@@ -39,7 +39,13 @@ eff_afterimage_obj* re_effect_afterimage_call(const eng::Instance& source, eng::
 class eff_stage_spawn_obj final : public eng::Instance {
   public:
     eff_stage_spawn_obj();
+    // The actor it sits on; -4 stays where it was made.
+    eng::InstId target_id = eng::kNoone;
 };
+
+// The spawn flash on the target, made at the caller's place one depth in
+// front of the target.
+void re_effect_spawn_call(const eng::Instance& caller, eng::InstId target);
 
 // The fallen player character: its death sprite where it died; the revive
 // makes the new actor at its place.

@@ -5,6 +5,7 @@
 #include "game/core/global2.h"
 #include "game/core/hooks.h"
 #include "game/core/registry.h"
+#include "game/effects/boss_marker.h"
 #include "game/effects/dust_puff.h"
 #include "game/effects/effect_holder.h"
 #include "game/effects/effect_objects.h"
@@ -37,6 +38,7 @@ void effects_register(GameRegistry& reg) {
     reg.type<eff_light_line>("eff_light_line");
     reg.type<eff_deathdust>("eff_deathdust");
     reg.type<eff_alert>("eff_alert");
+    reg.type<eff_boss>("eff_boss");
     reg.type<eff_trail_rune>("eff_trail_rune");
     reg.type<sys_effect>("sys_effect");
     reg.type<sys_screenfilter>("sys_screenfilter");

@@ -50,6 +50,8 @@ const char* kind_word(FieldKind k) {
             return "a text";
         case FieldKind::instance:
             return "an instance (\"@id\")";
+        case FieldKind::number_or_none:
+            return "a number or \"none\"";
     }
     return "?";
 }
@@ -277,6 +279,14 @@ class LevelReader final {
                 return true;
             case FieldKind::text:
                 if (v.kind != Kind::text) return wrong();
+                p.fields.emplace_back(name, FieldValue{v.text});
+                return true;
+            case FieldKind::number_or_none:
+                if (v.kind == Kind::number) {
+                    p.fields.emplace_back(name, FieldValue{v.number});
+                    return true;
+                }
+                if (v.kind != Kind::text || v.text != kFieldNone) return wrong();
                 p.fields.emplace_back(name, FieldValue{v.text});
                 return true;
             case FieldKind::instance:

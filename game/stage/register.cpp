@@ -1,17 +1,26 @@
 #include "game/stage/register.h"
 
+#include <string>
+#include <utility>
+
+#include "engine/core/str.h"
 #include "engine/runtime/runtime.h"
 #include "game/actors/actor.h"
 #include "game/actors/actor_hooks.h"
 #include "game/core/registry.h"
+#include "game/stage/ally_order.h"
+#include "game/stage/bounty_crate.h"
 #include "game/stage/camera.h"
+#include "game/stage/carry_over.h"
 #include "game/stage/conveyor_tile.h"
+#include "game/stage/dispenser.h"
 #include "game/stage/entity_dummy.h"
 #include "game/stage/game_over.h"
 #include "game/stage/level_file.h"
 #include "game/stage/modes.h"
 #include "game/stage/pause.h"
 #include "game/stage/result.h"
+#include "game/stage/spawn_point.h"
 #include "game/stage/stage_controller.h"
 #include "game/stage/stage_door.h"
 #include "game/stage/stage_map_controller.h"
@@ -36,11 +45,85 @@ eng::Real& countdown(sys_game& g) {
     return g.time[I];
 }
 
+template <std::size_t I>
+eng::Real& status_offset(parent_entity_creater& p) {
+    return p.e_status_etc[I];
+}
+template <std::size_t I>
+int& dispensed_id(parent_entity_creater& p) {
+    return p.d_spawn_id[I];
+}
+
+// Every field a level may set on a spawn point; summoner_id is for code alone.
+void spawn_point_fields(FieldTable<parent_entity_creater> t) {
+    using P = parent_entity_creater;
+    t.number("spawn_id", &P::spawn_id)
+        .number("team_id", &P::team_id)
+        .number("is_player", &P::is_player)
+        .number("wave", &P::wave)
+        .number("kill_spawn", &P::kill_spawn)
+        .number("time", &P::time)
+        .number("spawn_time", &P::spawn_time)
+        .number("is_boss", &P::is_boss)
+        .number("champ_fix", &P::champ_fix)
+        .number("lv_fix", &P::lv_fix)
+        .number("e_status_etc[0]", &status_offset<0>)
+        .number("e_status_etc[1]", &status_offset<1>)
+        .number("e_status_etc[2]", &status_offset<2>)
+        .number("e_status_etc[3]", &status_offset<3>)
+        .number("grade_per", &P::grade_per)
+        .number("hp_per", &P::hp_per)
+        .number("aspd_per", &P::aspd_per)
+        .number("mspd_per", &P::mspd_per)
+        .number("hrecover_per", &P::hrecover_per)
+        .number("drop_per", &P::drop_per)
+        .number("gold_per", &P::gold_per)
+        .number("exp_per", &P::exp_per)
+        .number("is_not_drop", &P::is_not_drop)
+        .number("pos_fix", &P::pos_fix)
+        .number("dir_fix", &P::dir_fix)
+        .number_or_none("depth_fix", &P::depth_fix)
+        .number("ai_fix", &P::ai_fix)
+        .number("ai_x_sight_fix", &P::ai_x_sight_fix)
+        .instance("ai_start_target", &P::ai_start_target)
+        .number("is_chaser", &P::is_chaser)
+        .number("is_patrol", &P::is_patrol)
+        .number("patrol_x_fix", &P::patrol_x_fix)
+        .number("patrol_y_fix", &P::patrol_y_fix)
+        .number("patrol_x_range_fix", &P::patrol_x_range_fix)
+        .number("patrol_y_range_fix", &P::patrol_y_range_fix)
+        .instance("patrol_target_fix", &P::patrol_target_fix)
+        .number("patrol_target_return_fix", &P::patrol_target_return_fix)
+        .number("hud_type_fix", &P::hud_type_fix)
+        .number("hud_boss", &P::hud_boss)
+        .number("spawn_effect_fix", &P::spawn_effect_fix)
+        .number("spawn_string_fix", &P::spawn_string_fix)
+        .number("is_camera_zoom", &P::is_camera_zoom)
+        .number("life", &P::life)
+        .number("delay", &P::delay)
+        .number("amount", &P::amount)
+        .number("max_count", &P::max_count)
+        .number("d_spawn_id[0]", &dispensed_id<0>)
+        .number("d_spawn_id[1]", &dispensed_id<1>)
+        .number("d_spawn_id[2]", &dispensed_id<2>)
+        .number("d_spawn_id[3]", &dispensed_id<3>)
+        .number("d_spawn_id[4]", &dispensed_id<4>)
+        .number("d_spawn_id[5]", &dispensed_id<5>)
+        .number("d_spawn_id[6]", &dispensed_id<6>)
+        .number("spawn_death", &P::spawn_death);
+}
+
+template <std::size_t... I>
+void monster_spawners(GameRegistry& reg, std::index_sequence<I...>) {
+    (reg.type<enemy_create_obj<kMonsterSpawnerIds[I]>, parent_entity_creater>(
+         eng::str::cat({"enemy_", std::to_string(kMonsterSpawnerIds[I]), "_create_obj"})),
+     ...);
+}
+
 }  // namespace
 
 void stage_register(GameRegistry& reg) {
     reg.type<sys_camera>("sys_camera");
-    reg.type<entity_dummy>("entity_dummy");
     reg.hud_tick_event<sys_camera>(HudTick::camera, 1);
     actor_hooks().re_camera_zoom = re_camera_zoom;
 
@@ -76,6 +159,27 @@ void stage_register(GameRegistry& reg) {
     reg.type<sys_mode_defence, sys_mode_maneger>("sys_mode_defence");
     reg.type<sys_wave_maneger>("sys_wave_maneger")
         .number("kill_count", &sys_wave_maneger::kill_count);
+    spawn_point_fields(reg.type<parent_entity_creater>("parent_entity_creater"));
+    reg.type<player_create_obj, parent_entity_creater>("player_create_obj");
+    monster_spawners(reg, std::make_index_sequence<kMonsterSpawnerIds.size()>{});
+    reg.type<entity_npc_1050, parent_entity_creater>("entity_npc_1050");
+    reg.type<entity_npc_1051, parent_entity_creater>("entity_npc_1051");
+    reg.type<entity_npc_1052, parent_entity_creater>("entity_npc_1052");
+    reg.type<entity_npc_1040, parent_entity_creater>("entity_npc_1040");
+    reg.type<entity_obj_100, parent_entity_creater>("entity_obj_100");
+    reg.type<entity_dispenser, parent_entity_creater>("entity_dispenser");
+    reg.type<entity_dummy, parent_entity_creater>("entity_dummy");
+    reg.type<sys_entity_dispenser>("sys_entity_dispenser")
+        .number("spawn_count", &sys_entity_dispenser::spawn_count);
+    reg.type<sys_pc_info_obj>("sys_pc_info_obj");
+    reg.type<ally_create_obj>("ally_create_obj");
+    reg.type<npc_bounty_crate_obj>("npc_bounty_crate_obj")
+        .number("gold_count", &npc_bounty_crate_obj::gold_count)
+        .number("exp_count", &npc_bounty_crate_obj::exp_count)
+        .number("exp_amount", &npc_bounty_crate_obj::exp_amount)
+        .number("item_per", &npc_bounty_crate_obj::item_per)
+        .number("consume_per", &npc_bounty_crate_obj::consume_per)
+        .number("rune_per", &npc_bounty_crate_obj::rune_per);
     reg.type<sys_result_obj>("sys_result_obj");
     reg.type<sys_gameover_obj>("sys_gameover_obj");
     reg.type<sys_revive_obj>("sys_revive_obj");

@@ -2,6 +2,7 @@
 
 #include "game/core/hooks.h"
 #include "game/core/registry.h"
+#include "game/stage_ui/hud_arrow_guide.h"
 #include "game/stage_ui/hud_banner.h"
 #include "game/stage_ui/hud_combo.h"
 #include "game/stage_ui/hud_game_msg.h"
@@ -30,6 +31,7 @@ void stage_ui_register(GameRegistry& reg) {
     reg.type<sys_hud_num_coin>("sys_hud_num_coin");
     reg.type<sys_hud_game_msg>("sys_hud_game_msg");
     reg.type<sys_hud_stagedec>("sys_hud_stagedec");
+    reg.type<sys_hud_arrow_guide>("sys_hud_arrow_guide");
 
     reg.hud_tick_event<sys_interface>(HudTick::stage_interface, 1);
     reg.game_tick(GameTick::level_up_bursts, [](eng::World& w) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/rng.h"
+#include "engine/runtime/options.h"
 #include "engine/runtime/runtime.h"
 #include "game/core/frame_sync.h"
 #include "game/core/gamepad.h"
@@ -11,6 +12,7 @@
 #include "game/core/new_game.h"
 #include "game/core/quality.h"
 #include "game/core/room_change.h"
+#include "game/core/rooms.h"
 #include "game/core/save_file.h"
 #include "game/core/sound.h"
 #include "game/core/value_store.h"
@@ -18,6 +20,7 @@
 #include "game/effects/effect_init.h"
 #include "game/items/database.h"
 #include "game/stage/score.h"
+#include "game/stage/stage_numbers.h"
 #include "game/text/languages.h"
 #include "game/widgets/popup.h"
 #include "game/widgets/zui_main.h"
@@ -64,6 +67,40 @@ constexpr std::array<KeyBinding, 14> kKeyBindings = {{
     {&global2::key_fever, 32},
     {&global2::key_skill_change, 70},
 }};
+
+// --room and --character: the start-up hands over to the room as the stage
+// info window does when it starts a stage, with no boosts and no extra waves.
+// A room or character the game does not have ends the run as a bad command
+// line would.
+bool enter_launch_room(eng::Runtime& r, global2& g, const eng::Launch& launch) {
+    if (launch.room == 0 || !r.rooms.exists(launch.room)) {
+        r.os.show_message("--room " + std::to_string(launch.room) + ": the game has no such room");
+        r.game_end(eng::kExitBadCommandLine);
+        return false;
+    }
+    if (launch.character > 2) {
+        r.os.show_message("--character " + std::to_string(launch.character) +
+                          ": the characters are 0, 1 and 2");
+        r.game_end(eng::kExitBadCommandLine);
+        return false;
+    }
+    if (launch.character >= 0) {
+        sv_set(sv_char_block(launch.character) + cb_owned, 1);
+        x_set_character(launch.character);
+    }
+    if (launch.room == kRoomDefence || launch.room == kRoomSurvival)
+        g.stage_last = launch.room == kRoomDefence ? "1,0,0" : "1,1,0";
+    else if (const auto last = re_stage_get_last(launch.room))
+        g.stage_last = *last;
+    g.exp_past = sv_get(g.sv_char_offset + cb_exp);
+    g.stage_difficulty = 0;
+    g.buff_status = 0;
+    g.wave_status = 0;
+    g.map_status = launch.room;
+    g.preload_check = 1;
+    re_room_change(launch.room, 1);
+    return true;
+}
 
 void set_option_defaults(global2& g) {
     g.sound_option = 1;
@@ -224,6 +261,10 @@ void init_game::on_create() {
 
     g.room_logo = 1;
     g.room_lobby = 9;
+    if (const auto launch = r.take_launch()) {
+        enter_launch_room(r, g, *launch);
+        return;
+    }
     r.rooms.goto_room(g.room_logo);
 }
 

@@ -80,6 +80,7 @@ eng::Runtime& GameRun::start() {
     o.seed = options_.seed;
     o.os = options_.os;
     o.data_dir = dir_;
+    o.launch = options_.launch;
     // The repository's own assets: the stage rooms' level files.
     o.asset_dir = fs::path(VESMIRE_SOURCE_DIR) / "assets";
     run_ = std::make_unique<eng::Runtime>(o);

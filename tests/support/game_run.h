@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "engine/platform/headless_os.h"
@@ -20,6 +21,8 @@ struct GameRunOptions {
     std::uint64_t seed = 1;
     // Unset: the engine's own fixed source of a headless run.
     std::function<std::uint64_t()> entropy;
+    // As the program's --room and --character give it.
+    std::optional<eng::Launch> launch;
 };
 
 // The real game, headless, on a fresh data folder of its own that is removed

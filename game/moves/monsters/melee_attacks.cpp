@@ -47,8 +47,9 @@ struct Range {
 };
 
 // One moment of a member. Its parts run in this order: the sprite, the
-// frame, the slides, the armor given, the trail, the sounds, the lunge and
-// the hop, the box, the armor ended, the settle.
+// frame, the slides, the armor given, the trail (or, for the members that
+// draw it after the strike, after the armor ended), the sounds, the lunge
+// and the hop, the box, the armor ended, the settle.
 struct Step {
     bool sprite = false;
     int frame = -1;  // -1 keeps the frame
@@ -58,6 +59,7 @@ struct Step {
     Real armor_time = 0;
     int armor_overwrite = 0;
     bool trail = false;
+    bool trail_last = false;
     int sound_code = kNoSound;
     int sound_call = kNoSound;
     Range lunge = {};
@@ -133,6 +135,13 @@ void super_armor(sys_entity& e, Armor a, Real time, int overwrite) {
         re_entity_buff(e.id(), kBuffSuperArmor, overwrite, time, 1, kHalfArmorDamage, -1, -1);
 }
 
+void member_trail(sys_entity& e, const Member& m) {
+    TrailSpec t = m.trail;
+    t.xscale *= e.image_xscale;
+    t.yscale *= e.image_yscale;
+    weapon_trail(e, t);
+}
+
 Real draw(const Range& r) {
     return eng::game_rng().random_range(r.lo, r.hi);
 }
@@ -143,12 +152,7 @@ void run_step(sys_entity& e, const Member& m, const Step& s) {
     if (s.slide.set) slide(e, s.slide.value);
     if (s.slide_by.set) slide_by(e, s.slide_by.value);
     super_armor(e, s.armor, s.armor_time, s.armor_overwrite);
-    if (s.trail) {
-        TrailSpec t = m.trail;
-        t.xscale *= e.image_xscale;
-        t.yscale *= e.image_yscale;
-        weapon_trail(e, t);
-    }
+    if (s.trail && !s.trail_last) member_trail(e, m);
     if (s.sound_code != kNoSound) re_sound_control(&e, s.sound_code, 1, 1);
     if (s.sound_call == kOwnAttackSound)
         re_sound_call(&e, static_cast<int>(e.e_sound[5]));
@@ -158,6 +162,7 @@ void run_step(sys_entity& e, const Member& m, const Step& s) {
     if (s.hop.drawn()) hop(e, draw(s.hop));
     if (s.box) new_box(e, scaled_box(m, e));
     if (s.end_armor) re_entity_buff(e.id(), kBuffSuperArmor, 1, 0, -1, -1, -1, -1);
+    if (s.trail && s.trail_last) member_trail(e, m);
     if (s.settle) settle(e);
 }
 
@@ -258,7 +263,12 @@ constexpr std::array<Step, 8> kA17Steps = {{
     {.sprite = true, .frame = 0, .armor = Armor::half, .armor_time = 300},
     {.frame = 1, .slide = -2},
     {.end_armor = true},
-    {.frame = 2, .trail = true, .sound_call = kSoundCallStrike, .lunge = {6, 8}, .box = true},
+    {.frame = 2,
+     .trail = true,
+     .trail_last = true,
+     .sound_call = kSoundCallStrike,
+     .lunge = {6, 8},
+     .box = true},
     {.frame = 3},
     {.frame = 4},
     {.frame = 5},
@@ -293,6 +303,7 @@ constexpr std::array<Step, 5> kSuperSteps = {{
     {.frame = 1, .slide = -2, .armor = Armor::half, .armor_time = 160, .armor_overwrite = 1},
     {.frame = 2,
      .trail = true,
+     .trail_last = true,
      .sound_call = kSoundCallStrike,
      .lunge = {8, 12},
      .box = true,
@@ -362,7 +373,12 @@ constexpr Member kA24 = {
 constexpr std::array<Step, 5> kA20Steps = {{
     {.sprite = true},
     {.frame = 1, .slide = -2},
-    {.frame = 2, .trail = true, .sound_call = kOwnAttackSound, .lunge = {5, 7}, .box = true},
+    {.frame = 2,
+     .trail = true,
+     .trail_last = true,
+     .sound_call = kOwnAttackSound,
+     .lunge = {5, 7},
+     .box = true},
     {.frame = 3},
     kSettle,
 }};
@@ -435,7 +451,12 @@ constexpr std::array<Step, 7> kA34Steps = {{
     {.sprite = true},
     {.frame = 1},
     {.frame = 2, .slide = -4},
-    {.frame = 3, .trail = true, .sound_call = kOwnAttackSound, .lunge = {7, 9}, .box = true},
+    {.frame = 3,
+     .trail = true,
+     .trail_last = true,
+     .sound_call = kOwnAttackSound,
+     .lunge = {7, 9},
+     .box = true},
     {.frame = 4},
     {.frame = 5},
     kSettle,

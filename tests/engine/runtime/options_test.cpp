@@ -64,7 +64,7 @@ TEST(PlatformOptions, DefaultsComeFromTheEnvironment) {
 TEST(PlatformOptions, EveryOptionIsRead) {
     const auto p = eng::parse_platform_options(
         {"--headless", "--frames", "600", "--data-dir", "/tmp/d", "--os", "ios", "--lang", "ja",
-         "--config", "Paid", "--input", "in.txt", "--log"},
+         "--config", "Paid", "--input", "in.txt", "--log", "--room", "13", "--character", "2"},
         env_of({}));
     ASSERT_TRUE(p.options) << p.error;
     const auto& o = *p.options;
@@ -76,6 +76,8 @@ TEST(PlatformOptions, EveryOptionIsRead) {
     EXPECT_EQ(o.config_name, "Paid");
     EXPECT_EQ(o.input_file, "in.txt");
     EXPECT_TRUE(o.log);
+    EXPECT_EQ(o.room, 13);
+    EXPECT_EQ(o.character, 2);
     struct Case {
         const char* name;
         eng::OsType type;
@@ -90,9 +92,10 @@ TEST(PlatformOptions, EveryOptionIsRead) {
 
 TEST(PlatformOptions, BadInputGetsOneLineAndNoOptions) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--bogus"},      {"--frames"},         {"--frames", "-1"}, {"--frames", "1e3"},
-        {"--frames", ""}, {"--lang", "e n"},    {"--lang", ""},     {"--data-dir", ""},
-        {"--os", ""},     {"--config", "a\nb"}, {"--input"},        {"headless"},
+        {"--bogus"},      {"--frames"},         {"--frames", "-1"},   {"--frames", "1e3"},
+        {"--frames", ""}, {"--lang", "e n"},    {"--lang", ""},       {"--data-dir", ""},
+        {"--os", ""},     {"--config", "a\nb"}, {"--input"},          {"headless"},
+        {"--room", "-1"}, {"--room", "99999"},  {"--character", "1"},
     };
     for (const auto& args : bad) {
         const auto p = eng::parse_platform_options(args, env_of({}));
@@ -198,8 +201,9 @@ TEST(Program, HelpListsEveryOptionTheLanguageCodesAndTheExitCodes) {
     for (std::string w; words >> w;)
         if (w.starts_with("--") && w.size() > 2 && std::isalpha(static_cast<unsigned char>(w[2])))
             named.push_back(w.substr(0, w.find_first_of(",).")));
-    for (const char* option : {"--headless", "--frames", "--data-dir", "--os", "--lang", "--config",
-                               "--input", "--log", "--screenshot", "--help", "--version"})
+    for (const char* option :
+         {"--headless", "--frames", "--data-dir", "--os", "--lang", "--config", "--input", "--log",
+          "--screenshot", "--room", "--character", "--help", "--version"})
         EXPECT_NE(std::ranges::find(named, option), named.end()) << option;
     for (const auto& option : named) {
         const auto p = eng::parse_platform_options({option, "1"}, env_of({}), game);

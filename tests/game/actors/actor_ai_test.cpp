@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "game/actors/actor_ai.h"
 #include "game/actors/actor_motion.h"
 #include "game/actors/blocks.h"
 #include "game/core/global2.h"
+#include "game/data/entity_ai.h"
 #include "game/effects/effect_objects.h"
 #include "tests/game/actors/actor_room.h"
 
@@ -201,6 +204,41 @@ TEST_F(Ai, TheChasePressesTowardItsTargetAndAttacksWithinReach) {
     }
 }
 
+// Toward a higher target a jumper leaps where no floor lies 64 px ahead on
+// either side, the probe dropped 32 px below its step height: standing on a
+// pillar over a lower floor, it leaps only when that floor lies deeper.
+TEST_F(Ai, AChaserLeapsTowardAHigherTargetOnlyWhereNoFloorLiesAheadOnEitherSide) {
+    struct Case {
+        const char* name;
+        Real pillar;  // height of the pillar it stands on; 0: the room's floor
+        int want_jump;
+    };
+    const Case cases[] = {
+        {"on the room's floor", 0, 0},
+        {"on a pillar 24 px high", 24, 0},
+        {"on a pillar 40 px high", 40, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        run.world.destroy(run.world.first<block_0>()->id());
+        sys_entity& m = monster(300);
+        m.vertical_limit = 0;
+        // Narrow enough for the probes 64 px to either side to miss it.
+        const Real half = 64 - std::max(m.x - m.bbox_left(), m.bbox_right() - m.x) - 1;
+        ASSERT_GT(half, 0);
+        std::vector<eng::InstId> blocks = {place<block_0>(0, 400 + c.pillar, 800, 432).id()};
+        if (c.pillar > 0) blocks.push_back(place<block_0>(300 - half, 400, 300 + half, 432).id());
+        sys_entity& t = foe(500, 250);
+        chasing(m, t);
+        re_entity_ai(m);
+        EXPECT_EQ(m.key_input_right, 1);
+        EXPECT_EQ(m.key_input_jump, c.want_jump);
+        for (const eng::InstId id : {m.id(), t.id()}) run.world.destroy(id);
+        for (const eng::InstId id : blocks) run.world.destroy(id);
+        place<block_0>(0, 400, 800, 432);
+    }
+}
+
 TEST_F(Ai, AChaseEndsWhenItsTimeRunsOutAndWhenItsTargetIsGone) {
     sys_entity& m = monster(300);
     sys_entity& t = foe(700);
@@ -352,6 +390,29 @@ TEST_F(Ai, APatrolTargetCarriesTheBoxAndLeavingItSendsAnIdleActorWandering) {
     m.e_ai_clock_time = -1;
     re_entity_ai(m);
     EXPECT_EQ(m.e_ai_patrol_target, eng::kNoone);
+}
+
+// An ally decides every tick: standing outside the 196 x 128 box around the
+// player it follows, it wanders, and its walk turns it back into the box.
+TEST_F(Ai, AnAllyOutsideTheBoxAroundThePlayerWalksBackIntoIt) {
+    const sys_entity& player = foe(400);
+    sys_entity& ally = actor_at(1, 750, 400, 0);
+    re_entity_ai_init(ally, 10);
+    ally.e_ai_patrol_target = player.id();
+    ally.e_stiff = -1;
+    tick(ally);
+    EXPECT_EQ(ally.e_ai_stand, 1);
+    int ticks = 0;
+    while (ally.x > 400 + 196 && ticks < 600) {
+        tick(ally);
+        ++ticks;
+    }
+    EXPECT_LT(ticks, 600);
+    // Inside, it keeps within the box (and a stride past its sides).
+    for (int i = 0; i < 600; ++i) {
+        tick(ally);
+        ASSERT_LE(std::abs(ally.x - 400), 196 + 32);
+    }
 }
 
 TEST_F(Ai, APatrolReturnPutsAnActorWhoseTargetIsHiddenBackOnTheFloorUnderItsCentre) {

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,27 +54,29 @@ eng::Real& timer_8(stage_standin& s) {
     return s.time[8];
 }
 
-// A stand-in's fields, only where the stand-in is the type: once the stage
-// defines the real type, its own fields serve, and fields read through the
-// stand-in's class would read the real instances at the wrong places.
-template <class T>
-std::optional<FieldTable<T>> standin(const StageType& as) {
-    if (as.id() != eng::kNoType) return std::nullopt;
-    return FieldTable<T>(eng::define_type<T>(as.name()));
+// The stage's own type when it has one; else a stand-in of that name with
+// the fields the actors reach (a real type keeps its own field table).
+template <class T, class Fields>
+void standin(const StageType& as, Fields fields) {
+    if (as.id() == eng::kNoType) fields(FieldTable<T>(eng::define_type<T>(as.name())));
 }
 
 void define_standins() {
-    if (auto t = standin<wave_standin>(kWaveManager))
-        t->number("kill_count", &wave_standin::kill_count);
-    if (auto t = standin<stage_standin>(kStageController))
-        t->number("time[11]", &timer_11).number("time[8]", &timer_8);
-    standin<spawn_standin>(kSpawnPoint);
+    standin<wave_standin>(kWaveManager, [](FieldTable<wave_standin> t) {
+        t.number("kill_count", &wave_standin::kill_count);
+    });
+    standin<stage_standin>(kStageController, [](FieldTable<stage_standin> t) {
+        t.number("time[11]", &timer_11).number("time[8]", &timer_8);
+    });
+    standin<spawn_standin>(kSpawnPoint, [](FieldTable<spawn_standin>) {});
     eng::define_type<room_end_destroyer>("room_end_destroyer");
-    if (auto t = standin<dispenser_standin>(kDispenser))
-        t->number("spawn_count", &dispenser_standin::spawn_count);
-    if (auto t = standin<portal_standin>(kExitPortal))
-        t->number("move_check", &portal_standin::move_check)
+    standin<dispenser_standin>(kDispenser, [](FieldTable<dispenser_standin> t) {
+        t.number("spawn_count", &dispenser_standin::spawn_count);
+    });
+    standin<portal_standin>(kExitPortal, [](FieldTable<portal_standin> t) {
+        t.number("move_check", &portal_standin::move_check)
             .number("goto_map", &portal_standin::goto_map);
+    });
 }
 
 std::vector<std::string>* g_calls = nullptr;

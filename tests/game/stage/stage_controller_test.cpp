@@ -19,6 +19,7 @@
 #include "game/effects/screen_passes.h"
 #include "game/frontend/pause_overlay.h"
 #include "game/stage/camera.h"
+#include "game/stage/entity_dummy.h"
 #include "game/stage/game_over.h"
 #include "game/stage/modes.h"
 #include "game/stage/pause.h"
@@ -34,9 +35,15 @@ using stage_test::StageTest;
 
 class StageController : public StageTest {
   protected:
-    // A story map with the controller its level places.
+    // A story map with the controller its level places, kept running: a
+    // spawn point of wave 0 that waits for kills never made holds the map
+    // open, where an empty map would be finished (and its clear armed) by
+    // the wave manager's first look.
     sys_game& start_map(int room = story_map_room(1, 1, 0)) {
         enter(room);
+        auto* hold = run().world.create<entity_dummy>(0, 0);
+        hold->wave = 0;
+        hold->kill_spawn = 1e9;
         return *run().world.first<sys_game>();
     }
     template <class T>

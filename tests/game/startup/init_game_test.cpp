@@ -19,6 +19,7 @@
 #include "game/core/frame_sync.h"
 #include "game/core/gamepad.h"
 #include "game/core/global2.h"
+#include "game/core/rooms.h"
 #include "game/core/save_file.h"
 #include "game/core/value_store.h"
 #include "game/items/database.h"
@@ -479,6 +480,43 @@ TEST(ProgramLanguage, LocaleNamesChooseTheGamesLanguage) {
     ASSERT_EQ(p.warnings.size(), 1u);
     for (const std::string& code : info.languages)
         EXPECT_NE(p.warnings[0].find(code), std::string::npos) << code;
+}
+
+}  // namespace
+}  // namespace vm
+
+namespace vm {
+namespace {
+
+// --room and --character: the start-up goes through the fade and the loading
+// room into the room, with the stage's own fields set as a stage start sets them.
+TEST(StartUpLaunch, TheLaunchRoomIsEnteredWithItsCharacterAndStage) {
+    test::GameRun game;
+    game.options().launch = eng::Launch{story_map_room(1, 1, 1), 1};
+    game.start();
+    for (int i = 0; i < 300 && game.run().rooms.current() != story_map_room(1, 1, 1); ++i)
+        game.frames(1);
+    EXPECT_EQ(game.run().rooms.current(), story_map_room(1, 1, 1));
+    EXPECT_EQ(sv_get(sv_char), 1);
+    EXPECT_EQ(g2().stage_last, "0,0,0");
+    EXPECT_EQ(g2().map_status, story_map_room(1, 1, 1));
+    // A restart of the game starts as usual again.
+    game.run().game_restart();
+    game.frames(2);
+    EXPECT_EQ(game.run().rooms.current(), kRoomLogo);
+}
+
+TEST(StartUpLaunch, ARoomOrCharacterTheGameLacksEndsTheRunAsABadCommandLine) {
+    for (const eng::Launch launch : {eng::Launch{500, -1}, eng::Launch{13, 3}}) {
+        test::GameRun game;
+        game.options().launch = launch;
+        eng::Runtime& r = game.start();
+        EXPECT_TRUE(r.quit_requested()) << launch.room;
+        EXPECT_EQ(r.exit_code(), eng::kExitBadCommandLine);
+        EXPECT_TRUE(std::ranges::any_of(r.os.calls(), [](const std::string& c) {
+            return c.starts_with("message --");
+        })) << launch.room;
+    }
 }
 
 }  // namespace
