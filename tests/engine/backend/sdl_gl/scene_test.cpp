@@ -15,8 +15,8 @@
 
 #include "engine/backend/sdl/platform.h"
 #include "engine/backend/sdl/renderer.h"
-#include "engine/particles/particles.h"
 #include "engine/core/log.h"
+#include "engine/particles/particles.h"
 #include "engine/runtime/runtime.h"
 #include "tests/support/png_image.h"
 
