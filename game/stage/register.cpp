@@ -7,6 +7,7 @@
 #include "engine/runtime/runtime.h"
 #include "game/actors/actor.h"
 #include "game/actors/actor_hooks.h"
+#include "game/actors/attack_box.h"
 #include "game/core/registry.h"
 #include "game/stage/ally_order.h"
 #include "game/stage/bounty_crate.h"
@@ -184,6 +185,7 @@ void stage_register(GameRegistry& reg) {
         .number("item_per", &npc_bounty_crate_obj::item_per)
         .number("consume_per", &npc_bounty_crate_obj::consume_per)
         .number("rune_per", &npc_bounty_crate_obj::rune_per);
+    reg.run().collision.add_event(eng::type_of<npc_bounty_crate_obj>(), eng::type_of<sys_deter>());
     reg.type<entity_warp_point>("entity_warp_point")
         .number("goto_map", &entity_warp_point::goto_map)
         .number("move_check", &entity_warp_point::move_check);
