@@ -104,8 +104,8 @@ std::vector<int> sys_tuto_combo::pressed_commands() const {
     }
     std::vector<int> codes;
     const std::pair<bool, int> order[] = {
-        {up, kCmdUp},         {left, kCmdLeft},     {down, kCmdDown},     {right, kCmdRight},
-        {attack, kCmdAttack}, {jump, kCmdJump},     {fever, kCmdFever},   {back, kCmdBackStep},
+        {up, kCmdUp},           {left, kCmdLeft},       {down, kCmdDown},      {right, kCmdRight},
+        {attack, kCmdAttack},   {jump, kCmdJump},       {fever, kCmdFever},    {back, kCmdBackStep},
         {skill[0], kCmdSkill0}, {skill[1], kCmdSkill1}, {skill[2], kCmdSkill2}};
     for (const auto& [on, code] : order) {
         if (!on) continue;

@@ -14,6 +14,7 @@
 #include "game/stage_ui/hud_refresh.h"
 #include "game/stage_ui/hud_stage_dec.h"
 #include "game/stage_ui/stage_interface.h"
+#include "game/text/languages.h"
 #include "game/text/localize.h"
 
 namespace vm {
@@ -87,8 +88,8 @@ sys_tuto_interface* tuto_marker_create(const sys_interface& hud, TutoControl con
                     sprite("i_keypad_arrow_up_spr"), 0.8 * move, -0.8 * move};
             break;
         case TutoControl::jump:
-            look = {hud.action_jump_x, hud.action_jump_y, sprite("i_keypad_jump_spr"),
-                    1.1 * action, 1.1 * action};
+            look = {hud.action_jump_x, hud.action_jump_y, sprite("i_keypad_jump_spr"), 1.1 * action,
+                    1.1 * action};
             break;
         case TutoControl::attack:
             look = {hud.action_attack_x, hud.action_attack_y, sprite("i_keypad_attack_spr"),
@@ -130,24 +131,38 @@ TutoHint tuto_hint_for(int room, int stage_wave) {
     clear.text = &t.LANG_CLEAR;
     if (room == kRoomTutorial0) {
         switch (stage_wave) {
-            case 0: return hint(t.LANG_TUTORIAL_M_0, {C::right_arrow});
-            case 1: return hint(t.LANG_TUTORIAL_M_1, {C::right_arrow});
-            case 2: return hint(t.LANG_TUTORIAL_M_2, {C::right_arrow, C::jump});
-            case 3: return hint(t.LANG_TUTORIAL_M_3, {C::right_arrow, C::left_arrow, C::jump});
-            case 4: return hint(t.LANG_TUTORIAL_M_4, {C::right_arrow, C::jump});
-            case 5: return hint(t.LANG_TUTORIAL_M_5, {C::down_arrow, C::jump});
-            case 6: return clear;
-            default: return {};
+            case 0:
+                return hint(t.LANG_TUTORIAL_M_0, {C::right_arrow});
+            case 1:
+                return hint(t.LANG_TUTORIAL_M_1, {C::right_arrow});
+            case 2:
+                return hint(t.LANG_TUTORIAL_M_2, {C::right_arrow, C::jump});
+            case 3:
+                return hint(t.LANG_TUTORIAL_M_3, {C::right_arrow, C::left_arrow, C::jump});
+            case 4:
+                return hint(t.LANG_TUTORIAL_M_4, {C::right_arrow, C::jump});
+            case 5:
+                return hint(t.LANG_TUTORIAL_M_5, {C::down_arrow, C::jump});
+            case 6:
+                return clear;
+            default:
+                return {};
         }
     }
     if (room == kRoomTutorial1) {
         switch (stage_wave) {
-            case 0: return hint(t.LANG_TUTORIAL_M_6, {C::attack});
-            case 1: return hint(t.LANG_TUTORIAL_M_7, {C::back_step});
-            case 2: return hint(t.LANG_TUTORIAL_M_8, {C::skill_0});
-            case 3: return hint(t.LANG_TUTORIAL_M_9, {C::fever_gauge});
-            case 4: return clear;
-            default: return {};
+            case 0:
+                return hint(t.LANG_TUTORIAL_M_6, {C::attack});
+            case 1:
+                return hint(t.LANG_TUTORIAL_M_7, {C::back_step});
+            case 2:
+                return hint(t.LANG_TUTORIAL_M_8, {C::skill_0});
+            case 3:
+                return hint(t.LANG_TUTORIAL_M_9, {C::fever_gauge});
+            case 4:
+                return clear;
+            default:
+                return {};
         }
     }
     return {};
@@ -212,8 +227,7 @@ void sys_tuto_maneger::on_end_step() {
     // wave, so the next hint comes as usual.
     const auto* waves = r.world.first<sys_wave_maneger>();
     if (current_hud != eng::kNoone && waves != nullptr && waves->wave_state == 2 &&
-        g.stage_wave >= 0 &&
-        g.stage_wave <= last_releasing_wave(r.rooms.current())) {
+        g.stage_wave >= 0 && g.stage_wave <= last_releasing_wave(r.rooms.current())) {
         current_hud = eng::kNoone;
         time[1] = kNextHint;
         r.world.destroy_type(eng::type_of<sys_tuto_interface>());
@@ -236,8 +250,7 @@ void sys_tuto_maneger::refill() const {
         re_hud_refresh_sp();
     }
     const bool fever_off = player->e_buff[kBuffFever][0] == -1;
-    if (r.rooms.current() == kRoomTutorial1 && g.stage_wave >= 3 && fever_off &&
-        s[5] <= s[4] - 1) {
+    if (r.rooms.current() == kRoomTutorial1 && g.stage_wave >= 3 && fever_off && s[5] <= s[4] - 1) {
         s[5] = s[4];
         re_hud_refresh_fp();
     }

@@ -81,10 +81,10 @@ TEST_F(TutoCombo, GamepadChordsAppendTheirCommandsInTheFixedOrder) {
         int held, pressed;
         std::vector<int> codes;
     };
-    for (const Case& c : {Case{8, 32, {kCmdJump, kCmdBackStep}},
-                          Case{512 | 16 | 32, 0, {kCmdFever}},
-                          Case{0, 4096 | 4 | 2, {kCmdUp, kCmdRight, kCmdFever}},
-                          Case{0, 16 | 1, {kCmdLeft, kCmdAttack}}}) {
+    for (const Case& c :
+         {Case{8, 32, {kCmdJump, kCmdBackStep}}, Case{512 | 16 | 32, 0, {kCmdFever}},
+          Case{0, 4096 | 4 | 2, {kCmdUp, kCmdRight, kCmdFever}},
+          Case{0, 16 | 1, {kCmdLeft, kCmdAttack}}}) {
         g.gamepad_button = c.held;
         g.gamepad_button_p = c.pressed;
         EXPECT_EQ(combo_->pressed_commands(), c.codes) << c.held << " " << c.pressed;

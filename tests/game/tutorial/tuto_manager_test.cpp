@@ -34,7 +34,8 @@ class TutoManager : public ::testing::Test {
         ASSERT_NE(waves_, nullptr);
         // The waves are counted by the test alone.
         waves_->alarm.fill(-1);
-        if (!r.world.exists(g2().player_id)) g2().player_id = re_entity_create(300, 300, 0, 0, 1, 0);
+        if (!r.world.exists(g2().player_id))
+            g2().player_id = re_entity_create(300, 300, 0, 0, 1, 0);
         g2().stage_wave = 0;
         waves_->wave_state = 0;
     }
@@ -55,9 +56,7 @@ class TutoManager : public ::testing::Test {
     const sys_hud_game_hmsg* held() const {
         return game_.run().world.get<sys_hud_game_hmsg>(manager_->current_hud);
     }
-    int markers() const {
-        return game_.run().world.count(eng::type_of<sys_tuto_interface>());
-    }
+    int markers() const { return game_.run().world.count(eng::type_of<sys_tuto_interface>()); }
 
     mutable test::GameRun game_;
     sys_tuto_maneger* manager_ = nullptr;
@@ -198,11 +197,10 @@ TEST_F(TutoManager, GaugesAreKeptFullAndFuryOnlyInTheCombatRoomFromItsFourthWave
         eng::Real fury;
         eng::Real fury_after;
     };
-    for (const Case c : {Case{kRoomTutorial0, 3, false, 10, 10},
-                         Case{kRoomTutorial1, 2, false, 10, 10},
-                         Case{kRoomTutorial1, 3, false, 10, 100},
-                         Case{kRoomTutorial1, 3, true, 10, 10},
-                         Case{kRoomTutorial1, 3, false, 99.5, 99.5}}) {
+    for (const Case c :
+         {Case{kRoomTutorial0, 3, false, 10, 10}, Case{kRoomTutorial1, 2, false, 10, 10},
+          Case{kRoomTutorial1, 3, false, 10, 100}, Case{kRoomTutorial1, 3, true, 10, 10},
+          Case{kRoomTutorial1, 3, false, 99.5, 99.5}}) {
         SCOPED_TRACE(testing::Message() << "room " << c.room << " wave " << c.wave);
         enter(c.room);
         auto* player = game_.run().world.get<sys_entity>(g2().player_id);
