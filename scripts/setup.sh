@@ -5,8 +5,8 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config
-  # The level files of the stage rooms are JSON.
-  nlohmann-json3-dev
+  # The level files of the stage rooms are JSON, written by a Python script.
+  nlohmann-json3-dev python3
   libgtest-dev libgmock-dev libbenchmark-dev
   clang clang-format libclang-rt-14-dev
   # The window backend: SDL2 with its mixer, text and image libraries, GL

@@ -5,6 +5,7 @@
 #include "engine/runtime/runtime.h"
 #include "game/actors/actor.h"
 #include "game/data/entity_flags.h"
+#include "game/effects/effect_objects.h"
 #include "game/effects/fever.h"
 
 namespace vm {
@@ -33,6 +34,19 @@ void start_freeze(sys_entity& e) {
     e.image_speed = 0;
 }
 
+// A red afterimage grows off the actor whenever armour is given for a time,
+// whether or not the row took the call.
+void show_super_armor(const sys_entity& e) {
+    constexpr int kGrowing = 1;
+    constexpr eng::Real kGrowth = 0.075;
+    constexpr eng::Real kFade = 0.1;
+    constexpr int kColourBlend = 3;
+    if (auto* image = re_effect_afterimage_call(
+            e, e.x, e.y, kGrowing, kGrowth, e.image_xscale * e.e_direction, e.image_yscale, kFade,
+            e.image_angle, eng::make_colour(255, 0, 0), kColourBlend, 0, eng::kNoone, 0))
+        image->depth = e.depth - 1;
+}
+
 }  // namespace
 
 void re_entity_buff_init(BuffTable& e_buff) {
@@ -51,6 +65,7 @@ int re_entity_buff(eng::InstId actor, int id, int overwrite, eng::Real time, eng
     if (row[0] <= -1 || (overwrite == 1 && row[0] >= 1))
         row = {time, level, effect_1, effect_2, effect_3};
 
+    if (id == kBuffSuperArmor && time > 0) show_super_armor(*e);
     if (id == kBuffFrozen) start_freeze(*e);
     if (id == kBuffFever) start_fever_overlay(*e);
     return 1;

@@ -6,6 +6,7 @@
 #include "game/assets/sounds.h"
 #include "game/assets/sprites_actors.h"
 #include "game/assets/sprites_effects.h"
+#include "game/assets/sprites_exits.h"
 #include "game/assets/sprites_frontend.h"
 #include "game/assets/sprites_geometry.h"
 #include "game/assets/sprites_loading.h"
@@ -24,6 +25,7 @@ void assets_register(GameRegistry& reg) {
     register_geometry_sprites(run.assets);
     register_pickup_sprites(run.assets);
     register_stage_sprites(run.assets);
+    register_exit_sprites(run.assets);
     register_effect_sprites(run.assets);
     register_shaders(run.assets);
     register_sounds(run);

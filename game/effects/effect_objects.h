@@ -58,6 +58,8 @@ class eff_light_line final : public eng::Instance {
     eng::Colour blend_start = 65280;
     eng::Colour blend_mid = eng::kWhite;
     eng::Colour blend_end = 32768;
+    // The base angle the ray turns away from.
+    eng::Real angle_val = 0;
     eng::Real effect_index = 0;
     eng::Real xscale_max = 0.2;
     eng::Real yscale_max = 0.5;

@@ -120,9 +120,7 @@ void boss_extras(PayoutRolls& r, const PayoutThrow& drop) {
 
 void box_payout(const sys_entity& self, PayoutRolls& r, const PayoutThrow& drop) {
     const auto& d = self.e_drop[0];
-    if (chance(r, d[kDropItem])) drop("item", 0);
-    if (chance(r, d[kDropConsumable])) throw_potion(r, drop);
-    if (chance(r, d[kDropRune])) drop("consume", kRuneId);
+    treasure_drops(r, d[kDropItem], d[kDropConsumable], d[kDropRune], drop);
     if (d[kDropGold] >= 1) throw_piles(d[kDropGold], r.whole(kPilesLow, kPilesHigh), drop);
 }
 
@@ -185,6 +183,18 @@ class GameRolls final : public PayoutRolls {
 
 }  // namespace
 
+PayoutRolls& game_payout_rolls() {
+    static GameRolls rolls;
+    return rolls;
+}
+
+void treasure_drops(PayoutRolls& rolls, Real item_per, Real consume_per, Real rune_per,
+                    const PayoutThrow& drop) {
+    if (chance(rolls, item_per)) drop("item", 0);
+    if (chance(rolls, consume_per)) throw_potion(rolls, drop);
+    if (chance(rolls, rune_per)) drop("consume", kRuneId);
+}
+
 void entity_payout(sys_entity& self, int type, PayoutRolls& rolls, const PayoutThrow& drop) {
     if (type == kEntityBox)
         box_payout(self, rolls, drop);
@@ -193,8 +203,7 @@ void entity_payout(sys_entity& self, int type, PayoutRolls& rolls, const PayoutT
 }
 
 void re_entity_drop(sys_entity& self, int type) {
-    GameRolls rolls;
-    entity_payout(self, type, rolls, [&self](std::string_view kind, Real value) {
+    entity_payout(self, type, game_payout_rolls(), [&self](std::string_view kind, Real value) {
         re_item_create(self, kind, value);
     });
 }

@@ -23,6 +23,15 @@ class PayoutRolls {
 // Where a payout throws a drop of a kind and value (re_item_create's).
 using PayoutThrow = std::function<void(std::string_view kind, eng::Real value)>;
 
+// The draws of the game: the engine's generator.
+PayoutRolls& game_payout_rolls();
+
+// A treasure's three chances, in this order: equipment, a potion (health,
+// mana, destruction or protection at even odds), the enchant rune. A chance
+// of -1 never drops; 100 always does.
+void treasure_drops(PayoutRolls& rolls, eng::Real item_per, eng::Real consume_per,
+                    eng::Real rune_per, const PayoutThrow& drop);
+
 // The death payout, run on the dying actor with its type id. A monster
 // (types 1000-1017, 1020-1027, 1030-1037), in this order: asks the mode
 // controllers to recount; equipment; up to ten orb tries; a boss's potion and

@@ -8,8 +8,10 @@ namespace vm {
 
 // The ally order: made at the player's place by the wave manager or a mode,
 // filled, and run at once (user event 0), it spawns an AI-led player
-// character on the player's side. So far it spawns the ally and ends a frame
-// later; the ally's strength and skills come with the rest of the order.
+// character on the player's side. A frame later it gives every ally of that
+// character serving the same actor its strength, its skills by its level
+// (actives in slots 0-2 with their AI rows, passives) and its refine looks,
+// and ends.
 class ally_create_obj final : public eng::Instance {
   public:
     // One of the three characters, drawn at creation.

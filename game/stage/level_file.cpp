@@ -215,6 +215,7 @@ class LevelReader final {
                         eng::str::cat({"no object type \"", type_name->text, "\""}));
         PlacedInstance p;
         p.type = type_name->text;
+        p.line = v.line;
         const Value* x = nullptr;
         const Value* y = nullptr;
         if (!required(v, "x", Kind::number, x) ||
@@ -238,6 +239,7 @@ class LevelReader final {
                 return fail(id->line, "id",
                             eng::str::cat({"\"", id->text, "\" names another instance too"}));
             ids_[id->text] = placed.size();
+            p.id = id->text;
         }
         if (const Value* fields = v.member("fields")) {
             if (!is(*fields, "fields", Kind::object)) return false;

@@ -7,6 +7,7 @@
 #include "engine/runtime/runtime.h"
 #include "game/actors/actor.h"
 #include "game/actors/actor_hooks.h"
+#include "game/actors/attack_box.h"
 #include "game/core/registry.h"
 #include "game/stage/ally_order.h"
 #include "game/stage/bounty_crate.h"
@@ -15,11 +16,13 @@
 #include "game/stage/conveyor_tile.h"
 #include "game/stage/dispenser.h"
 #include "game/stage/entity_dummy.h"
+#include "game/stage/exit_portal.h"
 #include "game/stage/game_over.h"
 #include "game/stage/level_file.h"
 #include "game/stage/modes.h"
 #include "game/stage/pause.h"
 #include "game/stage/result.h"
+#include "game/stage/spawn_marker.h"
 #include "game/stage/spawn_point.h"
 #include "game/stage/stage_controller.h"
 #include "game/stage/stage_door.h"
@@ -159,6 +162,8 @@ void stage_register(GameRegistry& reg) {
     reg.type<sys_mode_defence, sys_mode_maneger>("sys_mode_defence");
     reg.type<sys_wave_maneger>("sys_wave_maneger")
         .number("kill_count", &sys_wave_maneger::kill_count);
+    reg.type<entity_spawn_point>("entity_spawn_point")
+        .number("boss_spawn", &entity_spawn_point::boss_spawn);
     spawn_point_fields(reg.type<parent_entity_creater>("parent_entity_creater"));
     reg.type<player_create_obj, parent_entity_creater>("player_create_obj");
     monster_spawners(reg, std::make_index_sequence<kMonsterSpawnerIds.size()>{});
@@ -180,6 +185,10 @@ void stage_register(GameRegistry& reg) {
         .number("item_per", &npc_bounty_crate_obj::item_per)
         .number("consume_per", &npc_bounty_crate_obj::consume_per)
         .number("rune_per", &npc_bounty_crate_obj::rune_per);
+    reg.run().collision.add_event(eng::type_of<npc_bounty_crate_obj>(), eng::type_of<sys_deter>());
+    reg.type<entity_warp_point>("entity_warp_point")
+        .number("goto_map", &entity_warp_point::goto_map)
+        .number("move_check", &entity_warp_point::move_check);
     reg.type<sys_result_obj>("sys_result_obj");
     reg.type<sys_gameover_obj>("sys_gameover_obj");
     reg.type<sys_revive_obj>("sys_revive_obj");

@@ -30,8 +30,11 @@ class sys_game final : public eng::Instance {
 
     sys_game() { time.fill(-1); }
 
-    // 0 the write-back; 1, the map clear, comes with the map progression.
-    static void events(eng::EventTable<sys_game>& e) { e.user(0, &sys_game::write_back); }
+    // 0 the write-back, 1 the map clear (map_clear.cpp).
+    static void events(eng::EventTable<sys_game>& e) {
+        e.user(0, &sys_game::write_back);
+        e.user(1, &sys_game::map_clear);
+    }
 
   protected:
     void on_create() override;
@@ -43,6 +46,10 @@ class sys_game final : public eng::Instance {
 
   private:
     void write_back();
+    // Records the progress of the map, chooses the room it leads to and ends
+    // it: the portal after maps 0 and 1, the clear banner and the result
+    // after a stage's last map.
+    void map_clear();
     void run_timer(int index);
     void after_death();
 };

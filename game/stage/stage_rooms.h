@@ -28,6 +28,9 @@ struct PlacedInstance {
     eng::Real yscale = 1;
     std::optional<eng::Real> w{};
     std::optional<eng::Real> h{};
+    // Where the level file gives it: its line and its level-local id, if any.
+    int line = 0;
+    std::string id{};
 };
 
 // A stage room as the level data describes it.

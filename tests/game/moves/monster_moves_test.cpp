@@ -5,6 +5,7 @@
 #include "game/actors/buff.h"
 #include "game/data/motion_table.h"
 #include "game/effects/slash_trail.h"
+#include "game/moves/move_box.h"
 #include "game/moves/timeline_registry.h"
 #include "tests/game/moves/move_room.h"
 
@@ -190,6 +191,59 @@ TEST_F(MonsterMoves, SuperArmorIsGivenAndEndedWhereEachMemberSays) {
     moment(e, 0);
     EXPECT_EQ(armor(e)[0], 50);
     EXPECT_EQ(armor(e)[1], 1);
+}
+
+// A hurting hit cuts the strike short, its trail and box with it, and
+// starts no after-attack time; half armor lets a hit from the front through
+// without stopping the move but breaks on one from behind, full armor stops
+// nothing.
+TEST_F(MonsterMoves, AHurtCutsTheStrikeShortUnlessItsArmorHolds) {
+    struct Case {
+        const char* name;
+        int type;
+        int upto;   // the last moment run before the hit
+        Real from;  // the attacker's offset; the monster faces right
+        bool want_cut;
+    };
+    const Case cases[] = {
+        {"no armor, hit from the front", 1002, 2, 100, true},
+        {"half armor, hit from the front", 1004, 1, 100, false},
+        {"half armor, hit from behind", 1004, 1, -100, true},
+        {"full armor, hit from behind", 1008, 2, -100, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sys_entity& player = fighter(400 + c.from);
+        sys_entity& e = monster(c.type);
+        e.e_ai[0][0] = 2;
+        start(e, motion::kAttack1);
+        const int strike = e.timeline_index;
+        moments(e, 0, c.upto);
+        const eng::InstId trail = e.j_temp;
+        const eng::InstId box = e.deter_id[0];
+        sys_deter& hit = new_box(player, {.xscale = 300,
+                                          .yscale = 300,
+                                          .shape = 1,
+                                          .time = 10,
+                                          .target_max = 1,
+                                          .team = kTeamOthers,
+                                          .damage = 1,
+                                          .motion = 7,
+                                          .target_stiff = 5});
+        hit.event_user(4);
+        ASSERT_LT(e.e_status_1[1], e.e_status_1[0]);
+        if (c.want_cut) {
+            EXPECT_EQ(e.timeline_index, find_move_timeline("e_entity_hurt_tl"));
+            EXPECT_EQ(e.e_stand, 4);
+            EXPECT_FALSE(run.world.exists(trail));
+            EXPECT_FALSE(run.world.exists(box));
+            EXPECT_EQ(e.e_ai_atk_b_time, 0);
+        } else {
+            EXPECT_EQ(e.timeline_index, strike);
+            EXPECT_EQ(e.e_stand, 5);
+        }
+        for (const eng::InstId id : {e.id(), player.id()}) run.world.destroy(id);
+    }
 }
 
 TEST_F(MonsterMoves, AHopStrikeLeapsForwardAndMayEndInTheAir) {

@@ -341,6 +341,34 @@ TEST_F(SpawnPoint, FirstWaveMonstersOfAStoryMapStandStillWithoutAFlash) {
     }
 }
 
+TEST_F(SpawnPoint, AStartedCountdownStandsStillWhileTheGameIsFrozen) {
+    enter_level({}, false);
+    auto* slow = world().create<sys_slowcam>(0, 0);
+    slow->slow_power = 0;
+    slow->slow_time = 30;
+    slow->event_user(0);
+    auto* p = world().create<entity_dummy>(800, 300);
+    p->spawn_id = 1002;
+    p->time = 3;
+    p->spawn_time = 3;
+    const eng::InstId point = p->id();
+    for (int f = 0; f < 600 && count<sys_slowcam>() > 0; ++f) {
+        run().frame();
+        ASSERT_TRUE(world().exists(point)) << "spawned in frozen frame " << f;
+    }
+    ASSERT_EQ(count<sys_slowcam>(), 0);
+    // Once the game runs again the point still needs its three ticks.
+    int frames = 0;
+    while (world().exists(point) && frames < 10) {
+        run().frame();
+        ++frames;
+    }
+    EXPECT_FALSE(world().exists(point));
+    EXPECT_GE(frames, 2);
+    EXPECT_LE(frames, 3);
+    EXPECT_EQ(team(1).size(), 1u);
+}
+
 TEST_F(SpawnPoint, ThePlayersSpawnTakesTheCameraAndStartsTheRunOnce) {
     sv_set(sv_char, 0);
     enter_level({R"({"type": "player_create_obj", "x": 300, "y": 300})"});

@@ -20,6 +20,7 @@
 #include "game/frontend/pause_overlay.h"
 #include "game/stage/camera.h"
 #include "game/stage/entity_dummy.h"
+#include "game/stage/exit_portal.h"
 #include "game/stage/game_over.h"
 #include "game/stage/modes.h"
 #include "game/stage/pause.h"
@@ -85,6 +86,9 @@ TEST_F(StageController, CreationBuildsTheStandingObjectsWithEveryTimerOff) {
 
 TEST_F(StageController, TimersFireOnceEachInTheirOrderAndKeepTheirLastValue) {
     sys_game& game = start_map();
+    // The map clear of map 0 shows the map's exit portal rather than leave the room.
+    auto* portal = run().world.first<entity_warp_point>();
+    ASSERT_NE(portal, nullptr);
     const eng::InstId clock_before = first_id<sys_frame_sync>();
     std::vector<int> events;
     run().world.set_user_event_watch([&](const eng::Instance& i, int n) {
@@ -105,6 +109,7 @@ TEST_F(StageController, TimersFireOnceEachInTheirOrderAndKeepTheirLastValue) {
     EXPECT_LT(revive, result);
     EXPECT_LT(result, banner);
     EXPECT_EQ(events, std::vector<int>{1});
+    EXPECT_TRUE(portal->visible);
     EXPECT_EQ(run().world.get(banner)->x, game.x);
     EXPECT_EQ(run().world.get<sys_result_obj>(result)->exp_check, 1);
     EXPECT_EQ(run().world.get<sys_result_obj>(result)->item_check, 1);
@@ -126,8 +131,10 @@ TEST_F(StageController, CountdownsCountHudTicksWhateverTheGameSpeed) {
     sys_game& game = start_map();
     re_set_game_speed(0);
     int frame = 0, cleared_in = -1;
+    // The clear of map 0 leaves the room, and the controller with it.
+    const eng::InstId controller = game.id();
     run().world.set_user_event_watch([&](const eng::Instance& i, int n) {
-        if (i.id() == game.id() && n == 1 && cleared_in < 0) cleared_in = frame;
+        if (i.id() == controller && n == 1 && cleared_in < 0) cleared_in = frame;
     });
     game.time[kTimerMapClear] = 180;
     for (frame = 1; frame <= 200; ++frame) run().frame();
@@ -261,7 +268,7 @@ TEST_F(StageController, NoPauseWhileAPopupOrTheResultIsOpenButTheAppGoingAwayPau
 }
 
 TEST_F(StageController, LeavingTheRoomWritesThePlayersLevelBack) {
-    start_map();
+    start_map(kRoomTest);  // no player spawn of its own
     g2().player_id = re_entity_create(100, 100, 0, 0, 1, 0);
     auto* actor = run().world.get<sys_entity>(g2().player_id);
     ASSERT_NE(actor, nullptr);

@@ -178,7 +178,7 @@ TEST_F(StageRoomParent, TheStoryMapControllerSetsTheStageNumbersAndMakesTheWaveM
 }
 
 TEST_F(StageRoomParent, PlayTimeCountsFramesOnlyWhileTheStatisticsRecord) {
-    start(story_map_room(1, 1, 0));
+    start(kRoomTest);  // no player spawn to start a stage run and reset the statistics
     g2().stage_score[1][0] = 0;
     run().run(30);
     EXPECT_EQ(g2().stage_score[1][0], 30);

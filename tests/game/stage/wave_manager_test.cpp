@@ -102,6 +102,31 @@ TEST_F(WaveManager, WavesWithoutGatesAdvanceAsTheirLastEnemyDiesAndTheMapFinishe
     EXPECT_EQ(g2().entity_count, 0);
 }
 
+TEST_F(WaveManager, AWaveWithoutPointsEndsTheMapUnlessTheFollowingWavesGateStands) {
+    for (const bool with_gate : {false, true}) {
+        SCOPED_TRACE(with_gate ? "a gate of wave 3" : "no gate");
+        game_run_.boot();
+        std::vector<std::string> level = {kPlayer, goblin(1, 1000), goblin(3, 1200)};
+        if (with_gate) level.push_back(gate(3, 1100));
+        enter_level(level);
+        run().run(3);
+        ASSERT_EQ(team(1).size(), 1u);
+        kill_team(1);
+        run().run(3);
+        // Wave 2 has nothing at all.
+        EXPECT_EQ(wave(), 2);
+        EXPECT_EQ(manager().finished, with_gate ? 0 : 1);
+        if (with_gate) {
+            EXPECT_EQ(all<parent_wave_gate>()[0]->gate_state, 1);
+        }
+        // Wave 3's point waits: without the gate it never starts.
+        run().run(5);
+        ASSERT_EQ(count<parent_entity_creater>(), 1);
+        EXPECT_LT(all<parent_entity_creater>()[0]->spawn_time, 0);
+        EXPECT_TRUE(team(1).empty());
+    }
+}
+
 TEST_F(WaveManager, TheNextWavesGateOpensOnceAndTheWaveAdvancesWhenItIsPassed) {
     enter_level({kPlayer, gate(1, 700, R"("gate_view_hold": 1)"), gate(1, 900), gate(2, 1500),
                  goblin(1, 1100),

@@ -2,12 +2,13 @@
 
 #include "game/actors/blocks.h"
 #include "game/actors/buff.h"
+#include "game/effects/effect_objects.h"
 #include "tests/game/actors/actor_room.h"
 
 namespace vm {
 namespace {
 
-class BuffTick : public test::ActorRoom {
+class Buffs : public test::ActorRoom {
   protected:
     void SetUp() override {
         test::ActorRoom::SetUp();
@@ -31,7 +32,7 @@ class BuffTick : public test::ActorRoom {
 // Super armour given for T ticks protects for T + 1 logic ticks, the last as
 // full armour, and then goes off; hit-stop holds its time, and armour marked
 // permanent never counts down.
-TEST_F(BuffTick, SuperArmorLastsItsTimeOutsideHitStopAndEndsAsFullArmor) {
+TEST_F(Buffs, SuperArmorLastsItsTimeOutsideHitStopAndEndsAsFullArmor) {
     struct Case {
         const char* name;
         Real time;
@@ -70,6 +71,23 @@ TEST_F(BuffTick, SuperArmorLastsItsTimeOutsideHitStopAndEndsAsFullArmor) {
     tick(e, 20);
     EXPECT_EQ(armor(e)[0], 5);
     EXPECT_EQ(armor(e)[1], -1);
+}
+
+// Each call that gives armour for a time shows a red afterimage in front of
+// the actor, also when a running row refuses it; ending armour shows none.
+TEST_F(Buffs, GivingSuperArmorForATimeShowsARedAfterimageEvenWhenTheRowRefusesIt) {
+    sys_entity& e = monster();
+    const auto afterimages = [&] { return count<eff_afterimage_obj>(); };
+    re_entity_buff(e.id(), kBuffSuperArmor, 0, 30, 1, 0.4, -1, -1);
+    ASSERT_EQ(afterimages(), 1);
+    const eff_afterimage_obj* image = run.world.first<eff_afterimage_obj>();
+    EXPECT_EQ(image->image_blend, eng::make_colour(255, 0, 0));
+    EXPECT_EQ(image->depth, e.depth - 1);
+    re_entity_buff(e.id(), kBuffSuperArmor, 0, 300, -1, -1, -1, -1);
+    EXPECT_EQ(armor(e)[0], 30);
+    EXPECT_EQ(afterimages(), 2);
+    re_entity_buff(e.id(), kBuffSuperArmor, 1, 0, -1, -1, -1, -1);
+    EXPECT_EQ(afterimages(), 2);
 }
 
 }  // namespace
