@@ -5,6 +5,7 @@
 #include "game/core/registry.h"
 #include "game/core/rooms.h"
 #include "game/frontend/char_select.h"
+#include "game/frontend/cutscene.h"
 #include "game/frontend/lobby.h"
 #include "game/frontend/lobby_map.h"
 #include "game/frontend/lobby_mapinfo.h"
@@ -37,6 +38,7 @@ void frontend_register(GameRegistry& reg) {
     reg.type<m_char, parent_lobby>("m_char");
     reg.type<m_char_window, parent_lobby_window>("m_char_window");
     reg.type<o_ui_pause>("o_ui_pause");
+    reg.hooks().pause_overlay_remove = pause_overlay_remove;
     reg.hud_tick_event<parent_lobby_window>(HudTick::lobby_windows, 9);
 
     auto screen = [&reg](int number, const char* name, void (*code)()) {
@@ -46,7 +48,7 @@ void frontend_register(GameRegistry& reg) {
     };
     screen(kRoomLogo, "sys_x_logo", sys_x_logo_room_code);
     screen(kRoomTitle, "sys_x_title", sys_x_title_room_code);
-    reg.room(room_def(kRoomCutscene, "sys_x_cutscene", kScreenRoomW, kScreenRoomH));
+    screen(kRoomCutscene, "sys_x_cutscene", sys_x_cutscene_room_code);
     // The showcase actor falls in from above and lands on the floor along
     // the top of the bottom strip.
     eng::RoomDef char_select = room_def(kRoomCharSelect, "room_m_char", kScreenRoomW, kScreenRoomH);

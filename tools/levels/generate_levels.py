@@ -221,30 +221,44 @@ def story_map(act, stage, map_):
     room.add("player_create_obj", 160, FLOOR - SPAWN_LIFT)
 
     # The waves of each region: the first region's first wave is there from
-    # the start; every other region opens with the wave of its gate.
+    # the start; every other region opens with the wave of its gate. Later
+    # maps add second waves, to the far regions first; a boss arena holds the
+    # escort wave and then the boss's.
+    per_region = [1] * regions
+    extra = round(u * (regions - 1) + 0.35 * a)
+    if boss_map:
+        per_region[-1] = 2
+    for r in list(range(regions - 1, 0, -1)) + [0]:
+        if extra > 0 and per_region[r] == 1:
+            per_region[r] = 2
+            extra -= 1
     waves = []
     for r in range(regions):
-        count = 1
-        if r > 0 and rng.random() < 0.25 + 0.5 * u + 0.1 * a:
-            count = 2
-        if r == 0 and u >= 0.5 and rng.random() < 0.5:
-            count = 2
-        if boss_map and r == regions - 1:
-            count = 2
-        for _ in range(count):
+        for _ in range(per_region[r]):
             waves.append(Wave(len(waves) + 1, r))
 
-    # Monsters per wave, rising with the act, the stage and the wave.
+    # The map's monsters rise with the act and through it; each wave has a
+    # little more than the one before.
+    budget = 10 + 6 * a + (36 + 4 * a) * u
+    weights = [1 + 0.6 * i / max(1, len(waves) - 1) for i in range(len(waves))]
     for i, w in enumerate(waves):
         x0, x1, top = spans[w.region]
         last = i == len(waves) - 1
-        total = 3 + a + round(2.5 * u) + rng.randint(0, 1) + (i * 2) // len(waves)
+        total = max(3, round(budget * weights[i] / sum(weights)))
         first = min(total, 2 + rng.randint(0, 2) + a // 2)
         lo = x0 + (720 if w.region == 0 else 320)
         hi = x1 - 160
 
+        taken = []
+
+        # A place along the floor, apart from the wave's others where it can.
         def spot(left, right):
-            return left + 16 * rng.randrange(0, max(1, (right - left) // 16))
+            for _ in range(12):
+                x = left + 16 * rng.randrange(0, max(1, (right - left) // 16))
+                if all(abs(x - t) >= 48 for t in taken):
+                    break
+            taken.append(x)
+            return x
 
         already_there = w.number == 1
         for k in range(first):
@@ -328,6 +342,21 @@ def story_map(act, stage, map_):
         r = rng.randrange(0, regions)
         x0, x1, top = spans[r]
         room.add("npc_bounty_crate_obj", x0 + 400 + 32 * rng.randrange(0, 10), top - 32)
+
+    # The later acts' grounds carry conveyor strips now and then; a strip
+    # reaches 8 px into whoever stands on it.
+    if a >= 2 and rng.random() < 0.5:
+        r = rng.randrange(1, regions)
+        x0, x1, top = spans[r]
+        strip = 256 + 64 * rng.randrange(0, 3)
+        room.add(
+            "b_trap_mtile",
+            x0 + 256 + 32 * rng.randrange(0, max(1, (x1 - x0 - 512 - strip) // 32)),
+            top - 8,
+            w=strip,
+            h=16,
+            m_direction=rng.choice((1, -1)),
+        )
 
     if not boss_map:
         x0, x1, top = spans[-1]

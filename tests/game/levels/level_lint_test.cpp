@@ -114,6 +114,10 @@ TEST(LevelLint, ABrokenStoryMapIsRefusedWithItsFileLineAndReason) {
          "wave 1 stands right of the gate of wave 2"},
         {"the boss before its gate", R"("x": 1600, "y": 576)", R"("x": 800, "y": 576)",
          "wave 2 stands left of the gate of wave 2"},
+        {"a dispenser spilling past the next gate", R"({"type": "parent_wave_gate")",
+         R"({"type": "entity_dispenser", "x": 800, "y": 500, "w": 400, "h": 64},
+    {"type": "parent_wave_gate")",
+         "wave 1 stands right of the gate of wave 2"},
         {"a veil no gate removes", R"("x": 1032, "y": 0, "fields": {"wave": 2})",
          R"("x": 1032, "y": 0, "fields": {"wave": 3})", "no gate of wave 3 takes this veil away"},
         {"a door glow away from its gate", R"("x": 1000, "y": 512)", R"("x": 1300, "y": 512)",
@@ -128,6 +132,13 @@ TEST(LevelLint, ABrokenStoryMapIsRefusedWithItsFileLineAndReason) {
          "a presented spawn keeps out of the champion draw"},
         {"a boss kind that does not exist", R"("is_boss": 1)", R"("is_boss": 3)",
          "is_boss is 0, 1 or 2"},
+        {"a mode controller in a story map", R"("sys_stage_maneger")", R"("sys_mode_survival")",
+         "this room's controller is sys_stage_maneger"},
+        {"an exit portal in a stage's last map", R"({"type": "eff_stage_door_obj")",
+         R"({"type": "entity_warp_point", "x": 1800, "y": 640}, {"type": "eff_stage_door_obj")",
+         "a stage's last map has no exit portal"},
+        {"map 0 without its exit portal", R"("room": 15, "name": "act_1_1_2_room")",
+         R"("room": 13, "name": "act_1_1_0_room")", "maps 0 and 1 lead on through an exit portal"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fault);
@@ -135,6 +146,16 @@ TEST(LevelLint, ABrokenStoryMapIsRefusedWithItsFileLineAndReason) {
         EXPECT_NE(all.find(c.reason), std::string::npos) << all;
         EXPECT_EQ(all.rfind(file + ":", 0), 0u) << all;
     }
+    // A portal over the player's head cannot be entered from the floor.
+    const std::string map0 = edited(edited(kBossMap, R"("room": 15, "name": "act_1_1_2_room")",
+                                           R"("room": 13, "name": "act_1_1_0_room")"),
+                                    R"({"type": "eff_stage_door_obj")",
+                                    R"({"type": "entity_warp_point", "x": 1800, "y": 640},
+    {"type": "eff_stage_door_obj")");
+    EXPECT_EQ(joined(check(map0, file)), "");
+    const std::string floating = joined(check(edited(map0, R"("y": 640})", R"("y": 560})"), file));
+    EXPECT_NE(floating.find("stands 80 px above its floor"), std::string::npos) << floating;
+
     // The line is the instance's own.
     const auto lines = check(edited(kBossMap, R"("is_boss": 1)", R"("is_boss": 3)"), file);
     ASSERT_EQ(lines.size(), 1u);
@@ -157,6 +178,8 @@ TEST(LevelLint, ModeAndTutorialRoomsAreRefusedWithoutWhatTheirControllersNeed) {
          R"("width": 1600)", "the spawn bands need more than 1680"},
         {"defence with no boss marker", "act_1_def_room", R"("boss_spawn": 1)",
          R"("boss_spawn": 0)", "one of them with boss_spawn 1"},
+        {"defence with a hole under the stone", "act_1_def_room", R"("x": 0, "y": 640, "w": 2432)",
+         R"("x": 1280, "y": 640, "w": 1152)", "no floor under the stone's place (1216, 528)"},
         {"defence ending at the stone", "act_1_def_room", R"("width": 2432)", R"("width": 1500)",
          "past the stone"},
         {"the combat tutorial's boss on time", "tutorial_1_room", R"("time": 600)",

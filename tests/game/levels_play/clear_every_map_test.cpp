@@ -18,26 +18,35 @@ namespace {
 constexpr int kFrameLimit = 8000;
 
 struct Map {
-    int act, stage, map;
+    int room;
+    std::string name;
+    // The wave the map finishes at, where it matters (the tutorials' hints
+    // follow the waves to their clear banner); -1 any.
+    int end_wave = -1;
 };
 
-std::vector<Map> every_story_map() {
+std::vector<Map> every_wave_map() {
     std::vector<Map> maps;
     for (int a = 1; a <= 4; ++a)
         for (int s = 1; s <= 6; ++s)
-            for (int m = 0; m <= 2; ++m) maps.push_back({a, s, m});
+            for (int m = 0; m <= 2; ++m)
+                maps.push_back({story_map_room(a, s, m), "act_" + std::to_string(a) + "_" +
+                                                             std::to_string(s) + "_" +
+                                                             std::to_string(m)});
+    maps.push_back({kRoomTutorial0, "tutorial_0", 6});
+    maps.push_back({kRoomTutorial1, "tutorial_1", 4});
     return maps;
 }
 
-class EveryStoryMap : public ::testing::TestWithParam<Map> {};
+class EveryWaveMap : public ::testing::TestWithParam<Map> {};
 
-// The map from its level file, played by script: every enemy is destroyed
-// (a kill, as its cleanup counts it) in the frame it is found, and the
-// player is put before each gate that opens, so the waves run as fast as
-// they can through every gate to the wave manager's finish.
-TEST_P(EveryStoryMap, IsClearedByKillingEveryMonsterAndPassingEveryGate) {
-    const Map m = GetParam();
-    const int room = story_map_room(m.act, m.stage, m.map);
+// The map from its level file, played by script: every enemy is put out of
+// HP in the frame it is found, and the player before each gate that opens,
+// so the waves run as fast as they can through every gate to the wave
+// manager's finish.
+TEST_P(EveryWaveMap, IsClearedByKillingEveryMonsterAndPassingEveryGate) {
+    const Map& m = GetParam();
+    const int room = m.room;
     test::GameRun game;
     eng::Runtime& run = game.boot_to(room, 0);
     ASSERT_EQ(run.rooms.current(), room);
@@ -51,12 +60,13 @@ TEST_P(EveryStoryMap, IsClearedByKillingEveryMonsterAndPassingEveryGate) {
         manager = run.world.first<sys_wave_maneger>();
         ASSERT_NE(manager, nullptr);
         if (manager->finished == 1) break;
-        std::vector<eng::InstId> enemies;
+        // Out of HP: each dies as any monster does, on the ground, a boss
+        // with its team and the room's spawn points.
         run.world.for_each<sys_entity>([&](sys_entity& e) {
-            if (e.t_id == 1) enemies.push_back(e.id());
+            if (e.t_id != 1 || e.e_status_1[1] <= 0) return;
+            e.e_status_1[1] = 0;
+            ++kills;
         });
-        for (const eng::InstId id : enemies) run.world.destroy(id);
-        kills += static_cast<int>(enemies.size());
         sys_entity* player = run.world.get<sys_entity>(g2().player_id);
         run.world.for_each<parent_wave_gate>([&](parent_wave_gate& gate) {
             if (gate.gate_state != 1 || player == nullptr) return;
@@ -67,16 +77,17 @@ TEST_P(EveryStoryMap, IsClearedByKillingEveryMonsterAndPassingEveryGate) {
     ASSERT_NE(manager, nullptr);
     EXPECT_EQ(manager->finished, 1)
         << "stage_wave " << g2().stage_wave << " after " << frame << " frames";
-    EXPECT_GT(kills, 0);
+    if (m.end_wave >= 0) {
+        EXPECT_EQ(g2().stage_wave, m.end_wave);
+    }
+    if (room != kRoomTutorial0) {
+        EXPECT_GT(kills, 0);  // the movement tutorial has no monsters
+    }
     EXPECT_NE(g2().player_id, eng::kNoone);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, EveryStoryMap, ::testing::ValuesIn(every_story_map()),
-                         [](const ::testing::TestParamInfo<Map>& i) {
-                             return "act_" + std::to_string(i.param.act) + "_" +
-                                    std::to_string(i.param.stage) + "_" +
-                                    std::to_string(i.param.map);
-                         });
+INSTANTIATE_TEST_SUITE_P(Levels, EveryWaveMap, ::testing::ValuesIn(every_wave_map()),
+                         [](const ::testing::TestParamInfo<Map>& i) { return i.param.name; });
 
 }  // namespace
 }  // namespace vm

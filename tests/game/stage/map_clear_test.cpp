@@ -11,6 +11,7 @@
 #include "game/core/global2.h"
 #include "game/core/room_change.h"
 #include "game/core/rooms.h"
+#include "game/core/save_file.h"
 #include "game/core/stage_map.h"
 #include "game/core/value_store.h"
 #include "game/stage/exit_portal.h"
@@ -184,9 +185,21 @@ TEST_F(MapClear, AStageUnlockedBeforeKeepsStageLastAndTheFirstStageGivesTheThird
     EXPECT_EQ(g2().stage_last, "0,3,5");
 }
 
+TEST_F(MapClear, TheKeyOfTheActAfterTheLastIsSavedAndReadBackLikeAnyOther) {
+    enter_map(story_map_room(4, 6, 2));
+    g2().stage_difficulty = 1;
+    controller().event_user(1);
+    ASSERT_EQ(x_get_stage(0, 15, 1), 1);
+    x_save_to_file();
+    game_run_.boot();
+    EXPECT_EQ(x_get_stage(0, 15, 1), 1);
+    EXPECT_EQ(x_get_stage(0, 4, 6), 4);
+}
+
 TEST_F(MapClear, MapsZeroAndOneLeadToTheNextMapAndTheLastMapToTheClearAndTheResult) {
     // Map 0 with its portal: the portal shows the way on.
     enter_map(story_map_room(2, 3, 0));
+    g2().interface_view = 2;  // the title card has shown the HUD
     entity_warp_point& portal = portal_at(600, 400);
     const auto progress = g2().stage_map;
     controller().event_user(1);

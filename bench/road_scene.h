@@ -1,0 +1,124 @@
+#pragma once
+// The scene the stage benchmarks measure: the real game started headless
+// with the launch options, entered straight into act 1 stage 1 map 2 with
+// character 0, and that map's busiest wave (the wave with the most spawn
+// points in its level file) called in at once, with the player standing
+// among its points. Each scene is a fresh run on a data folder of its own.
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "engine/runtime/runtime.h"
+#include "game/actors/actor.h"
+#include "game/core/global2.h"
+#include "game/core/rooms.h"
+#include "game/stage/spawn_point.h"
+#include "game/startup/game.h"
+
+namespace road_bench {
+
+namespace fs = std::filesystem;
+
+inline constexpr int kMap2 = vm::story_map_room(1, 1, 2);
+// Frames after the call for every spawn to have settled and started to fight.
+inline constexpr int kSettleFrames = 90;
+
+class Scene {
+  public:
+    // before_start runs on the new run before the game is registered and
+    // after_frame after each of its frames: a window renderer goes in there,
+    // as the program puts it.
+    struct Hooks {
+        std::function<void(eng::Runtime&)> before_start;
+        std::function<void()> after_frame;
+    };
+    explicit Scene(Hooks hooks = {}) : hooks_(std::move(hooks)), dir_(fresh_dir()) {
+        eng::RuntimeOptions o;
+        o.data_dir = dir_;
+        o.asset_dir = fs::path(VESMIRE_SOURCE_DIR) / "assets";
+        o.launch = eng::Launch{kMap2, 0};
+        run_ = std::make_unique<eng::Runtime>(o);
+        if (hooks_.before_start) hooks_.before_start(*run_);
+        vm::game_register(*run_);
+        run_->start();
+        for (int i = 0; i < 600 && run_->rooms.current() != kMap2; ++i) frame();
+        // The room's creation has run; one more frame starts its wave manager.
+        frame();
+    }
+    ~Scene() {
+        run_.reset();
+        std::error_code ec;
+        fs::remove_all(dir_, ec);
+    }
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    eng::Runtime& run() { return *run_; }
+    void frame() {
+        run_->frame();
+        if (hooks_.after_frame) hooks_.after_frame();
+    }
+    bool in_map() const { return run_->rooms.current() == kMap2; }
+
+    // The map's waves and how many monster spawn points each has.
+    std::map<int, int> waves() const {
+        std::map<int, int> points;
+        run_->world.for_each<vm::parent_entity_creater>([&](vm::parent_entity_creater& p) {
+            if (p.is_player == 0) ++points[p.wave];
+        });
+        return points;
+    }
+    // The wave with the most points; -1 in a map without any.
+    int busiest_wave() const {
+        const std::map<int, int> points = waves();
+        if (points.empty()) return -1;
+        return std::max_element(points.begin(), points.end(),
+                                [](const auto& a, const auto& b) { return a.second < b.second; })
+            ->first;
+    }
+    // Spawns every point of the wave at once and puts the player among them.
+    void call_wave(int wave) {
+        eng::Real x = 0;
+        int n = 0;
+        run_->world.for_each<vm::parent_entity_creater>([&](vm::parent_entity_creater& p) {
+            if (p.is_player != 0 || p.wave != wave) return;
+            x += p.x;
+            ++n;
+            p.event_user(0);
+        });
+        auto* player = run_->world.get<vm::sys_entity>(vm::g2().player_id);
+        if (player != nullptr && n > 0) player->x = x / n;
+    }
+    // The busiest wave called, and the frames for its spawns to settle and
+    // the fight to start.
+    void call_busiest_wave() {
+        call_wave(busiest_wave());
+        for (int i = 0; i < kSettleFrames; ++i) frame();
+    }
+
+    int actors() const { return run_->world.count(eng::type_of<vm::sys_entity>()); }
+
+  private:
+    static fs::path fresh_dir() {
+        static std::atomic<int> n{0};
+        fs::path d =
+            fs::temp_directory_path() /
+            ("vesmire_road_bench_" + std::to_string(::getpid()) + "_" + std::to_string(n++));
+        fs::create_directories(d);
+        return d;
+    }
+
+    Hooks hooks_;
+    fs::path dir_;
+    std::unique_ptr<eng::Runtime> run_;
+};
+
+}  // namespace road_bench
