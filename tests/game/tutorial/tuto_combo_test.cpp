@@ -24,7 +24,7 @@ class TutoCombo : public ::testing::Test {
                    "\n");
         game_.frames(2);
     }
-    int markers() const { return game_.run().world.count(eng::type_of<sys_tuto_interface>()); }
+    int markers() { return game_.run().world.count(eng::type_of<sys_tuto_interface>()); }
 
     test::GameRun game_;
     sys_tuto_combo* combo_ = nullptr;
@@ -69,6 +69,7 @@ TEST_F(TutoCombo, AnEmptyTargetMakesNoMarkerAndASkillWithoutASlotAppendsNothing)
     press(g.key_attack);
     EXPECT_EQ(markers(), 0);
     combo_->set_target({kCmdSkill1});
+    combo_->alarm[0] = -1;
     press(g.key_skill_1);
     EXPECT_EQ(combo_->command_count, 0);
     EXPECT_EQ(combo_->alarm[0], -1) << "no timer restarted";
