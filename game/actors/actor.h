@@ -5,14 +5,15 @@
 #include "engine/world/instance.h"
 #include "game/actors/buff.h"
 #include "game/actors/controller.h"
-#include "game/actors/entity_record.h"
+#include "game/data/entity_record.h"
 
 namespace vm {
 
 // The actor: every player character, ally, monster, npc and box. Its type id
 // `e_id` alone decides which rows of the per-type tables it carries; the
-// tables, the motion table and the skill lists come from EntityRecord, the
-// virtual controller's key_input_ flags from VirtualController. Made only by
+// tables, the motion table and the skill lists come from EntityRecord; the
+// virtual controller's key_input_ flags, the team, the skill page and the
+// cooldowns, which the stage interface drives, from ActorControls. Made only by
 // re_entity_create (actor_create.h).
 //
 // Conventions: timers count game ticks and are -1 when off; a link is an
@@ -20,12 +21,10 @@ namespace vm {
 // tables' `solid` and `image_blend` are what the creation copies onto the
 // built-ins of the same names, so through an actor those two are named with
 // their owner (eng::Instance::solid, EntityTables::solid).
-class sys_entity final : public eng::Instance, public EntityRecord, public VirtualController {
+class sys_entity final : public eng::Instance, public EntityRecord, public ActorControls {
   public:
     // --- identity and links ---
     int e_id = 0;
-    // Team: 0 the player's side, 1 the enemies.
-    int t_id = 0;
     int is_player = 0;
     // 0 no, 1 boss, 2 boss with boss music.
     int is_boss = 0;
@@ -114,12 +113,9 @@ class sys_entity final : public eng::Instance, public EntityRecord, public Virtu
     Real lith_temp = 0;
     std::array<Real, 2> temp{-1, -1};
 
-    // --- controls besides the key_input_ flags ---
+    // --- controls besides ActorControls ---
     int temp_double_key = 0;
     Real e_ai_run_time = -1;
-    // Skill page: 0 slots 1-3, 1 slots 4-6.
-    int pc_skill_switch = 0;
-    int pc_auto_string = 0;
 
     // --- AI state (its settings are in EntityTables) ---
     Real e_ai_stand = 0;
@@ -139,11 +135,6 @@ class sys_entity final : public eng::Instance, public EntityRecord, public Virtu
     Real patrol_x = 0;
     Real patrol_y = 0;
     Real patrol_r_time = -1;
-
-    // --- skills and cooldowns (the learned list and slots are in EntityRecord) ---
-    std::array<Real, kSkillSlotCount> e_skill_time{-1, -1, -1, -1, -1, -1};
-    // Back-step cooldown; the first tick turns the 0 it starts at to -1, ready.
-    Real e_sp_time = 0;
 
     // --- buffs ---
     BuffTable e_buff = buffs_off();

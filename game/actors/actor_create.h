@@ -2,7 +2,7 @@
 
 #include "engine/core/types.h"
 #include "engine/world/instance.h"
-#include "game/actors/entity_record.h"
+#include "game/data/entity_record.h"
 
 namespace vm {
 

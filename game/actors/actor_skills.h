@@ -3,7 +3,7 @@
 #include <span>
 
 #include "engine/core/types.h"
-#include "game/actors/entity_record.h"
+#include "game/data/entity_record.h"
 
 namespace vm {
 

@@ -2,10 +2,6 @@
 
 namespace vm {
 
-void re_control_key_input_init(VirtualController& self) {
-    self = VirtualController{};
-}
-
 void re_controll_key_atkreset(VirtualController& self) {
     self.key_input_attack_pressed = 0;
     self.key_input_attack_auto = 0;

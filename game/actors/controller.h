@@ -1,87 +1,9 @@
 #pragma once
 
-#include <array>
-
-#include "game/data/skill_book.h"
+#include "game/data/actor_controls.h"
 
 namespace vm {
 
-// The virtual controller of an actor: which directions and buttons are held,
-// were pressed or released. The stage interface writes it for the actor the
-// HUD shows, the AI for every other actor. Held flags mirror the input, edge
-// flags last one HUD tick, and the attack, jump and six slot presses stay
-// latched until something consumes them. Every flag is 0 or 1.
-struct VirtualController {
-    int key_input_up = 0;
-    int key_input_down = 0;
-    int key_input_left = 0;
-    int key_input_right = 0;
-    int key_input_left_pressed = 0;
-    int key_input_right_pressed = 0;
-
-    int key_input_attack = 0;
-    int key_input_attack_pressed = 0;
-    int key_input_attack_released = 0;
-    int key_input_attack_auto = 0;
-    int key_input_jump = 0;
-    int key_input_jump_pressed = 0;
-    int key_input_jump_released = 0;
-    int key_input_sp_pressed = 0;
-    int key_input_fever_pressed = 0;
-    int key_input_skill_change_pressed = 0;
-
-    int key_input_skill_use_1 = 0;
-    int key_input_skill_use_2 = 0;
-    int key_input_skill_use_3 = 0;
-    int key_input_skill_use_4 = 0;
-    int key_input_skill_use_5 = 0;
-    int key_input_skill_use_6 = 0;
-    int key_input_skill_use_1_pressed = 0;
-    int key_input_skill_use_2_pressed = 0;
-    int key_input_skill_use_3_pressed = 0;
-    int key_input_skill_use_4_pressed = 0;
-    int key_input_skill_use_5_pressed = 0;
-    int key_input_skill_use_6_pressed = 0;
-    int key_input_skill_use_1_released = 0;
-    int key_input_skill_use_2_released = 0;
-    int key_input_skill_use_3_released = 0;
-    int key_input_skill_use_4_released = 0;
-    int key_input_skill_use_5_released = 0;
-    int key_input_skill_use_6_released = 0;
-
-    int key_input_item_use_1_pressed = 0;
-    int key_input_item_use_2_pressed = 0;
-    int key_input_item_use_1_released = 0;
-    int key_input_item_use_2_released = 0;
-};
-
-using ControllerFlag = int VirtualController::*;
-
-// The slot flags by slot index 0-5 (slot keys 1-6).
-inline constexpr std::array<ControllerFlag, kSkillSlotCount> kSkillUseHeld = {
-    &VirtualController::key_input_skill_use_1, &VirtualController::key_input_skill_use_2,
-    &VirtualController::key_input_skill_use_3, &VirtualController::key_input_skill_use_4,
-    &VirtualController::key_input_skill_use_5, &VirtualController::key_input_skill_use_6,
-};
-inline constexpr std::array<ControllerFlag, kSkillSlotCount> kSkillUsePressed = {
-    &VirtualController::key_input_skill_use_1_pressed,
-    &VirtualController::key_input_skill_use_2_pressed,
-    &VirtualController::key_input_skill_use_3_pressed,
-    &VirtualController::key_input_skill_use_4_pressed,
-    &VirtualController::key_input_skill_use_5_pressed,
-    &VirtualController::key_input_skill_use_6_pressed,
-};
-inline constexpr std::array<ControllerFlag, kSkillSlotCount> kSkillUseReleased = {
-    &VirtualController::key_input_skill_use_1_released,
-    &VirtualController::key_input_skill_use_2_released,
-    &VirtualController::key_input_skill_use_3_released,
-    &VirtualController::key_input_skill_use_4_released,
-    &VirtualController::key_input_skill_use_5_released,
-    &VirtualController::key_input_skill_use_6_released,
-};
-
-// Every flag 0.
-void re_control_key_input_init(VirtualController& self);
 // Drops the buffered presses: attack (and auto fire), jump, the six slot
 // presses and the six held slot keys.
 void re_controll_key_atkreset(VirtualController& self);

@@ -9,6 +9,7 @@
 #include "game/assets/sprites_exits.h"
 #include "game/assets/sprites_frontend.h"
 #include "game/assets/sprites_geometry.h"
+#include "game/assets/sprites_hud.h"
 #include "game/assets/sprites_loading.h"
 #include "game/assets/sprites_pickups.h"
 #include "game/assets/sprites_stage.h"
@@ -25,6 +26,7 @@ void assets_register(GameRegistry& reg) {
     register_geometry_sprites(run.assets);
     register_pickup_sprites(run.assets);
     register_stage_sprites(run.assets);
+    register_hud_sprites(run.assets);
     register_exit_sprites(run.assets);
     register_effect_sprites(run.assets);
     register_shaders(run.assets);

@@ -98,6 +98,25 @@ class global2 final : public eng::Instance {
     int gamepad_button_p = 0;
     int gamepad_button_r = 0;
 
+    // --- stage controls ---
+    // 1 while the stage's on-screen keys exist; the controls run only then.
+    int control_check = 0;
+    // The touch pad's direction code (-1 none, 1-8) and whether the finger
+    // holding it went down in this frame (-1 until a stage interface is made).
+    int key_analog_direct = -1;
+    int key_analog_direct_pressed = -1;
+    // The engine's handles of the ten on-screen keys.
+    int vk_key_attack = -1;
+    int vk_key_jump = -1;
+    int vk_key_backstep = -1;
+    int vk_key_skill_0 = -1;
+    int vk_key_skill_1 = -1;
+    int vk_key_skill_2 = -1;
+    int vk_key_skill_change = -1;
+    int vk_key_fever = -1;
+    int vk_key_item_use_1 = -1;
+    int vk_key_item_use_2 = -1;
+
     // --- fonts: number fonts made at start-up (-1 until made), text font slots ---
     int normal_number_fnt = -1;
     int heal_number_fnt = -1;

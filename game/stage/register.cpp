@@ -22,6 +22,7 @@
 #include "game/stage/modes.h"
 #include "game/stage/pause.h"
 #include "game/stage/result.h"
+#include "game/stage/revive.h"
 #include "game/stage/spawn_marker.h"
 #include "game/stage/spawn_point.h"
 #include "game/stage/stage_controller.h"
@@ -32,6 +33,7 @@
 #include "game/stage/wave_gate.h"
 #include "game/stage/wave_manager.h"
 #include "game/stage/wave_veil.h"
+#include "game/stage_ui/stage_ui_hooks.h"
 
 namespace vm {
 
@@ -129,6 +131,7 @@ void stage_register(GameRegistry& reg) {
     reg.type<sys_camera>("sys_camera");
     reg.hud_tick_event<sys_camera>(HudTick::camera, 1);
     actor_hooks().re_camera_zoom = re_camera_zoom;
+    stage_ui_hooks().re_sys_pause_call = re_sys_pause_call;
 
     reg.type<parent_wave_gate>("parent_wave_gate")
         .number("wave", &parent_wave_gate::wave)
@@ -191,6 +194,7 @@ void stage_register(GameRegistry& reg) {
         .number("move_check", &entity_warp_point::move_check);
     reg.type<sys_result_obj>("sys_result_obj");
     reg.type<sys_gameover_obj>("sys_gameover_obj");
+    reg.type<sys_clear_obj>("sys_clear_obj");
     reg.type<sys_revive_obj>("sys_revive_obj");
     reg.type<sys_pause_after_obj>("sys_pause_after_obj");
 

@@ -87,13 +87,13 @@ TEST_F(Timers, ASlotCooldownTurnsReadyAfterItsTimePlusOneAndFlashesOnlyTheHudsBu
         tick(other);
         const bool last = t == 181;
         EXPECT_EQ(shown.e_skill_time[2], last ? -1 : 180 - t) << t;
-        EXPECT_EQ(hud->skill_effect[2], last ? 10 : 0) << t;
-        EXPECT_EQ(hud->sp_effect, last ? 10 : 0) << t;
+        EXPECT_EQ(hud->skill_effect[2], last ? 10 : -1) << t;
+        EXPECT_EQ(hud->sp_effect, last ? 10 : -1) << t;
         const std::vector<std::string> p = plays();
         EXPECT_EQ(std::count(p.begin(), p.end(), ready), last ? 2 : 0) << t;
     }
     EXPECT_EQ(other.e_skill_time[2], -1);
-    EXPECT_EQ(hud->skill_effect[0], 0);
+    EXPECT_EQ(hud->skill_effect[0], -1);
 }
 
 TEST_F(Timers, AHurtEndsOnTheGroundIntoSettlingAndIsHeldInTheAirUntilTheLanding) {

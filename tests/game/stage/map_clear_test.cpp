@@ -199,6 +199,7 @@ TEST_F(MapClear, TheKeyOfTheActAfterTheLastIsSavedAndReadBackLikeAnyOther) {
 TEST_F(MapClear, MapsZeroAndOneLeadToTheNextMapAndTheLastMapToTheClearAndTheResult) {
     // Map 0 with its portal: the portal shows the way on.
     enter_map(story_map_room(2, 3, 0));
+    g2().interface_view = 2;  // the title card has shown the HUD
     entity_warp_point& portal = portal_at(600, 400);
     const auto progress = g2().stage_map;
     controller().event_user(1);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/world/instance.h"
 #include "game/data/entity_tables.h"
 #include "game/data/motion_table.h"
 #include "game/data/skill_book.h"
@@ -18,5 +19,11 @@ struct EntityRecord : EntityTables, ActorSprites {
     // A skill id, -1 empty on page 1 (slots 0-2), -2 empty on page 2 (3-5).
     SkillSlots e_skill = kDefaultSkillSlots;
 };
+
+// The record of an instance that carries one (every actor, the carry-over
+// object); null for any other instance or none.
+inline EntityRecord* entity_record_of(eng::Instance* inst) {
+    return dynamic_cast<EntityRecord*>(inst);
+}
 
 }  // namespace vm
