@@ -20,9 +20,6 @@ constexpr eng::Colour kExpBackground = 3355443;
 constexpr eng::Colour kShadow = 0;
 constexpr eng::Real kControlAlpha = 0.8;
 constexpr eng::Real kBlinkPeriod = 6;
-// How close the fractional blink counter must come to a multiple of the
-// period to count as one.
-constexpr eng::Real kBlinkTolerance = 1e-6;
 constexpr eng::Real kReadyFlashLength = 10;
 constexpr eng::Real kSmallCooldownScale = 0.4;
 constexpr eng::Real kSmallCooldownOffset = 24;
@@ -154,15 +151,26 @@ class HudPainter {
     HudPainter(sys_interface& hud, eng::Gfx& g) : h_(hud), g_(g) {}
 
     void gauges() {
-        gauge(g_, {art_.sp_strip, {h_.sp_gage_x, h_.sp_gage_y}, h_.sp, h_.sp_p, h_.sp_image_blend,
+        gauge(g_, {art_.sp_strip,
+                   {h_.sp_gage_x, h_.sp_gage_y},
+                   h_.sp,
+                   h_.sp_p,
+                   h_.sp_image_blend,
                    h_.alarm[11] > 0});
         g_.draw_sprite(art_.gauge_frame, 1, h_.sp_x, h_.sp_y);
 
-        gauge(g_, {art_.hp_strip, {h_.hp_gage_x, h_.hp_gage_y}, h_.hp, h_.hp_p, h_.hp_image_blend,
+        gauge(g_, {art_.hp_strip,
+                   {h_.hp_gage_x, h_.hp_gage_y},
+                   h_.hp,
+                   h_.hp_p,
+                   h_.hp_image_blend,
                    h_.alarm[10] > 0});
         if (h_.hp < h_.warnning_hp) {
+            // The counter runs on the HUD clock and is rarely a whole number:
+            // it counts as a multiple of the period within half a tick, so
+            // the gauge greys once every six HUD ticks at any speed.
             const eng::Real off = std::remainder(h_.warnning_count, kBlinkPeriod);
-            if (std::abs(off) <= kBlinkTolerance)
+            if (std::abs(off) < 0.5 * delta_hud_current)
                 strip(g_, art_.hp_strip, h_.hp_gage_x, h_.hp_gage_y, h_.hp, kCoolingGrey, 1);
             h_.warnning_count += delta_hud_current;
         }
@@ -217,7 +225,8 @@ class HudPainter {
                     a,
                     false,
                     0.5});
-        skills({{{h_.skill_0_x, h_.skill_0_y}, {h_.skill_1_x, h_.skill_1_y},
+        skills({{{h_.skill_0_x, h_.skill_0_y},
+                 {h_.skill_1_x, h_.skill_1_y},
                  {h_.skill_2_x, h_.skill_2_y}}},
                0.5);
         if (h_.skill_changer_check == 1) {
