@@ -281,15 +281,18 @@ class Lint final {
                                         std::to_string(end), ", which has no spawn point and ",
                                         "no gate of the wave after it"}));
             // A point stands right of every gate of its wave or before, left
-            // of every later one: gates are the borders of the regions.
+            // of every later one: gates are the borders of the regions. A
+            // dispenser's whole area lies in its region.
+            const Real left = p->x;
+            const Real right = dispenser(*p) && p->w ? p->x + *p->w : p->x;
             for (const PlacedInstance* g : gates) {
                 const Box b = gate_box(*g);
                 const bool behind = gate_wave(*g) <= w;
-                if (behind && p->x <= b.right)
+                if (behind && left <= b.right)
                     fail(*p, eng::str::cat({"wave ", num(w), " stands left of the gate of wave ",
                                             num(gate_wave(*g)), " at x ", num(g->x),
                                             ", in the region before that gate"}));
-                if (!behind && p->x >= b.left)
+                if (!behind && right >= b.left)
                     fail(*p, eng::str::cat({"wave ", num(w), " stands right of the gate of wave ",
                                             num(gate_wave(*g)), " at x ", num(g->x),
                                             ", behind a gate that opens only after it"}));
