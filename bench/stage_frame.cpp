@@ -247,6 +247,16 @@ class Scene {
     }
 };
 
+// What the timed loops run, kept out of line so that callgrind can count the
+// instructions of timed frames alone (--toggle-collect='*timed_frame*'),
+// without the scene's set-up and warm-up frames.
+[[gnu::noinline]] void timed_frame(Scene& scene) {
+    scene.run.frame();
+}
+[[gnu::noinline]] void timed_tick(Scene& scene) {
+    scene.tick();
+}
+
 void report_allocations(benchmark::State& state, std::int64_t allocs) {
     state.counters["allocs_per_frame"] =
         benchmark::Counter(static_cast<double>(allocs), benchmark::Counter::kAvgIterations);
@@ -265,7 +275,7 @@ void BM_StageFrame(benchmark::State& state, Part part) {
     }
     Scene scene(parts);
     const std::int64_t before = g_allocs.load();
-    for (auto _ : state) scene.run.frame();
+    for (auto _ : state) timed_frame(scene);
     report_allocations(state, g_allocs.load() - before);
 }
 BENCHMARK_CAPTURE(BM_StageFrame, everything, Part::everything)->Unit(benchmark::kMicrosecond);
@@ -285,7 +295,7 @@ SceneParts sweep_parts(std::int64_t instances) {
 
 void BM_CollisionSweep(benchmark::State& state) {
     Scene scene(sweep_parts(state.range(0)));
-    for (auto _ : state) scene.tick();
+    for (auto _ : state) timed_tick(scene);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_CollisionSweep)
@@ -299,7 +309,7 @@ BENCHMARK(BM_CollisionSweep)
 void BM_FrameSweep(benchmark::State& state) {
     Scene scene(sweep_parts(state.range(0)));
     const std::int64_t before = g_allocs.load();
-    for (auto _ : state) scene.run.frame();
+    for (auto _ : state) timed_frame(scene);
     report_allocations(state, g_allocs.load() - before);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }

@@ -36,7 +36,9 @@ bool Assets::define_sound(SoundInfo info) {
     return add(sounds_, std::move(info), "sound");
 }
 bool Assets::define_font(FontInfo info) {
-    return add(fonts_, std::move(info), "font");
+    if (!add(fonts_, std::move(info), "font")) return false;
+    ++fonts_defined_;
+    return true;
 }
 bool Assets::define_shader(ShaderInfo info) {
     return add(shaders_, std::move(info), "shader");

@@ -85,6 +85,8 @@ class Assets final {
     // How many sprites were defined so far: a change tells the collision
     // index that masks it holds may have changed.
     std::uint64_t sprites_defined() const { return sprites_defined_; }
+    // The same for fonts (laid-out text depends on them).
+    std::uint64_t fonts_defined() const { return fonts_defined_; }
 
     // "" for an unknown number.
     const std::string& sprite_name(int number) const;
@@ -113,6 +115,7 @@ class Assets final {
 
     std::vector<SpriteInfo> sprites_;
     std::uint64_t sprites_defined_ = 0;
+    std::uint64_t fonts_defined_ = 0;
     std::vector<SoundInfo> sounds_;
     std::vector<FontInfo> fonts_;
     std::vector<ShaderInfo> shaders_;

@@ -113,6 +113,24 @@ void Audio::resume(SoundHandle h) {
     if (output_) output_->resume(h);
 }
 
+void Audio::pause_sound(SoundId id) {
+    record("pause_sound " + std::to_string(id));
+    for (auto& [h, p] : playing_) {
+        if (p.sound != id || p.paused) continue;
+        p.paused = true;
+        if (output_) output_->pause(h);
+    }
+}
+
+void Audio::resume_sound(SoundId id) {
+    record("resume_sound " + std::to_string(id));
+    for (auto& [h, p] : playing_) {
+        if (p.sound != id || !p.paused) continue;
+        p.paused = false;
+        if (output_) output_->resume(h);
+    }
+}
+
 bool Audio::is_paused(SoundHandle h) const {
     const auto it = playing_.find(h);
     return it != playing_.end() && it->second.paused;

@@ -73,6 +73,9 @@ class Audio final {
     void pause(SoundHandle h);
     void resume(SoundHandle h);
     bool is_paused(SoundHandle h) const;
+    // Every playing instance of the sound, as pause and resume of each.
+    void pause_sound(SoundId id);
+    void resume_sound(SoundId id);
     // Pitch 1 is normal; a pitch of 0 or below is refused (answers false).
     bool set_pitch(SoundHandle h, Real pitch);
     Real pitch(SoundHandle h) const;

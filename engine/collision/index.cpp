@@ -62,24 +62,32 @@ bool CollisionIndex::Grid::holds(const CellRange& r) const {
 
 bool CollisionIndex::Grid::grow_to(const CellRange& r) {
     if (holds(r)) return true;
-    // Only the sides that must move move, each with room to spare.
+    // Only the sides that must move move, each with room to spare: half the
+    // grid's extent, so filing a long room cell by cell copies the grid a
+    // few times, not once per margin; a plain margin when that passes the cap.
     const bool empty = w_ == 0;
-    std::int64_t x0 = ox_, y0 = oy_, x1 = std::int64_t{ox_} + w_ - 1,
-                 y1 = std::int64_t{oy_} + h_ - 1;
-    if (empty || r.x0 < x0) x0 = std::int64_t{r.x0} - kGrowMargin;
-    if (empty || r.y0 < y0) y0 = std::int64_t{r.y0} - kGrowMargin;
-    if (empty || r.x1 > x1) x1 = std::int64_t{r.x1} + kGrowMargin;
-    if (empty || r.y1 > y1) y1 = std::int64_t{r.y1} + kGrowMargin;
-    const std::int64_t w = x1 - x0 + 1, h = y1 - y0 + 1;
-    if (w * h > kMaxCells) return false;
-    std::vector<std::vector<int>> cells(static_cast<std::size_t>(w * h));
-    for (int cy = oy_; cy < oy_ + h_; ++cy)
-        for (int cx = ox_; cx < ox_ + w_; ++cx)
-            cells[static_cast<std::size_t>((cy - y0) * w + (cx - x0))] = std::move(cell(cx, cy));
-    cells_ = std::move(cells);
-    ox_ = static_cast<int>(x0), oy_ = static_cast<int>(y0);
-    w_ = static_cast<int>(w), h_ = static_cast<int>(h);
-    return true;
+    for (const bool wide : {true, false}) {
+        const std::int64_t mx = wide ? std::max<std::int64_t>(kGrowMargin, w_ / 2) : kGrowMargin,
+                           my = wide ? std::max<std::int64_t>(kGrowMargin, h_ / 2) : kGrowMargin;
+        std::int64_t x0 = ox_, y0 = oy_, x1 = std::int64_t{ox_} + w_ - 1,
+                     y1 = std::int64_t{oy_} + h_ - 1;
+        if (empty || r.x0 < x0) x0 = std::int64_t{r.x0} - mx;
+        if (empty || r.y0 < y0) y0 = std::int64_t{r.y0} - my;
+        if (empty || r.x1 > x1) x1 = std::int64_t{r.x1} + mx;
+        if (empty || r.y1 > y1) y1 = std::int64_t{r.y1} + my;
+        const std::int64_t w = x1 - x0 + 1, h = y1 - y0 + 1;
+        if (w * h > kMaxCells) continue;
+        std::vector<std::vector<int>> cells(static_cast<std::size_t>(w * h));
+        for (int cy = oy_; cy < oy_ + h_; ++cy)
+            for (int cx = ox_; cx < ox_ + w_; ++cx)
+                cells[static_cast<std::size_t>((cy - y0) * w + (cx - x0))] =
+                    std::move(cell(cx, cy));
+        cells_ = std::move(cells);
+        ox_ = static_cast<int>(x0), oy_ = static_cast<int>(y0);
+        w_ = static_cast<int>(w), h_ = static_cast<int>(h);
+        return true;
+    }
+    return false;
 }
 
 void CollisionIndex::Grid::add(int slot, const CellRange& r) {

@@ -89,8 +89,97 @@ Real RecordingBackend::line_height(const FontInfo* font) const {
 
 // --- the draw interface ------------------------------------------------------
 
-DrawCmd Gfx::make(DrawOp op) const {
-    DrawCmd c;
+void DrawCmd::reset() {
+    // Copying from empty lists and text empties them and keeps their memory.
+    static const DrawCmd fresh;
+    *this = fresh;
+}
+
+// --- kept text layouts ---------------------------------------------------------
+
+namespace {
+// Enough for every text of a few busy screens; a frame that draws more only lays some out again.
+constexpr std::size_t kMaxLayouts = 4096;
+}  // namespace
+
+std::uint64_t TextLayoutCache::hash_of(std::string_view text, int font, Real wrap) {
+    std::uint64_t h = 1469598103934665603ull;  // FNV-1a
+    auto mix = [&h](const void* p, std::size_t n) {
+        const auto* b = static_cast<const unsigned char*>(p);
+        for (std::size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
+    };
+    mix(text.data(), text.size());
+    mix(&font, sizeof font);
+    mix(&wrap, sizeof wrap);
+    return h;
+}
+
+const std::shared_ptr<const TextLayout>* TextLayoutCache::find(std::string_view text, int font,
+                                                               Real wrap) const {
+    if (slots_.empty()) return nullptr;
+    const std::uint64_t h = hash_of(text, font, wrap);
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t i = h & mask;; i = (i + 1) & mask) {
+        const int e = slots_[i];
+        if (e < 0) return nullptr;
+        Entry& entry = entries_[static_cast<std::size_t>(e)];
+        if (entry.hash == h && entry.font == font && entry.wrap == wrap && entry.text == text) {
+            entry.used = ++clock_;
+            return &entry.layout;
+        }
+    }
+}
+
+void TextLayoutCache::add(std::string_view text, int font, Real wrap,
+                          std::shared_ptr<const TextLayout> layout) const {
+    bool reindex = false;
+    if (entries_.size() >= kMaxLayouts) {
+        reindex = true;  // the entries move
+        // The half used longest ago goes.
+        std::vector<std::uint64_t> ages;
+        ages.reserve(entries_.size());
+        for (const Entry& e : entries_) ages.push_back(e.used);
+        auto mid = ages.begin() + static_cast<std::ptrdiff_t>(ages.size() / 2);
+        std::nth_element(ages.begin(), mid, ages.end());
+        const std::uint64_t cut = *mid;
+        std::erase_if(entries_, [cut](const Entry& e) { return e.used < cut; });
+    }
+    entries_.push_back(Entry{hash_of(text, font, wrap), std::string(text), font, wrap,
+                             std::move(layout), ++clock_});
+    index(reindex);
+}
+
+void TextLayoutCache::index(bool all) const {
+    // Kept at most half full; rebuilt when it grows or after a clean-up.
+    std::size_t want = 64;
+    while (want < entries_.size() * 2) want *= 2;
+    if (!all && want == slots_.size()) {
+        // Only the newest entry to place.
+        const std::size_t mask = slots_.size() - 1;
+        const auto e = static_cast<int>(entries_.size() - 1);
+        std::size_t i = entries_.back().hash & mask;
+        while (slots_[i] >= 0) i = (i + 1) & mask;
+        slots_[i] = e;
+        return;
+    }
+    slots_.assign(want, -1);
+    const std::size_t mask = want - 1;
+    for (std::size_t e = 0; e < entries_.size(); ++e) {
+        std::size_t i = entries_[e].hash & mask;
+        while (slots_[i] >= 0) i = (i + 1) & mask;
+        slots_[i] = static_cast<int>(e);
+    }
+}
+
+void TextLayoutCache::clear() const {
+    entries_.clear();
+    slots_.clear();
+}
+
+// --- the draw interface ------------------------------------------------------
+
+DrawCmd& Gfx::start(DrawCmd& c, DrawOp op) const {
+    c.reset();
     c.op = op;
     c.state = st_;
     c.state.target = targets_.empty() ? -1 : targets_.back();
@@ -130,35 +219,35 @@ void Gfx::draw_sprite_ext(int sprite, Real frame, Real x, Real y, Real xscale, R
                           Real angle, Colour blend, Real alpha) {
     const int f = resolve_frame(sprite, frame);
     if (f < 0) return;
-    DrawCmd c = make(DrawOp::sprite);
+    DrawCmd& c = make(DrawOp::sprite);
     c.sprite = sprite;
     c.frame = f;
     c.x = x, c.y = y, c.xscale = xscale, c.yscale = yscale, c.angle = angle, c.colour = blend,
     c.alpha = alpha;
-    backend_->submit(std::move(c));
+    submit(c);
 }
 
 void Gfx::draw_sprite_part_ext(int sprite, Real frame, int left, int top, int w, int h, Real x,
                                Real y, Real xscale, Real yscale, Colour blend, Real alpha) {
     const int f = resolve_frame(sprite, frame);
     if (f < 0) return;
-    DrawCmd c = make(DrawOp::sprite_part);
+    DrawCmd& c = make(DrawOp::sprite_part);
     c.sprite = sprite;
     c.frame = f;
     c.left = left, c.top = top, c.part_w = w, c.part_h = h;
     c.x = x, c.y = y, c.xscale = xscale, c.yscale = yscale, c.colour = blend, c.alpha = alpha;
-    backend_->submit(std::move(c));
+    submit(c);
 }
 
 void Gfx::draw_sprite_stretched_ext(int sprite, Real frame, Real x, Real y, Real w, Real h,
                                     Colour blend, Real alpha) {
     const int f = resolve_frame(sprite, frame);
     if (f < 0) return;
-    DrawCmd c = make(DrawOp::sprite_stretched);
+    DrawCmd& c = make(DrawOp::sprite_stretched);
     c.sprite = sprite;
     c.frame = f;
     c.x = x, c.y = y, c.x2 = w, c.y2 = h, c.colour = blend, c.alpha = alpha;
-    backend_->submit(std::move(c));
+    submit(c);
 }
 
 void Gfx::draw_self(const Instance& inst) {
@@ -174,12 +263,13 @@ Real Gfx::line_height(Real separation) const {
     return separation >= 0 ? separation : backend_->line_height(current_font());
 }
 
-std::vector<std::string> Gfx::layout_lines(std::string_view text, Real wrap) const {
+std::shared_ptr<TextLayout> Gfx::lay_out(std::string_view text, Real wrap) const {
     const FontInfo* font = current_font();
-    std::vector<std::string> out;
+    auto out = std::make_shared<TextLayout>();
+    std::vector<std::string>& lines = out->lines;
     for (const std::string& para : str::split_lines(text)) {
         if (wrap < 0) {
-            out.push_back(para);
+            lines.push_back(para);
             continue;
         }
         const std::u32string u = str::to_u32(para);
@@ -201,7 +291,7 @@ std::vector<std::string> Gfx::layout_lines(std::string_view text, Real wrap) con
                 word_w += adv;
             }
             if (!line.empty() && candidate_w > wrap) {
-                out.push_back(str::from_u32(line));
+                lines.push_back(str::from_u32(line));
                 line = std::u32string(word);
                 line_w = word_w;
             } else {
@@ -211,25 +301,43 @@ std::vector<std::string> Gfx::layout_lines(std::string_view text, Real wrap) con
             }
             i = j + 1;
         }
-        out.push_back(str::from_u32(line));
+        lines.push_back(str::from_u32(line));
+    }
+    for (const std::string& l : lines) {
+        out->code_points.push_back(str::to_u32(l));
+        Real w = 0;
+        for (char32_t ch : out->code_points.back()) w += backend_->glyph_advance(font, ch);
+        out->widths.push_back(w);
+        out->width = std::max(out->width, w);
     }
     return out;
 }
 
-TextSize Gfx::measure_text(std::string_view text, const TextOpts& opts) const {
-    return size_of(layout_lines(text, opts.wrap), opts);
+std::shared_ptr<const TextLayout> Gfx::layout(std::string_view text, Real wrap) const {
+    // A font or sprite defined since may measure differently.
+    const std::uint64_t made_with =
+        assets_.fonts_defined() * 0x100000001b3ull ^ assets_.sprites_defined();
+    if (made_with != layouts_for_) {
+        layouts_.clear();
+        layouts_for_ = made_with;
+    }
+    if (const auto* kept = layouts_.find(text, st_.font, wrap)) return *kept;
+    std::shared_ptr<const TextLayout> made = lay_out(text, wrap);
+    layouts_.add(text, st_.font, wrap, made);
+    return made;
 }
 
-TextSize Gfx::size_of(const std::vector<std::string>& lines, const TextOpts& opts) const {
-    const FontInfo* font = current_font();
-    Real w = 0;
-    for (const auto& l : lines) {
-        Real lw = 0;
-        for (char32_t ch : str::to_u32(l)) lw += backend_->glyph_advance(font, ch);
-        w = std::max(w, lw);
-    }
-    return {w * opts.xscale,
-            line_height(opts.separation) * static_cast<Real>(lines.size()) * opts.yscale};
+std::vector<std::string> Gfx::layout_lines(std::string_view text, Real wrap) const {
+    return layout(text, wrap)->lines;
+}
+
+TextSize Gfx::measure_text(std::string_view text, const TextOpts& opts) const {
+    return size_of(*layout(text, opts.wrap), opts);
+}
+
+TextSize Gfx::size_of(const TextLayout& layout, const TextOpts& opts) const {
+    return {layout.width * opts.xscale,
+            line_height(opts.separation) * static_cast<Real>(layout.lines.size()) * opts.yscale};
 }
 
 void Gfx::draw_text(Real x, Real y, std::string_view text) {
@@ -237,49 +345,49 @@ void Gfx::draw_text(Real x, Real y, std::string_view text) {
 }
 
 void Gfx::draw_text_ext(Real x, Real y, std::string_view text, const TextOpts& opts) {
-    DrawCmd c = make(DrawOp::text);
+    DrawCmd& c = make(DrawOp::text);
     c.x = x, c.y = y, c.xscale = opts.xscale, c.yscale = opts.yscale, c.angle = opts.angle;
-    c.text = std::string(text);
-    c.lines = layout_lines(text, opts.wrap);
+    c.text.assign(text);
+    c.layout = layout(text, opts.wrap);
     c.separation = opts.separation, c.wrap = opts.wrap;
     c.alpha = opts.alpha >= 0 ? opts.alpha : st_.alpha;
     c.corners = opts.corners
                     ? opts.corner
                     : std::array<Colour, 4>{st_.colour, st_.colour, st_.colour, st_.colour};
-    const TextSize size = size_of(c.lines, opts);
+    const TextSize size = size_of(*c.layout, opts);
     c.x2 = size.w, c.y2 = size.h;
-    backend_->submit(std::move(c));
+    submit(c);
 }
 
 void Gfx::draw_rectangle(Real x1, Real y1, Real x2, Real y2, bool outline) {
-    DrawCmd c = make(DrawOp::rect);
+    DrawCmd& c = make(DrawOp::rect);
     c.x = x1, c.y = y1, c.x2 = x2, c.y2 = y2, c.outline = outline, c.colour = st_.colour,
     c.alpha = st_.alpha;
-    backend_->submit(std::move(c));
+    submit(c);
 }
 
 void Gfx::draw_roundrect(Real x1, Real y1, Real x2, Real y2, Real rx, Real ry, bool outline) {
-    DrawCmd c = make(DrawOp::round_rect);
+    DrawCmd& c = make(DrawOp::round_rect);
     c.x = x1, c.y = y1, c.x2 = x2, c.y2 = y2, c.rx = rx, c.ry = ry, c.outline = outline;
     c.colour = st_.colour, c.alpha = st_.alpha;
-    backend_->submit(std::move(c));
+    submit(c);
 }
 
 void Gfx::draw_circle(Real x, Real y, Real r, bool outline) {
-    DrawCmd c = make(DrawOp::circle);
+    DrawCmd& c = make(DrawOp::circle);
     c.x = x, c.y = y, c.rx = r, c.outline = outline, c.colour = st_.colour, c.alpha = st_.alpha;
-    backend_->submit(std::move(c));
+    submit(c);
 }
 
 void Gfx::draw_line(Real x1, Real y1, Real x2, Real y2, Real width) {
-    DrawCmd c = make(DrawOp::line);
+    DrawCmd& c = make(DrawOp::line);
     c.x = x1, c.y = y1, c.x2 = x2, c.y2 = y2, c.width = width, c.colour = st_.colour,
     c.alpha = st_.alpha;
-    backend_->submit(std::move(c));
+    submit(c);
 }
 
 void Gfx::prim_begin(PrimKind kind, TextureRef texture) {
-    prim_ = make(DrawOp::primitive);
+    start(prim_, DrawOp::primitive);
     prim_.prim = kind;
     prim_.texture = texture;
     in_prim_ = true;
@@ -296,8 +404,7 @@ void Gfx::vertex_uv(Real x, Real y, Real u, Real v, Colour c, Real alpha) {
 void Gfx::prim_end() {
     if (!in_prim_) return;
     in_prim_ = false;
-    backend_->submit(std::move(prim_));
-    prim_ = DrawCmd{};
+    submit(prim_);
 }
 
 void Gfx::pop_transform() {
@@ -322,9 +429,9 @@ void Gfx::reset_target() {
 }
 
 void Gfx::clear(Colour c, Real alpha) {
-    DrawCmd cmd = make(DrawOp::clear);
+    DrawCmd& cmd = make(DrawOp::clear);
     cmd.colour = c, cmd.alpha = alpha;
-    backend_->submit(std::move(cmd));
+    submit(cmd);
 }
 
 void Gfx::draw_target(int id, Real x, Real y) {
@@ -334,12 +441,12 @@ void Gfx::draw_target(int id, Real x, Real y) {
 void Gfx::draw_target_ext(int id, Real x, Real y, Real xscale, Real yscale, Real angle,
                           Colour blend, Real alpha) {
     if (!backend_->target_exists(id)) return;
-    DrawCmd c = make(DrawOp::draw_target);
+    DrawCmd& c = make(DrawOp::draw_target);
     c.target = id;
     c.x = x, c.y = y, c.xscale = xscale, c.yscale = yscale, c.angle = angle, c.colour = blend,
     c.alpha = alpha;
     c.x2 = backend_->target_width(id), c.y2 = backend_->target_height(id);
-    backend_->submit(std::move(c));
+    submit(c);
 }
 
 void Gfx::draw_target_stretched(int id, Real x, Real y, Real w, Real h, Colour blend, Real alpha) {
@@ -358,11 +465,11 @@ UniformId Gfx::shader_uniform(int shader, std::string_view name) const {
 
 void Gfx::set_uniform_f(UniformId u, std::span<const float> values) {
     if (!u.valid()) return;
-    DrawCmd c = make(DrawOp::uniform);
+    DrawCmd& c = make(DrawOp::uniform);
     c.state.shader = u.shader;
     c.index = u.index;
     c.values.assign(values.begin(), values.end());
-    backend_->submit(std::move(c));
+    submit(c);
 }
 
 int Gfx::shader_sampler(int shader, std::string_view name) const {
@@ -375,14 +482,14 @@ int Gfx::shader_sampler(int shader, std::string_view name) const {
 
 void Gfx::set_sampler_texture(int sampler, TextureRef texture) {
     if (sampler < 0) return;
-    DrawCmd c = make(DrawOp::sampler);
+    DrawCmd& c = make(DrawOp::sampler);
     c.index = sampler;
     c.texture = texture;
-    backend_->submit(std::move(c));
+    submit(c);
 }
 
 void Gfx::flush_textures() {
-    backend_->submit(make(DrawOp::flush_textures));
+    submit(make(DrawOp::flush_textures));
 }
 
 void Gfx::draw_particles(int system) {
@@ -390,17 +497,19 @@ void Gfx::draw_particles(int system) {
         particle_drawer_(*this, system);
         return;
     }
-    DrawCmd c = make(DrawOp::particles);
+    DrawCmd& c = make(DrawOp::particles);
     c.index = system;
-    backend_->submit(std::move(c));
+    submit(c);
 }
 
-void Gfx::draw_particle_quads(int system, std::vector<ParticleQuad> quads) {
-    if (quads.empty()) return;
-    DrawCmd c = make(DrawOp::particles);
-    c.index = system;
-    c.particles = std::move(quads);
-    backend_->submit(std::move(c));
+std::vector<ParticleQuad>& Gfx::particle_quads() {
+    return make(DrawOp::particles).particles;
+}
+
+void Gfx::submit_particle_quads(int system) {
+    if (cmd_.op != DrawOp::particles || cmd_.particles.empty()) return;
+    cmd_.index = system;
+    submit(cmd_);
 }
 
 void Gfx::begin_pass(DrawCmd pass) {

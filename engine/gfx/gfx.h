@@ -125,6 +125,16 @@ enum class DrawOp {
     particles
 };
 
+// Text laid out in lines for one font and wrap width: what a text draw and a
+// measurement share. Gfx keeps layouts from frame to frame while their text,
+// font and width stay the same, so a steady HUD lays out nothing.
+struct TextLayout {
+    std::vector<std::string> lines;           // after '#' breaks and wrapping
+    std::vector<std::u32string> code_points;  // the same lines as code points
+    std::vector<Real> widths;                 // each line's unscaled width
+    Real width = 0;                           // the widest line's
+};
+
 // One recorded call with its resolved state.
 struct DrawCmd {
     DrawOp op = DrawOp::sprite;
@@ -137,7 +147,7 @@ struct DrawCmd {
     Real alpha = 1;
     int left = 0, top = 0, part_w = 0, part_h = 0;
     std::string text;
-    std::vector<std::string> lines;  // text after '#' breaks and wrapping
+    std::shared_ptr<const TextLayout> layout;  // text: its lines
     Real separation = -1, wrap = -1;
     std::array<Colour, 4> corners{kWhite, kWhite, kWhite,
                                   kWhite};  // text: top-left, top-right, bottom-right, bottom-left
@@ -150,15 +160,23 @@ struct DrawCmd {
     int index = -1;   // uniform index, sampler index, particle system (a system without a drawer)
     std::vector<float> values;
     std::vector<ParticleQuad> particles;  // a system's particles, oldest first
+
+    // Back to a fresh command, keeping the memory of its text and lists, so
+    // a command used again allocates nothing.
+    void reset();
 };
 
 // What a backend does. The headless one records; the real renderer (its own
 // target) draws. Text metrics come from here so that layout is shared.
+//
+// submit may take what it keeps from the command and leave other contents
+// in its place (Gfx resets its commands before using them again), so
+// neither side allocates for a call in a steady frame.
 class GfxBackend {
   public:
     virtual ~GfxBackend() = default;
     virtual void begin_frame() = 0;
-    virtual void submit(DrawCmd cmd) = 0;
+    virtual void submit(DrawCmd&& cmd) = 0;
     virtual int target_create(int w, int h) = 0;
     virtual bool target_exists(int id) const = 0;
     virtual void target_free(int id) = 0;
@@ -177,10 +195,18 @@ class GfxBackend {
 class RecordingBackend final : public GfxBackend {
   public:
     explicit RecordingBackend(const Assets& assets) : assets_(assets) {}
-    void begin_frame() override { cmds_.clear(); }
-    void submit(DrawCmd cmd) override {
+    // The last frame's commands become the spare ones whose memory the next
+    // frame's commands reuse, in the same order.
+    void begin_frame() override {
+        std::swap(cmds_, spare_);
+        cmds_.clear();
+        reused_ = 0;
+    }
+    // Keeps the command and hands back the memory of the spare one in its place.
+    void submit(DrawCmd&& cmd) override {
         ++total_;
         cmds_.push_back(std::move(cmd));
+        if (reused_ < spare_.size()) cmd = std::move(spare_[reused_++]);
     }
     int target_create(int w, int h) override;
     bool target_exists(int id) const override;
@@ -203,6 +229,8 @@ class RecordingBackend final : public GfxBackend {
     };
     const Assets& assets_;
     std::vector<DrawCmd> cmds_;
+    std::vector<DrawCmd> spare_;
+    std::size_t reused_ = 0;
     std::vector<Target> targets_;
     std::int64_t total_ = 0;
 };
@@ -236,6 +264,33 @@ struct TextSize {
     Real w = 0, h = 0;
 };
 
+// Laid-out texts by text, font and wrap width. When it holds too many, the
+// ones used longest ago go.
+class TextLayoutCache final {
+  public:
+    const std::shared_ptr<const TextLayout>* find(std::string_view text, int font, Real wrap) const;
+    void add(std::string_view text, int font, Real wrap,
+             std::shared_ptr<const TextLayout> layout) const;
+    void clear() const;
+    std::size_t size() const { return entries_.size(); }
+
+  private:
+    struct Entry {
+        std::uint64_t hash = 0;
+        std::string text;
+        int font = -1;
+        Real wrap = -1;
+        std::shared_ptr<const TextLayout> layout;
+        std::uint64_t used = 0;
+    };
+    static std::uint64_t hash_of(std::string_view text, int font, Real wrap);
+    // Places the newest entry, or every entry when `all` or when the table grows.
+    void index(bool all) const;
+    mutable std::vector<Entry> entries_;
+    mutable std::vector<int> slots_;  // open addressing over entries_, -1 empty
+    mutable std::uint64_t clock_ = 0;
+};
+
 // The draw interface every draw handler receives. It keeps the draw state
 // (colour, alpha, font, alignment, blend, shader, transform and target
 // stacks) and hands each call with its resolved state to the backend.
@@ -244,7 +299,11 @@ class Gfx final {
     Gfx(const Assets& assets, GfxBackend& backend, std::uint64_t seed = 1)
         : assets_(assets), backend_(&backend), rng_(seed) {}
 
-    void set_backend(GfxBackend& b) { backend_ = &b; }
+    // Another backend measures text its own way: the kept layouts go.
+    void set_backend(GfxBackend& b) {
+        backend_ = &b;
+        layouts_.clear();
+    }
     GfxBackend& backend() { return *backend_; }
 
     // State.
@@ -286,6 +345,8 @@ class Gfx final {
     Real string_width(std::string_view text) const { return measure_text(text).w; }
     Real string_height(std::string_view text) const { return measure_text(text).h; }
     std::vector<std::string> layout_lines(std::string_view text, Real wrap) const;
+    // The laid-out text in the current font, kept from frame to frame.
+    std::shared_ptr<const TextLayout> layout(std::string_view text, Real wrap) const;
 
     // Shapes in the draw colour and alpha.
     void draw_rectangle(Real x1, Real y1, Real x2, Real y2, bool outline);
@@ -345,7 +406,10 @@ class Gfx final {
     // A system's live particles as one submission (DrawOp::particles with
     // the quads, index = the system), in the current transform and target;
     // each quad brings its own blend, so the draw state is left as it was.
-    void draw_particle_quads(int system, std::vector<ParticleQuad> quads);
+    // The particle module fills the list particle_quads() hands out, then
+    // submits it with submit_particle_quads, drawing nothing in between.
+    std::vector<ParticleQuad>& particle_quads();
+    void submit_particle_quads(int system);
 
     // The GUI layer's size in GUI pixels.
     void set_gui_size(int w, int h) {
@@ -377,10 +441,14 @@ class Gfx final {
     void begin_pass(DrawCmd pass);
 
   private:
-    DrawCmd make(DrawOp op) const;
+    // The command the next call fills: reset, with the draw state and target.
+    DrawCmd& start(DrawCmd& c, DrawOp op) const;
+    DrawCmd& make(DrawOp op) { return start(cmd_, op); }
+    void submit(DrawCmd& c) { backend_->submit(std::move(c)); }
     const FontInfo* current_font() const;
     Real line_height(Real separation) const;
-    TextSize size_of(const std::vector<std::string>& lines, const TextOpts& opts) const;
+    TextSize size_of(const TextLayout& layout, const TextOpts& opts) const;
+    std::shared_ptr<TextLayout> lay_out(std::string_view text, Real wrap) const;
     int resolve_frame(int sprite, Real frame) const {
         return resolve_sprite_frame(sprite_frames(sprite), frame);
     }
@@ -391,8 +459,12 @@ class Gfx final {
     DrawState st_;
     std::vector<Mat4> transforms_;
     std::vector<int> targets_;
+    DrawCmd cmd_;
     bool in_prim_ = false;
     DrawCmd prim_;
+    TextLayoutCache layouts_;
+    mutable std::uint64_t layouts_for_ =
+        0;  // the fonts and sprites the kept layouts were made with
     std::function<void(Gfx&, int)> particle_drawer_;
     int gui_w_ = 800, gui_h_ = 480;
     DisplaySettings display_;

@@ -400,8 +400,7 @@ void Particles::step(System& s) {
 void Particles::system_draw(int ps, Gfx& g) const {
     const System* s = system(ps);
     if (s == nullptr || s->particles.size() == s->dead) return;
-    std::vector<ParticleQuad> quads;
-    quads.reserve(s->particles.size() - s->dead);
+    std::vector<ParticleQuad>& quads = g.particle_quads();
     // Particles of one burst share their type, life and age, and so their
     // colour and alpha: the last mix is kept for the next particle.
     const TypeValues* mixed_type = nullptr;
@@ -439,7 +438,7 @@ void Particles::system_draw(int ps, Gfx& g) const {
         q.angle = p.drawn_angle;
         quads.push_back(q);
     }
-    g.draw_particle_quads(ps, std::move(quads));
+    g.submit_particle_quads(ps);
 }
 
 int Particles::type_create() {
@@ -593,10 +592,15 @@ void Particles::auto_update() {
 
 std::vector<Particles::DrawSlot> Particles::auto_drawn() const {
     std::vector<DrawSlot> out;
+    auto_drawn(out);
+    return out;
+}
+
+void Particles::auto_drawn(std::vector<DrawSlot>& out) const {
+    out.clear();
     for (std::size_t i = 0; i < systems_.size(); ++i)
         if (systems_[i] && systems_[i]->auto_draw)
             out.push_back({static_cast<int>(i), systems_[i]->depth});
-    return out;
 }
 
 }  // namespace eng

@@ -82,7 +82,8 @@ class Particles final {
     // Removes every live particle; emitters and types stay.
     void system_clear(int ps);
     int particle_count(int ps) const;
-    // Draws the live particles, oldest first, with the system's offset.
+    // Draws the live particles, oldest first, with the system's offset, as
+    // one submission (Gfx::particle_quads).
     void system_draw(int ps, Gfx& g) const;
 
     // Emitters belong to a system and go with it. A new emitter is a point
@@ -145,8 +146,10 @@ class Particles final {
         int system = -1;
         Real depth = 0;
     };
-    // The systems with automatic drawing on, in creation order.
+    // The systems with automatic drawing on, in creation order (into a
+    // caller's list, cleared first).
     std::vector<DrawSlot> auto_drawn() const;
+    void auto_drawn(std::vector<DrawSlot>& out) const;
 
     Rng& rng() { return rng_; }
 

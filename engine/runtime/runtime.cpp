@@ -186,29 +186,48 @@ void Runtime::draw_world() {
 
     // Back to front: higher depth first; at one depth tile layers and other
     // drawers go behind instances, and instances keep creation order.
-    struct Item {
-        Real depth;
-        int kind;  // 0 tile layer, 1 extra drawer, 2 instance
-        std::size_t index;
-        Instance* inst;
+    auto back_to_front = [](const DrawItem& a, const DrawItem& b) {
+        if (a.depth != b.depth) return a.depth > b.depth;
+        return a.kind < b.kind;
     };
-    std::vector<Item> items;
+    std::vector<DrawItem>& items = draw_items_;
+    items.clear();
+    bool no_number = false;
     for (std::size_t k = 0; k < rs.tile_layers.size(); ++k)
         if (rs.tile_layers[k].visible) items.push_back({rs.tile_layers[k].depth, 0, k, nullptr});
-    std::vector<DepthDrawer> extra;
-    for (const Particles::DrawSlot& slot : particles.auto_drawn())
+    std::vector<DepthDrawer>& extra = depth_extra_;
+    extra.clear();
+    particles.auto_drawn(particle_slots_);
+    for (const Particles::DrawSlot& slot : particle_slots_)
         extra.push_back(
             {slot.depth, [this, ps = slot.system](Gfx& g) { particles.system_draw(ps, g); }});
     if (depth_drawers_) depth_drawers_(extra);
     for (std::size_t k = 0; k < extra.size(); ++k) items.push_back({extra[k].depth, 1, k, nullptr});
-    const auto instances = world.snapshot(kAll);
-    for (std::size_t k = 0; k < instances.size(); ++k)
-        if (instances[k]->visible) items.push_back({instances[k]->depth, 2, k, instances[k]});
-    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
-        if (a.depth != b.depth) return a.depth > b.depth;
-        return a.kind < b.kind;
-    });
-    for (const Item& it : items) {
+    for (const DrawItem& it : items) no_number = no_number || std::isnan(it.depth);
+    std::vector<DrawItem>& order = draw_merged_;
+    order.clear();
+    if (!no_number && order_by_depth(world_order_, false)) {
+        // The few layers and drawers sorted among themselves (stably, and
+        // without the buffer std::stable_sort takes), then merged with the
+        // kept order of the instances visible now.
+        for (std::size_t k = 1; k < items.size(); ++k)
+            for (std::size_t m = k; m > 0 && back_to_front(items[m], items[m - 1]); --m)
+                std::swap(items[m], items[m - 1]);
+        std::size_t k = 0;
+        for (Instance* i : world_order_.list) {
+            if (!i->visible) continue;
+            while (k < items.size() && items[k].depth >= i->depth) order.push_back(items[k++]);
+            order.push_back({i->depth, 2, 0, i});
+        }
+        while (k < items.size()) order.push_back(items[k++]);
+    } else {
+        order = items;
+        world.snapshot_into(kAll, walk_);
+        for (std::size_t k = 0; k < walk_.size(); ++k)
+            if (walk_[k]->visible) order.push_back({walk_[k]->depth, 2, k, walk_[k]});
+        std::stable_sort(order.begin(), order.end(), back_to_front);
+    }
+    for (const DrawItem& it : order) {
         if (it.kind == 0) {
             for (const Tile& t : rs.tile_layers[it.index].tiles)
                 gfx.draw_sprite_part_ext(t.image, 0, t.left, t.top, t.width, t.height, t.x, t.y,
@@ -222,16 +241,57 @@ void Runtime::draw_world() {
     draw_backgrounds(true);
 }
 
+bool Runtime::order_by_depth(DepthOrder& order, bool gui_drawers_only) {
+    std::vector<Instance*>& list = order.list;
+    if (order.population != world.population_changes()) {
+        world.snapshot_into(kAll, list);
+        if (gui_drawers_only)
+            std::erase_if(
+                list, [this](const Instance* i) { return gui_draw_of(i->object_index()) == 2; });
+        order.population = world.population_changes();
+    }
+    auto before = [](const Instance* a, const Instance* b) {
+        return a->depth > b->depth || (a->depth == b->depth && a->id() < b->id());
+    };
+    bool sorted = true;
+    for (std::size_t k = 0; k < list.size(); ++k) {
+        if (std::isnan(list[k]->depth)) return false;
+        if (k > 0 && !before(list[k - 1], list[k])) sorted = false;
+    }
+    // Depth and then id is a strict order, so this is the order a stable sort
+    // of the creation order by depth gives.
+    if (!sorted) std::sort(list.begin(), list.end(), before);
+    return true;
+}
+
 void Runtime::draw_gui() {
     DrawCmd pass;
     pass.op = DrawOp::pass_gui;
     pass.x2 = gfx.gui_width(), pass.y2 = gfx.gui_height();
     gfx.begin_pass(pass);
-    auto instances = world.snapshot(kAll);
-    std::stable_sort(instances.begin(), instances.end(),
+    auto draw = [this](Instance* i) {
+        if (!alive_active(i) || !i->visible) return;
+        const TypeId t = i->object_index();
+        const std::int8_t kind = gui_draw_of(t);
+        if (kind == 2) return;
+        i->plain_gui_draw_ran_ = false;
+        i->on_draw_gui(gfx);
+        if (kind == 0 && t >= 0) {
+            if (gui_draws_.size() <= static_cast<std::size_t>(t))
+                gui_draws_.resize(static_cast<std::size_t>(t) + 1, 0);
+            gui_draws_[static_cast<std::size_t>(t)] = i->plain_gui_draw_ran_ ? 2 : 1;
+            // The kept order drops the type at its next rebuild.
+            if (i->plain_gui_draw_ran_) gui_order_.population = ~std::uint64_t{0};
+        }
+    };
+    if (order_by_depth(gui_order_, true)) {
+        for (Instance* i : gui_order_.list) draw(i);
+        return;
+    }
+    world.snapshot_into(kAll, walk_);
+    std::stable_sort(walk_.begin(), walk_.end(),
                      [](const Instance* a, const Instance* b) { return a->depth > b->depth; });
-    for (Instance* i : instances)
-        if (alive_active(i) && i->visible) i->on_draw_gui(gfx);
+    for (Instance* i : walk_) draw(i);
 }
 
 void Runtime::end_of_frame() {

@@ -185,6 +185,22 @@ class Runtime final {
     void run_animation();
     void draw_world();
     void draw_gui();
+    // Active instances back to front by depth, equal depths in creation
+    // order, kept from frame to frame: rebuilt when the set of active
+    // instances changed, else only checked and sorted again where depths
+    // changed. False when a depth is no number (the pass then sorts the
+    // frame's way, whose order such a depth decides).
+    struct DepthOrder {
+        std::vector<Instance*> list;
+        std::uint64_t population = ~std::uint64_t{0};
+    };
+    bool order_by_depth(DepthOrder& order, bool gui_drawers_only);
+    // What a type's GUI draw is known to be: 0 not yet seen, 1 its own, 2 the
+    // plain one that does nothing.
+    std::int8_t gui_draw_of(TypeId type) const {
+        const auto t = static_cast<std::size_t>(type);
+        return t < gui_draws_.size() ? gui_draws_[t] : 0;
+    }
     void end_of_frame();
 
     std::int64_t frames_ = 0;
@@ -198,6 +214,18 @@ class Runtime final {
     std::function<void(std::vector<DepthDrawer>&)> depth_drawers_;
     std::vector<AsyncEvent> async_;
     std::vector<Instance*> walk_;
+    // The draw passes' lists, kept so that a frame allocates none.
+    struct DrawItem {
+        Real depth;
+        int kind;  // 0 tile layer, 1 extra drawer, 2 instance
+        std::size_t index;
+        Instance* inst;
+    };
+    std::vector<DrawItem> draw_items_, draw_merged_;
+    std::vector<DepthDrawer> depth_extra_;
+    std::vector<Particles::DrawSlot> particle_slots_;
+    DepthOrder world_order_, gui_order_;
+    std::vector<std::int8_t> gui_draws_;
     std::optional<InputScript> script_;
     std::uint64_t last_micros_ = 0;
     std::uint64_t last_frame_micros_ = 0;

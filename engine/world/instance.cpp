@@ -51,6 +51,10 @@ void Instance::on_draw(Gfx& g) {
     g.draw_self(*this);
 }
 
+void Instance::on_draw_gui(Gfx& /*g*/) {
+    plain_gui_draw_ran_ = true;
+}
+
 void Instance::bind_shape_fields() {
     for (ShapeField<Real>* f : {&x, &y, &image_xscale, &image_yscale, &image_angle})
         f->owner_ = this;

@@ -204,7 +204,9 @@ class Instance {
     virtual void on_collision(Instance& /*other*/) {}
     // Without an override an instance draws its own sprite (draw_self).
     virtual void on_draw(Gfx& g);
-    virtual void on_draw_gui(Gfx& /*g*/) {}
+    // Does nothing. The frame tells the types without a GUI draw by seeing
+    // this run once, and passes them by from then on; an override never calls it.
+    virtual void on_draw_gui(Gfx& g);
     virtual void on_async(const AsyncEvent& /*e*/) {}
 
     // Inside a user event or alarm handler: runs the version of that event
@@ -249,6 +251,7 @@ class Instance {
     // changed since the index last filed it.
     bool shape_dirty_ = false;
     int index_slot_ = -1;
+    bool plain_gui_draw_ran_ = false;
 };
 
 template <class T>

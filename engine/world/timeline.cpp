@@ -61,7 +61,8 @@ void Timelines::advance(Instance& inst) const {
 }
 
 void Timelines::advance_all(World& world) const {
-    for (Instance* i : world.snapshot(kAll))
+    const World::Walk walk(world, kAll);
+    for (Instance* i : walk.list())
         if (i->alive() && i->active()) advance(*i);
 }
 

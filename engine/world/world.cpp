@@ -51,6 +51,15 @@ Instance* World::spawn(TypeId type, Real x, Real y, const Real* depth) {
     return inst;
 }
 
+World::Walk::Walk(const World& world, TypeId type)
+    : world_(world), list_([&world]() -> std::vector<Instance*>& {
+          if (world.walks_in_use_ == world.walks_.size())
+              world.walks_.push_back(std::make_unique<std::vector<Instance*>>());
+          return *world.walks_[world.walks_in_use_++];
+      }()) {
+    world_.snapshot_into(type, list_);
+}
+
 void World::set_watcher(WorldWatcher* watcher) {
     watcher_ = watcher;
     if (watcher_ == nullptr) return;
@@ -61,6 +70,7 @@ void World::set_watcher(WorldWatcher* watcher) {
 void World::insert(std::unique_ptr<Instance> inst) {
     Instance* p = inst.get();
     p->bind_shape_fields();
+    ++population_changes_;
     const auto t = static_cast<std::size_t>(p->type_);
     if (by_type_.size() <= t) by_type_.resize(t + 1);
     auto& list = by_type_[t];
@@ -79,6 +89,7 @@ void World::insert(std::unique_ptr<Instance> inst) {
 
 void World::unlink(Instance& inst) {
     inst.alive_ = false;
+    ++population_changes_;
     by_id_.erase(inst.id_);
     auto& list = by_type_[static_cast<std::size_t>(inst.type_)];
     auto at = std::lower_bound(list.begin(), list.end(), &inst, by_id);
@@ -98,7 +109,8 @@ void World::destroy(InstId id) {
 }
 
 void World::destroy_type(TypeId type) {
-    for (Instance* i : snapshot(type))
+    const Walk walk(*this, type);
+    for (Instance* i : walk.list())
         if (i->alive_ && i->active_) destroy(i->id_);
 }
 
@@ -178,7 +190,8 @@ int World::count(TypeId type) const {
 
 Instance* World::nth(TypeId type, int n) const {
     if (n < 0) return nullptr;
-    const auto family = snapshot(type);
+    const Walk walk(*this, type);
+    const auto& family = walk.list();
     return static_cast<std::size_t>(n) < family.size() ? family[static_cast<std::size_t>(n)]
                                                        : nullptr;
 }
@@ -188,7 +201,8 @@ void World::user_event(InstId id, int n) {
 }
 
 void World::user_event_type(TypeId type, int n) {
-    for (Instance* i : snapshot(type)) i->event_user(n);
+    const Walk walk(*this, type);
+    for (Instance* i : walk.list()) i->event_user(n);
 }
 
 void World::user_event_target(std::int64_t target, int n) {
@@ -200,18 +214,27 @@ void World::user_event_target(std::int64_t target, int n) {
 }
 
 void World::deactivate(InstId id) {
-    if (Instance* i = get(id)) i->active_ = false;
+    if (Instance* i = get(id)) {
+        i->active_ = false;
+        ++population_changes_;
+    }
 }
 
 void World::deactivate_type(TypeId type) {
-    for (Instance* i : snapshot(type)) i->active_ = false;
+    const Walk walk(*this, type);
+    for (Instance* i : walk.list()) i->active_ = false;
+    ++population_changes_;
 }
 
 void World::activate(InstId id) {
-    if (Instance* i = find_any(id)) i->active_ = true;
+    if (Instance* i = find_any(id)) {
+        i->active_ = true;
+        ++population_changes_;
+    }
 }
 
 void World::activate_type(TypeId type) {
+    ++population_changes_;
     if (type == kAll) {
         for (auto& i : order_)
             if (i->alive_) i->active_ = true;
@@ -225,6 +248,7 @@ void World::activate_type(TypeId type) {
 }
 
 void World::deactivate_all_except(const std::vector<InstId>& keep) {
+    ++population_changes_;
     for (auto& i : order_) {
         if (!i->alive_) continue;
         if (std::find(keep.begin(), keep.end(), i->id_) == keep.end()) i->active_ = false;

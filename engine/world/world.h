@@ -104,16 +104,34 @@ class World final {
             if (i->alive() && i->active() && pred(*i)) return i.get();
         return nullptr;
     }
+    // A snapshot (as above) in one of the world's own buffers, handed back
+    // when the walk ends, so the walks of a frame allocate nothing; walks may
+    // nest (a user event that broadcasts another).
+    class Walk final {
+      public:
+        Walk(const World& world, TypeId type);
+        ~Walk() { --world_.walks_in_use_; }
+        Walk(const Walk&) = delete;
+        Walk& operator=(const Walk&) = delete;
+        const std::vector<Instance*>& list() const { return list_; }
+
+      private:
+        const World& world_;
+        std::vector<Instance*>& list_;
+    };
+
     // Runs f on each instance of the snapshot that is still alive and active
     // when its turn comes; instances created meanwhile are not visited.
     template <class F>
     void for_each(TypeId type, F&& f) const {
-        for (Instance* i : snapshot(type))
+        const Walk walk(*this, type);
+        for (Instance* i : walk.list())
             if (i->alive() && i->active()) f(*i);
     }
     template <class T, class F>
     void for_each(F&& f) const {
-        for (Instance* i : snapshot(type_of<T>()))
+        const Walk walk(*this, type_of<T>());
+        for (Instance* i : walk.list())
             if (i->alive() && i->active()) f(static_cast<T&>(*i));
     }
 
@@ -143,6 +161,10 @@ class World final {
 
     // Active, alive instances.
     std::size_t size() const;
+    // Counts the changes to the set of active instances (made, destroyed,
+    // activated, deactivated, taken or put back): a pass that keeps an order
+    // of them knows it still holds the same instances.
+    std::uint64_t population_changes() const { return population_changes_; }
     InstId next_id() const { return next_id_; }
 
     // The one watcher (null: none). Setting one tells it of every instance
@@ -187,6 +209,10 @@ class World final {
     const Assets* assets_ = nullptr;
     bool has_dead_ = false;
     WorldWatcher* watcher_ = nullptr;
+    std::uint64_t population_changes_ = 0;
+    // The buffers of Walk, one per nesting level.
+    mutable std::vector<std::unique_ptr<std::vector<Instance*>>> walks_;
+    mutable std::size_t walks_in_use_ = 0;
     std::function<void(const Instance&, int)> user_event_watch_;
 };
 

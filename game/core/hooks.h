@@ -19,6 +19,9 @@ struct CoreHooks final {
     void (*re_pc_get_weapon_spr)(std::string_view code) = nullptr;
     // Run when a killcam or slowcam ends, after the game speed is back (effects).
     void (*re_effect_resume)() = nullptr;
+    // The end of a fade to black takes down the pause overlay's widget tree,
+    // when there is one (front end).
+    void (*pause_overlay_remove)() = nullptr;
     // The particle systems the frame clock steps by hand in game ticks: one
     // update step of a system, and its automatic per-frame update on or off.
     // They drive the engine's systems; tests swap them to watch the order.

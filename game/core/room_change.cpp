@@ -131,7 +131,7 @@ void sys_screen_fade_in::on_step() {
 
 void sys_screen_fade_in::on_destroy() {
     g2().next_room = room_move;
-    // (The pause overlay, once it exists, loses its widget tree here.)
+    if (core_hooks().pause_overlay_remove != nullptr) core_hooks().pause_overlay_remove();
     eng::rt().rooms.goto_room(kRoomLoading);
 }
 

@@ -5,9 +5,16 @@
 #include "engine/runtime/runtime.h"
 #include "engine/world/object_type.h"
 #include "game/core/frame_sync.h"
+#include "game/core/global2.h"
 #include "game/core/room_change.h"
+#include "game/core/save_file.h"
+#include "game/core/sound.h"
+#include "game/effects/effect_draw_switch.h"
+#include "game/effects/fever.h"
 #include "game/effects/screen_flash.h"
+#include "game/items/progression.h"
 #include "game/stage/stage_controller.h"
+#include "game/stage_ui/control_pad.h"
 
 namespace vm {
 
@@ -15,6 +22,11 @@ namespace {
 
 // The pause overlay belongs to the front end, which builds on the stage.
 constexpr std::string_view kPauseOverlay = "o_ui_pause";
+// The fever loop is the sound behind this code.
+constexpr int kFeverLoopCode = 12;
+// The stage interface's user event that shows its controls.
+constexpr int kShowControls = 6;
+constexpr int kFrameClockRepair = 5;
 
 // The core set by type name: each type covers its children (the language
 // tables, the button kinds).
@@ -39,6 +51,23 @@ void destroy_all() {
     if (t != eng::kNoType) eng::rt().world.destroy_type(t);
 }
 
+template <class T>
+bool any_of_type() {
+    const eng::TypeId t = eng::type_of<T>();
+    return t != eng::kNoType && eng::rt().world.exists_type(t);
+}
+
+// Fever keeps the music paused until it ends, so only its loop comes back.
+void resume_music_or_fever() {
+    eng::Audio& audio = eng::rt().audio;
+    if (any_of_type<sys_fever_obj>()) {
+        audio.resume_sound(sound_of_code(kFeverLoopCode));
+        return;
+    }
+    const eng::SoundHandle music = g2().music_id;
+    if (audio.is_paused(music)) audio.resume(music);
+}
+
 }  // namespace
 
 void pause_core_set_activate() {
@@ -47,6 +76,12 @@ void pause_core_set_activate() {
         const eng::TypeId t = eng::types().find(name);
         if (t != eng::kNoType) w.activate_type(t);
     }
+}
+
+void pause_sounds() {
+    eng::Audio& audio = eng::rt().audio;
+    audio.pause(g2().music_id);
+    audio.pause_sound(sound_of_code(kFeverLoopCode));
 }
 
 void re_sys_pause_call(int on) {
@@ -75,9 +110,23 @@ void sys_pause_after_obj::on_create() {
 }
 
 void sys_pause_after_obj::resume() {
-    const eng::TypeId clock = eng::type_of<sys_frame_sync>();
-    if (clock == eng::kNoType || !eng::rt().world.exists_type(clock))
-        if (sys_game* controller = stage_controller()) controller->time[kTimerFrameClock] = 5;
+    global2& g = g2();
+    if (!any_of_type<sys_frame_sync>())
+        if (sys_game* controller = stage_controller())
+            controller->time[kTimerFrameClock] = kFrameClockRepair;
+    re_effect_draw(1);
+    if (any_of_type<sys_screen_fade_in>()) {
+        re_control_pad(0);
+        g.interface_view = 0;
+        x_player_entity_update();
+        x_save_to_file();
+    } else {
+        re_control_pad(1);
+        g.interface_view = 2;
+        if (eng::Instance* hud = eng::rt().world.get(g.sys_interface_id))
+            hud->event_user(kShowControls);
+    }
+    resume_music_or_fever();
     instance_destroy();
 }
 

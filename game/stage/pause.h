@@ -23,10 +23,15 @@ void re_sys_pause_call(int on);
 // the overlay is built of.
 void pause_core_set_activate();
 
-// Left behind by the pause overlay when it closes; one frame later it puts
-// the stage back into play. So far it repairs a missing frame clock through
-// the stage controller; the controls, the HUD and the sound come with the
-// pause screen.
+// Pauses the music and the fever loop while the stage is frozen; what was
+// paused already stays so.
+void pause_sounds();
+
+// Left behind by the pause overlay when it closes. One frame later it puts
+// the stage back into play (keys, HUD and controls, particles, the music or
+// the fever loop), or, when a fade to black is under way (the player chose
+// Exit), keeps the HUD hidden and saves the character and the game. A
+// missing frame clock is repaired through the stage controller.
 class sys_pause_after_obj final : public eng::Instance {
   public:
     // Alarm 0: the resume step, one frame after its creation.

@@ -22,6 +22,7 @@
 #include "game/stage/modes.h"
 #include "game/stage/pause.h"
 #include "game/stage/result.h"
+#include "game/stage/revive.h"
 #include "game/stage/spawn_marker.h"
 #include "game/stage/spawn_point.h"
 #include "game/stage/stage_controller.h"
@@ -193,6 +194,7 @@ void stage_register(GameRegistry& reg) {
         .number("move_check", &entity_warp_point::move_check);
     reg.type<sys_result_obj>("sys_result_obj");
     reg.type<sys_gameover_obj>("sys_gameover_obj");
+    reg.type<sys_clear_obj>("sys_clear_obj");
     reg.type<sys_revive_obj>("sys_revive_obj");
     reg.type<sys_pause_after_obj>("sys_pause_after_obj");
 

@@ -7,6 +7,7 @@
 #include "engine/input/input.h"
 #include "engine/runtime/runtime.h"
 #include "engine/world/object_type.h"
+#include "game/actors/actor.h"
 #include "game/core/frame_sync.h"
 #include "game/core/global2.h"
 #include "game/core/room_change.h"
@@ -21,6 +22,7 @@
 #include "game/stage/modes.h"
 #include "game/stage/pause.h"
 #include "game/stage/result.h"
+#include "game/stage/revive.h"
 #include "game/stage_ui/stage_interface.h"
 #include "game/widgets/popup.h"
 #include "game/widgets/zui_main.h"
@@ -91,6 +93,8 @@ void sys_game::on_create() {
     if (o_zui_main* root = zui_main()) root->__enabled = 1;
     r.gfx.set_shader(g.shader_bypass);
     time.fill(-1);
+    revive_x = x;
+    revive_y = y;
 }
 
 void sys_game::on_begin_step() {
@@ -99,7 +103,15 @@ void sys_game::on_begin_step() {
     if (in.key_pressed(eng::kKeyBack) || in.app_paused()) re_sys_pause_call(1);
 }
 
+void sys_game::remember_revive_place() {
+    const auto* player = eng::rt().world.get<sys_entity>(g2().player_id);
+    if (player == nullptr || player->is_ground != 1) return;
+    revive_x = player->x;
+    revive_y = player->y;
+}
+
 void sys_game::on_step() {
+    remember_revive_place();
     for (const int i : kTimerOrder) {
         eng::Real& t = time[static_cast<std::size_t>(i)];
         if (t <= 0) continue;

@@ -27,6 +27,10 @@ inline constexpr int kTimerGameOver = 11;   // show the game-over banner
 class sys_game final : public eng::Instance {
   public:
     std::array<eng::Real, 12> time;
+    // Where the player last stood on the ground: the revive's place when a
+    // fall out of the room left no corpse marker. The controller's own place
+    // until then.
+    eng::Real revive_x = 0, revive_y = 0;
 
     sys_game() { time.fill(-1); }
 
@@ -52,6 +56,7 @@ class sys_game final : public eng::Instance {
     void map_clear();
     void run_timer(int index);
     void after_death();
+    void remember_revive_place();
 };
 
 // The stage room's controller; null outside a stage room.

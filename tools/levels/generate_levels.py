@@ -343,6 +343,21 @@ def story_map(act, stage, map_):
         x0, x1, top = spans[r]
         room.add("npc_bounty_crate_obj", x0 + 400 + 32 * rng.randrange(0, 10), top - 32)
 
+    # The later acts' grounds carry conveyor strips now and then; a strip
+    # reaches 8 px into whoever stands on it.
+    if a >= 2 and rng.random() < 0.5:
+        r = rng.randrange(1, regions)
+        x0, x1, top = spans[r]
+        strip = 256 + 64 * rng.randrange(0, 3)
+        room.add(
+            "b_trap_mtile",
+            x0 + 256 + 32 * rng.randrange(0, max(1, (x1 - x0 - 512 - strip) // 32)),
+            top - 8,
+            w=strip,
+            h=16,
+            m_direction=rng.choice((1, -1)),
+        )
+
     if not boss_map:
         x0, x1, top = spans[-1]
         room.add(PORTAL, x1 - 240, top)

@@ -4,12 +4,14 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/backend/sdl/fonts.h"
 #include "engine/backend/sdl/gl.h"
 #include "engine/gfx/gfx.h"
+#include "engine/particles/particles.h"
 
 struct SDL_Surface;
 
@@ -48,7 +50,7 @@ class GlRenderer final : public GfxBackend {
     void set_window_size(int w, int h) { win_w_ = w > 0 ? w : 1, win_h_ = h > 0 ? h : 1; }
 
     void begin_frame() override;
-    void submit(DrawCmd cmd) override;
+    void submit(DrawCmd&& cmd) override;
     int target_create(int w, int h) override;
     bool target_exists(int id) const override;
     void target_free(int id) override;
@@ -96,10 +98,20 @@ class GlRenderer final : public GfxBackend {
         int w = 0, h = 0;
         bool alive = false;
     };
+    // A glyph of one font: its advance once measured, its image once drawn
+    // (w x h in catalogue pixels, inked columns starting ink px in).
     struct Glyph {
         Region region;
-        float advance = 0;
+        Real advance = 0, ink = 0, w = 0, h = 0;
+        bool measured = false, drawn = false;
     };
+    struct ShapeImage {
+        bool made = false;
+        Region region;
+    };
+    // A font's glyphs by code point in blocks of 256, so finding one is two
+    // index steps, not a search.
+    using GlyphBlock = std::array<Glyph, 256>;
     struct Program {
         GLuint id = 0;
         GLint proj = -1, tex = -1;
@@ -123,7 +135,10 @@ class GlRenderer final : public GfxBackend {
     // its inked columns; -1 when the code point has no frame.
     int font_frame(const FontInfo& font, char32_t c) const;
     SDL_Surface* make_placeholder(const SpriteInfo& s, int frame);
-    const Glyph* glyph(const FontInfo* font, int font_number, char32_t c);
+    // A built-in particle shape's image, made on first use.
+    const Region& shape_region(int shape);
+    Glyph& glyph_slot(int font_number, char32_t c) const;
+    const Glyph& drawn_glyph(const FontInfo* font, char32_t c);
 
     // The batch.
     // Joins the batch, drawing it first when the texture, blend, shader or target differ.
@@ -149,6 +164,7 @@ class GlRenderer final : public GfxBackend {
     void do_shape(const DrawCmd& c);
     void do_primitive(const DrawCmd& c);
     void do_target(const DrawCmd& c);
+    void do_particles(const DrawCmd& c);
     void composite_app_surface();
     void draw_overlay();
     bool ensure_app_surface();
@@ -166,9 +182,9 @@ class GlRenderer final : public GfxBackend {
     int win_w_ = 1, win_h_ = 1;
 
     std::vector<Page> pages_;
-    std::map<int, std::vector<Region>> sprites_;
-    mutable std::map<std::pair<int, char32_t>, float> advances_;
-    std::map<std::pair<int, char32_t>, Glyph> glyphs_;
+    std::vector<std::unique_ptr<std::vector<Region>>> sprites_;  // by number, made on first use
+    std::array<ShapeImage, static_cast<std::size_t>(PartShape::snow) + 1> shapes_;
+    mutable std::vector<std::vector<std::unique_ptr<GlyphBlock>>> glyph_fonts_;  // by number + 1
     std::vector<Surface> targets_;
     Surface app_;
     std::map<int, Program> programs_;  // by shader number; -1 the plain one
@@ -176,6 +192,8 @@ class GlRenderer final : public GfxBackend {
     std::map<std::pair<int, int>, TextureRef> sampler_textures_;
 
     std::vector<BVertex> batch_;
+    std::vector<std::array<float, 2>> shape_tris_, shape_ring_;
+    std::vector<Vertex> prim_vertices_;
     GLuint vbo_ = 0;
     GLuint bound_tex_ = 0;
     DrawState batch_state_;

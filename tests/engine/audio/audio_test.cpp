@@ -85,6 +85,22 @@ TEST(Audio, PausedCountsAsPlayingAndStandsStill) {
     EXPECT_FALSE(a.is_playing_instance(once));
 }
 
+TEST(Audio, PauseAndResumeBySoundTakeEveryInstanceOfItOnly) {
+    Audio a = catalogue();
+    a.load_group(1);
+    const auto x = a.play(kFeverLoop, 0, true);
+    const auto y = a.play(kFeverLoop, 0, true);
+    const auto c = a.play(kClick, 0, false);
+    a.pause(y);
+    a.pause_sound(kFeverLoop);
+    EXPECT_TRUE(a.is_paused(x) && a.is_paused(y));
+    EXPECT_FALSE(a.is_paused(c));
+    a.resume_sound(kFeverLoop);
+    EXPECT_FALSE(a.is_paused(x) || a.is_paused(y));
+    a.resume_sound(kHit);  // nothing of it plays
+    EXPECT_EQ(a.calls().back(), "resume_sound 28");
+}
+
 TEST(Audio, SoundsEndAfterTheirLengthAtTheirPitch) {
     Audio a = catalogue();
     a.load_group(1);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <string>
 
 #include "engine/runtime/runtime.h"
 
@@ -117,11 +118,43 @@ TEST_F(GfxTest, TextBreaksAtHashWrapsAtSpacesAndMeasuresDeterministically) {
     g.draw_text_ext(10, 20, "one two three", o);
     const auto& t = cmds().back();
     EXPECT_EQ(t.op, DrawOp::text);
-    EXPECT_EQ(t.lines, (std::vector<std::string>{"one two", "three"}));
+    EXPECT_EQ(t.layout->lines, (std::vector<std::string>{"one two", "three"}));
     EXPECT_EQ(t.corners[2], 13421772u);
     EXPECT_EQ(t.alpha, 1);
     g.set_font(-1);
     EXPECT_EQ(g.string_width("ab"), 12);  // the default font
+}
+
+// A text laid out once is kept while its text, font and width stay the
+// same; what could change its measure (another width or font, a font or
+// sprite defined, another backend) lays it out again, and a flood of other
+// texts does not change any answer.
+TEST_F(GfxTest, LaidOutTextIsKeptWhileItsTextFontAndWidthStayTheSame) {
+    g.set_font(1);
+    const auto first = g.layout("Gold 1500 / HP 320", 60);
+    g.draw_text_ext(0, 0, "Gold 1500 / HP 320", [] {
+        eng::TextOpts o;
+        o.wrap = 60;
+        return o;
+    }());
+    EXPECT_EQ(cmds().back().layout, first);
+    EXPECT_EQ(g.layout("Gold 1500 / HP 320", 60), first);
+    EXPECT_NE(g.layout("Gold 1500 / HP 320", 61), first);
+    EXPECT_NE(g.layout("Gold 1500 / HP 321", 60), first);
+    g.set_font(-1);
+    EXPECT_NE(g.layout("Gold 1500 / HP 320", 60), first);
+    g.set_font(1);
+    eng::FontInfo big;
+    big.number = 2, big.name = "FONT_40", big.size = 40;
+    run.assets.define_font(big);
+    const auto again = g.layout("Gold 1500 / HP 320", 60);
+    EXPECT_NE(again, first);
+    EXPECT_EQ(again->lines, first->lines);
+    for (int i = 0; i < 10000; ++i) g.layout("line " + std::to_string(i), -1);
+    EXPECT_EQ(g.layout_lines("one two three", 48), (std::vector<std::string>{"one two", "three"}));
+    EXPECT_EQ(g.measure_text("line 7").w, 36);
+    g.set_backend(run.recorder);
+    EXPECT_NE(g.layout("Gold 1500 / HP 320", 60), again);
 }
 
 TEST_F(GfxTest, RenderTargetsCanBeLostAndMadeAgain) {

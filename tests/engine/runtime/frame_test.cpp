@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -161,6 +162,99 @@ TEST_F(FrameTest, DrawingFollowsDepthAndCanBeSwitchedOffForWholeFrames) {
     run.set_draw_enabled(true);
     run.frame();
     EXPECT_EQ(g_log.size(), 8u);
+}
+
+// No draw handler and no GUI draw of its own, like most instances; its
+// child type has a GUI draw.
+class fr_plain : public eng::Instance {
+  public:
+    std::string tag;
+
+  protected:
+    void on_draw(eng::Gfx&) override { g_log.push_back("draw " + tag); }
+};
+class fr_plain_child final : public fr_plain {
+  protected:
+    void on_draw_gui(eng::Gfx&) override { g_log.push_back("gui " + tag); }
+};
+
+// The passes keep their depth orders from frame to frame: whatever changes
+// between frames (depths, equal depths, visibility, instances made,
+// destroyed, deactivated and back), each frame draws as a sort of that
+// frame's instances by depth would, and a type without a GUI draw of its own
+// is passed by without losing its child type's.
+TEST_F(FrameTest, TheDrawOrderFollowsEveryChangeFromFrameToFrame) {
+    eng::define_type<fr_plain>("fr_plain");
+    eng::define_type<fr_plain_child, fr_plain>("fr_plain_child");
+    eng::Rng rng(99);
+    std::vector<eng::InstId> ids;
+    int made = 0;
+    auto make = [&] {
+        const std::string tag = std::to_string(made++);
+        eng::Instance* i = nullptr;
+        switch (rng.irandom(2)) {
+            case 0:
+                i = run.world.create<fr_depth>(0, 0);
+                static_cast<fr_depth*>(i)->tag = tag;
+                break;
+            case 1:
+                i = run.world.create<fr_plain>(0, 0);
+                static_cast<fr_plain*>(i)->tag = tag;
+                break;
+            default:
+                i = run.world.create<fr_plain_child>(0, 0);
+                static_cast<fr_plain*>(i)->tag = tag;
+        }
+        i->depth = static_cast<eng::Real>(rng.irandom(4));  // few depths: many ties
+        ids.push_back(i->id());
+    };
+    for (int k = 0; k < 30; ++k) make();
+    for (int frame = 0; frame < 40; ++frame) {
+        SCOPED_TRACE("frame " + std::to_string(frame));
+        for (int k = 0; k < 6; ++k) {
+            const eng::InstId id = ids[static_cast<std::size_t>(rng.irandom(ids.size() - 1))];
+            eng::Instance* i = run.world.get(id);
+            switch (rng.irandom(5)) {
+                case 0:
+                    make();
+                    break;
+                case 1:
+                    if (i != nullptr) i->instance_destroy();
+                    break;
+                case 2:
+                    if (i != nullptr) run.world.deactivate(id);
+                    break;
+                case 3:
+                    run.world.activate(id);
+                    break;
+                case 4:
+                    if (i != nullptr) i->visible = !i->visible;
+                    break;
+                default:
+                    if (i != nullptr) i->depth = static_cast<eng::Real>(rng.irandom(4));
+            }
+        }
+        // What a sort of this frame's instances gives.
+        std::vector<eng::Instance*> order = run.world.snapshot(eng::kAll);
+        std::stable_sort(
+            order.begin(), order.end(),
+            [](const eng::Instance* a, const eng::Instance* b) { return a->depth > b->depth; });
+        std::vector<std::string> want;
+        auto tag_of = [](const eng::Instance* i) {
+            if (const auto* d = dynamic_cast<const fr_depth*>(i)) return d->tag;
+            return static_cast<const fr_plain*>(i)->tag;
+        };
+        for (const eng::Instance* i : order)
+            if (i->visible) want.push_back("draw " + tag_of(i));
+        for (const eng::Instance* i : order) {
+            const bool gui = dynamic_cast<const fr_depth*>(i) != nullptr ||
+                             dynamic_cast<const fr_plain_child*>(i) != nullptr;
+            if (i->visible && gui) want.push_back("gui " + tag_of(i));
+        }
+        g_log.clear();
+        run.frame();
+        EXPECT_EQ(g_log, want);
+    }
 }
 
 TEST_F(FrameTest, AnInstanceCreatedInAPhaseJoinsTheNextPhase) {

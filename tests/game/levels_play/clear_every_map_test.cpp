@@ -40,10 +40,10 @@ std::vector<Map> every_wave_map() {
 
 class EveryWaveMap : public ::testing::TestWithParam<Map> {};
 
-// The map from its level file, played by script: every enemy is destroyed
-// (a kill, as its cleanup counts it) in the frame it is found, and the
-// player is put before each gate that opens, so the waves run as fast as
-// they can through every gate to the wave manager's finish.
+// The map from its level file, played by script: every enemy is put out of
+// HP in the frame it is found, and the player before each gate that opens,
+// so the waves run as fast as they can through every gate to the wave
+// manager's finish.
 TEST_P(EveryWaveMap, IsClearedByKillingEveryMonsterAndPassingEveryGate) {
     const Map& m = GetParam();
     const int room = m.room;
@@ -60,12 +60,13 @@ TEST_P(EveryWaveMap, IsClearedByKillingEveryMonsterAndPassingEveryGate) {
         manager = run.world.first<sys_wave_maneger>();
         ASSERT_NE(manager, nullptr);
         if (manager->finished == 1) break;
-        std::vector<eng::InstId> enemies;
+        // Out of HP: each dies as any monster does, on the ground, a boss
+        // with its team and the room's spawn points.
         run.world.for_each<sys_entity>([&](sys_entity& e) {
-            if (e.t_id == 1) enemies.push_back(e.id());
+            if (e.t_id != 1 || e.e_status_1[1] <= 0) return;
+            e.e_status_1[1] = 0;
+            ++kills;
         });
-        for (const eng::InstId id : enemies) run.world.destroy(id);
-        kills += static_cast<int>(enemies.size());
         sys_entity* player = run.world.get<sys_entity>(g2().player_id);
         run.world.for_each<parent_wave_gate>([&](parent_wave_gate& gate) {
             if (gate.gate_state != 1 || player == nullptr) return;

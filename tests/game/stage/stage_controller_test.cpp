@@ -25,6 +25,7 @@
 #include "game/stage/modes.h"
 #include "game/stage/pause.h"
 #include "game/stage/result.h"
+#include "game/stage/revive.h"
 #include "game/stage_ui/stage_interface.h"
 #include "game/widgets/popup.h"
 #include "tests/game/stage/stage_fixture.h"
@@ -213,24 +214,28 @@ TEST_F(StageController, TheBackKeyPausesAndARunningTimerStandsStillUntilTheResum
     run().input.key_down(eng::kKeyBack);
     run().frame();
     run().input.key_up(eng::kKeyBack);
-    // The overlay opened in the same frame, and the controller is frozen.
+    // The overlay opened in the same frame; the stage runs on while it
+    // captures the view, then everything but the core set is frozen.
     ASSERT_EQ(count<o_ui_pause>(), 1);
+    EXPECT_TRUE(run().world.exists(game.id()));
+    run().run(3);
     EXPECT_FALSE(run().world.exists(game.id()));
     EXPECT_EQ(count<sys_frame_sync>(), 1);
     EXPECT_EQ(count<global2>(), 1);
     const eng::Real frozen = game.time[kTimerMapClear];
-    EXPECT_NEAR(frozen, 39, 0.01);
+    EXPECT_NEAR(frozen, 37, 0.01);
     run().run(100);
     EXPECT_EQ(game.time[kTimerMapClear], frozen);
 
     // A second request while the overlay is open changes nothing.
     re_sys_pause_call(1);
     EXPECT_EQ(count<o_ui_pause>(), 1);
+    EXPECT_FALSE(run().world.exists(game.id()));
 
     run().input.key_down(eng::kKeyBack);
     run().frame();
     run().input.key_up(eng::kKeyBack);
-    run().frame();
+    run().run(12);  // the closing animation
     EXPECT_EQ(count<o_ui_pause>(), 0);
     ASSERT_TRUE(run().world.exists(game.id()));
     run().run(10);

@@ -16,6 +16,7 @@
 #include "engine/backend/sdl/platform.h"
 #include "engine/backend/sdl/renderer.h"
 #include "engine/core/log.h"
+#include "engine/particles/particles.h"
 #include "engine/runtime/runtime.h"
 #include "tests/support/png_image.h"
 
@@ -238,6 +239,25 @@ class Scene : public ::testing::TestWithParam<bool> {
         g.set_colour(make_colour(0, 200, 120));
         g.draw_rectangle(-20, -20, 19, 19, false);
         g.pop_transform();
+        // One particle system's submission: a blue square, a red disk added
+        // over the background, a green sprite frame and a square turned a
+        // quarter turn's half, all a quarter or a half of their size.
+        auto quad = [](int shape, int sprite, eng::Real x, eng::Real scale, eng::Colour colour,
+                       bool additive, eng::Real angle = 0) {
+            eng::ParticleQuad q;
+            q.shape = shape, q.sprite = sprite, q.frame = sprite >= 0 ? 1 : 0;
+            q.x = x, q.y = 200, q.xscale = q.yscale = scale, q.angle = angle;
+            q.colour = colour, q.additive = additive;
+            return q;
+        };
+        const int square = static_cast<int>(eng::PartShape::square),
+                  disk = static_cast<int>(eng::PartShape::disk);
+        std::vector<eng::ParticleQuad>& quads = g.particle_quads();
+        quads.push_back(quad(square, -1, 40, 0.5, make_colour(0, 0, 255), false));
+        quads.push_back(quad(disk, -1, 120, 0.5, make_colour(255, 0, 0), true));
+        quads.push_back(quad(-1, 4, 200, 2, eng::kWhite, false));
+        quads.push_back(quad(square, -1, 280, 0.5, make_colour(255, 255, 255), false, 45));
+        g.submit_particle_quads(0);
 
         eng::DrawCmd gui;
         gui.op = eng::DrawOp::pass_gui;
@@ -329,6 +349,16 @@ TEST_P(Scene, DrawsEveryPrimitiveTextBlendTargetAndShader) {
     EXPECT_EQ(img.bright(10, 430, 400, 470), 0);
     // The corner-coloured block: reddish at its top left, bluish at its bottom right.
     EXPECT_TRUE(near(img.at(700, 80), 0, 200, 120, 10)) << "transformed square's centre";
+    // Particles: shapes are 64 px images centred on the particle, sprites sit at their origin.
+    EXPECT_TRUE(near(img.at(40, 200), 0, 0, 255)) << "square particle";
+    EXPECT_TRUE(near(img.at(55, 215), 0, 0, 255)) << "square particle's corner, 16 px out";
+    EXPECT_TRUE(near(img.at(58, 200), 40, 40, 40)) << "and no further";
+    EXPECT_TRUE(near(img.at(120, 200), 255, 40, 40)) << "disk particle added over the background";
+    EXPECT_TRUE(near(img.at(133, 213), 40, 40, 40)) << "the disk's corner is empty";
+    EXPECT_TRUE(near(img.at(230, 230), 0, 255, 0)) << "sprite particle's frame 1, scaled 2";
+    EXPECT_TRUE(near(img.at(198, 215), 40, 40, 40)) << "starting at its origin";
+    EXPECT_TRUE(near(img.at(300, 200), 255, 255, 255)) << "turned square's point";
+    EXPECT_TRUE(near(img.at(293, 213), 40, 40, 40)) << "turned square's cut corner";
 }
 
 INSTANTIATE_TEST_SUITE_P(GlAndGles, Scene, ::testing::Values(false, true),

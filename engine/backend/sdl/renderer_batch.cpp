@@ -1,0 +1,193 @@
+#include "engine/backend/sdl/renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+#include "engine/backend/sdl/internal/render_common.h"
+
+namespace eng::sdl {
+using namespace render;
+
+void GlRenderer::bind_dest(const Dest& d) {
+    const Surface* s = surface(d.surface);
+    const int h = s != nullptr ? s->h : win_h_;
+    gl_.glBindFramebuffer(GL_FRAMEBUFFER, s != nullptr ? s->fbo : 0);
+    gl_.glViewport(d.port[0], h - d.port[1] - d.port[3], d.port[2], d.port[3]);
+}
+
+GlRenderer::Dest GlRenderer::dest_for(const DrawState& st) const {
+    if (st.target >= 0 && st.target != pass_target_ && target_exists(st.target)) {
+        const Surface& s = targets_[static_cast<std::size_t>(st.target)];
+        Dest d;
+        d.surface = st.target;
+        d.view = {0, 0, static_cast<float>(s.w), static_cast<float>(s.h)};
+        d.port = {0, 0, s.w, s.h};
+        return d;
+    }
+    return pass_dest_;
+}
+
+void GlRenderer::use(GLuint tex, const DrawState& st) {
+    const Dest d = dest_for(st);
+    if (!batch_.empty() && (tex != bound_tex_ || !same_blend(st, batch_state_) ||
+                            st.shader != batch_state_.shader || !(d == dest_)))
+        flush();
+    bound_tex_ = tex;
+    batch_state_ = st;
+    dest_ = d;
+}
+
+void GlRenderer::flush() {
+    if (batch_.empty() || !ready_) {
+        batch_.clear();
+        return;
+    }
+    bind_dest(dest_);
+    Program& p = program_for(batch_state_.shader);
+    gl_.glUseProgram(p.id);
+    const float vx = dest_.view[0], vy = dest_.view[1];
+    const float vw = dest_.view[2] != 0 ? dest_.view[2] : 1,
+                vh = dest_.view[3] != 0 ? dest_.view[3] : 1;
+    const float proj[16] = {
+        2 / vw, 0, 0, 0, 0, -2 / vh, 0, 0, 0, 0, 1, 0, -1 - 2 * vx / vw, 1 + 2 * vy / vh, 0, 1};
+    gl_.glUniformMatrix4fv(p.proj, 1, GL_FALSE, proj);
+    gl_.glUniform1i(p.tex, 0);
+    const int shader = batch_state_.shader;
+    for (std::size_t i = 0; i < p.uniforms.size(); ++i) {
+        const auto it = uniform_values_.find({shader, static_cast<int>(i)});
+        if (p.uniforms[i] < 0 || it == uniform_values_.end()) continue;
+        const auto& v = it->second;
+        switch (v.size()) {
+            case 1:
+                gl_.glUniform1fv(p.uniforms[i], 1, v.data());
+                break;
+            case 2:
+                gl_.glUniform2fv(p.uniforms[i], 1, v.data());
+                break;
+            case 3:
+                gl_.glUniform3fv(p.uniforms[i], 1, v.data());
+                break;
+            case 4:
+                gl_.glUniform4fv(p.uniforms[i], 1, v.data());
+                break;
+            default:
+                break;
+        }
+    }
+    for (std::size_t i = 0; i < p.samplers.size(); ++i) {
+        const auto it = sampler_textures_.find({shader, static_cast<int>(i)});
+        if (p.samplers[i] < 0 || it == sampler_textures_.end()) continue;
+        GLuint t = 0;
+        if (it->second.kind == TextureRef::Kind::target) {
+            if (const Surface* s = surface(it->second.id)) t = s->tex;
+        } else if (it->second.kind == TextureRef::Kind::sprite) {
+            const auto& fr = sprite_frames(it->second.id);
+            const auto f = static_cast<std::size_t>(it->second.frame);
+            if (f < fr.size() && fr[f].page >= 0)
+                t = pages_[static_cast<std::size_t>(fr[f].page)].tex;
+        }
+        gl_.glActiveTexture(GL_TEXTURE1 + static_cast<GLenum>(i));
+        gl_.glBindTexture(GL_TEXTURE_2D, t);
+        gl_.glUniform1i(p.samplers[i], 1 + static_cast<GLint>(i));
+    }
+    gl_.glActiveTexture(GL_TEXTURE0);
+    gl_.glBindTexture(GL_TEXTURE_2D, bound_tex_);
+    switch (batch_state_.blend) {
+        case BlendMode::normal:
+            gl_.glBlendEquation(GL_FUNC_ADD);
+            gl_.glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE,
+                                    GL_ONE_MINUS_SRC_ALPHA);
+            break;
+        case BlendMode::add:
+            gl_.glBlendEquation(GL_FUNC_ADD);
+            gl_.glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+            break;
+        case BlendMode::subtract:
+            gl_.glBlendEquation(GL_FUNC_REVERSE_SUBTRACT);
+            gl_.glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+            break;
+        case BlendMode::factors:
+            gl_.glBlendEquation(GL_FUNC_ADD);
+            gl_.glBlendFuncSeparate(
+                gl_factor(batch_state_.blend_src), gl_factor(batch_state_.blend_dst),
+                gl_factor(batch_state_.blend_src), gl_factor(batch_state_.blend_dst));
+            break;
+    }
+    gl_.glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    gl_.glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch_.size() * sizeof(BVertex)),
+                     batch_.data(), GL_STREAM_DRAW);
+    gl_.glEnableVertexAttribArray(0);
+    gl_.glEnableVertexAttribArray(1);
+    gl_.glEnableVertexAttribArray(2);
+    gl_.glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(BVertex),
+                              reinterpret_cast<void*>(0));
+    gl_.glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(BVertex),
+                              reinterpret_cast<void*>(offsetof(BVertex, u)));
+    gl_.glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(BVertex),
+                              reinterpret_cast<void*>(offsetof(BVertex, r)));
+    gl_.glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch_.size()));
+    ++draw_calls_;
+    batch_.clear();
+}
+
+void GlRenderer::push_quad(const std::array<float, 8>& xy, const std::array<float, 8>& uv,
+                           const std::array<Colour, 4>& col, Real alpha, const Mat4& m) {
+    std::array<BVertex, 4> v{};
+    for (std::size_t i = 0; i < 4; ++i) {
+        const auto p = m.apply(xy[i * 2], xy[i * 2 + 1]);
+        v[i] = BVertex{static_cast<float>(p[0]),
+                       static_cast<float>(p[1]),
+                       uv[i * 2],
+                       uv[i * 2 + 1],
+                       static_cast<std::uint8_t>(colour_red(col[i])),
+                       static_cast<std::uint8_t>(colour_green(col[i])),
+                       static_cast<std::uint8_t>(colour_blue(col[i])),
+                       byte(alpha)};
+    }
+    for (const std::size_t i : {0, 1, 2, 0, 2, 3}) batch_.push_back(v[i]);
+}
+
+void GlRenderer::push_tri(const Vertex& a, const Vertex& b, const Vertex& c, const Mat4& m) {
+    for (const Vertex* v : {&a, &b, &c}) {
+        const auto p = m.apply(v->x, v->y);
+        batch_.push_back(
+            BVertex{static_cast<float>(p[0]), static_cast<float>(p[1]), static_cast<float>(v->u),
+                    static_cast<float>(v->v), static_cast<std::uint8_t>(colour_red(v->colour)),
+                    static_cast<std::uint8_t>(colour_green(v->colour)),
+                    static_cast<std::uint8_t>(colour_blue(v->colour)), byte(v->alpha)});
+    }
+}
+
+void GlRenderer::solid_tris(const std::vector<std::array<float, 2>>& pts, const DrawState& st,
+                            Colour colour, Real alpha) {
+    const GLuint white_page = pages_.empty() ? 0 : pages_[0].tex;
+    // Any shared page's white block serves; stay on the bound page when it is one.
+    GLuint tex = white_page;
+    for (const auto& p : pages_)
+        if (p.shared && p.tex == bound_tex_) tex = bound_tex_;
+    use(tex, st);
+    const auto w = white_uv();
+    for (std::size_t i = 0; i + 2 < pts.size(); i += 3) {
+        const Vertex a{pts[i][0], pts[i][1], w[0], w[1], colour, alpha};
+        const Vertex b{pts[i + 1][0], pts[i + 1][1], w[0], w[1], colour, alpha};
+        const Vertex c{pts[i + 2][0], pts[i + 2][1], w[0], w[1], colour, alpha};
+        push_tri(a, b, c, st.transform);
+    }
+}
+
+void GlRenderer::thick_line(float x1, float y1, float x2, float y2, float w,
+                            std::vector<std::array<float, 2>>& out) {
+    const float dx = x2 - x1, dy = y2 - y1, len = std::sqrt(dx * dx + dy * dy);
+    if (len <= 0) return;
+    const float nx = -dy / len * w / 2, ny = dx / len * w / 2;
+    const std::array<std::array<float, 2>, 6> two{{{x1 + nx, y1 + ny},
+                                                   {x2 + nx, y2 + ny},
+                                                   {x2 - nx, y2 - ny},
+                                                   {x1 + nx, y1 + ny},
+                                                   {x2 - nx, y2 - ny},
+                                                   {x1 - nx, y1 - ny}}};
+    for (const auto& p : two) out.push_back(p);
+}
+
+}  // namespace eng::sdl

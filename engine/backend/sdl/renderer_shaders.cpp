@@ -1,0 +1,162 @@
+#include "engine/backend/sdl/renderer.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/backend/sdl/internal/render_common.h"
+#include "engine/core/log.h"
+
+namespace eng::sdl {
+using namespace render;
+
+namespace {
+
+const char* kVertex = R"(
+attribute vec2 a_pos;
+attribute vec2 a_uv;
+attribute vec4 a_col;
+uniform mat4 u_proj;
+varying vec2 v_uv;
+varying vec4 v_col;
+varying vec2 v_ndc;
+void main() {
+    v_uv = a_uv;
+    v_col = a_col;
+    gl_Position = u_proj * vec4(a_pos, 0.0, 1.0);
+    v_ndc = gl_Position.xy;
+}
+)";
+
+const char* kFragmentHead = R"(
+uniform sampler2D u_tex;
+varying vec2 v_uv;
+varying vec4 v_col;
+varying vec2 v_ndc;
+)";
+
+// Our own shader sources for the four shaders the game names.
+const char* fragment_body(int kind) {
+    switch (kind) {
+        case 1:  // colour blend: uBlend = (r, g, b, amount), the sprite's own alpha kept
+            return R"(
+uniform vec4 uBlend;
+void main() {
+    vec4 t = texture2D(u_tex, v_uv) * v_col;
+    gl_FragColor = vec4(mix(t.rgb, clamp(uBlend.rgb, 0.0, 1.0), clamp(uBlend.a, 0.0, 1.0)), t.a);
+}
+)";
+        case 2:  // clip: drawn only inside begin (lower left) .. end (upper right), in NDC
+            return R"(
+uniform vec2 u_vBegin;
+uniform vec2 u_vEnd;
+void main() {
+    if (v_ndc.x < u_vBegin.x || v_ndc.x > u_vEnd.x || v_ndc.y < u_vBegin.y || v_ndc.y > u_vEnd.y)
+        discard;
+    gl_FragColor = texture2D(u_tex, v_uv) * v_col;
+}
+)";
+        case 3:  // screen distortion: the flex texture's red and green push the lookup;
+                 // 128 grey pushes nothing
+            return R"(
+uniform sampler2D u_vFlexTexture;
+void main() {
+    vec2 d = (texture2D(u_vFlexTexture, v_uv).rg - vec2(128.0 / 255.0)) * 0.1;
+    gl_FragColor = texture2D(u_tex, v_uv + d) * v_col;
+}
+)";
+        default:
+            return R"(
+void main() {
+    gl_FragColor = texture2D(u_tex, v_uv) * v_col;
+}
+)";
+    }
+}
+
+}  // namespace
+
+bool GlRenderer::build_program(Kind kind, const ShaderInfo* info, Program* out,
+                               std::string* error) {
+    const std::string vhead = gles_ ? "#version 100\n" : "#version 120\n";
+    const std::string fhead = gles_ ? "#version 100\nprecision mediump float;\n" : "#version 120\n";
+    auto compile = [&](GLenum type, const std::string& src) -> GLuint {
+        const GLuint s = gl_.glCreateShader(type);
+        const char* p = src.c_str();
+        gl_.glShaderSource(s, 1, &p, nullptr);
+        gl_.glCompileShader(s);
+        GLint ok = 0;
+        gl_.glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+        if (!ok) {
+            std::array<char, 1024> log{};
+            gl_.glGetShaderInfoLog(s, static_cast<GLsizei>(log.size()), nullptr, log.data());
+            *error = std::string("shader does not compile: ") + log.data();
+            gl_.glDeleteShader(s);
+            return 0;
+        }
+        return s;
+    };
+    const GLuint vs = compile(GL_VERTEX_SHADER, vhead + kVertex);
+    if (vs == 0) return false;
+    const GLuint fs =
+        compile(GL_FRAGMENT_SHADER, fhead + kFragmentHead + fragment_body(static_cast<int>(kind)));
+    if (fs == 0) {
+        gl_.glDeleteShader(vs);
+        return false;
+    }
+    const GLuint prog = gl_.glCreateProgram();
+    gl_.glAttachShader(prog, vs);
+    gl_.glAttachShader(prog, fs);
+    gl_.glBindAttribLocation(prog, 0, "a_pos");
+    gl_.glBindAttribLocation(prog, 1, "a_uv");
+    gl_.glBindAttribLocation(prog, 2, "a_col");
+    gl_.glLinkProgram(prog);
+    gl_.glDeleteShader(vs);
+    gl_.glDeleteShader(fs);
+    GLint ok = 0;
+    gl_.glGetProgramiv(prog, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        std::array<char, 1024> log{};
+        gl_.glGetProgramInfoLog(prog, static_cast<GLsizei>(log.size()), nullptr, log.data());
+        *error = std::string("shader does not link: ") + log.data();
+        gl_.glDeleteProgram(prog);
+        return false;
+    }
+    out->id = prog;
+    out->proj = gl_.glGetUniformLocation(prog, "u_proj");
+    out->tex = gl_.glGetUniformLocation(prog, "u_tex");
+    if (info != nullptr) {
+        for (const auto& u : info->uniforms)
+            out->uniforms.push_back(gl_.glGetUniformLocation(prog, u.c_str()));
+        for (const auto& s : info->samplers)
+            out->samplers.push_back(gl_.glGetUniformLocation(prog, s.c_str()));
+    }
+    return true;
+}
+
+GlRenderer::Program& GlRenderer::program_for(int shader) {
+    if (shader < 0) return programs_[-1];
+    if (auto it = programs_.find(shader); it != programs_.end()) return it->second;
+    const ShaderInfo* info = assets_.shader(shader);
+    Kind kind = Kind::pass_through;
+    if (info != nullptr) {
+        const bool blend_uniform = std::find(info->uniforms.begin(), info->uniforms.end(),
+                                             "uBlend") != info->uniforms.end();
+        if (info->name == "sha_scroller")
+            kind = Kind::scroller;
+        else if (info->name == "sha_ScreenFlex")
+            kind = Kind::screen_flex;
+        else if (info->name == "shader_color" || blend_uniform)
+            kind = Kind::colour_blend;
+    }
+    Program p;
+    std::string error;
+    if (!build_program(kind, info, &p, &error)) {
+        log_debug("shader " + std::to_string(shader) + ": " + error + "; drawn plain");
+        p = programs_[-1];
+        p.uniforms.clear();
+        p.samplers.clear();
+    }
+    return programs_[shader] = p;
+}
+
+}  // namespace eng::sdl
