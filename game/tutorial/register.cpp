@@ -1,12 +1,23 @@
 #include "game/tutorial/register.h"
 
 #include "game/core/registry.h"
+#include "game/tutorial/tuto_combo.h"
+#include "game/tutorial/tuto_manager.h"
 #include "game/tutorial/tutorial_runner.h"
 
 namespace vm {
 
 void tutorial_register(GameRegistry& reg) {
     reg.type<m_tutorial>("m_tutorial");
+    reg.type<sys_tuto_maneger>("sys_tuto_maneger");
+    reg.type<sys_tuto_interface>("sys_tuto_interface");
+    reg.type<sys_tuto_parent>("sys_tuto_parent")
+        .text("message", &sys_tuto_parent::message)
+        .text("message_left", &sys_tuto_parent::message_left)
+        .text("message_right", &sys_tuto_parent::message_right);
+    reg.type<sys_tuto_skill_1, sys_tuto_parent>("sys_tuto_skill_1");
+    reg.type<sys_tuto_fever, sys_tuto_parent>("sys_tuto_fever");
+    reg.type<sys_tuto_combo>("sys_tuto_combo");
 }
 
 }  // namespace vm

@@ -413,6 +413,7 @@ def tutorial_0_room():
     width = sum(w for _, w in stretches)
     room = Room(87, "tutorial_0_room", width, ACTS[1]["backgrounds"])
     controllers(room, "sys_stage_maneger")
+    room.add("sys_tuto_maneger", 0, 0)
     x = 0
     gates = []
     for i, (kind, w) in enumerate(stretches):
@@ -456,6 +457,7 @@ def tutorial_1_room():
     width = 4800
     room = Room(88, "tutorial_1_room", width, ACTS[1]["backgrounds"])
     controllers(room, "sys_stage_maneger")
+    room.add("sys_tuto_maneger", 0, 0)
     room.ground(0, width, FLOOR)
     edges(room)
     for px in (1700, 2900, 3900):

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "game/core/room_change.h"
 #include "game/core/rooms.h"
 #include "game/core/save_file.h"
+#include "game/core/sound.h"
 #include "game/core/stage_map.h"
 #include "game/core/value_store.h"
 #include "game/stage/exit_portal.h"
@@ -47,6 +49,14 @@ class MapClear : public StageTest {
     int leaving_for() {
         const auto* fade = run().world.first<sys_screen_fade_in>();
         return fade != nullptr ? fade->room_move : -1;
+    }
+    // Whether the sound of the code was asked to play since the calls were
+    // last cleared.
+    bool played(int code) {
+        const std::string line = "play " + std::to_string(sound_of_code(code)) + " ";
+        for (const std::string& c : run().audio.calls())
+            if (c.rfind(line, 0) == 0) return true;
+        return false;
     }
     template <class T>
     int count() {
@@ -202,8 +212,10 @@ TEST_F(MapClear, MapsZeroAndOneLeadToTheNextMapAndTheLastMapToTheClearAndTheResu
     g2().interface_view = 2;  // the title card has shown the HUD
     entity_warp_point& portal = portal_at(600, 400);
     const auto progress = g2().stage_map;
+    run().audio.clear_calls();
     controller().event_user(1);
     EXPECT_TRUE(portal.visible);
+    EXPECT_TRUE(played(19));
     EXPECT_EQ(portal.goto_map, story_map_room(2, 3, 1));
     EXPECT_EQ(portal.move_check, 0);
     EXPECT_EQ(g2().shakescreen_y, 20);
@@ -223,7 +235,12 @@ TEST_F(MapClear, MapsZeroAndOneLeadToTheNextMapAndTheLastMapToTheClearAndTheResu
     enter_map(story_map_room(2, 3, 2));
     g2().interface_view = 2;
     re_hud_game_hmsg(100, "an older banner", eng::kWhite, 0, 0, 1, 300);
+    g2().music_id = 77;
+    run().audio.clear_calls();
     controller().event_user(1);
+    EXPECT_TRUE(played(7));
+    const auto& calls = run().audio.calls();
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "stop_instance 77"), calls.end());
     EXPECT_EQ(g2().interface_view, 0);
     EXPECT_EQ(leaving_for(), -1);
     EXPECT_EQ(controller().time[kTimerResult], 300);

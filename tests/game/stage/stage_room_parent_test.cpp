@@ -13,6 +13,8 @@
 #include "game/stage/stage_map_controller.h"
 #include "game/stage/wave_manager.h"
 #include "game/stage_ui/hud_stage_dec.h"
+#include "game/text/languages.h"
+#include "game/text/localize.h"
 #include "tests/game/stage/stage_fixture.h"
 
 namespace vm {
@@ -153,12 +155,16 @@ TEST_F(StageRoomParent, EachRoomShowsItsTitleCardAndPlaysItsMusic) {
     }
 }
 
-TEST_F(StageRoomParent, TutorialRoomsPlayAtLevelOneWithoutATitleCard) {
+// The stage shows no title card of its own there: the one card is the
+// tutorial's.
+TEST_F(StageRoomParent, TutorialRoomsPlayAtLevelOneWithOnlyTheTutorialsTitleCard) {
     for (const int room : {kRoomTutorial0, kRoomTutorial1}) {
         SCOPED_TRACE(room);
         g2().stage_lv = 30;
         start(room, 2);
-        EXPECT_EQ(run().world.first<sys_hud_stagedec>(), nullptr);
+        EXPECT_EQ(run().world.count(eng::type_of<sys_hud_stagedec>()), 1);
+        ASSERT_NE(run().world.first<sys_hud_stagedec>(), nullptr);
+        EXPECT_EQ(run().world.first<sys_hud_stagedec>()->upper_dec, loc().LANG_TUTORIAL);
         EXPECT_TRUE(run().audio.is_playing_sound(sound_of_track(2)));
         EXPECT_EQ(g2().stage_lv, 1);
         EXPECT_EQ(g2().stage_act, 1);

@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/runtime/runtime.h"
+#include "game/actors/actor.h"
+#include "game/core/global2.h"
+#include "game/core/rooms.h"
+#include "game/stage/exit_portal.h"
+#include "game/stage/result.h"
+#include "game/stage/wave_gate.h"
+#include "game/stage/wave_manager.h"
+#include "game/stage_ui/hud_banner.h"
+#include "game/text/languages.h"
+#include "game/text/localize.h"
+#include "game/tutorial/tuto_manager.h"
+#include "tests/support/game_run.h"
+
+namespace vm {
+namespace {
+
+// A first start: the title's touch, the first character and its confirm.
+constexpr const char* kFirstChoice = R"(300 touch down 0 640 360
+301 touch up 0
+420 touch down 0 147 624
+421 touch up 0
+460 touch down 0 558.75 426
+461 touch up 0
+)";
+
+constexpr int kFrameLimit = 30000;
+
+// The first character choice leads into the movement room, then the combat
+// room, whose clear opens the result screen. The rooms are played
+// by script: every enemy dies as it is found, the player stands before each
+// gate that opens and on the exit portal once it is there.
+TEST(TutorialRooms, TheFirstChoiceLeadsThroughBothRoomsToTheResultScreen) {
+    test::GameRun game;
+    eng::Runtime& run = game.boot();
+    game.feed(kFirstChoice);
+    run.set_draw_enabled(false);
+
+    std::vector<int> rooms;
+    // The hints in the order they came up.
+    std::vector<std::string> hints;
+    eng::InstId last_banner = eng::kNoone;
+    for (int frame = 0; frame < kFrameLimit && run.world.first<sys_result_obj>() == nullptr;
+         ++frame) {
+        run.frame();
+        const int room = run.rooms.current();
+        if (room != kRoomLoading && (rooms.empty() || rooms.back() != room)) rooms.push_back(room);
+        if (room != kRoomTutorial0 && room != kRoomTutorial1) continue;
+        if (const auto* m = run.world.first<sys_tuto_maneger>();
+            m != nullptr && m->current_hud != eng::kNoone && m->current_hud != last_banner) {
+            last_banner = m->current_hud;
+            if (const auto* b = run.world.get<sys_hud_game_hmsg>(m->current_hud))
+                hints.push_back(b->hud_string);
+        }
+        std::vector<eng::InstId> enemies;
+        run.world.for_each<sys_entity>([&](sys_entity& e) {
+            if (e.t_id == 1) enemies.push_back(e.id());
+        });
+        for (const eng::InstId id : enemies) run.world.destroy(id);
+        sys_entity* player = run.world.get<sys_entity>(g2().player_id);
+        if (player == nullptr) continue;
+        run.world.for_each<parent_wave_gate>([&](parent_wave_gate& gate) {
+            if (gate.gate_state != 1) return;
+            player->x = gate.bbox().left - 64;
+            player->y = 200;
+        });
+        const auto* waves = run.world.first<sys_wave_maneger>();
+        const auto* portal = run.world.first<entity_warp_point>();
+        if (waves != nullptr && waves->finished == 1 && portal != nullptr) {
+            player->x = portal->x;
+            player->y = portal->y - 8;
+        }
+    }
+    EXPECT_EQ(rooms, (std::vector<int>{kRoomLogo, kRoomTitle, kRoomCharSelect, kRoomTutorial0,
+                                       kRoomTutorial1}));
+    EXPECT_NE(run.world.first<sys_result_obj>(), nullptr) << "the result screen opens";
+    // Waves the script passes within ten ticks skip their hint in the
+    // movement room; the combat room shows all four.
+    const __localize& t = loc();
+    ASSERT_GE(hints.size(), 5u);
+    EXPECT_EQ(std::vector<std::string>(hints.end() - 4, hints.end()),
+              (std::vector<std::string>{t.LANG_TUTORIAL_M_6, t.LANG_TUTORIAL_M_7,
+                                        t.LANG_TUTORIAL_M_8, t.LANG_TUTORIAL_M_9}));
+    EXPECT_EQ(g2().stage_last, "0,0,0");
+
+    // The choice's tutorial flag was saved: a second start reads it.
+    game.start();
+    EXPECT_NE(g2().game_tutorial & 1u, 0u);
+}
+
+}  // namespace
+}  // namespace vm
