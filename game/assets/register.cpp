@@ -13,6 +13,7 @@
 #include "game/assets/sprites_loading.h"
 #include "game/assets/sprites_pickups.h"
 #include "game/assets/sprites_stage.h"
+#include "game/assets/sprites_stage_flow.h"
 #include "game/core/registry.h"
 
 namespace vm {
@@ -26,6 +27,7 @@ void assets_register(GameRegistry& reg) {
     register_geometry_sprites(run.assets);
     register_pickup_sprites(run.assets);
     register_stage_sprites(run.assets);
+    register_stage_flow_sprites(run.assets);
     register_hud_sprites(run.assets);
     register_exit_sprites(run.assets);
     register_effect_sprites(run.assets);

@@ -6,6 +6,7 @@
 #include "game/stage_ui/hud_banner.h"
 #include "game/stage_ui/hud_combo.h"
 #include "game/stage_ui/hud_game_msg.h"
+#include "game/stage_ui/hud_get_item.h"
 #include "game/stage_ui/hud_hpbar.h"
 #include "game/stage_ui/hud_num_coin.h"
 #include "game/stage_ui/hud_num_cost.h"
@@ -24,6 +25,7 @@ void stage_ui_register(GameRegistry& reg) {
     reg.type<sys_hud_game_hmsg>("sys_hud_game_hmsg");
     reg.type<sys_hud_num>("sys_hud_num");
     reg.type<sys_hud_num_cost>("sys_hud_num_cost");
+    reg.type<sys_hud_get_item>("sys_hud_get_item");
     reg.type<sys_hud_num_msg>("sys_hud_num_msg");
     reg.type<sys_hud_num_combo>("sys_hud_num_combo");
     reg.type<sys_hud_hpbar>("sys_hud_hpbar");

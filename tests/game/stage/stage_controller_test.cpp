@@ -112,7 +112,7 @@ TEST_F(StageController, TimersFireOnceEachInTheirOrderAndKeepTheirLastValue) {
     EXPECT_EQ(events, std::vector<int>{1});
     EXPECT_TRUE(portal->visible);
     EXPECT_EQ(run().world.get(banner)->x, game.x);
-    EXPECT_EQ(run().world.get<sys_result_obj>(result)->exp_check, 1);
+    EXPECT_EQ(run().world.get<sys_result_obj>(result)->exp_check, 0);  // granted on opening
     EXPECT_EQ(run().world.get<sys_result_obj>(result)->item_check, 1);
 
     run().run(30);
