@@ -5,11 +5,13 @@
 #include "game/actors/armour_aura.h"
 #include "game/actors/attack_box.h"
 #include "game/actors/blocks.h"
+#include "game/actors/buff.h"
 #include "game/actors/equipment_layer.h"
 #include "game/actors/projectile.h"
 #include "game/core/frame_sync.h"
 #include "game/core/global2.h"
 #include "game/core/registry.h"
+#include "game/stage_ui/hud_refresh.h"
 
 namespace vm {
 
@@ -25,6 +27,11 @@ void actors_register(GameRegistry& reg) {
     reg.type<block_parent>("block_parent");
     reg.type<block_0, block_parent>("block_0");
     reg.type<block_jt_0>("block_jt_0");
+
+    hud_actor_reads().fever_running = [](const eng::Instance& actor) {
+        const auto* e = dynamic_cast<const sys_entity*>(&actor);
+        return e != nullptr && e->e_buff[kBuffFever][0] > 0;
+    };
 
     reg.hud_tick_event<sys_entity>(HudTick::actors, 2);
     reg.game_tick_event<sys_entity>(GameTick::actors, 1);

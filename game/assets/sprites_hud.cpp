@@ -11,13 +11,21 @@ namespace {
 struct Placeholder {
     std::string_view name;
     int width, height, frames;
+    bool centred = true;  // else the origin is the top-left corner
 };
 
-// Every piece is centred on its origin. The radar's pointer turns around the
-// actor it is drawn at, so its arrow lies off the centre in the art.
+// The radar's pointer turns around the actor it is drawn at, so its arrow
+// lies off the centre in the art. The gauge strips are one pixel long and
+// start at their left end; the HUD stretches them to their value.
 constexpr Placeholder kHudArt[] = {
-    {"i_keypad_pause_spr", 50, 50, 1},
-    {"i_info_laststand_spr", 128, 128, 4},
+    {"i_keypad_pause_spr", 50, 50, 1},      {"i_info_laststand_spr", 128, 128, 4},
+    {"spr_hud_hp", 1, 10, 1, false},        {"spr_hud_sp", 1, 10, 1, false},
+    {"spr_hud_bar_f", 72, 72, 1},           {"i_info_fever_spr", 60, 60, 1},
+    {"s_ingame_guide_arrow", 32, 32, 2},    {"i_keypad_arrow_up_spr", 64, 48, 1},
+    {"i_keypad_arrow_left_spr", 48, 64, 1}, {"i_keypad_jump_spr", 96, 96, 1},
+    {"i_keypad_backstep_spr", 80, 80, 1},   {"i_keypad_skill_switch_spr", 48, 48, 1},
+    {"i_item_win_spr", 64, 64, 1},          {"i_hp_potion_spr", 48, 48, 1},
+    {"i_sp_potion_spr", 48, 48, 1},
 };
 
 }  // namespace
@@ -33,8 +41,8 @@ void register_hud_sprites(eng::Assets& into) {
         s.width = p.width;
         s.height = p.height;
         s.frames = p.frames;
-        s.xorigin = p.width / 2;
-        s.yorigin = p.height / 2;
+        s.xorigin = p.centred ? p.width / 2 : 0;
+        s.yorigin = p.centred ? p.height / 2 : 0;
         into.define_sprite(std::move(s));
     }
 }

@@ -1,32 +1,58 @@
 #pragma once
 
 #include "engine/core/types.h"
+#include "engine/world/instance.h"
 
 namespace vm {
 
-// Points the stage interface at the actor and refreshes its gauges from the
-// actor (so far the experience bar, the one gauge the HUD holds yet).
-// Nothing without a stage interface.
+// What the HUD needs to know of an actor that only the actors' own layer
+// can read; the actors install it when they register. Unset, no actor is in
+// fever.
+struct HudActorReads final {
+    bool (*fever_running)(const eng::Instance& actor) = nullptr;
+};
+HudActorReads& hud_actor_reads();
+
+// Points the stage interface at the actor: the gauges, fury gauge and skill
+// page start from empty, then everything is refreshed, so the gauges jump to
+// the actor's values with a flash and no lag bar and a full fury gauge
+// announces itself again. Nothing without a stage interface.
 void re_hud_set_target(eng::InstId actor);
 
-// The experience fill from the HUD actor's experience over the experience it
-// needs; nothing without a stage interface or when its actor is gone.
-void re_hud_refresh_exp();
+// Every refresh below, in the order HP, SP, fury, experience, potions,
+// level line, skills.
+void re_hud_refresh();
 
-// The potion buttons' counts from the stage's potion allowances; nothing
-// without a stage interface or when the actor it controls is gone.
-void re_hud_refresh_item();
+// Each refresh does nothing without a stage interface or while the actor the
+// stage controls (interface_id) is gone. The HP, SP, potion and skill
+// refreshes read that actor; the fury, experience and level refreshes read
+// the HUD's target.
 
-// The HP (SP) fill from the HUD actor's HP over max HP (SP over max SP): the
-// lag bar keeps the larger old width, and a change flashes the gauge for 5
-// frames. Nothing without a stage interface or when its actor is gone. The
-// automatic potion request and the SP tint of the skill buttons come with
-// the rest of the HUD.
+// The HP (SP) fill from HP over max HP (SP over max SP): a lag bar still
+// draining keeps its larger width, and a change flashes the gauge for 5
+// frames. Outside fever, with the automatic potion option on, the potion
+// check is armed for two HUD ticks later. The SP refresh then tints every
+// slot that holds a skill by whether the SP cover its cost.
 void re_hud_refresh_hp();
 void re_hud_refresh_sp();
 
-// The fury gauge from the HUD actor's fury; the gauge comes with the rest of
-// the HUD, and until then the refresh changes nothing.
+// The fury gauge's height from fury over max fury; once it reaches the full
+// height the ready cue plays and the gauge latches full until fever runs or
+// the target is set again.
 void re_hud_refresh_fp();
+
+// The experience fill from the experience over the experience needed; at the
+// level cap the fill is empty. A non-empty fill flashes for 5 frames.
+void re_hud_refresh_exp();
+
+// The potion buttons' counts from the stage's potion allowances.
+void re_hud_refresh_item();
+
+// The target's name line: its name, a blank and its level.
+void re_hud_refresh_lv();
+
+// The slot buttons: skill ids and icons of the six slots (a slot without a
+// skill keeps its last icon), then whether the page button shows.
+void re_hud_refresh_skill();
 
 }  // namespace vm

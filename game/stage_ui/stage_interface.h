@@ -81,6 +81,8 @@ class sys_interface final : public ZuiWidget {
     eng::Real fever = 0;
     // Experience fill, 0 to exp_bar_max, and its previous value.
     eng::Real exp_ = 0, exp_p = 0;
+    // The target's name and level line.
+    std::string target_line;
     // The potion buttons' counts: what the stage still allows of each kind.
     std::string item_0 = "0";
     std::string item_1 = "0";
@@ -129,7 +131,7 @@ class sys_interface final : public ZuiWidget {
     // 0 pause button clicked, 1 the controls' HUD tick, 5 clears the radar,
     // 6 controls shown again, 8 whether the skill page button shows, 14 the
     // widget's init (the pause button). Alarms: 5 shows the HUD, 9 the radar,
-    // 10 and 11 end the HP and SP gauge flashes.
+    // 10 and 11 end the HP and SP gauge flashes, 7 the experience gauge's.
     static void events(eng::EventTable<sys_interface>& e) {
         e.user(0, &sys_interface::button_clicked);
         e.user(1, &sys_interface::controls_tick);
@@ -138,6 +140,7 @@ class sys_interface final : public ZuiWidget {
         e.user(8, &sys_interface::skill_changer_refresh);
         e.user(14, &sys_interface::widget_init);
         e.alarm(5, &sys_interface::show_hud);
+        e.alarm(7, &sys_interface::exp_flash_end);
         e.alarm(9, &sys_interface::radar);
         e.alarm(10, &sys_interface::hp_flash_end);
         e.alarm(11, &sys_interface::sp_flash_end);
@@ -169,6 +172,7 @@ class sys_interface final : public ZuiWidget {
     void radar();
     void hp_flash_end();
     void sp_flash_end();
+    void exp_flash_end();
 };
 
 // The stage's interface, or null outside a stage (or while it is frozen).

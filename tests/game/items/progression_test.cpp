@@ -165,7 +165,7 @@ TEST_F(Experience, InStageAwardBelowTheNeedOnlyAddsAndMirrorsTheExperience) {
     auto* hud = run_->world.create<sys_interface>(0, 0);
     hud->exp_bar_max = 800;
     sys_entity& actor = player();
-    hud->target_id = actor.id();
+    g2().interface_id = hud->target_id = actor.id();
     re_stat_get_exp(actor.id(), 392);
     EXPECT_EQ(actor.e_status_0[1][1], 1);
     EXPECT_EQ(actor.e_status_0[2][1], 392);

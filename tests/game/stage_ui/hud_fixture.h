@@ -8,6 +8,7 @@
 #include "game/actors/actor_create.h"
 #include "game/core/global2.h"
 #include "game/core/rooms.h"
+#include "game/stage_ui/hud_refresh.h"
 #include "tests/support/game_run.h"
 
 namespace vm::test {
@@ -29,6 +30,14 @@ class HudStage : public ::testing::Test {
     sys_entity& actor(eng::Real x, int type = 0, int team = 0, int is_player = 1) {
         const eng::InstId id = re_entity_create(x, 240, type, team, is_player, -1);
         return *run().world.get<sys_entity>(id);
+    }
+
+    // The player's actor at x, the actor the controls drive and the HUD shows.
+    sys_entity& player(eng::Real x = 300) {
+        sys_entity& p = actor(x);
+        g2().player_id = g2().interface_id = p.id();
+        re_hud_set_target(p.id());
+        return p;
     }
 
     template <class T>
