@@ -26,6 +26,7 @@ void BM_BusiestWaveFrame(benchmark::State& state) {
     scene->call_busiest_wave();
     int frames = 0;
     double actors = 0;
+    double in_map = 0;
     for (auto _ : state) {
         if (frames == kSceneFrames) {
             state.PauseTiming();
@@ -37,8 +38,12 @@ void BM_BusiestWaveFrame(benchmark::State& state) {
         scene->frame();
         ++frames;
         actors += scene->actors();
+        in_map += scene->in_map() ? 1 : 0;
     }
+    // Actors alive and the share of frames still in the map, so a change of
+    // the level that empties the scene shows.
     state.counters["actors"] = benchmark::Counter(actors, benchmark::Counter::kAvgIterations);
+    state.counters["in_map"] = benchmark::Counter(in_map, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_BusiestWaveFrame)->Unit(benchmark::kMicrosecond);
 

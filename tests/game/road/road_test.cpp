@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -9,7 +10,7 @@
 #include "game/core/global2.h"
 #include "game/core/rooms.h"
 #include "game/core/value_store.h"
-#include "game/stage/stage_controller.h"
+#include "game/stage/spawn_point.h"
 #include "tests/support/game_run.h"
 
 namespace vm {
@@ -57,18 +58,73 @@ TEST(Road, ANewPlayersFirstChoiceOwnsTheCharacterAndLeadsIntoTheTutorial) {
     EXPECT_EQ(g2().stage_difficulty, 0);
 }
 
-TEST(Road, TheTitleLeadsThroughTheLobbyAndTheStageInfoIntoActOneStageOne) {
+// The monster spawn points of the room entered: each gives one kill.
+int monster_points(test::GameRun& game) {
+    int n = 0;
+    game.run().world.for_each<parent_entity_creater>(
+        [&](const parent_entity_creater& p) { n += p.is_player == 0 ? 1 : 0; });
+    return n;
+}
+
+TEST(Road, TheTitleLeadsThroughTheLobbyIntoActOneStageOneWhoseFirstMapIsFoughtToItsPortalAndSaved) {
     test::GameRun game;
     choose_first_character(game);
     game.start();
     game.feed(script("act1_stage1.input"));
     // The act 1 opening has no pages yet: the cutscene room passes straight on.
-    const std::vector<int> road = rooms_over(game, 1200, story_map_room(1, 1, 0));
-    const std::vector<int> expected = {
-        kRoomLogo,    kRoomTitle,    kRoomLoading, kRoomLobby,
-        kRoomLoading, kRoomCutscene, kRoomLoading, story_map_room(1, 1, 0)};
-    EXPECT_EQ(road, expected);
-    EXPECT_NE(stage_controller(), nullptr);
+    const int map0 = story_map_room(1, 1, 0);
+    const std::vector<int> road = rooms_over(game, 1200, map0);
+    const std::vector<int> to_stage = {kRoomLogo,    kRoomTitle,    kRoomLoading, kRoomLobby,
+                                       kRoomLoading, kRoomCutscene, kRoomLoading, map0};
+    ASSERT_EQ(road, to_stage);
+    const int monsters = monster_points(game);
+    ASSERT_GT(monsters, 0);
+    const int gold = sv_get(sv_gold);
+    const int exp = sv_get(g2().sv_char_offset + cb_exp);
+
+    const std::vector<int> through = rooms_over(game, 4500, map0 + 1);
+    const std::vector<int> to_map1 = {map0, kRoomLoading, map0 + 1};
+    EXPECT_EQ(through, to_map1) << "the portal of map 0 was not reached";
+    EXPECT_EQ(g2().stage_score[3][0], monsters) << "kills";
+    const int exp_won = sv_get(g2().sv_char_offset + cb_exp);
+    const int gold_won = sv_get(sv_gold);
+    EXPECT_GT(exp_won, exp);
+    EXPECT_GT(gold_won, gold);
+
+    // The pause's Exit saves on the way back to the lobby: a new start reads
+    // what the stage brought.
+    const std::vector<int> out = rooms_over(game, 1500, kRoomLobby);
+    const std::vector<int> to_lobby = {map0 + 1, kRoomLoading, kRoomLobby};
+    EXPECT_EQ(out, to_lobby);
+    const int exp_left = sv_get(sv_char_block(0) + cb_exp);
+    const int gold_left = sv_get(sv_gold);
+    EXPECT_GE(exp_left, exp_won);
+    EXPECT_GE(gold_left, gold_won);
+    game.start();
+    EXPECT_EQ(sv_get(sv_char_block(0) + cb_exp), exp_left);
+    EXPECT_EQ(sv_get(sv_gold), gold_left);
+}
+
+std::uint64_t map0_fight(int frames) {
+    test::GameRunOptions o;
+    o.launch = eng::Launch{story_map_room(1, 1, 0), 0};
+    test::GameRun game(o);
+    game.start();
+    game.feed(script("map0_fight.input"));
+    game.frames(frames);
+    EXPECT_EQ(game.run().rooms.current(), story_map_room(1, 1, 0));
+    EXPECT_GT(g2().stage_score[3][0], 0) << "the script no longer reaches the fight";
+    return game.state_hash();
+}
+
+// Pinned: a change that moves it changes what the game does in a stage and
+// says so in its commit.
+constexpr std::uint64_t kMap0FightHash = 5422238220752351046ull;
+
+TEST(Road, AScriptedFightInAStageReplaysToThePinnedState) {
+    const std::uint64_t hash = map0_fight(1500);
+    EXPECT_EQ(map0_fight(1500), hash);
+    EXPECT_EQ(hash, kMap0FightHash);
 }
 
 }  // namespace
