@@ -187,5 +187,28 @@ TEST_F(ReviveOffer,
     EXPECT_FALSE(run().world.exists(id));
 }
 
+TEST_F(ReviveOffer, AfterAFallOutOfTheRoomTheReviveIsWhereThePlayerLastStood) {
+    enter(story_map_room(1, 1, 0));
+    sys_entity* pc = nullptr;
+    for (int n = 0; n < 300 && (pc == nullptr || pc->is_ground != 1); ++n) {
+        run().frame();
+        pc = run().world.get<sys_entity>(g2().player_id);
+    }
+    ASSERT_NE(pc, nullptr);
+    ASSERT_EQ(pc->is_ground, 1);
+    run().frame();
+    const eng::Real x = pc->x, y = pc->y;
+    // Gone as a fall out of the room takes it: without a corpse marker.
+    pc->instance_destroy();
+    run().frame();
+    ASSERT_EQ(run().world.count(eng::type_of<eff_player_die_obj>()), 0);
+    ASSERT_EQ(run().world.get<sys_entity>(g2().player_id), nullptr);
+    re_pc_revive();
+    auto* back = run().world.get<sys_entity>(g2().player_id);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->x, x);
+    EXPECT_NEAR(back->y, y, 1);
+}
+
 }  // namespace
 }  // namespace vm
