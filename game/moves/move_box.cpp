@@ -27,7 +27,7 @@ sys_deter& owned_box(sys_entity& e, eng::Real x, eng::Real y) {
 
 }  // namespace
 
-void apply_box_spec(sys_deter& b, const BoxSpec& s, const sys_entity& e) {
+void apply_box_settings(sys_deter& b, const BoxSettings& s, const sys_entity& e) {
     put(b.d_coord_xoffset, s.xoffset, e);
     put(b.d_coord_yoffset, s.yoffset);
     put(b.d_trans_x_scale, s.xscale);
@@ -62,25 +62,25 @@ void apply_box_spec(sys_deter& b, const BoxSpec& s, const sys_entity& e) {
     put(b.d_event_hit, s.hit_code);
 }
 
-sys_deter& new_box(sys_entity& e, const BoxSpec& spec) {
+sys_deter& new_box(sys_entity& e, const BoxSettings& settings) {
     sys_deter& b = owned_box(e, e.x, e.y);
     b.d_coord_follow = e.id();
     e.deter_id[0] = b.id();
-    apply_box_spec(b, spec, e);
+    apply_box_settings(b, settings, e);
     b.event_user(0);
     return b;
 }
 
-void rearm_box(sys_entity& e, const BoxSpec& spec) {
+void rearm_box(sys_entity& e, const BoxSettings& settings) {
     auto* b = eng::rt().world.get<sys_deter>(e.deter_id[0]);
     if (b == nullptr) return;
-    apply_box_spec(*b, spec, e);
+    apply_box_settings(*b, settings, e);
     b->event_user(1);
 }
 
-sys_deter& detached_box(sys_entity& e, eng::Real x, eng::Real y, const BoxSpec& spec) {
+sys_deter& detached_box(sys_entity& e, eng::Real x, eng::Real y, const BoxSettings& settings) {
     sys_deter& b = owned_box(e, x, y);
-    apply_box_spec(b, spec, e);
+    apply_box_settings(b, settings, e);
     b.event_user(0);
     return b;
 }

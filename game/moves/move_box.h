@@ -9,16 +9,16 @@ class sys_entity;
 class sys_deter;
 
 // The fields of an attack box a move writes, stated for facing right: a
-// spec names only what it sets, and what it leaves out stays (the box's
+// move names only what it sets, and what it leaves out stays (the box's
 // default on a new box, its value on a re-armed one). Sizes are the
 // half-extents d_trans_x_scale and d_trans_y_scale; damage is the ratio of
 // the actor's attack (d_target_damage = attack x ratio).
 //
-//     constexpr BoxSpec kCut = {.xoffset = 80, .effect = {9, 8}, .xscale = 80,
+//     constexpr BoxSettings kCut = {.xoffset = 80, .effect = {9, 8}, .xscale = 80,
 //                               .yscale = 70, .damage = 0.9, .target_max = 7, ...};
 //     new_box(e, kCut);                                   // a moment's strike
 //     rearm_box(e, {.xoffset = -64, .more_targets = 1});  // a later moment
-struct BoxSpec {
+struct BoxSettings {
     // --- placement and mask ---
     Opt<Mirror> xoffset = {};
     Opt<eng::Real> yoffset = {};
@@ -60,18 +60,18 @@ struct BoxSpec {
     Opt<int> hit_code = {};
 };
 
-// Writes the spec onto the box by the actor's facing and attack.
-void apply_box_spec(sys_deter& box, const BoxSpec& spec, const sys_entity& e);
+// Writes the settings onto the box by the actor's facing and attack.
+void apply_box_settings(sys_deter& box, const BoxSettings& settings, const sys_entity& e);
 
 // The move's box: made at the actor's place, owned and followed by it,
-// kept in deter_id[0] (the next motion start destroys it), the spec
+// kept in deter_id[0] (the next motion start destroys it), the settings
 // written and armed.
-sys_deter& new_box(sys_entity& e, const BoxSpec& spec);
-// The live deter_id[0] takes the spec and is re-armed (its shape, tilt,
+sys_deter& new_box(sys_entity& e, const BoxSettings& settings);
+// The live deter_id[0] takes the settings and is re-armed (its shape, tilt,
 // remaining life and hit list stay); nothing when it is gone.
-void rearm_box(sys_entity& e, const BoxSpec& spec);
+void rearm_box(sys_entity& e, const BoxSettings& settings);
 // A box owned by the actor at (x, y) that follows nothing and is not the
 // move's: the next motion start leaves it alive.
-sys_deter& detached_box(sys_entity& e, eng::Real x, eng::Real y, const BoxSpec& spec);
+sys_deter& detached_box(sys_entity& e, eng::Real x, eng::Real y, const BoxSettings& settings);
 
 }  // namespace vm

@@ -20,7 +20,7 @@ constexpr Real kSettling = 0.5;
 constexpr int kDustParticle = 0;
 constexpr int kWeaponElement = 12;
 
-void dust_at_edge(sys_entity& e, bool left_edge, const DustSpec& d) {
+void dust_at_edge(sys_entity& e, bool left_edge, const DustSettings& d) {
     auto& rng = eng::game_rng();
     if (left_edge)
         dust_puff(e, e.bbox_left() + rng.random_range(-25, 50), -1, d);
@@ -124,7 +124,7 @@ Real sprite_xoffset(const sys_entity& e) {
     return s != nullptr ? static_cast<Real>(s->xorigin) : 0;
 }
 
-eff_trail_slash* weapon_trail(sys_entity& e, const TrailSpec& t) {
+eff_trail_slash* weapon_trail(sys_entity& e, const TrailSettings& t) {
     Real pace = 1;
     if (t.pace == TrailPace::attack_speed) pace = e.e_status_3[4];
     if (t.pace == TrailPace::attack_bonus) pace = 1 + e.e_status_3[4] - e.e_status_3_orig[4];
@@ -148,7 +148,7 @@ void feet_puff(const sys_entity& e, int count, Real reach) {
     ground_puff(e, count, e.bbox_left() - reach, e.bbox_right() + reach);
 }
 
-void dust_puff(sys_entity& e, Real x, Real side, const DustSpec& d) {
+void dust_puff(sys_entity& e, Real x, Real side, const DustSettings& d) {
     // Drawn in the order the request takes them.
     auto& rng = eng::game_rng();
     const Real yscale = rng.random_range(d.yscale_min, d.yscale_max);
@@ -160,11 +160,11 @@ void dust_puff(sys_entity& e, Real x, Real side, const DustSpec& d) {
                         height, std::nullopt, side, depth, -1);
 }
 
-void dust_behind(sys_entity& e, const DustSpec& d) {
+void dust_behind(sys_entity& e, const DustSettings& d) {
     dust_at_edge(e, facing(e) > 0, d);
 }
 
-void dust_ahead(sys_entity& e, const DustSpec& d) {
+void dust_ahead(sys_entity& e, const DustSettings& d) {
     dust_at_edge(e, facing(e) < 0, d);
 }
 

@@ -43,7 +43,7 @@ struct Sided {
 eng::Real at_facing(const sys_entity& e, const Mirror& v);
 eng::Real at_facing(const sys_entity& e, const Sided& v);
 
-// A field of a spec that a move may leave out: unset leaves the field as it
+// A field of a move's settings that it may leave out: unset leaves the field as it
 // is (a new box keeps its default, a re-armed one its value).
 template <class V>
 struct Opt {
@@ -114,8 +114,8 @@ eng::Real sprite_xoffset(const sys_entity& e);
 // plus the attack-speed bonus, or not at all.
 enum class TrailPace { attack_speed, attack_bonus, fixed };
 // A weapon trail, stated for facing right (dx and the direction mirror).
-// Its colour is the weapon's element unless the spec names a slash colour id.
-struct TrailSpec {
+// Its colour is the weapon's element unless the settings name a slash colour id.
+struct TrailSettings {
     eng::Real dx = 0;
     eng::Real dy = 0;
     eng::Real tilt_x = 0;
@@ -130,26 +130,26 @@ struct TrailSpec {
     Opt<int> colour = {};
 };
 // Makes the trail following the actor and keeps it in j_temp.
-eff_trail_slash* weapon_trail(sys_entity& e, const TrailSpec& t);
+eff_trail_slash* weapon_trail(sys_entity& e, const TrailSettings& t);
 
 // A burst of dust particles (type 0) along the feet from x1 to x2, and the
 // same over the actor's box widened by `reach` on both sides.
 void ground_puff(const sys_entity& e, int count, eng::Real x1, eng::Real x2);
 void feet_puff(const sys_entity& e, int count, eng::Real reach = 0);
 // A dust puff (nothing at the lowest quality) at x on the feet drifting to
-// `side`; the spec gives the width, the height range and the phase speed,
+// `side`; the settings give the width, the height range and the phase speed,
 // the puff draws its reach, opacity, height curve and depth at random.
-struct DustSpec {
+struct DustSettings {
     eng::Real xscale = 1;
     eng::Real yscale_min = 0.8;
     eng::Real yscale_max = 1.2;
     eng::Real speed = 4;
 };
-void dust_puff(sys_entity& e, eng::Real x, eng::Real side, const DustSpec& d);
+void dust_puff(sys_entity& e, eng::Real x, eng::Real side, const DustSettings& d);
 // The puff at the back or the front edge of the box: from the left edge
 // -25..+50 px drifting left, from the right edge -50..+25 px drifting right.
-void dust_behind(sys_entity& e, const DustSpec& d);
-void dust_ahead(sys_entity& e, const DustSpec& d);
+void dust_behind(sys_entity& e, const DustSettings& d);
+void dust_ahead(sys_entity& e, const DustSettings& d);
 
 // Destroys the move's effect instance and weapon trail (i_temp, j_temp).
 void drop_move_effects(sys_entity& e);

@@ -86,14 +86,14 @@ struct Member {
     std::span<const Step> steps;
     // x offset, tilt, start angle, x and y scale (these two scaled), phase
     // speed per attack speed, sweep and direction, for facing right.
-    TrailSpec trail;
-    BoxSpec box;
+    TrailSettings trail;
+    BoxSettings box;
     BoxScale scale;
 };
 
 // What every box of the family shares: round, one target over its life,
 // pushed from the owner, any other team.
-constexpr BoxSpec family_box(BoxSpec b) {
+constexpr BoxSettings family_box(BoxSettings b) {
     b.shape = 1;
     b.target_max = 1;
     b.priority = 3;
@@ -101,8 +101,8 @@ constexpr BoxSpec family_box(BoxSpec b) {
     return b;
 }
 
-constexpr TrailSpec trail(Real dx, Real tilt, Real angle, Real xs, Real ys, Real phase, Real sweep,
-                          Real direction) {
+constexpr TrailSettings trail(Real dx, Real tilt, Real angle, Real xs, Real ys, Real phase,
+                              Real sweep, Real direction) {
     return {.dx = dx,
             .tilt_x = tilt,
             .angle = angle,
@@ -114,8 +114,8 @@ constexpr TrailSpec trail(Real dx, Real tilt, Real angle, Real xs, Real ys, Real
             .colour = kWhiteTrail};
 }
 
-BoxSpec scaled_box(const Member& m, const sys_entity& e) {
-    BoxSpec b = m.box;
+BoxSettings scaled_box(const Member& m, const sys_entity& e) {
+    BoxSettings b = m.box;
     const Real xs = e.image_xscale;
     const Real ys = e.image_yscale;
     if (m.scale.xoffset && b.xoffset.set) {
@@ -136,7 +136,7 @@ void super_armor(sys_entity& e, Armor a, Real time, int overwrite) {
 }
 
 void member_trail(sys_entity& e, const Member& m) {
-    TrailSpec t = m.trail;
+    TrailSettings t = m.trail;
     t.xscale *= e.image_xscale;
     t.yscale *= e.image_yscale;
     weapon_trail(e, t);
@@ -199,7 +199,7 @@ constexpr std::array<Step, 5> kModelSteps = {{
     {.slide_by = 0.5},
     kSettle,
 }};
-constexpr TrailSpec kModelTrail = trail(35, 40, 180, -0.75, 0.75, 12, 220, -1);
+constexpr TrailSettings kModelTrail = trail(35, 40, 180, -0.75, 0.75, 12, 220, -1);
 
 constexpr Member kModel = {
     "e_entity_attack_tl",
@@ -423,21 +423,21 @@ constexpr std::array<Step, 5> kA22Steps = {{
     {.frame = 0},
     kSettle,
 }};
-constexpr BoxSpec kHopBox = family_box({.xoffset = 64,
-                                        .yoffset = 16,
-                                        .xscale = 32,
-                                        .yscale = 48,
-                                        .time = 10,
-                                        .damage = 1,
-                                        .x_knock = 12,
-                                        .y_knock = 4,
-                                        .y_knock_air = 5,
-                                        .motion = 9,
-                                        .target_stiff = 5,
-                                        .creater_stiff = 3,
-                                        .effect = 0,
-                                        .sound = 107,
-                                        .shake_x = 14});
+constexpr BoxSettings kHopBox = family_box({.xoffset = 64,
+                                            .yoffset = 16,
+                                            .xscale = 32,
+                                            .yscale = 48,
+                                            .time = 10,
+                                            .damage = 1,
+                                            .x_knock = 12,
+                                            .y_knock = 4,
+                                            .y_knock_air = 5,
+                                            .motion = 9,
+                                            .target_stiff = 5,
+                                            .creater_stiff = 3,
+                                            .effect = 0,
+                                            .sound = 107,
+                                            .shake_x = 14});
 
 constexpr Member kA26 = {"e_a2_6_5_tl", times(5), kA26Steps, {}, kHopBox, kScaled};
 // Its box's y offset is plain pixels.

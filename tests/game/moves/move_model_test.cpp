@@ -114,16 +114,16 @@ TEST_F(MoveModel, AHoldLoopRunsItsMomentAgainEveryFrame) {
     EXPECT_EQ(e.timeline_index, timeline_of(e, motion::kBackStep));
 }
 
-// A box spec writes only what it names, by the facing; a re-arm of a box
+// Box settings write only what they name, by the facing; a re-arm of a box
 // that is gone does nothing.
-TEST_F(MoveModel, ABoxSpecWritesOnlyWhatItNamesByTheFacing) {
-    constexpr BoxSpec kSpec = {.xoffset = {-40, 60},
-                               .angle = 20,
-                               .more_targets = 2,
-                               .x_ignore = 1,
-                               .damage = 0.5,
-                               .x_knock_dir = -1,
-                               .effect = {8, 9}};
+TEST_F(MoveModel, ABoxSettingsWritesOnlyWhatItNamesByTheFacing) {
+    constexpr BoxSettings kSettings = {.xoffset = {-40, 60},
+                                       .angle = 20,
+                                       .more_targets = 2,
+                                       .x_ignore = 1,
+                                       .damage = 0.5,
+                                       .x_knock_dir = -1,
+                                       .effect = {8, 9}};
     struct Case {
         eng::Real facing;
         eng::Real xoffset, angle, x_ignore, knock_dir;
@@ -134,7 +134,7 @@ TEST_F(MoveModel, ABoxSpecWritesOnlyWhatItNamesByTheFacing) {
         SCOPED_TRACE(c.facing);
         sys_entity& e = fighter();
         e.e_direction = c.facing;
-        sys_deter& b = new_box(e, kSpec);
+        sys_deter& b = new_box(e, kSettings);
         EXPECT_EQ(e.deter_id[0], b.id());
         EXPECT_EQ(b.d_coord_xoffset, c.xoffset);
         EXPECT_EQ(b.d_trans_angle, c.angle);
@@ -149,7 +149,7 @@ TEST_F(MoveModel, ABoxSpecWritesOnlyWhatItNamesByTheFacing) {
         EXPECT_EQ(b.d_type_sound, 0);
         EXPECT_EQ(b.d_hud_number, 1);
         run.world.destroy(b.id());
-        rearm_box(e, kSpec);
+        rearm_box(e, kSettings);
         EXPECT_EQ(count<sys_deter>(), 0);
         run.world.destroy(e.id());
     }
