@@ -16,6 +16,7 @@
 #include "game/core/sound.h"
 #include "game/frontend/lobby.h"
 #include "game/frontend/pad_popup.h"
+#include "game/frontend/terms_viewer.h"
 #include "game/text/languages.h"
 #include "game/widgets/button.h"
 #include "game/widgets/label.h"
@@ -140,7 +141,6 @@ constexpr std::array<OptionTab, kOptionTabs> kTabs = {{
 
 constexpr eng::Real kWidth = 420;
 constexpr eng::Real kHeight = 400;
-constexpr eng::Real kDepth = -1000;
 constexpr eng::Real kTabX = 66;
 constexpr eng::Real kTabTop = 76;
 constexpr eng::Real kTabStep = 46;
@@ -204,16 +204,6 @@ void set_tab_look(eng::InstId id, bool selected) {
 }
 
 }  // namespace
-
-void open_terms_viewer() {
-    const eng::TypeId viewer = eng::types().find("o_ui_popup_agreement");
-    o_zui_main* root = zui_main();
-    if (viewer == eng::kNoType || root == nullptr) {
-        eng::log_debug("options: no terms viewer in this build");
-        return;
-    }
-    lobby_open_popup(*root, viewer, kDepth, 0);
-}
 
 void m_popup_setting::setting_init() {
     event_inherited();

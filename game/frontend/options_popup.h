@@ -81,9 +81,4 @@ class m_popup_setting final : public o_ui_popup {
     void pick_language(int lang);
 };
 
-// The options' user agreement button: the terms viewer over its dim layer,
-// found by its type name, so this popup does not depend on the viewer's
-// header. Nothing when the build has no such type.
-void open_terms_viewer();
-
 }  // namespace vm

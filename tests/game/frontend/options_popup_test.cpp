@@ -9,6 +9,7 @@
 #include "game/frontend/lobby_panels.h"
 #include "game/frontend/options_popup.h"
 #include "game/frontend/pad_popup.h"
+#include "game/frontend/terms_viewer.h"
 #include "game/frontend/tip_popup.h"
 #include "game/text/languages.h"
 #include "game/text/localize.h"
@@ -418,6 +419,25 @@ TEST_F(OptionsPopup, ThePadSwitchedOnOpensItsHelpAboveAndThePollerFollows) {
     flip(kPad);
     EXPECT_EQ(g2().pad_option, 0);
     EXPECT_EQ(count<m_popup_pad>(), 0);
+    EXPECT_EQ(popup().opening, 1);
+}
+
+TEST_F(OptionsPopup, TheAgreementButtonCoversTheOptionsWithTheTermsViewerUntilItCloses) {
+    boot();
+    open();
+    tap(popup().button_agreement);
+    ASSERT_EQ(count<o_ui_popup_agreement>(), 1);
+    auto& viewer = *first<o_ui_popup_agreement>();
+    EXPECT_EQ(viewer.depth, -1000);
+    const auto* dim = run().world.get<o_ui_black>(viewer.black);
+    ASSERT_NE(dim, nullptr);
+    EXPECT_EQ(dim->depth, -1000);
+    frames(12);
+    EXPECT_FALSE(zui_on(popup().__visible));
+    tap(viewer.button_close);
+    frames(12);
+    EXPECT_EQ(count<o_ui_popup_agreement>(), 0);
+    EXPECT_TRUE(zui_on(popup().__visible));
     EXPECT_EQ(popup().opening, 1);
 }
 
