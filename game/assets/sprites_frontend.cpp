@@ -72,6 +72,16 @@ constexpr Placeholder kFrontendArt[] = {
     {-1, "sys_title_logo_spr", 480, 200, 1, Origin::centre},
     // Character select: the illustrations stand on the bottom edge.
     {-1, "s_ui_select_char", 360, 460, 3, Origin::bottom_left},
+    // Options, tips and the gamepad help. The switches' art is smaller than
+    // their 106 x 50 buttons, so neighbouring rows do not touch.
+    {-1, "s_ui_panel_sunken", 64, 64, 1, Origin::top_left},
+    {-1, "s_ui_tab", 64, 64, 2, Origin::top_left},
+    {-1, "s_ui_tab_selected", 64, 64, 2, Origin::top_left},
+    {-1, "s_ui_option_switch", 96, 38, 2, Origin::centre},
+    {-1, "s_ui_option_quality", 96, 38, 3, Origin::centre},
+    {-1, "s_ui_option_size", 96, 38, 3, Origin::centre},
+    {-1, "s_ui_lang_flag", 48, 32, 12, Origin::centre},
+    {-1, "s_ui_pad", 320, 160, 1, Origin::centre},
 };
 
 }  // namespace

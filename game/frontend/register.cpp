@@ -10,11 +10,13 @@
 #include "game/frontend/lobby_map.h"
 #include "game/frontend/lobby_mapinfo.h"
 #include "game/frontend/lobby_panels.h"
-#include "game/frontend/lobby_popups.h"
 #include "game/frontend/lobby_window.h"
 #include "game/frontend/logo.h"
+#include "game/frontend/options_popup.h"
+#include "game/frontend/pad_popup.h"
 #include "game/frontend/pause_overlay.h"
 #include "game/frontend/terms_viewer.h"
+#include "game/frontend/tip_popup.h"
 #include "game/frontend/title.h"
 
 namespace vm {
@@ -33,6 +35,7 @@ void frontend_register(GameRegistry& reg) {
     reg.type<m_popup_setting, o_ui_popup>("m_popup_setting");
     reg.type<m_popup_tip, o_ui_popup>("m_popup_tip");
     reg.type<o_ui_popup_agreement, o_ui_popup>("o_ui_popup_agreement");
+    reg.type<m_popup_pad, o_ui_popup>("m_popup_pad");
     reg.type<o_ui_logo_2>("o_ui_logo_2");
     reg.type<o_ui_logo_pemmick>("o_ui_logo_pemmick");
     reg.type<o_ui_logo_ex>("o_ui_logo_ex");

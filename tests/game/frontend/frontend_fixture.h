@@ -28,13 +28,20 @@ class FrontendTest : public ::testing::Test {
     // Starts the game and shows the logo room (the start-up has run). Each
     // boot is a first start, on a data folder of its own: cases of a table
     // must not see the save of the case before.
-    eng::Runtime& boot(int display_width = 800, std::string config = "Default") {
+    eng::Runtime& boot(int display_width = 800, std::string config = "Default",
+                       eng::OsType os = eng::OsType::Android) {
         run_ = nullptr;
         game_.reset();
         game_ = std::make_unique<test::GameRun>();
         game_->options().os.display = {display_width, 480};
         game_->options().os.window = {display_width, 480};
         game_->options().os.config_name = std::move(config);
+        game_->options().os.type = os;
+        run_ = &game_->boot();
+        return *run_;
+    }
+    // A later start of the same game: it reads the save the run before wrote.
+    eng::Runtime& restart() {
         run_ = &game_->boot();
         return *run_;
     }
