@@ -10,6 +10,7 @@
 #include "game/core/global2.h"
 #include "game/core/rooms.h"
 #include "game/core/value_store.h"
+#include "game/stage/result.h"
 #include "game/stage/spawn_point.h"
 #include "tests/support/game_run.h"
 
@@ -103,6 +104,61 @@ TEST(Road, TheTitleLeadsThroughTheLobbyIntoActOneStageOneWhoseFirstMapIsFoughtTo
     game.start();
     EXPECT_EQ(sv_get(sv_char_block(0) + cb_exp), exp_left);
     EXPECT_EQ(sv_get(sv_gold), gold_left);
+}
+
+// A new player's whole road in one run, by input alone: the first choice,
+// both tutorial rooms fought through, a reward card and the result's Exit,
+// then the lobby into act 1 stage 1, its first map fought to the portal and
+// the second left through the pause.
+TEST(Road, ANewPlayerPlaysBothTutorialRoomsThenActOneStageOneInOneRun) {
+    test::GameRun game;
+    game.boot();
+    game.feed(script("new_player.input"));
+    const int gold_at_start = sv_get(sv_gold);
+
+    bool result_seen = false;
+    std::vector<int> seen;
+    const int map0 = story_map_room(1, 1, 0);
+    for (int i = 0; i < 18000 && game.run().rooms.current() != map0; ++i) {
+        game.frames(1);
+        const int room = game.run().rooms.current();
+        if (seen.empty() || seen.back() != room) seen.push_back(room);
+        if (room == kRoomTutorial1 && game.run().world.first<sys_result_obj>() != nullptr)
+            result_seen = true;
+        if (room == kRoomLobby && seen.size() == 10) {
+            // The tutorial's card gives one gold, saved by the pick.
+            EXPECT_EQ(sv_get(sv_gold), gold_at_start + 1);
+        }
+    }
+    const std::vector<int> to_stage = {kRoomLogo,    kRoomTitle,
+                                       kRoomLoading, kRoomCharSelect,
+                                       kRoomLoading, kRoomTutorial0,
+                                       kRoomLoading, kRoomTutorial1,
+                                       kRoomLoading, kRoomLobby,
+                                       kRoomLoading, kRoomCutscene,
+                                       kRoomLoading, map0};
+    ASSERT_EQ(seen, to_stage);
+    EXPECT_TRUE(result_seen) << "the combat room's clear opens the result screen";
+    const int monsters = monster_points(game);
+    const int gold = sv_get(sv_gold);
+    const int exp = sv_get(g2().sv_char_offset + cb_exp);
+
+    const std::vector<int> through = rooms_over(game, 4500, map0 + 1);
+    EXPECT_EQ(through, (std::vector<int>{map0, kRoomLoading, map0 + 1}));
+    EXPECT_EQ(g2().stage_score[3][0], monsters) << "kills";
+    const std::vector<int> out = rooms_over(game, 1500, kRoomLobby);
+    EXPECT_EQ(out, (std::vector<int>{map0 + 1, kRoomLoading, kRoomLobby}));
+    const int exp_left = sv_get(sv_char_block(0) + cb_exp);
+    const int gold_left = sv_get(sv_gold);
+    EXPECT_GT(exp_left, exp);
+    EXPECT_GT(gold_left, gold);
+
+    // What the road brought is in the save, the first choice's tutorial flag
+    // with it.
+    game.start();
+    EXPECT_EQ(sv_get(sv_char_block(0) + cb_exp), exp_left);
+    EXPECT_EQ(sv_get(sv_gold), gold_left);
+    EXPECT_NE(g2().game_tutorial & 1u, 0u);
 }
 
 std::uint64_t map0_fight(int frames) {

@@ -7,6 +7,7 @@
 #include "game/actors/actor.h"
 #include "game/core/global2.h"
 #include "game/core/rooms.h"
+#include "game/core/value_store.h"
 #include "game/stage/exit_portal.h"
 #include "game/stage/result.h"
 #include "game/stage/wave_gate.h"
@@ -32,10 +33,11 @@ constexpr const char* kFirstChoice = R"(300 touch down 0 640 360
 constexpr int kFrameLimit = 30000;
 
 // The first character choice leads into the movement room, then the combat
-// room, whose clear opens the result screen. The rooms are played
+// room, whose clear opens the result screen and, after a card, the lobby.
+// The rooms are played
 // by script: every enemy dies as it is found, the player stands before each
 // gate that opens and on the exit portal once it is there.
-TEST(TutorialRooms, TheFirstChoiceLeadsThroughBothRoomsToTheResultScreen) {
+TEST(TutorialRooms, TheFirstChoiceLeadsThroughBothRoomsAndTheResultScreenIntoTheLobby) {
     test::GameRun game;
     eng::Runtime& run = game.boot();
     game.feed(kFirstChoice);
@@ -88,9 +90,29 @@ TEST(TutorialRooms, TheFirstChoiceLeadsThroughBothRoomsToTheResultScreen) {
                                         t.LANG_TUTORIAL_M_8, t.LANG_TUTORIAL_M_9}));
     EXPECT_EQ(g2().stage_last, "0,0,0");
 
-    // The choice's tutorial flag was saved: a second start reads it.
+    // Touches find the widgets where they were last drawn.
+    run.set_draw_enabled(true);
+    const int gold = sv_get(sv_gold);
+    auto until = [&](auto&& done) {
+        for (int i = 0; i < 2000 && !done(); ++i) run.frame();
+        return done();
+    };
+    auto phase = [&] {
+        const auto* r = run.world.first<sys_result_obj>();
+        return r != nullptr ? r->score_phase : -1;
+    };
+    ASSERT_TRUE(until([&] { return phase() == 3; })) << "the reward cards come up";
+    game.feed("0 touch down 0 639.75 495\n1 touch up 0\n");  // the middle card
+    ASSERT_TRUE(until([&] { return phase() == 4; }));
+    EXPECT_EQ(sv_get(sv_gold), gold + 1) << "the tutorial's card gives one gold";
+    game.feed("0 touch down 0 639.75 624\n1 touch up 0\n");  // Exit
+    ASSERT_TRUE(until([&] { return run.rooms.current() == kRoomLobby; }));
+
+    // The choice's tutorial flag and the card's gold were saved: a second
+    // start reads them.
     game.start();
     EXPECT_NE(g2().game_tutorial & 1u, 0u);
+    EXPECT_EQ(sv_get(sv_gold), gold + 1);
 }
 
 }  // namespace
