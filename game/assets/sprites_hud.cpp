@@ -16,7 +16,8 @@ struct Placeholder {
 
 // The radar's pointer turns around the actor it is drawn at, so its arrow
 // lies off the centre in the art. The gauge strips are one pixel long and
-// start at their left end; the HUD stretches them to their value.
+// start at their left end; the HUD stretches them to their value. A banner's
+// glow strip hangs from its top edge and is stretched across the screen.
 constexpr Placeholder kHudArt[] = {
     {"i_keypad_pause_spr", 50, 50, 1},      {"i_info_laststand_spr", 128, 128, 4},
     {"spr_hud_hp", 1, 10, 1, false},        {"spr_hud_sp", 1, 10, 1, false},
@@ -25,7 +26,8 @@ constexpr Placeholder kHudArt[] = {
     {"i_keypad_arrow_left_spr", 48, 64, 1}, {"i_keypad_jump_spr", 96, 96, 1},
     {"i_keypad_backstep_spr", 80, 80, 1},   {"i_keypad_skill_switch_spr", 48, 48, 1},
     {"i_item_win_spr", 64, 64, 1},          {"i_hp_potion_spr", 48, 48, 1},
-    {"i_sp_potion_spr", 48, 48, 1},
+    {"i_sp_potion_spr", 48, 48, 1},         {"i_border_g_spr", 32, 24, 1, false},
+    {"sys_text_line_spr", 16, 4, 1},
 };
 
 }  // namespace

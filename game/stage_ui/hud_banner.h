@@ -7,10 +7,11 @@
 
 namespace vm {
 
-// A full-width banner across the GUI layer; any number may be open. So far
-// what its request writes and the measure of its text; its opening, timer and
-// drawing come with the rest of the HUD. User event 0 measures the text again
-// after a change of its scale.
+// A full-width banner across the GUI layer; any number may be open. It opens
+// from its centre line, stays for `time` HUD ticks counted from its creation,
+// closes the same way and is removed. A hidden banner (not visible) runs on
+// but draws nothing; removing any banner shows all the others again. User
+// event 0 measures the text again after a change of its scale.
 class sys_hud_game_hmsg final : public eng::Instance {
   public:
     // The centre of the band: half the view port's width, and the GUI line
@@ -43,6 +44,10 @@ class sys_hud_game_hmsg final : public eng::Instance {
 
   protected:
     void on_create() override;
+    void on_step() override;
+    void on_destroy() override;
+    void on_draw(eng::Gfx& /*g*/) override {}
+    void on_draw_gui(eng::Gfx& g) override;
 
   private:
     // The band's height for the text wrapped at the port's width less 32; a

@@ -10,8 +10,8 @@ namespace vm {
 // The stage title card shown as a map starts: an upper and a lower line and
 // a light in the difficulty's colour at the centre of the GUI layer. It shows
 // for 60 HUD ticks, then fades; its end shows the HUD and the stage controls
-// (interface_view 2). Its drawing and its hold on the message panel come with
-// the rest of the HUD.
+// (interface_view 2). While it lives the message panel is hidden and its
+// notice's time held; the panel opens afresh when the card is gone.
 class sys_hud_stagedec final : public eng::Instance {
   public:
     // The kind, which the card itself does not use.
@@ -28,6 +28,8 @@ class sys_hud_stagedec final : public eng::Instance {
     void on_create() override;
     void on_step() override;
     void on_destroy() override;
+    void on_draw(eng::Gfx& /*g*/) override {}
+    void on_draw_gui(eng::Gfx& g) override;
 };
 
 // Makes the title card with its kind, lines and light colour and answers it;

@@ -501,6 +501,13 @@ TEST_F(TipPopup, TheArrowsStopAtTheFirstAndTheLastTip) {
     EXPECT_TRUE(zui_on(arrow(1).__enabled));
     tap(arrow(1).id());
     EXPECT_EQ(tip.tip_page, last);
+    // The counter on the last tip reads m/m.
+    run().recorder.begin_frame();
+    frames(1);
+    const std::string counter = std::to_string(last + 1) + "/" + std::to_string(last + 1);
+    const auto texts = run().recorder.commands(eng::DrawOp::text);
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(),
+                            [&](const eng::DrawCmd& c) { return c.text == counter; }));
 
     tap(tip.button_close);
     frames(12);

@@ -7,6 +7,7 @@
 
 #include "engine/core/log.h"
 #include "engine/gfx/gfx.h"
+#include "game/core/rooms.h"
 #include "game/frontend/terms_viewer.h"
 #include "game/widgets/black.h"
 #include "tests/game/frontend/frontend_fixture.h"
@@ -271,6 +272,14 @@ TEST_F(TermsViewer, TheCloseButtonTakesTheViewerAndItsDimLayerAwayAndFreesTheTar
     EXPECT_EQ(count<o_ui_popup_agreement>(), 0);
     EXPECT_EQ(count<o_ui_black>(), 0);
     EXPECT_EQ(ui_popup_stack_top(), eng::kNoone);
+    EXPECT_FALSE(run().gfx.target_exists(surface));
+}
+
+TEST_F(TermsViewer, LeavingTheRoomWithTheViewerOpenFreesItsTarget) {
+    const int surface = opened("text").surface;
+    ASSERT_TRUE(run().gfx.target_exists(surface));
+    enter(kRoomTitle);
+    EXPECT_EQ(count<o_ui_popup_agreement>(), 0);
     EXPECT_FALSE(run().gfx.target_exists(surface));
 }
 

@@ -182,7 +182,7 @@ std::uint64_t map0_fight(int frames) {
 
 // Pinned: a change that moves it changes what the game does in a stage and
 // says so in its commit.
-constexpr std::uint64_t kMap0FightHash = 1094395252460361367ull;
+constexpr std::uint64_t kMap0FightHash = 16000151307153807326ull;
 
 TEST(Road, AScriptedFightInAStageReplaysToThePinnedState) {
     const std::uint64_t hash = map0_fight(1500);
