@@ -10,8 +10,12 @@
 #include "game/core/global2.h"
 #include "game/core/rooms.h"
 #include "game/core/value_store.h"
+#include "game/frontend/lobby_panels.h"
+#include "game/frontend/options_popup.h"
+#include "game/frontend/pad_popup.h"
 #include "game/stage/result.h"
 #include "game/stage/spawn_point.h"
+#include "game/widgets/zui_main.h"
 #include "tests/support/game_run.h"
 
 namespace vm {
@@ -166,6 +170,63 @@ TEST(Road, ANewPlayerPlaysBothTutorialRoomsThenActOneStageOneInOneRun) {
     EXPECT_EQ(sv_get(sv_char_block(0) + cb_exp), exp_left);
     EXPECT_EQ(sv_get(sv_gold), gold_left);
     EXPECT_NE(g2().game_tutorial & 1u, 0u);
+}
+
+// A tap on a widget where it was last drawn, in the window's pixels, and the
+// frames for the widget's answer and any opening or closing to finish.
+void tap(test::GameRun& game, eng::InstId widget) {
+    const ZuiWidget* w = zui_get(widget);
+    ASSERT_NE(w, nullptr) << "no widget " << widget;
+    eng::Runtime& r = game.run();
+    const eng::Real to_window = static_cast<eng::Real>(r.os.display_size().w) / r.gfx.gui_width();
+    const eng::Real x = (w->__dx - w->__ax * w->__sx + w->__width * w->__sx / 2) * to_window;
+    const eng::Real y = (w->__dy - w->__ay * w->__sy + w->__height * w->__sy / 2) * to_window;
+    game.feed("0 touch down 0 " + std::to_string(x) + " " + std::to_string(y) + "\n1 touch up 0\n");
+    game.frames(20);
+}
+
+// The options switch the pad on; a gamepad then plays the lobby's road into
+// act 1 stage 1, its first map fought to the portal by stick and button.
+TEST(Road, WithThePadSwitchedOnInTheOptionsAGamepadFightsTheFirstMapToItsPortal) {
+    test::GameRun game;
+    choose_first_character(game);
+    game.start();
+    game.feed("300 touch down 0 640 360\n301 touch up 0\n");
+    const std::vector<int> to_lobby = rooms_over(game, 600, kRoomLobby);
+    ASSERT_EQ(to_lobby.back(), kRoomLobby);
+    game.frames(40);
+
+    eng::World& world = game.run().world;
+    ASSERT_NE(world.first<m_bottom_panel>(), nullptr);
+    tap(game, world.first<m_bottom_panel>()->button_option);
+    m_popup_setting* options = world.first<m_popup_setting>();
+    ASSERT_NE(options, nullptr);
+    tap(game, options->button_tab[3]);      // Others
+    tap(game, options->button_option[12]);  // the pad
+    EXPECT_EQ(g2().pad_option, 1);
+    ASSERT_NE(world.first<m_popup_pad>(), nullptr) << "the gamepad help opens";
+    tap(game, world.first<m_popup_pad>()->button_close);
+    tap(game, options->button_close);
+    EXPECT_EQ(world.first<m_popup_setting>(), nullptr);
+
+    game.feed(script("lobby_to_act1_pad.input"));
+    const int map0 = story_map_room(1, 1, 0);
+    const std::vector<int> to_stage = rooms_over(game, 1000, map0);
+    ASSERT_EQ(to_stage.back(), map0);
+    const int monsters = monster_points(game);
+    const std::vector<int> through = rooms_over(game, 8000, map0 + 1);
+    EXPECT_EQ(g2().gamepad_enabled, 1);
+    EXPECT_EQ(through, (std::vector<int>{map0, kRoomLoading, map0 + 1}))
+        << "the portal of map 0 was not reached";
+    EXPECT_EQ(g2().stage_score[3][0], monsters) << "kills";
+    game.frames(60);
+    game.feed(script("pause_exit.input"));
+    const std::vector<int> out = rooms_over(game, 1500, kRoomLobby);
+    EXPECT_EQ(out.back(), kRoomLobby);
+
+    // The option was saved with the options.
+    game.start();
+    EXPECT_EQ(g2().pad_option, 1);
 }
 
 std::uint64_t map0_fight(int frames) {
