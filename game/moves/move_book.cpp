@@ -5,6 +5,7 @@
 #include "game/actors/actor.h"
 #include "game/core/registry.h"
 #include "game/moves/monsters/monster_moves.h"
+#include "game/moves/move_vocabulary.h"
 #include "game/moves/pc0/pc0_moves.h"
 #include "game/moves/pc1/pc1_moves.h"
 #include "game/moves/pc2/pc2_moves.h"
@@ -29,10 +30,34 @@ void MoveBook::fill(std::string_view timeline, std::span<const eng::Real> times,
     f.moments.assign(moments.begin(), moments.end());
 }
 
+namespace {
+
+// The rising and falling poses hold their motion's sprite with no moments
+// at all; the physics changes the motion. Nothing starts the other two.
+constexpr eng::Real kUnwrittenMoveLength = 30;
+
+bool empty_by_design(int number) {
+    return number == 25 || number == 26 || number == 55 || number == 110;
+}
+
+}  // namespace
+
 std::vector<eng::Moment> MoveBook::moments(int number) const {
     std::vector<eng::Moment> out;
     if (number < 0 || number >= kMoveTimelineCount) return out;
     const Filled& f = filled_[static_cast<std::size_t>(number)];
+    if (f.moments.empty() && !empty_by_design(number)) {
+        // A move whose moments are not written yet plays for a short while
+        // and ends as a finished move ends, so the actor that chose it is
+        // not left acting for good.
+        out.push_back({kUnwrittenMoveLength, [](eng::Instance& i) {
+                           if (auto* e = dynamic_cast<sys_entity*>(&i)) {
+                               re_controll_key_atkreset(*e);
+                               settle(*e);
+                           }
+                       }});
+        return out;
+    }
     for (std::size_t k = 0; k < f.moments.size(); ++k) {
         const MoveMoment run = f.moments[k];
         out.push_back({f.times[k], [run](eng::Instance& i) {

@@ -100,7 +100,10 @@ sys_tuto_interface* tuto_marker_create(const sys_interface& hud, TutoControl con
                     0.9 * action, 0.9 * action};
             break;
         case TutoControl::skill_0:
-            if (hud.skill_id[0] == -1) return nullptr;
+            if (hud.skill_id[0] == -1) {
+                eng::log_debug("tutorial marker left out: the first skill slot is empty");
+                return nullptr;
+            }
             look = {hud.skill_0_x, hud.skill_0_y, hud.skill_icon[0], 0.9 * action, 0.9 * action};
             break;
         case TutoControl::fever_gauge:
@@ -226,8 +229,15 @@ void sys_tuto_maneger::on_end_step() {
     // A held banner that something else closed is still released with its
     // wave, so the next hint comes as usual.
     const auto* waves = r.world.first<sys_wave_maneger>();
-    if (current_hud != eng::kNoone && waves != nullptr && waves->wave_state == 2 &&
-        g.stage_wave >= 0 && g.stage_wave <= last_releasing_wave(r.rooms.current())) {
+    if (current_hud != eng::kNoone && waves == nullptr) {
+        // Nothing will ever count this wave over: the hint lets go as if
+        // done and no further hint follows.
+        eng::log_debug("tutorial hint released: the room has no wave manager");
+        current_hud = eng::kNoone;
+        time[1] = -1;
+        r.world.destroy_type(eng::type_of<sys_tuto_interface>());
+    } else if (current_hud != eng::kNoone && waves != nullptr && waves->wave_state == 2 &&
+               g.stage_wave >= 0 && g.stage_wave <= last_releasing_wave(r.rooms.current())) {
         current_hud = eng::kNoone;
         time[1] = kNextHint;
         r.world.destroy_type(eng::type_of<sys_tuto_interface>());

@@ -178,5 +178,28 @@ TEST_F(MoveModel, TrailPhaseSpeedFollowsItsPace) {
     }
 }
 
+// Character 1's first attack has no moments written yet: pressed, it holds
+// for a while and ends like a finished move, and the character walks on.
+TEST_F(MoveModel, AMoveWithoutWrittenMomentsEndsAndLeavesTheActorFree) {
+    sys_entity& e = actor(1, 400, 0, 1);
+    int attack = -1;
+    for (int m = 0; m < e.e_sprite.row_count() && attack < 0; ++m)
+        if (e.e_sprite.row(m).timeline == find_move_timeline("tl_pc_1_5_a0")) attack = m;
+    ASSERT_GE(attack, 0);
+    ASSERT_TRUE(run.timelines.get(find_move_timeline("tl_pc_1_5_a0"))->moments.size() == 1);
+    start(e, attack);
+    game.frames(10);
+    EXPECT_EQ(e.e_stand, 5) << "it plays a while";
+    int frames = 10;
+    while (e.e_stand == 5 && frames < 600) {
+        game.frames(1);
+        ++frames;
+    }
+    EXPECT_LT(frames, 600) << "it never ended";
+    EXPECT_EQ(e.timeline_index, -1);
+    // The poses that hold their sprite keep no moments.
+    EXPECT_TRUE(run.timelines.get(find_move_timeline("tl_pc_fall_empty"))->moments.empty());
+}
+
 }  // namespace
 }  // namespace vm

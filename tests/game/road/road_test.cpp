@@ -109,25 +109,32 @@ TEST(Road, TheTitleLeadsThroughTheLobbyIntoActOneStageOneWhoseFirstMapIsFoughtTo
 // A new player's whole road in one run, by input alone: the first choice,
 // both tutorial rooms fought through, a reward card and the result's Exit,
 // then the lobby into act 1 stage 1, its first map fought to the portal and
-// the second left through the pause.
+// the second left through the pause. Each script is fed as its screen comes
+// up, so a fight that takes longer does not put the next taps out of step.
 TEST(Road, ANewPlayerPlaysBothTutorialRoomsThenActOneStageOneInOneRun) {
     test::GameRun game;
     game.boot();
-    game.feed(script("new_player.input"));
+    game.feed(script("tutorial_rooms.input"));
     const int gold_at_start = sv_get(sv_gold);
 
-    bool result_seen = false;
+    bool card_fed = false;
     std::vector<int> seen;
     const int map0 = story_map_room(1, 1, 0);
-    for (int i = 0; i < 18000 && game.run().rooms.current() != map0; ++i) {
+    for (int i = 0; i < 30000 && game.run().rooms.current() != map0; ++i) {
         game.frames(1);
         const int room = game.run().rooms.current();
-        if (seen.empty() || seen.back() != room) seen.push_back(room);
-        if (room == kRoomTutorial1 && game.run().world.first<sys_result_obj>() != nullptr)
-            result_seen = true;
-        if (room == kRoomLobby && seen.size() == 10) {
-            // The tutorial's card gives one gold, saved by the pick.
-            EXPECT_EQ(sv_get(sv_gold), gold_at_start + 1);
+        if (seen.empty() || seen.back() != room) {
+            seen.push_back(room);
+            if (room == kRoomLobby) {
+                // The tutorial's card gives one gold, saved by the pick.
+                EXPECT_EQ(sv_get(sv_gold), gold_at_start + 1);
+                game.feed(script("lobby_to_act1.input"));
+            }
+        }
+        const auto* result = game.run().world.first<sys_result_obj>();
+        if (!card_fed && room == kRoomTutorial1 && result != nullptr && result->score_phase == 3) {
+            card_fed = true;
+            game.feed(script("result_card.input"));
         }
     }
     const std::vector<int> to_stage = {kRoomLogo,    kRoomTitle,
@@ -138,7 +145,7 @@ TEST(Road, ANewPlayerPlaysBothTutorialRoomsThenActOneStageOneInOneRun) {
                                        kRoomLoading, kRoomCutscene,
                                        kRoomLoading, map0};
     ASSERT_EQ(seen, to_stage);
-    EXPECT_TRUE(result_seen) << "the combat room's clear opens the result screen";
+    EXPECT_TRUE(card_fed) << "the combat room's clear opens the result screen";
     const int monsters = monster_points(game);
     const int gold = sv_get(sv_gold);
     const int exp = sv_get(g2().sv_char_offset + cb_exp);
@@ -175,7 +182,7 @@ std::uint64_t map0_fight(int frames) {
 
 // Pinned: a change that moves it changes what the game does in a stage and
 // says so in its commit.
-constexpr std::uint64_t kMap0FightHash = 3872277330383449771ull;
+constexpr std::uint64_t kMap0FightHash = 16000151307153807326ull;
 
 TEST(Road, AScriptedFightInAStageReplaysToThePinnedState) {
     const std::uint64_t hash = map0_fight(1500);

@@ -113,6 +113,23 @@ TEST_F(TutoManager, TheHintShownIsThatOfTheWaveCurrentWhenItsCountdownEnds) {
     }
 }
 
+// Nothing can count the wave over: the hint must not hold the screen, and
+// the player is not kept waiting for one that never comes.
+TEST_F(TutoManager, AHintWhoseWaveNothingCanEndLetsGoAtOnce) {
+    enter(kRoomTutorial0);
+    game_.frames(60);
+    ASSERT_NE(held(), nullptr);
+    const eng::InstId banner = manager_->current_hud;
+    game_.run().world.destroy(waves_->id());
+    game_.frames(1);
+    EXPECT_EQ(manager_->current_hud, eng::kNoone);
+    EXPECT_EQ(markers(), 0);
+    game_.frames(600);
+    EXPECT_EQ(manager_->current_hud, eng::kNoone) << "no next hint";
+    game_.run().world.for_each<sys_hud_game_hmsg>(
+        [&](sys_hud_game_hmsg& b) { EXPECT_EQ(b.id(), banner) << b.hud_string; });
+}
+
 TEST_F(TutoManager, TheClearRowShowsAFreeBannerAndThenNothingMore) {
     enter(kRoomTutorial1);
     g2().stage_wave = 3;
