@@ -7,11 +7,22 @@
 #include <string>
 #include <vector>
 
+#include "engine/runtime/runtime.h"
+#include "game/actors/actor.h"
 #include "game/core/global2.h"
 #include "game/core/rooms.h"
+#include "game/core/stage_map.h"
 #include "game/core/value_store.h"
+#include "game/frontend/lobby_panels.h"
+#include "game/frontend/options_popup.h"
+#include "game/frontend/pad_popup.h"
+#include "game/items/database.h"
+#include "game/stage/exit_portal.h"
 #include "game/stage/result.h"
 #include "game/stage/spawn_point.h"
+#include "game/stage/wave_gate.h"
+#include "game/stage/wave_manager.h"
+#include "game/widgets/zui_main.h"
 #include "tests/support/game_run.h"
 
 namespace vm {
@@ -166,6 +177,147 @@ TEST(Road, ANewPlayerPlaysBothTutorialRoomsThenActOneStageOneInOneRun) {
     EXPECT_EQ(sv_get(sv_char_block(0) + cb_exp), exp_left);
     EXPECT_EQ(sv_get(sv_gold), gold_left);
     EXPECT_NE(g2().game_tutorial & 1u, 0u);
+}
+
+// A tap on a widget where it was last drawn, in the window's pixels, and the
+// frames for the widget's answer and any opening or closing to finish.
+void tap(test::GameRun& game, eng::InstId widget) {
+    const ZuiWidget* w = zui_get(widget);
+    ASSERT_NE(w, nullptr) << "no widget " << widget;
+    eng::Runtime& r = game.run();
+    const eng::Real to_window = static_cast<eng::Real>(r.os.display_size().w) / r.gfx.gui_width();
+    const eng::Real x = (w->__dx - w->__ax * w->__sx + w->__width * w->__sx / 2) * to_window;
+    const eng::Real y = (w->__dy - w->__ay * w->__sy + w->__height * w->__sy / 2) * to_window;
+    game.feed("0 touch down 0 " + std::to_string(x) + " " + std::to_string(y) + "\n1 touch up 0\n");
+    game.frames(20);
+}
+
+// The options switch the pad on; a gamepad then plays the lobby's road into
+// act 1 stage 1, its first map fought to the portal by stick and button.
+TEST(Road, WithThePadSwitchedOnInTheOptionsAGamepadFightsTheFirstMapToItsPortal) {
+    test::GameRun game;
+    choose_first_character(game);
+    game.start();
+    game.feed("300 touch down 0 640 360\n301 touch up 0\n");
+    const std::vector<int> to_lobby = rooms_over(game, 600, kRoomLobby);
+    ASSERT_EQ(to_lobby.back(), kRoomLobby);
+    game.frames(40);
+
+    eng::World& world = game.run().world;
+    ASSERT_NE(world.first<m_bottom_panel>(), nullptr);
+    tap(game, world.first<m_bottom_panel>()->button_option);
+    m_popup_setting* options = world.first<m_popup_setting>();
+    ASSERT_NE(options, nullptr);
+    tap(game, options->button_tab[3]);      // Others
+    tap(game, options->button_option[12]);  // the pad
+    EXPECT_EQ(g2().pad_option, 1);
+    ASSERT_NE(world.first<m_popup_pad>(), nullptr) << "the gamepad help opens";
+    tap(game, world.first<m_popup_pad>()->button_close);
+    tap(game, options->button_close);
+    EXPECT_EQ(world.first<m_popup_setting>(), nullptr);
+
+    game.feed(script("lobby_to_act1_pad.input"));
+    const int map0 = story_map_room(1, 1, 0);
+    const std::vector<int> to_stage = rooms_over(game, 1000, map0);
+    ASSERT_EQ(to_stage.back(), map0);
+    const int monsters = monster_points(game);
+    const std::vector<int> through = rooms_over(game, 8000, map0 + 1);
+    EXPECT_EQ(g2().gamepad_enabled, 1);
+    EXPECT_EQ(through, (std::vector<int>{map0, kRoomLoading, map0 + 1}))
+        << "the portal of map 0 was not reached";
+    EXPECT_EQ(g2().stage_score[3][0], monsters) << "kills";
+    game.frames(60);
+    game.feed(script("pause_exit.input"));
+    const std::vector<int> out = rooms_over(game, 1500, kRoomLobby);
+    EXPECT_EQ(out.back(), kRoomLobby);
+
+    // The option was saved with the options.
+    game.start();
+    EXPECT_EQ(g2().pad_option, 1);
+}
+
+// Plays the current stage map quickly: each monster is put out of HP as it
+// is found (it dies as any does, with its drops), the player stands before
+// each gate that opens and on the exit portal once there is one. Runs until
+// the room changes or `limit` frames; answers the frames run.
+int play_map_quickly(test::GameRun& game, int limit) {
+    eng::Runtime& run = game.run();
+    const int room = run.rooms.current();
+    int n = 0;
+    for (; n < limit && run.rooms.current() == room; ++n) {
+        run.frame();
+        run.world.for_each<sys_entity>([](sys_entity& e) {
+            if (e.t_id == 1 && e.e_status_1[1] > 0) e.e_status_1[1] = 0;
+        });
+        sys_entity* player = run.world.get<sys_entity>(g2().player_id);
+        if (player == nullptr) continue;
+        run.world.for_each<parent_wave_gate>([&](parent_wave_gate& gate) {
+            if (gate.gate_state != 1) return;
+            player->x = gate.bbox().left - 64;
+            player->y = 200;
+        });
+        const auto* waves = run.world.first<sys_wave_maneger>();
+        const auto* portal = run.world.first<entity_warp_point>();
+        if (waves != nullptr && waves->finished == 1 && portal != nullptr) {
+            player->x = portal->x;
+            player->y = portal->y - 8;
+        }
+        if (run.world.first<sys_result_obj>() != nullptr) break;
+    }
+    return n;
+}
+
+// The rest of act 1 stage 1 after the road's first map: the second map to
+// its portal and the third to its boss and clear, then the result screen,
+// whose card and Exit lead back to the lobby with what the stage brought
+// saved. The maps are played quickly by script; the screens by touch.
+TEST(Road, ActOneStageOneRunsOnThroughItsBossToTheResultAndTheLobbyAndIsSaved) {
+    test::GameRun game;
+    choose_first_character(game);
+    game.start();
+    game.feed(script("act1_stage1.input"));
+    const int map0 = story_map_room(1, 1, 0);
+    ASSERT_EQ(rooms_over(game, 6000, map0 + 1).back(), map0 + 1);
+    // The script would pause here: the rest is played without it.
+    game.feed("0 touch up 0\n");
+    const int items_before = database().invencount;
+
+    std::vector<int> seen = {map0 + 1};
+    for (int leg = 0; leg < 4 && game.run().world.first<sys_result_obj>() == nullptr; ++leg) {
+        play_map_quickly(game, 8000);
+        const int room = game.run().rooms.current();
+        if (seen.back() != room) seen.push_back(room);
+        if (room == kRoomLoading) {
+            ASSERT_EQ(rooms_over(game, 300, map0 + 2).back(), map0 + 2);
+            seen.push_back(map0 + 2);
+        }
+    }
+    EXPECT_EQ(seen, (std::vector<int>{map0 + 1, kRoomLoading, map0 + 2}));
+    const auto* result = game.run().world.first<sys_result_obj>();
+    ASSERT_NE(result, nullptr) << "the boss map's clear opens the result screen";
+    for (int i = 0; i < 1500 && result->score_phase != 3; ++i) game.frames(1);
+    ASSERT_EQ(result->score_phase, 3) << "the reward cards come up";
+    const int gold = sv_get(sv_gold);
+    const int exp = sv_get(sv_char_block(0) + cb_exp);
+    const int items = database().invencount;
+    EXPECT_GE(items, items_before);
+    game.feed(script("result_card.input"));
+    ASSERT_EQ(rooms_over(game, 1500, kRoomLobby).back(), kRoomLobby);
+    // The card gave gold or an item.
+    EXPECT_TRUE(sv_get(sv_gold) > gold || database().invencount > items);
+    const int gold_left = sv_get(sv_gold);
+    const int exp_left = sv_get(sv_char_block(0) + cb_exp);
+    const int items_left = database().invencount;
+    EXPECT_GE(exp_left, exp);
+    // Stage 1 is marked cleared and stage 2 is open.
+    EXPECT_NE(x_get_stage(0, 1, 1) & stage_cleared_flag(0), 0);
+    EXPECT_NE(x_get_stage(0, 1, 2) & kStageUnlocked, 0);
+
+    game.start();
+    EXPECT_NE(x_get_stage(0, 1, 2) & kStageUnlocked, 0);
+    EXPECT_EQ(sv_get(sv_gold), gold_left);
+    EXPECT_EQ(sv_get(sv_char_block(0) + cb_exp), exp_left);
+    EXPECT_EQ(database().invencount, items_left);
 }
 
 std::uint64_t map0_fight(int frames) {
