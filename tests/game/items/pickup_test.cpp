@@ -179,8 +179,16 @@ TEST_F(PickUp, AnEquipmentPickUpTheInventoryRefusesStaysOnTheGroundUntakenAndSay
         EXPECT_EQ(db.invencount, c.rows);
         EXPECT_EQ(item.bbox_bottom(), kFloor);
         EXPECT_EQ(panel->hud_string, loc().LANG_POPUP_DEC[6]);
-        frames(120);
-        EXPECT_TRUE(panel->a.empty()) << "told once";
+        // The panel goes when its notice ends: only that one panel, with
+        // nothing queued behind it, may show in the meantime.
+        const eng::InstId told = panel->id();
+        for (int f = 0; f < 120; ++f) {
+            frames(1);
+            if (const auto* later = run.world.first<sys_hud_game_msg>()) {
+                EXPECT_EQ(later->id(), told) << "told once";
+                EXPECT_TRUE(later->a.empty()) << "told once";
+            }
+        }
         EXPECT_TRUE(exists(item_id));
     }
 }
