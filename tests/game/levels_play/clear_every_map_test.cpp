@@ -4,12 +4,11 @@
 #include <vector>
 
 #include "engine/runtime/runtime.h"
-#include "game/actors/actor.h"
 #include "game/core/global2.h"
 #include "game/core/rooms.h"
-#include "game/stage/wave_gate.h"
 #include "game/stage/wave_manager.h"
 #include "tests/support/game_run.h"
+#include "tests/support/quick_play.h"
 
 namespace vm {
 namespace {
@@ -60,19 +59,7 @@ TEST_P(EveryWaveMap, IsClearedByKillingEveryMonsterAndPassingEveryGate) {
         manager = run.world.first<sys_wave_maneger>();
         ASSERT_NE(manager, nullptr);
         if (manager->finished == 1) break;
-        // Out of HP: each dies as any monster does, on the ground, a boss
-        // with its team and the room's spawn points.
-        run.world.for_each<sys_entity>([&](sys_entity& e) {
-            if (e.t_id != 1 || e.e_status_1[1] <= 0) return;
-            e.e_status_1[1] = 0;
-            ++kills;
-        });
-        sys_entity* player = run.world.get<sys_entity>(g2().player_id);
-        run.world.for_each<parent_wave_gate>([&](parent_wave_gate& gate) {
-            if (gate.gate_state != 1 || player == nullptr) return;
-            player->x = gate.bbox().left - 64;
-            player->y = 200;
-        });
+        kills += test::quick_play_step(run);
     }
     ASSERT_NE(manager, nullptr);
     EXPECT_EQ(manager->finished, 1)

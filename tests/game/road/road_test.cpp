@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "engine/runtime/runtime.h"
-#include "game/actors/actor.h"
 #include "game/core/global2.h"
 #include "game/core/rooms.h"
 #include "game/core/stage_map.h"
@@ -17,13 +16,11 @@
 #include "game/frontend/options_popup.h"
 #include "game/frontend/pad_popup.h"
 #include "game/items/database.h"
-#include "game/stage/exit_portal.h"
 #include "game/stage/result.h"
 #include "game/stage/spawn_point.h"
-#include "game/stage/wave_gate.h"
-#include "game/stage/wave_manager.h"
 #include "game/widgets/zui_main.h"
 #include "tests/support/game_run.h"
+#include "tests/support/quick_play.h"
 
 namespace vm {
 namespace {
@@ -236,35 +233,16 @@ TEST(Road, WithThePadSwitchedOnInTheOptionsAGamepadFightsTheFirstMapToItsPortal)
     EXPECT_EQ(g2().pad_option, 1);
 }
 
-// Plays the current stage map quickly: each monster is put out of HP as it
-// is found (it dies as any does, with its drops), the player stands before
-// each gate that opens and on the exit portal once there is one. Runs until
-// the room changes or `limit` frames; answers the frames run.
-int play_map_quickly(test::GameRun& game, int limit) {
+// Plays the current stage map quickly by script until the room changes, the
+// result screen opens or `limit` frames have run.
+void play_map_quickly(test::GameRun& game, int limit) {
     eng::Runtime& run = game.run();
     const int room = run.rooms.current();
-    int n = 0;
-    for (; n < limit && run.rooms.current() == room; ++n) {
+    for (int n = 0; n < limit && run.rooms.current() == room; ++n) {
         run.frame();
-        run.world.for_each<sys_entity>([](sys_entity& e) {
-            if (e.t_id == 1 && e.e_status_1[1] > 0) e.e_status_1[1] = 0;
-        });
-        sys_entity* player = run.world.get<sys_entity>(g2().player_id);
-        if (player == nullptr) continue;
-        run.world.for_each<parent_wave_gate>([&](parent_wave_gate& gate) {
-            if (gate.gate_state != 1) return;
-            player->x = gate.bbox().left - 64;
-            player->y = 200;
-        });
-        const auto* waves = run.world.first<sys_wave_maneger>();
-        const auto* portal = run.world.first<entity_warp_point>();
-        if (waves != nullptr && waves->finished == 1 && portal != nullptr) {
-            player->x = portal->x;
-            player->y = portal->y - 8;
-        }
+        test::quick_play_step(run);
         if (run.world.first<sys_result_obj>() != nullptr) break;
     }
-    return n;
 }
 
 // The rest of act 1 stage 1 after the road's first map: the second map to

@@ -4,19 +4,16 @@
 #include <vector>
 
 #include "engine/runtime/runtime.h"
-#include "game/actors/actor.h"
 #include "game/core/global2.h"
 #include "game/core/rooms.h"
 #include "game/core/value_store.h"
-#include "game/stage/exit_portal.h"
 #include "game/stage/result.h"
-#include "game/stage/wave_gate.h"
-#include "game/stage/wave_manager.h"
 #include "game/stage_ui/hud_banner.h"
 #include "game/text/languages.h"
 #include "game/text/localize.h"
 #include "game/tutorial/tuto_manager.h"
 #include "tests/support/game_run.h"
+#include "tests/support/quick_play.h"
 
 namespace vm {
 namespace {
@@ -34,9 +31,9 @@ constexpr int kFrameLimit = 30000;
 
 // The first character choice leads into the movement room, then the combat
 // room, whose clear opens the result screen and, after a card, the lobby.
-// The rooms are played
-// by script: every enemy dies as it is found, the player stands before each
-// gate that opens and on the exit portal once it is there.
+// The rooms are played quickly by script: every enemy dies as it is found,
+// the player stands before each gate that opens and on the exit portal once
+// it is there.
 TEST(TutorialRooms, TheFirstChoiceLeadsThroughBothRoomsAndTheResultScreenIntoTheLobby) {
     test::GameRun game;
     eng::Runtime& run = game.boot();
@@ -59,24 +56,7 @@ TEST(TutorialRooms, TheFirstChoiceLeadsThroughBothRoomsAndTheResultScreenIntoThe
             if (const auto* b = run.world.get<sys_hud_game_hmsg>(m->current_hud))
                 hints.push_back(b->hud_string);
         }
-        std::vector<eng::InstId> enemies;
-        run.world.for_each<sys_entity>([&](sys_entity& e) {
-            if (e.t_id == 1) enemies.push_back(e.id());
-        });
-        for (const eng::InstId id : enemies) run.world.destroy(id);
-        sys_entity* player = run.world.get<sys_entity>(g2().player_id);
-        if (player == nullptr) continue;
-        run.world.for_each<parent_wave_gate>([&](parent_wave_gate& gate) {
-            if (gate.gate_state != 1) return;
-            player->x = gate.bbox().left - 64;
-            player->y = 200;
-        });
-        const auto* waves = run.world.first<sys_wave_maneger>();
-        const auto* portal = run.world.first<entity_warp_point>();
-        if (waves != nullptr && waves->finished == 1 && portal != nullptr) {
-            player->x = portal->x;
-            player->y = portal->y - 8;
-        }
+        test::quick_play_step(run);
     }
     EXPECT_EQ(rooms, (std::vector<int>{kRoomLogo, kRoomTitle, kRoomCharSelect, kRoomTutorial0,
                                        kRoomTutorial1}));
