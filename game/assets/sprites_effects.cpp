@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "game/assets/placeholder_sprite.h"
+
 namespace vm {
 
 namespace {
@@ -23,16 +25,13 @@ void register_effect_sprites(eng::Assets& into) {
     int number = kEffectArtFirst;
     for (const Placeholder& p : kEffectArt) {
         const int n = number++;
-        if (into.find_sprite(p.name) >= 0) continue;
-        eng::SpriteInfo s;
-        s.number = n;
-        s.name = std::string(p.name);
-        s.width = p.width;
-        s.height = p.height;
-        s.frames = p.frames;
-        s.xorigin = p.width / 2;
-        s.yorigin = p.height / 2;
-        into.define_sprite(std::move(s));
+        define_placeholder(into, {.number = n,
+                                  .name = p.name,
+                                  .width = p.width,
+                                  .height = p.height,
+                                  .frames = p.frames,
+                                  .xorigin = p.width / 2,
+                                  .yorigin = p.height / 2});
     }
 }
 

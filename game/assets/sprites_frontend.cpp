@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "game/assets/placeholder_sprite.h"
 #include "game/widgets/button.h"
 #include "game/widgets/popup.h"
 
@@ -90,20 +91,20 @@ void register_frontend_sprites(eng::Assets& into) {
     int next = kFrontendArtFirst;
     for (const Placeholder& p : kFrontendArt) {
         const int number = p.number >= 0 ? p.number : next++;
-        if (into.find_sprite(p.name) >= 0 || into.sprite(number) != nullptr) continue;
-        eng::SpriteInfo s;
-        s.number = number;
-        s.name = std::string(p.name);
-        s.width = p.width;
-        s.height = p.height;
-        s.frames = p.frames;
+        PlaceholderSprite s{.number = number,
+                            .name = p.name,
+                            .width = p.width,
+                            .height = p.height,
+                            .frames = p.frames,
+                            .xorigin = 0,
+                            .yorigin = 0};
         if (p.origin == Origin::centre) {
             s.xorigin = p.width / 2;
             s.yorigin = p.height / 2;
         } else if (p.origin == Origin::bottom_left) {
             s.yorigin = p.height;
         }
-        into.define_sprite(std::move(s));
+        define_placeholder(into, s);
     }
 }
 

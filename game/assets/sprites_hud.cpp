@@ -1,8 +1,8 @@
 #include "game/assets/sprites_hud.h"
 
-#include <string>
 #include <string_view>
-#include <utility>
+
+#include "game/assets/placeholder_sprite.h"
 
 namespace vm {
 
@@ -36,16 +36,13 @@ void register_hud_sprites(eng::Assets& into) {
     int number = kHudArtFirst;
     for (const Placeholder& p : kHudArt) {
         const int n = number++;
-        if (into.find_sprite(p.name) >= 0) continue;
-        eng::SpriteInfo s;
-        s.number = n;
-        s.name = std::string(p.name);
-        s.width = p.width;
-        s.height = p.height;
-        s.frames = p.frames;
-        s.xorigin = p.centred ? p.width / 2 : 0;
-        s.yorigin = p.centred ? p.height / 2 : 0;
-        into.define_sprite(std::move(s));
+        define_placeholder(into, {.number = n,
+                                  .name = p.name,
+                                  .width = p.width,
+                                  .height = p.height,
+                                  .frames = p.frames,
+                                  .xorigin = p.centred ? p.width / 2 : 0,
+                                  .yorigin = p.centred ? p.height / 2 : 0});
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "game/assets/placeholder_sprite.h"
+
 namespace vm {
 
 namespace {
@@ -30,15 +32,13 @@ void register_loading_sprites(eng::Assets& into) {
     int number = kLoadingArtFirst;
     for (const Placeholder& p : kLoadingArt) {
         const int n = number++;
-        if (into.find_sprite(p.name) >= 0) continue;
-        eng::SpriteInfo s;
-        s.number = n;
-        s.name = std::string(p.name);
-        s.width = p.width;
-        s.height = p.height;
-        s.xorigin = p.centred ? p.width / 2 : 0;
-        s.yorigin = p.centred ? p.height / 2 : 0;
-        into.define_sprite(std::move(s));
+        define_placeholder(into, {.number = n,
+                                  .name = p.name,
+                                  .width = p.width,
+                                  .height = p.height,
+                                  .frames = 1,
+                                  .xorigin = p.centred ? p.width / 2 : 0,
+                                  .yorigin = p.centred ? p.height / 2 : 0});
     }
 }
 

@@ -1,7 +1,8 @@
 #include "game/assets/sprites_pickups.h"
 
-#include <string>
 #include <string_view>
+
+#include "game/assets/placeholder_sprite.h"
 
 namespace vm {
 
@@ -36,16 +37,13 @@ void register_pickup_sprites(eng::Assets& into) {
     int number = kPickupArtFirst;
     for (const Placeholder& p : kPickupArt) {
         const int n = number++;
-        if (into.find_sprite(p.name) >= 0 || into.sprite(n) != nullptr) continue;
-        eng::SpriteInfo s;
-        s.number = n;
-        s.name = std::string(p.name);
-        s.width = p.width;
-        s.height = p.height;
-        s.frames = p.frames;
-        s.xorigin = p.width / 2;
-        s.yorigin = p.stands ? p.height : p.height / 2;
-        into.define_sprite(std::move(s));
+        define_placeholder(into, {.number = n,
+                                  .name = p.name,
+                                  .width = p.width,
+                                  .height = p.height,
+                                  .frames = p.frames,
+                                  .xorigin = p.width / 2,
+                                  .yorigin = p.stands ? p.height : p.height / 2});
     }
 }
 

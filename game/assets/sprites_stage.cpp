@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "game/assets/placeholder_sprite.h"
+
 namespace vm {
 
 namespace {
@@ -26,15 +28,13 @@ constexpr Placeholder kStageArt[] = {
 
 void register_stage_sprites(eng::Assets& into) {
     for (const Placeholder& p : kStageArt) {
-        if (into.find_sprite(p.name) >= 0) continue;
-        eng::SpriteInfo s;
-        s.number = p.number;
-        s.name = std::string(p.name);
-        s.width = p.width;
-        s.height = p.height;
-        s.xorigin = p.centred ? p.width / 2 : 0;
-        s.yorigin = p.centred ? p.height / 2 : 0;
-        into.define_sprite(std::move(s));
+        define_placeholder(into, {.number = p.number,
+                                  .name = p.name,
+                                  .width = p.width,
+                                  .height = p.height,
+                                  .frames = 1,
+                                  .xorigin = p.centred ? p.width / 2 : 0,
+                                  .yorigin = p.centred ? p.height / 2 : 0});
     }
 }
 

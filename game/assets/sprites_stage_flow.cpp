@@ -1,7 +1,8 @@
 #include "game/assets/sprites_stage_flow.h"
 
-#include <string>
 #include <string_view>
+
+#include "game/assets/placeholder_sprite.h"
 
 namespace vm {
 
@@ -24,16 +25,13 @@ void register_stage_flow_sprites(eng::Assets& into) {
     int number = kStageFlowArtFirst;
     for (const Placeholder& p : kStageFlowArt) {
         const int n = number++;
-        if (into.find_sprite(p.name) >= 0 || into.sprite(n) != nullptr) continue;
-        eng::SpriteInfo s;
-        s.number = n;
-        s.name = std::string(p.name);
-        s.width = p.width;
-        s.height = p.height;
-        s.frames = p.frames;
-        s.xorigin = p.width / 2;
-        s.yorigin = p.height / 2;
-        into.define_sprite(std::move(s));
+        define_placeholder(into, {.number = n,
+                                  .name = p.name,
+                                  .width = p.width,
+                                  .height = p.height,
+                                  .frames = p.frames,
+                                  .xorigin = p.width / 2,
+                                  .yorigin = p.height / 2});
     }
 }
 
