@@ -76,6 +76,18 @@ class World final {
 
     bool exists(InstId id) const { return get(id) != nullptr; }
     bool exists_type(TypeId type) const { return nth(type, 0) != nullptr; }
+    // The same two by class; a class whose type is not defined has no
+    // instances to find or destroy.
+    template <class T>
+    bool exists_type() const {
+        const TypeId t = type_of<T>();
+        return t != kNoType && exists_type(t);
+    }
+    template <class T>
+    void destroy_type() {
+        const TypeId t = type_of<T>();
+        if (t != kNoType) destroy_type(t);
+    }
     int count(TypeId type) const;
     // The n-th (from 0) active instance of the type and its children in creation order.
     Instance* nth(TypeId type, int n) const;

@@ -33,18 +33,6 @@ constexpr eng::Real kButtonH = 56;
 constexpr eng::Real kButtonOffset = 36;
 constexpr eng::Real kLostTargetAlpha = 0.5;
 
-template <class T>
-void destroy_all() {
-    const eng::TypeId t = eng::type_of<T>();
-    if (t != eng::kNoType) eng::rt().world.destroy_type(t);
-}
-
-template <class T>
-bool any_of_type() {
-    const eng::TypeId t = eng::type_of<T>();
-    return t != eng::kNoType && eng::rt().world.exists_type(t);
-}
-
 // 0.2 at 0, 1 at 1, springing past 1 on the way: the popups' opening curve.
 eng::Real overlay_scale(eng::Real a) {
     return 1 - std::pow(1 - a, 2.5) + (1 - a * a) * 0.2;
@@ -65,9 +53,9 @@ o_ui_button& make_button(o_ui_pause& overlay, eng::Real y, int sprite, const std
 void o_ui_pause::on_create() {
     eng::Runtime& r = eng::rt();
     r.world.activate_type(eng::kAll);
-    destroy_all<sys_screen_fade_out>();
-    destroy_all<sys_screen_flash>();
-    destroy_all<sys_pause_after_obj>();
+    eng::rt().world.destroy_type<sys_screen_fade_out>();
+    eng::rt().world.destroy_type<sys_screen_flash>();
+    eng::rt().world.destroy_type<sys_pause_after_obj>();
     r.input.clear();
     eng::View& view = r.rooms.view();
     surf = r.gfx.target_create(static_cast<int>(view.w), static_cast<int>(view.h));
@@ -113,7 +101,7 @@ void o_ui_pause::freeze() {
     g2().interface_view = 0;
     re_effect_draw(0);
     re_control_pad(0);
-    destroy_all<sys_postprocess>();
+    eng::rt().world.destroy_type<sys_postprocess>();
     w.for_each<o_zui_button>([](o_zui_button& b) { b.__hover = 0; });
     w.deactivate_all_except({id()});
     pause_core_set_activate();
@@ -180,10 +168,12 @@ void o_ui_pause::close_down() {
     r.world.activate_type(eng::kAll);
     if (exit_check == 2) {
         if (sys_screen_fade_in* fade = re_room_change(g.room_lobby, 0)) fade->depth = depth - 2;
-        if (any_of_type<sys_mode_survival>() || any_of_type<sys_mode_defence>())
+        if (eng::rt().world.exists_type<sys_mode_survival>() ||
+            eng::rt().world.exists_type<sys_mode_defence>())
             g.stage_difficulty = 0;
     }
-    if (!any_of_type<sys_pause_after_obj>()) r.world.create<sys_pause_after_obj>(0, 0);
+    if (!eng::rt().world.exists_type<sys_pause_after_obj>())
+        r.world.create<sys_pause_after_obj>(0, 0);
 }
 
 void o_ui_pause::on_destroy() {

@@ -45,22 +45,10 @@ constexpr std::string_view kCoreSet[] = {
     "o_ui_black",
 };
 
-template <class T>
-void destroy_all() {
-    const eng::TypeId t = eng::type_of<T>();
-    if (t != eng::kNoType) eng::rt().world.destroy_type(t);
-}
-
-template <class T>
-bool any_of_type() {
-    const eng::TypeId t = eng::type_of<T>();
-    return t != eng::kNoType && eng::rt().world.exists_type(t);
-}
-
 // Fever keeps the music paused until it ends, so only its loop comes back.
 void resume_music_or_fever() {
     eng::Audio& audio = eng::rt().audio;
-    if (any_of_type<sys_fever_obj>()) {
+    if (eng::rt().world.exists_type<sys_fever_obj>()) {
         audio.resume_sound(sound_of_code(kFeverLoopCode));
         return;
     }
@@ -94,9 +82,9 @@ void re_sys_pause_call(int on) {
     }
     sys_game* controller = stage_controller();
     if (overlay != nullptr || controller == nullptr) return;
-    destroy_all<sys_screen_fade_out>();
-    destroy_all<sys_screen_flash>();
-    destroy_all<sys_pause_after_obj>();
+    eng::rt().world.destroy_type<sys_screen_fade_out>();
+    eng::rt().world.destroy_type<sys_screen_flash>();
+    eng::rt().world.destroy_type<sys_pause_after_obj>();
     w.deactivate_all_except({controller->id()});
     pause_core_set_activate();
     controller->time[kTimerPause] = 1;
@@ -111,11 +99,11 @@ void sys_pause_after_obj::on_create() {
 
 void sys_pause_after_obj::resume() {
     global2& g = g2();
-    if (!any_of_type<sys_frame_sync>())
+    if (!eng::rt().world.exists_type<sys_frame_sync>())
         if (sys_game* controller = stage_controller())
             controller->time[kTimerFrameClock] = kFrameClockRepair;
     re_effect_draw(1);
-    if (any_of_type<sys_screen_fade_in>()) {
+    if (eng::rt().world.exists_type<sys_screen_fade_in>()) {
         re_control_pad(0);
         g.interface_view = 0;
         x_player_entity_update();

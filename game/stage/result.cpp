@@ -69,19 +69,14 @@ constexpr int kSceneFlags = 99;
 constexpr int kActFinalRooms[] = {30, 48, 66, 84};
 constexpr std::string_view kCarryOver = "sys_pc_info_obj";
 
-template <class T>
-bool any_of_type() {
-    const eng::TypeId t = eng::type_of<T>();
-    return t != eng::kNoType && eng::rt().world.exists_type(t);
-}
-
 bool tutorial_room() {
     const int room = eng::rt().rooms.current();
     return room == kRoomTutorial0 || room == kRoomTutorial1;
 }
 
 bool mode_room() {
-    return any_of_type<sys_mode_defence>() || any_of_type<sys_mode_survival>();
+    return eng::rt().world.exists_type<sys_mode_defence>() ||
+           eng::rt().world.exists_type<sys_mode_survival>();
 }
 
 int character_level() {
@@ -220,7 +215,8 @@ void sys_result_obj::init() {
         return b->id();
     };
     button_close = exit_button = panel_button(h - 64, t.LANG_EXIT);
-    if (any_of_type<sys_stage_maneger>()) button_replay = panel_button(h - 120, t.LANG_RETRY);
+    if (eng::rt().world.exists_type<sys_stage_maneger>())
+        button_replay = panel_button(h - 120, t.LANG_RETRY);
     for (int i = 0; i < 3; ++i) {
         auto* b = zui_create<o_zui_button>(*this, w / 2 + 110 * (i - 1), h - 150, 0);
         b->__width = 80;
@@ -239,7 +235,7 @@ void sys_result_obj::grant_exp() {
     if (exp_check != 1 || tutorial_room()) return;
     get_exp_out = 0;
     global2& g = g2();
-    if (any_of_type<sys_wave_maneger>()) {
+    if (eng::rt().world.exists_type<sys_wave_maneger>()) {
         const int level = g.stage_lv;
         const eng::Real u = eng::rt().rng.random_range(0.95, 1.05);
         get_exp = std::floor(re_get_next_exp(level) * (maps_cleared() * 0.33) * 0.05 +
@@ -284,7 +280,7 @@ void sys_result_obj::roll_card() {
     if (tutorial_room()) {
         odds = result_reward_odds(RewardRun::tutorial, level);
         gold = 1;
-    } else if (any_of_type<sys_wave_maneger>()) {
+    } else if (eng::rt().world.exists_type<sys_wave_maneger>()) {
         odds = result_reward_odds(RewardRun::story, level);
         const eng::Real u = rng.random_range(0.9, 1.1);
         gold = static_cast<int>(

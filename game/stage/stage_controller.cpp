@@ -39,12 +39,6 @@ constexpr int kTimerOrder[] = {kTimerFrameClock, kTimerPause,    kTimerAfterDeat
 // The pause overlay belongs to the front end, which builds on the stage.
 constexpr const char* kPauseOverlay = "o_ui_pause";
 
-template <class T>
-bool any_of_type() {
-    const eng::TypeId t = eng::type_of<T>();
-    return t != eng::kNoType && eng::rt().world.exists_type(t);
-}
-
 // Makes a widget of the type at the root's centre with draw order 0.
 void create_at_root_centre(eng::TypeId type) {
     o_zui_main* root = zui_main();
@@ -98,7 +92,8 @@ void sys_game::on_create() {
 }
 
 void sys_game::on_begin_step() {
-    if (any_of_type<sys_result_obj>() || any_of_type<o_ui_popup>()) return;
+    if (eng::rt().world.exists_type<sys_result_obj>() || eng::rt().world.exists_type<o_ui_popup>())
+        return;
     const eng::Input& in = eng::rt().input;
     if (in.key_pressed(eng::kKeyBack) || in.app_paused()) re_sys_pause_call(1);
 }
@@ -155,7 +150,7 @@ void sys_game::run_timer(int index) {
 }
 
 void sys_game::after_death() {
-    if (any_of_type<sys_mode_maneger>()) {
+    if (eng::rt().world.exists_type<sys_mode_maneger>()) {
         re_sys_result_call(1, 1);
         return;
     }
