@@ -50,19 +50,6 @@ class Pause : public StageTest {
         overlay.lastbutton = button;
         overlay.event_user(0);
     }
-    // Answers the open message popup with its button i and lets it close.
-    void answer(int i) {
-        auto* popup = run().world.first<o_ui_popup_message>();
-        ASSERT_NE(popup, nullptr);
-        popup->lastbutton = popup->button_select[static_cast<std::size_t>(i)];
-        const eng::InstId asked = popup->id();
-        popup->event_user(0);
-        for (int n = 0; n < 60 && run().world.exists(asked); ++n) run().frame();
-    }
-    bool saved() const {
-        const auto& lines = eng::log_lines();
-        return std::find(lines.begin(), lines.end(), "SAVED!") != lines.end();
-    }
 };
 
 TEST_F(Pause, TheStageRunsThroughTheCaptureFramesThenOnlyTheCoreSetIsActive) {

@@ -60,10 +60,6 @@ class Result : public StageTest {
         r.event_user(0);
     }
     o_zui_button& button(eng::InstId id) { return *run().world.get<o_zui_button>(id); }
-    bool saved() const {
-        const auto& lines = eng::log_lines();
-        return std::find(lines.begin(), lines.end(), "SAVED!") != lines.end();
-    }
     int fade_target() {
         auto* fade = run().world.first<sys_screen_fade_in>();
         return fade != nullptr ? fade->room_move : -1;

@@ -117,18 +117,6 @@ class ReviveOffer : public stage_test::StageTest {
         EXPECT_NE(o, nullptr);
         return *o;
     }
-    void answer(int i) {
-        auto* popup = run().world.first<o_ui_popup_message>();
-        ASSERT_NE(popup, nullptr);
-        popup->lastbutton = popup->button_select[static_cast<std::size_t>(i)];
-        const eng::InstId asked = popup->id();
-        popup->event_user(0);
-        for (int n = 0; n < 60 && run().world.exists(asked); ++n) run().frame();
-    }
-    bool saved() const {
-        const auto& lines = eng::log_lines();
-        return std::find(lines.begin(), lines.end(), "SAVED!") != lines.end();
-    }
 };
 
 TEST_F(ReviveOffer, AsksWithItsPriceAndIgnoresAnyOtherPopupsAnswer) {
