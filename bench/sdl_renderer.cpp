@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_window.h"
 #include "engine/backend/sdl/fonts.h"
 #include "engine/backend/sdl/platform.h"
 #include "engine/backend/sdl/renderer.h"
@@ -77,18 +78,11 @@ void draw_busy_frame(eng::Gfx& g, std::int64_t frames, int width) {
 }
 
 void BM_BusyFrameOffscreen(benchmark::State& state) {
-    std::string error;
-    if (!eng::sdl::init_sdl(&error)) {
-        state.SkipWithError(("no display: " + error).c_str());
-        return;
-    }
     eng::sdl::GlWindow window;
     eng::sdl::WindowOptions wo;
     wo.w = 320, wo.h = 200, wo.hidden = true;
-    if (!window.open(wo, &error)) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
+    if (!bench_window::open(state, window, wo)) return;
+    std::string error;
     eng::Runtime run;
     define_scene(run);
     eng::sdl::GlRenderer r(run.assets, run.gfx.display(), "/nonexistent", VESMIRE_FONT_DIR);
@@ -304,19 +298,12 @@ class SdlWindowFrame {
 // machine's load falls on both alike; the time is the pair's, the counters
 // each one's frame and their ratio.
 void BM_BusyFrameInTheWindow_GameRendererBesideSdlRenderer(benchmark::State& state) {
-    std::string error;
-    if (!eng::sdl::init_sdl(&error)) {
-        state.SkipWithError(("no display: " + error).c_str());
-        return;
-    }
     eng::sdl::GlWindow window;
     eng::sdl::WindowOptions wo;
     wo.w = kWinW, wo.h = kWinH;
     wo.prefer_gles = false;
-    if (!window.open(wo, &error)) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
+    if (!bench_window::open(state, window, wo)) return;
+    std::string error;
     GameWindowFrame game(window, &error);
     SdlWindowFrame peer(window, &error);
     if (!game.ok() || !peer.ok()) {

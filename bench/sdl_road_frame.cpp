@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/bench_window.h"
 #include "bench/road_scene.h"
 #include "engine/backend/sdl/platform.h"
 #include "engine/backend/sdl/renderer.h"
@@ -17,18 +18,11 @@ namespace {
 constexpr int kSceneFrames = 300;
 
 void BM_BusiestWaveFrameDrawn(benchmark::State& state) {
-    std::string error;
-    if (!eng::sdl::init_sdl(&error)) {
-        state.SkipWithError(("no display: " + error).c_str());
-        return;
-    }
     eng::sdl::GlWindow window;
     eng::sdl::WindowOptions wo;
     wo.w = 1280, wo.h = 720, wo.hidden = true;
-    if (!window.open(wo, &error)) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
+    if (!bench_window::open(state, window, wo)) return;
+    std::string error;
     std::unique_ptr<eng::sdl::GlRenderer> renderer;
     bool ready = true;
     auto with_renderer = [&](eng::Runtime& run) {
