@@ -80,9 +80,14 @@ TEST_F(EnemyShot, ABoxOfThePlayersSideShootsItDownAndThePlayerItTouchesTakesTheE
             drill ? static_cast<sys_projectile_parent_obj&>(create_enemy_drill(m))
                   : create_enemy_fireball(m);
         const eng::InstId id = shot.id();
-        ticks_until_gone(id, 100);
+        eng::Real last_x = shot.x;
+        for (int n = 0; n < 100 && run.world.exists(id); ++n) {
+            last_x = shot.x;
+            ticks(1);
+        }
+        EXPECT_FALSE(run.world.exists(id));
         EXPECT_TRUE(boxes_of(m.id()).empty());
-        EXPECT_LT(shot.x, 700);
+        EXPECT_LT(last_x, 600);
 
         run.world.destroy(guard.id());
         const eng::Real hp = player.e_status_1[1];
