@@ -12,6 +12,7 @@
 #include "game/assets/sprites_hud.h"
 #include "game/assets/sprites_loading.h"
 #include "game/assets/sprites_pickups.h"
+#include "game/assets/sprites_projectiles.h"
 #include "game/assets/sprites_stage.h"
 #include "game/assets/sprites_stage_flow.h"
 #include "game/core/registry.h"
@@ -31,6 +32,7 @@ void assets_register(GameRegistry& reg) {
     register_hud_sprites(run.assets);
     register_exit_sprites(run.assets);
     register_effect_sprites(run.assets);
+    register_projectile_sprites(run.assets);
     register_shaders(run.assets);
     register_sounds(run);
 }
