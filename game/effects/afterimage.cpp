@@ -5,9 +5,9 @@
 
 #include "engine/gfx/colour_blend.h"
 #include "engine/runtime/runtime.h"
+#include "game/core/draw_shaders.h"
 #include "game/core/global2.h"
 #include "game/effects/effect_common.h"
-#include "game/effects/sprite_draw.h"
 
 namespace vm {
 

@@ -1,9 +1,9 @@
 #include "game/effects/rings.h"
 
 #include "engine/runtime/runtime.h"
+#include "game/core/draw_shaders.h"
 #include "game/core/global2.h"
 #include "game/effects/effect_common.h"
-#include "game/effects/sprite_draw.h"
 
 namespace vm {
 

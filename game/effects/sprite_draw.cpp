@@ -46,16 +46,6 @@ void burst(int emitter, int battle_type, int count) {
 
 }  // namespace
 
-void colour_shader(eng::Gfx& g, const std::array<float, 4>& blend) {
-    const global2& gl = g2();
-    g.set_shader(gl.shader_color);
-    g.set_uniform_f(eng::UniformId{gl.shader_color, gl.ublend}, blend);
-}
-
-void plain_shader(eng::Gfx& g) {
-    g.set_shader(g2().shader_bypass);
-}
-
 eng::Mat4 tilted_about(eng::Real x, eng::Real y, eng::Real xscale, eng::Real yscale,
                        eng::Real tilt_x, eng::Real tilt_y, eng::Real spin) {
     // Mat4::build scales before it turns, so each step is a matrix of its
