@@ -88,6 +88,10 @@ class Assets final {
     // The same for fonts (laid-out text depends on them).
     std::uint64_t fonts_defined() const { return fonts_defined_; }
 
+    // Sprite numbers run from 0 to below this (with gaps: sprite() answers
+    // null for a number not defined).
+    int sprite_slots() const { return static_cast<int>(sprites_.size()); }
+
     // "" for an unknown number.
     const std::string& sprite_name(int number) const;
     int sprite_frames(int number) const;

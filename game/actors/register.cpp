@@ -8,6 +8,7 @@
 #include "game/actors/buff.h"
 #include "game/actors/equipment_layer.h"
 #include "game/actors/projectile.h"
+#include "game/actors/projectiles/lightning_edge.h"
 #include "game/core/frame_sync.h"
 #include "game/core/global2.h"
 #include "game/core/registry.h"
@@ -23,6 +24,7 @@ void actors_register(GameRegistry& reg) {
     reg.type<e_layer_f_obj, layer_parent_obj>("e_layer_f_obj");
     reg.type<eff_armor_grade>("eff_armor_grade");
     reg.type<sys_projectile_parent_obj>("sys_projectile_parent_obj");
+    reg.type<pro_lightning_edge, sys_projectile_parent_obj>("pro_lightning_edge");
     reg.type<sys_deter>("sys_deter");
     reg.type<block_parent>("block_parent");
     reg.type<block_0, block_parent>("block_0");

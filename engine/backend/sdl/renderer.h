@@ -30,9 +30,10 @@ namespace eng::sdl {
 //
 // A sprite with no image file is drawn as a generated image of its catalogue
 // size: a box tinted by its number, outlined, with its name (or number) and
-// frame written on it. An image "<name>.png" in the asset folder (or its
-// sprites/ folder) replaces it: a strip of the sprite's frames side by side,
-// each drawn at the catalogue size.
+// frame written on it, and a debug log line says so once. An image
+// "<name>.png" in the asset folder (or its sprites/ folder) replaces it: a
+// strip of the sprite's frames side by side, each drawn at the catalogue size
+// (the build draws them, tools/art/).
 //
 // Text metrics come from the fonts (see fonts.h), so layout in a window
 // follows the real glyphs; headless runs keep the recorder's fixed rule.

@@ -146,6 +146,8 @@ const std::vector<GlRenderer::Region>& GlRenderer::sprite_frames(int sprite) {
             log_debug("sprite " + s->name + ": cannot read " + p.string() + ": " + IMG_GetError());
         break;
     }
+    // Once per sprite: its frames are made here once and kept.
+    if (!file) log_debug("sprite " + s->name + ": no image, drawn as its placeholder");
     const int fw = file ? std::max(1, file->w / frames) : 0;
     for (int f = 0; f < frames; ++f) {
         if (file) {

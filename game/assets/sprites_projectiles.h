@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/assets/assets.h"
+
+namespace vm {
+
+// The art of the projectiles, each looked up by name when it is made:
+// the lightning edge (drawn upward from 62 px above its point, where the
+// caster's feet are), the icicle disk, the boulder, the iron halo (4 frames),
+// the flame circle and lance (3 frames), the wisp ball, the elf arrow, the
+// fireball's mask, the drill and the monsters' arrow; and the glows they are
+// drawn with, the light ball of the fireball and the dark hole of the sphere.
+// All but the edge are centred on their point.
+inline constexpr int kProjectileArtFirst = 3850;
+
+// Defines the placeholders; a name already in the catalogue (the real art,
+// registered first) is left as it is.
+void register_projectile_sprites(eng::Assets& into);
+
+}  // namespace vm
