@@ -198,7 +198,8 @@ int recipe_count(const RecipeBurst& b, Real power, eng::Rng& rng) {
 void re_effect_call(const eng::Instance* /*source*/, int effect, Real power, Real x1, Real x2,
                     Real y1, Real y2) {
     const EffectRecipe* r = effect_recipe(effect);
-    if (r == nullptr || !eng::has_rt()) return;
+    // Before start-up has built the shared systems, there is nothing to burst into.
+    if (r == nullptr || !eng::has_rt() || g2().part_system_hit < 0) return;
     eng::Particles& p = eng::rt().particles;
     const bool hit = effect < kEffectFrontFirst;
     for (std::size_t i = 0; i < r->bursts.size(); ++i) {
