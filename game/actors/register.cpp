@@ -8,6 +8,9 @@
 #include "game/actors/buff.h"
 #include "game/actors/equipment_layer.h"
 #include "game/actors/projectile.h"
+#include "game/actors/projectiles/bow_arrow.h"
+#include "game/actors/projectiles/enemy_drill.h"
+#include "game/actors/projectiles/enemy_fireball.h"
 #include "game/actors/projectiles/lightning_edge.h"
 #include "game/core/frame_sync.h"
 #include "game/core/global2.h"
@@ -25,6 +28,9 @@ void actors_register(GameRegistry& reg) {
     reg.type<eff_armor_grade>("eff_armor_grade");
     reg.type<sys_projectile_parent_obj>("sys_projectile_parent_obj");
     reg.type<pro_lightning_edge, sys_projectile_parent_obj>("pro_lightning_edge");
+    reg.type<pro_enemy_fireball, sys_projectile_parent_obj>("pro_enemy_fireball");
+    reg.type<pro_enemy_drill, sys_projectile_parent_obj>("pro_enemy_drill");
+    reg.type<eff_arrow_obj, sys_projectile_parent_obj>("eff_arrow_obj");
     reg.type<sys_deter>("sys_deter");
     reg.type<block_parent>("block_parent");
     reg.type<block_0, block_parent>("block_0");

@@ -78,6 +78,10 @@ void rearm_box(sys_entity& e, const BoxSettings& settings) {
     b->event_user(1);
 }
 
+void drop_box(sys_entity& e) {
+    eng::rt().world.destroy(e.deter_id[0]);
+}
+
 sys_deter& detached_box(sys_entity& e, eng::Real x, eng::Real y, const BoxSettings& settings) {
     sys_deter& b = owned_box(e, x, y);
     apply_box_settings(b, settings, e);

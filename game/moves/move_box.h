@@ -70,6 +70,8 @@ sys_deter& new_box(sys_entity& e, const BoxSettings& settings);
 // The live deter_id[0] takes the settings and is re-armed (its shape, tilt,
 // remaining life and hit list stay); nothing when it is gone.
 void rearm_box(sys_entity& e, const BoxSettings& settings);
+// Destroys the move's box deter_id[0] when it is still there.
+void drop_box(sys_entity& e);
 // A box owned by the actor at (x, y) that follows nothing and is not the
 // move's: the next motion start leaves it alive.
 sys_deter& detached_box(sys_entity& e, eng::Real x, eng::Real y, const BoxSettings& settings);

@@ -5,8 +5,10 @@
 #include "game/actors/actor.h"
 #include "game/actors/actor_motion.h"
 #include "game/actors/actor_skills.h"
+#include "game/actors/controller.h"
 #include "game/assets/sprites_actors.h"
 #include "game/core/global2.h"
+#include "game/data/motion_table.h"
 #include "game/effects/dust_puff.h"
 #include "game/effects/effect_particle.h"
 #include "game/effects/slash_trail.h"
@@ -15,17 +17,21 @@ namespace vm {
 
 namespace {
 
+constexpr Real kAirborne = 3;
+constexpr Real kLandingStand = 3.5;
+constexpr Real kSkidding = 2.5;
 constexpr Real kActing = 5;
 constexpr Real kSettling = 0.5;
 constexpr int kDustParticle = 0;
 constexpr int kWeaponElement = 12;
 
-void dust_at_edge(sys_entity& e, bool left_edge, const DustSettings& d) {
+void dust_at_edge(sys_entity& e, bool left_edge, Real side, const DustSettings& d, EdgeSpan span) {
+    const Real edge = left_edge ? e.bbox_left() : e.bbox_right();
+    // The span is measured forward: toward +x facing right, -x facing left.
     auto& rng = eng::game_rng();
-    if (left_edge)
-        dust_puff(e, e.bbox_left() + rng.random_range(-25, 50), -1, d);
-    else
-        dust_puff(e, e.bbox_right() + rng.random_range(-50, 25), 1, d);
+    const Real offset = facing(e) > 0 ? rng.random_range(span.from, span.to)
+                                      : rng.random_range(-span.to, -span.from);
+    dust_puff(e, edge + offset, side, d);
 }
 
 }  // namespace
@@ -110,9 +116,70 @@ bool combo_window(sys_entity& e, Press p, int motion) {
     return true;
 }
 
+bool wait_for_ground(sys_entity& e, Real wait_time, Real ground_time) {
+    const bool on_ground = grounded(e);
+    jump_to(e, on_ground ? ground_time : wait_time);
+    return on_ground;
+}
+
 void settle(sys_entity& e) {
     e.e_stand = kSettling;
     re_timeline_reset(e);
+}
+
+void to_landing(sys_entity& e) {
+    e.e_stand = kLandingStand;
+    re_e_motion(e, motion::kLanding, 1, 0, 0);
+}
+
+void to_skid(sys_entity& e) {
+    e.e_stand = kSkidding;
+    re_e_motion(e, motion::kSkid, 1, 1, 0);
+}
+
+void take_off(sys_entity& e) {
+    constexpr Real kShortHop = 0.78;
+    constexpr Real kFullJumpSlide = 0.5;
+    constexpr Real kPuffReach = 10;
+    if (e.key_input_jump < 1)
+        e.temp_max_jump *= kShortHop;
+    else
+        slide_by(e, kFullJumpSlide);
+    e.e_stand = kAirborne;
+    hop(e, e.temp_max_jump);
+    feet_puff(e, 5, kPuffReach);
+}
+
+void skid_step(sys_entity& e) {
+    if (e.visible) {
+        const Real ox = sprite_xoffset(e);
+        const Real feet = e.bbox_bottom();
+        // One particle with a chance of 1 in 2.
+        re_effect_particle(kDustParticle, 0, -2, e.x - (ox - 10), e.x + ox + 10, feet, feet,
+                           kRegionEllipse, kSpreadGaussian, 0, -1, 0, 0);
+    }
+    if (e.sspeed == 0) e.e_stand = kSettling;
+}
+
+void back_step_off(sys_entity& e) {
+    constexpr Real kStepSpeed = 16;
+    constexpr Real kHop = 6;
+    constexpr Real kBlur = 60;
+    drop_move_effects(e);
+    turn_by_held(e);
+    const Real move_speed_bonus = e.e_status_3[5] - e.e_status_3_orig[5];
+    slide(e, -kStepSpeed * (1 + move_speed_bonus));
+    hop(e, kHop);
+    re_controll_key_atkreset(e);
+    e.motion_blur = 1;
+    e.e_blen = kBlur;
+}
+
+void back_step_land(sys_entity& e) {
+    re_controll_key_atkreset(e);
+    re_timeline_reset(e);
+    re_e_motion(e, motion::kLanding, 1, 0, 1);
+    e.e_stand = kLandingStand;
 }
 
 bool grounded(const sys_entity& e) {
@@ -138,6 +205,10 @@ eff_trail_slash* weapon_trail(sys_entity& e, const TrailSettings& t) {
     return trail;
 }
 
+eff_trail_slash* kept_trail(const sys_entity& e) {
+    return eng::rt().world.get<eff_trail_slash>(e.j_temp);
+}
+
 void ground_puff(const sys_entity& e, int count, Real x1, Real x2) {
     const Real feet = e.bbox_bottom();
     re_effect_particle(kDustParticle, 0, count, x1, x2, feet, feet, kRegionEllipse, kSpreadGaussian,
@@ -146,6 +217,14 @@ void ground_puff(const sys_entity& e, int count, Real x1, Real x2) {
 
 void feet_puff(const sys_entity& e, int count, Real reach) {
     ground_puff(e, count, e.bbox_left() - reach, e.bbox_right() + reach);
+}
+
+void stamp_puff(const sys_entity& e, int count) {
+    const Real ox = sprite_xoffset(e);
+    if (facing(e) > 0)
+        ground_puff(e, count, e.x - 45, e.x + ox + 25);
+    else
+        ground_puff(e, count, e.x + 45, e.x + ox - 25);
 }
 
 void dust_puff(sys_entity& e, Real x, Real side, const DustSettings& d) {
@@ -160,12 +239,12 @@ void dust_puff(sys_entity& e, Real x, Real side, const DustSettings& d) {
                         height, std::nullopt, side, depth, -1);
 }
 
-void dust_behind(sys_entity& e, const DustSettings& d) {
-    dust_at_edge(e, facing(e) > 0, d);
+void dust_behind(sys_entity& e, const DustSettings& d, EdgeSpan span) {
+    dust_at_edge(e, facing(e) > 0, -facing(e), d, span);
 }
 
-void dust_ahead(sys_entity& e, const DustSettings& d) {
-    dust_at_edge(e, facing(e) < 0, d);
+void dust_ahead(sys_entity& e, const DustSettings& d, EdgeSpan span) {
+    dust_at_edge(e, facing(e) < 0, facing(e), d, span);
 }
 
 void drop_move_effects(sys_entity& e) {

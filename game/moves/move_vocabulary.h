@@ -98,11 +98,40 @@ void combo_to(sys_entity& e, int motion);
 // whether the next move started.
 bool combo_window(sys_entity& e, Press p, int motion);
 
+// In the air, a jump back to wait_time (a moment standing there runs again
+// next frame); on the ground a jump on to ground_time. Answers whether the
+// actor is on the ground.
+bool wait_for_ground(sys_entity& e, eng::Real wait_time, eng::Real ground_time);
+
 // --- endings -------------------------------------------------------------
 
 // e_stand 0.5 and the timeline reset: the logic tick starts standing on the
 // ground, or the pose that fits in the air.
 void settle(sys_entity& e);
+// Hand-overs: the landing (e_stand 3.5, motion 4), which in the air the logic
+// tick turns at once into the rising or fall-start pose; the run-stop skid
+// (e_stand 2.5, motion 8), which slides on by the friction.
+void to_landing(sys_entity& e);
+void to_skid(sys_entity& e);
+
+// --- locomotion every character shares --------------------------------------
+
+// The jump start's take-off: a jump key let go makes a short hop, a held one
+// keeps half the horizontal speed; airborne, jumping at temp_max_jump, a puff
+// at the feet. The sounds are the character's own.
+void take_off(sys_entity& e);
+// A moment of the run-stop skid: one dust particle in two at the feet, around
+// the sprite's origin (not mirrored), while visible; settling once the speed
+// is 0.
+void skid_step(sys_entity& e);
+// The back step's start: the interrupted move's effect and trail dropped,
+// turned by the held direction, a dash backward from the new facing at 16 x
+// (1 + the move-speed bonus), a hop, the presses dropped and a long blur.
+// The sounds are the character's own.
+void back_step_off(sys_entity& e);
+// The back step's end once it is on the ground: the presses dropped and the
+// timeline reset, the landing.
+void back_step_land(sys_entity& e);
 
 // --- effects ---------------------------------------------------------------
 
@@ -131,11 +160,16 @@ struct TrailSettings {
 };
 // Makes the trail following the actor and keeps it in j_temp.
 eff_trail_slash* weapon_trail(sys_entity& e, const TrailSettings& t);
+// The move's weapon trail (j_temp) while it lasts, else nullptr.
+eff_trail_slash* kept_trail(const sys_entity& e);
 
 // A burst of dust particles (type 0) along the feet from x1 to x2, and the
 // same over the actor's box widened by `reach` on both sides.
 void ground_puff(const sys_entity& e, int count, eng::Real x1, eng::Real x2);
 void feet_puff(const sys_entity& e, int count, eng::Real reach = 0);
+// The puff of a stamp or a landing: from 45 px behind x to 25 px past the
+// drawn sprite's origin, the origin not mirrored.
+void stamp_puff(const sys_entity& e, int count);
 // A dust puff (nothing at the lowest quality) at x on the feet drifting to
 // `side`; the settings give the width, the height range and the phase speed,
 // the puff draws its reach, opacity, height curve and depth at random.
@@ -146,10 +180,16 @@ struct DustSettings {
     eng::Real speed = 4;
 };
 void dust_puff(sys_entity& e, eng::Real x, eng::Real side, const DustSettings& d);
-// The puff at the back or the front edge of the box: from the left edge
-// -25..+50 px drifting left, from the right edge -50..+25 px drifting right.
-void dust_behind(sys_entity& e, const DustSettings& d);
-void dust_ahead(sys_entity& e, const DustSettings& d);
+// Where along the feet a dust puff starts: a random offset from one edge of
+// the box in [from, to] px, measured forward (mirrored for facing left).
+struct EdgeSpan {
+    eng::Real from = 0;
+    eng::Real to = 0;
+};
+// The puff at the back edge of the box drifting backward, or at the front
+// edge drifting forward; by default from 25 px outside to 50 px inside.
+void dust_behind(sys_entity& e, const DustSettings& d, EdgeSpan span = {-25, 50});
+void dust_ahead(sys_entity& e, const DustSettings& d, EdgeSpan span = {-50, 25});
 
 // Destroys the move's effect instance and weapon trail (i_temp, j_temp).
 void drop_move_effects(sys_entity& e);

@@ -321,14 +321,7 @@ constexpr std::array<MoveMoment, 11> kStep3Moments = {
     },
     [](sys_entity& e) {  // 6
         slide_by(e, 0.5);
-        if (grounded(e)) {
-            // Around the sprite's origin, not mirrored.
-            const eng::Real ox = sprite_xoffset(e);
-            if (facing(e) > 0)
-                ground_puff(e, 10, e.x - 45, e.x + ox + 25);
-            else
-                ground_puff(e, 10, e.x + 45, e.x + ox - 25);
-        }
+        if (grounded(e)) stamp_puff(e, 10);
         g2().shakescreen_y = kStep3Shake;
         if (grounded(e)) {
             dust_ahead(e, kStep3Dust);

@@ -10,7 +10,6 @@
 #include "game/actors/actor_motion.h"
 #include "game/actors/controller.h"
 #include "game/core/sound.h"
-#include "game/effects/effect_particle.h"
 #include "game/moves/move_book.h"
 #include "game/moves/move_vocabulary.h"
 #include "game/moves/pc0/pc0_moves.h"
@@ -25,9 +24,6 @@ constexpr int kLanding = 4;
 constexpr int kFalling = 6;
 constexpr int kSkid = 8;
 constexpr int kFallStart = 9;
-
-constexpr eng::Real kAirborne = 3;
-constexpr eng::Real kSettling = 0.5;
 
 constexpr int kSoundFootstep = 11;
 constexpr int kSoundJump = 9;
@@ -64,11 +60,6 @@ constexpr std::array<MoveMoment, 8> kRunMoments = {
 
 // --- jump start (timeline 24) ---
 
-// A jump key let go before the take-off makes a short hop at full
-// horizontal speed; held, a full jump keeps half the horizontal speed.
-constexpr eng::Real kShortHop = 0.78;
-constexpr eng::Real kFullJumpSlide = 0.5;
-
 // The take-off must come after the actor's next game tick: a drop through a
 // platform starts this timeline too, and the fall start that tick starts
 // has to replace it before it jumps.
@@ -83,13 +74,7 @@ constexpr std::array<MoveMoment, 3> kJumpMoments = {
     [](sys_entity& e) {                  // 2: take-off
         re_sound_call(&e, kSoundJump);
         re_sound_call(&e, kSoundJumpVoice);
-        if (e.key_input_jump < 1)
-            e.temp_max_jump *= kShortHop;
-        else
-            slide_by(e, kFullJumpSlide);
-        e.e_stand = kAirborne;
-        hop(e, e.temp_max_jump);
-        feet_puff(e, 5, kPuffReach);
+        take_off(e);
     },
 };
 
@@ -120,14 +105,7 @@ constexpr std::array<eng::Real, 2> kSkidTimes = {0, 1};
 constexpr std::array<MoveMoment, 2> kSkidMoments = {
     [](sys_entity& e) {  // 0
         show_sprite(e, kSkid);
-        if (e.visible) {
-            const eng::Real ox = sprite_xoffset(e);
-            const eng::Real feet = e.bbox_bottom();
-            // One particle with a chance of 1 in 2.
-            re_effect_particle(0, 0, -2, e.x - (ox - 10), e.x + ox + 10, feet, feet, kRegionEllipse,
-                               kSpreadGaussian, 0, -1, 0, 0);
-        }
-        if (e.sspeed == 0) e.e_stand = kSettling;
+        skid_step(e);
     },
     [](sys_entity& e) { jump_to(e, kSkidTimes[0]); },  // 1
 };

@@ -2,7 +2,10 @@
 
 namespace vm {
 
-// Each family of character 1's moves adds its line here.
-void pc1_moves(MoveBook& /*book*/) {}
+void pc1_moves(MoveBook& book) {
+    pc1_ground_combo(book);
+    pc1_running_air(book);
+    pc1_locomotion(book);
+}
 
 }  // namespace vm

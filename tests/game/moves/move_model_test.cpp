@@ -178,16 +178,16 @@ TEST_F(MoveModel, TrailPhaseSpeedFollowsItsPace) {
     }
 }
 
-// Character 1's first attack has no moments written yet: pressed, it holds
+// Character 1's first skill has no moments written yet: started, it holds
 // for a while and ends like a finished move, and the character walks on.
 TEST_F(MoveModel, AMoveWithoutWrittenMomentsEndsAndLeavesTheActorFree) {
     sys_entity& e = actor(1, 400, 0, 1);
-    int attack = -1;
-    for (int m = 0; m < e.e_sprite.row_count() && attack < 0; ++m)
-        if (e.e_sprite.row(m).timeline == find_move_timeline("tl_pc_1_5_a0")) attack = m;
-    ASSERT_GE(attack, 0);
-    ASSERT_TRUE(run.timelines.get(find_move_timeline("tl_pc_1_5_a0"))->moments.size() == 1);
-    start(e, attack);
+    int skill = -1;
+    for (int m = 0; m < e.e_sprite.row_count() && skill < 0; ++m)
+        if (e.e_sprite.row(m).timeline == find_move_timeline("tl_pc_1_5_s_0_0")) skill = m;
+    ASSERT_GE(skill, 0);
+    ASSERT_TRUE(run.timelines.get(find_move_timeline("tl_pc_1_5_s_0_0"))->moments.size() == 1);
+    start(e, skill);
     game.frames(10);
     EXPECT_EQ(e.e_stand, 5) << "it plays a while";
     int frames = 10;
