@@ -15,9 +15,35 @@
 #include "game/core/frame_sync.h"
 #include "game/core/global2.h"
 #include "game/core/registry.h"
+#include "game/effects/effect_common.h"
 #include "game/stage_ui/hud_refresh.h"
 
 namespace vm {
+
+namespace {
+
+// What the effect objects read of an actor and of the stage geometry.
+void install_effect_reads() {
+    constexpr eng::Real kActing = 5;
+    EffectActorReads& r = effect_actor_reads();
+    r.in_hit_stop = [](const eng::Instance& i) {
+        const auto* e = dynamic_cast<const sys_entity*>(&i);
+        return e != nullptr && e->in_hit_stop();
+    };
+    r.facing = [](const eng::Instance& i) -> std::optional<eng::Real> {
+        const auto* e = dynamic_cast<const sys_entity*>(&i);
+        if (e == nullptr) return std::nullopt;
+        return e->e_direction;
+    };
+    r.acting = [](const eng::Instance& i) {
+        const auto* e = dynamic_cast<const sys_entity*>(&i);
+        return e != nullptr && e->e_stand == kActing;
+    };
+    r.geometry = eng::type_of<block_parent>();
+    r.platform = eng::type_of<block_jt_0>();
+}
+
+}  // namespace
 
 void actors_register(GameRegistry& reg) {
     reg.type<sys_entity>("sys_entity");
@@ -40,6 +66,7 @@ void actors_register(GameRegistry& reg) {
         const auto* e = dynamic_cast<const sys_entity*>(&actor);
         return e != nullptr && e->e_buff[kBuffFever][0] > 0;
     };
+    install_effect_reads();
 
     reg.hud_tick_event<sys_entity>(HudTick::actors, 2);
     reg.game_tick_event<sys_entity>(GameTick::actors, 1);
