@@ -13,13 +13,13 @@
 #include <vector>
 
 #include "engine/runtime/runtime.h"
+#include "engine/world/object_type.h"
 #include "game/actors/blocks.h"
 #include "game/assets/sprites_geometry.h"
 #include "game/core/global2.h"
 #include "game/effects/afterimage.h"
 #include "game/effects/death_effects.h"
 #include "game/effects/dust_puff.h"
-#include "game/effects/effect_holder.h"
 #include "game/effects/light_ray.h"
 #include "game/effects/slash_streak.h"
 #include "game/effects/slash_trail.h"
@@ -31,11 +31,15 @@
 namespace {
 
 constexpr int kEach = 30;
+
+// What the effects follow and are made by: a still instance with a body.
+class eb_anchor final : public eng::Instance {};
 constexpr eng::Real kFloorY = 400;
 
 struct Scene {
     Scene() {
         vm::game_register(run);
+        eng::define_type<eb_anchor>("eb_anchor");
         eng::RoomDef room;
         room.number = 950;
         room.name = "effect_bench_room";
@@ -49,7 +53,7 @@ struct Scene {
         floor->image_xscale = 1280.0 / vm::kBlockSpriteSize;
         body = run.assets.find_sprite("mask_pc_spr");
         for (int i = 0; i < kEach; ++i) {
-            auto& a = *run.world.create<vm::sys_effect>(20 + 25.0 * i, kFloorY);
+            auto& a = *run.world.create<eb_anchor>(20 + 25.0 * i, kFloorY);
             a.sprite_index = body;
             anchors.push_back(a.id());
         }
