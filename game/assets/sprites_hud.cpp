@@ -16,7 +16,8 @@ struct Placeholder {
 
 // The radar's pointer turns around the actor it is drawn at, so its arrow
 // lies off the centre in the art. The gauge strips are one pixel long and
-// start at their left end; the HUD stretches them to their value. A banner's
+// start at their left end; the HUD stretches them to their value, as the HP
+// bars of monsters stretch theirs (frame 1 of the bar the splash). A banner's
 // glow strip hangs from its top edge and is stretched across the screen.
 constexpr Placeholder kHudArt[] = {
     {"i_keypad_pause_spr", 50, 50, 1},      {"i_info_laststand_spr", 128, 128, 4},
@@ -27,7 +28,9 @@ constexpr Placeholder kHudArt[] = {
     {"i_keypad_backstep_spr", 80, 80, 1},   {"i_keypad_skill_switch_spr", 48, 48, 1},
     {"i_item_win_spr", 64, 64, 1},          {"i_hp_potion_spr", 48, 48, 1},
     {"i_sp_potion_spr", 48, 48, 1},         {"i_border_g_spr", 32, 24, 1, false},
-    {"sys_text_line_spr", 16, 4, 1},
+    {"sys_text_line_spr", 16, 4, 1},        {"i_info_num_msg_spr", 96, 40, 1},
+    {"i_info_combo_m_spr", 96, 24, 1},      {"i_info_getexp_spr", 40, 20, 1},
+    {"i_info_mobhp_p_spr", 1, 8, 1, false}, {"i_border_w_spr", 64, 64, 1, false},
 };
 
 }  // namespace

@@ -12,12 +12,13 @@ struct Placeholder {
     std::string_view name;
     int width, height;
     bool centred;  // origin at the centre, else the top-left corner
+    int frames = 1;
 };
 
 constexpr Placeholder kLoadingArt[] = {
     {"shadow_spr", 72, 16, true},         {"sys_dec_shadow_spr", 32, 32, true},
     {"eff_slash_01_spr", 256, 256, true}, {"i_keypad_attack_spr", 128, 128, true},
-    {"i_info_mobhp_spr", 160, 24, false}, {"i_info_combo_spr", 128, 64, false},
+    {"i_info_mobhp_spr", 1, 8, false, 2}, {"i_info_combo_spr", 128, 64, true},
     {"spr_hud_bar", 256, 32, false},      {"i_border_tb_spr", 64, 64, false},
     {"back_0_bg", 1024, 480, false},      {"bg_act1_tile_0", 512, 512, false},
     {"bg_act2_back0", 1024, 480, false},  {"bg_act2_tile_0", 512, 512, false},
@@ -36,7 +37,7 @@ void register_loading_sprites(eng::Assets& into) {
                                   .name = p.name,
                                   .width = p.width,
                                   .height = p.height,
-                                  .frames = 1,
+                                  .frames = p.frames,
                                   .xorigin = p.centred ? p.width / 2 : 0,
                                   .yorigin = p.centred ? p.height / 2 : 0});
     }

@@ -5,9 +5,9 @@
 
 namespace vm {
 
-// A full-screen flash that strikes at its peak and fades along a sine curve.
-// So far it holds what its makers ask of it; the fade and the drawing come
-// with the rest of the effects.
+// A full-screen flash that strikes at its peak and fades along a sine curve
+// over 90 / effect_speed HUD ticks, then goes; it goes at room end too (and
+// the pause removes it).
 class sys_screen_flash final : public eng::Instance {
   public:
     sys_screen_flash();
@@ -21,6 +21,15 @@ class sys_screen_flash final : public eng::Instance {
     eng::Real effect_power = 0;
     // 1 over the whole GUI layer; 0 in the room over the view at its depth.
     int draw_gui = 1;
+
+  protected:
+    void on_step() override;
+    void on_room_end() override;
+    void on_draw(eng::Gfx& g) override;
+    void on_draw_gui(eng::Gfx& g) override;
+
+  private:
+    void draw_over(eng::Gfx& g, eng::Real left, eng::Real top, eng::Real w, eng::Real h) const;
 };
 
 // Makes a flash at the caller's position and returns it; nullptr outside a run.

@@ -45,16 +45,6 @@ void burst(int emitter, int battle_type, int count) {
 
 }  // namespace
 
-void colour_shader(eng::Gfx& g, const std::array<float, 4>& blend) {
-    const global2& gl = g2();
-    g.set_shader(gl.shader_color);
-    g.set_uniform_f(eng::UniformId{gl.shader_color, gl.ublend}, blend);
-}
-
-void plain_shader(eng::Gfx& g) {
-    g.set_shader(g2().shader_bypass);
-}
-
 void re_draw_grade_sprite(eng::Gfx& g, const eng::Instance& caller, int sprite, eng::Real frame,
                           eng::Real x, eng::Real y, eng::Real xscale, eng::Real yscale,
                           eng::Real angle, eng::Colour colour, eng::Real alpha, int part_system,

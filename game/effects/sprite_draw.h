@@ -1,18 +1,11 @@
 #pragma once
 
-#include <array>
-
 #include "engine/core/types.h"
 #include "engine/gfx/gfx.h"
 #include "engine/world/instance.h"
+#include "game/core/draw_shaders.h"
 
 namespace vm {
-
-// The colour-blend shader of the global record at a uBlend of the engine's
-// convention (eng::colour_blend: red, green, blue, amount, each 0..1).
-void colour_shader(eng::Gfx& g, const std::array<float, 4>& blend);
-// The pass-through shader, which every tinted draw sets back.
-void plain_shader(eng::Gfx& g);
 
 // An equipment sprite with the glow of its refine level (0-9) and the aura
 // of its element (1-6): an additive outline and copy in the level's tint

@@ -13,6 +13,11 @@ constexpr eng::Real kComboHoldTicks = 90;
 // From the right edge of the display to the counter's rest place.
 constexpr eng::Real kComboRightInset = 120;
 constexpr int kAirborneRibbon = 0;
+constexpr eng::Real kSlideLength = 60;
+constexpr eng::Real kSlideStep = 0.1;
+constexpr eng::Real kFadeInStep = 0.1;
+constexpr eng::Real kSquashHeight = 0.2;
+constexpr eng::Real kSquashWidth = 0.1;
 
 }  // namespace
 
@@ -31,6 +36,24 @@ void sys_hud_num_combo::restart() {
     opening = 1;
     animate = 0;
     msg[0] = -1;
+}
+
+void sys_hud_num_combo::on_step() {
+    const eng::Real d = delta_hud_current;
+    if (opening == 1) animate = std::min(animate + kSlideStep * d, eng::Real{1});
+    // Fast at first, settling at its rest place.
+    dx = orig_x + kSlideLength * (1 - animate) * (1 - animate);
+    if (time[0] > 0) {
+        image_alpha += kFadeInStep * d;
+    } else {
+        image_yscale -= kSquashHeight * d;
+        image_xscale += kSquashWidth * d;
+        if (image_yscale < 0) {
+            instance_destroy();
+            return;
+        }
+    }
+    if (time[0] > 0) time[0] -= d;
 }
 
 void re_hud_combo_create(int kind, eng::Real add) {

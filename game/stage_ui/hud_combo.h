@@ -8,9 +8,8 @@
 namespace vm {
 
 // The one combo counter: the hits the HUD actor landed in a row, at a fixed
-// place at the right of the screen. So far the count, its ribbon and the
-// restart; its slide, hold and drawing come with the rest of the HUD's
-// numbers.
+// place at the right of the screen. Every hit slides it in again; it squashes
+// away 90 HUD ticks after the last one.
 class sys_hud_num_combo final : public eng::Instance {
   public:
     eng::Real value = 0;
@@ -37,6 +36,8 @@ class sys_hud_num_combo final : public eng::Instance {
 
   protected:
     void on_create() override;
+    void on_step() override;
+    void on_draw(eng::Gfx& /*g*/) override {}
 
   private:
     void restart();

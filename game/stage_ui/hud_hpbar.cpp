@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/runtime/runtime.h"
+#include "game/core/global2.h"
 
 namespace vm {
 
@@ -11,6 +12,8 @@ namespace {
 constexpr eng::Real kSplashTicks = 5;
 // The fill runs 3 pixels past each end of the bar's back.
 constexpr eng::Real kFillOverhang = 6;
+constexpr eng::Real kFadeStep = 0.1;
+constexpr eng::Real kLagDrain = 0.5;
 
 }  // namespace
 
@@ -32,6 +35,31 @@ void sys_hud_hpbar::value_update() {
 void sys_hud_hpbar::geometry_update() {
     width_half = width / 2;
     gage_start_x = width_half + kFillOverhang / 2;
+}
+
+void sys_hud_hpbar::on_step() {
+    if (eng::rt().world.get(target_id) == nullptr) {
+        instance_destroy();
+        return;
+    }
+    const eng::Real d = delta_hud_current;
+    if (time[0] <= 0) {
+        image_alpha -= kFadeStep * d;
+        if (image_alpha < 0) {
+            instance_destroy();
+            return;
+        }
+    }
+    if (output_val_p > output_val)
+        output_val_p = std::max(output_val, output_val_p - kLagDrain * d);
+    if (time[0] > 0) time[0] -= d;
+    if (time[1] > 0) {
+        time[1] -= d;
+        if (time[1] <= 0) {
+            val_image_blend = eng::kWhite;
+            hp_splash = 0;
+        }
+    }
 }
 
 sys_hud_hpbar* re_hud_gage(eng::InstId actor, eng::InstId& g_id, int type, eng::Real time,

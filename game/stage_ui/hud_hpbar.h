@@ -8,8 +8,9 @@
 namespace vm {
 
 // An actor's HP bar, overhead or fixed on the screen, one per actor (held in
-// its g_id). So far what its request writes with the value and geometry
-// updates; its fade and drawing come with the rest of the HUD.
+// its g_id). A drop leaves a lag bar that drains half a pixel per HUD tick;
+// the bar fades once its visible time is over and goes at once with its
+// actor.
 class sys_hud_hpbar final : public eng::Instance {
   public:
     eng::InstId target_id = eng::kNoone;
@@ -42,6 +43,10 @@ class sys_hud_hpbar final : public eng::Instance {
         e.user(0, &sys_hud_hpbar::value_update);
         e.user(1, &sys_hud_hpbar::geometry_update);
     }
+
+  protected:
+    void on_step() override;
+    void on_draw(eng::Gfx& /*g*/) override {}
 
   private:
     void value_update();

@@ -7,10 +7,10 @@
 
 namespace vm {
 
-// The gold picked up while it lives, rolling up above the player. At most
-// one; the coin booking makes it and bumps it (game/items). So far its
-// fields and the bump; the roll-up, the fade and the drawing come with the
-// rest of the HUD's counters.
+// The gold picked up while it lives, rolling up above the controlled actor
+// one step every 3 HUD ticks. At most one; the coin booking makes it and
+// bumps it (game/items). Once the total shows it waits 60 ticks and fades;
+// it goes at once with the controlled actor.
 class sys_hud_num_coin final : public eng::Instance {
   public:
     sys_hud_num_coin();
@@ -30,9 +30,12 @@ class sys_hud_num_coin final : public eng::Instance {
 
   protected:
     void on_create() override;
+    void on_step() override;
+    void on_draw(eng::Gfx& /*g*/) override {}
 
   private:
     void bump();
+    void measure();
 };
 
 }  // namespace vm

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "engine/core/types.h"
@@ -8,8 +9,8 @@
 namespace vm {
 
 // A floating number over a spot of the room: damage, heals and fury gains.
-// So far the request's values; its rise, fade and drawing come with the rest
-// of the HUD's numbers.
+// Flow 0 holds 20 HUD ticks (white for the first 10), then rises and fades;
+// flow 1 jumps up and sideways at once, falls back and fades after its hold.
 class sys_hud_num final : public eng::Instance {
   public:
     std::string value;
@@ -17,6 +18,24 @@ class sys_hud_num final : public eng::Instance {
     // 0 holds then rises, 1 arcs.
     int flow_type = 0;
     eng::Real image_scale_facter = 1;
+    // [0] hold, [1] white flash, in HUD ticks.
+    std::array<eng::Real, 2> time{20, 10};
+    // Alpha lost per tick once the hold is over.
+    eng::Real image_alpha_time = 0.05;
+    // Sideways speed in pixels per tick and what it loses per tick.
+    eng::Real sspeed = 0;
+    eng::Real sspeed_friction = 0;
+    // Vertical speed in pixels per tick (up is negative), the gravity added
+    // to it every frame and what it loses per tick. The number moves itself
+    // on the HUD clock, not by the platform's own motion.
+    eng::Real v_speed = 0;
+    eng::Real v_gravity = 0;
+    eng::Real v_friction = 0;
+
+  protected:
+    void on_step() override;
+    void on_draw(eng::Gfx& /*g*/) override {}
+    void on_draw_gui(eng::Gfx& g) override;
 };
 
 // Number styles: the font each one shows in.
