@@ -20,8 +20,8 @@ constexpr Placeholder kProjectileArt[] = {
     {"pro_boulder_rock_spr", 48, 48, 1, 24},    {"pro_ironhalo_spr", 64, 64, 4, 32},
     {"pro_flame_control_spr", 64, 64, 1, 32},   {"pro_flame_lance_spr", 64, 16, 3, 8},
     {"pro_wisp_ball_spr", 16, 16, 1, 8},        {"pro_elf_arrow_spr", 48, 8, 1, 4},
-    {"pro_enemy_fireball_spr", 16, 16, 1, 8},   {"pro_enemy_drill_spr", 48, 24, 1, 12},
-    {"eff_arrow_obj_spr", 32, 6, 1, 3},         {"eff_light_00_spr", 32, 32, 1, 16},
+    {"pro_enemy_fireball_spr", 16, 16, 1, 24},  {"pro_enemy_drill_spr", 48, 24, 1, 12},
+    {"eff_arrow_obj_spr", 32, 6, 1, 36},        {"eff_light_00_spr", 32, 32, 1, 16},
     {"dark_hole_spr", 32, 32, 1, 16},
 };
 

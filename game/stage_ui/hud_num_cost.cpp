@@ -18,8 +18,6 @@ constexpr int kCostSound = 20006;
 constexpr eng::Colour kAzure = 16744448;
 constexpr eng::Colour kSparkRed = 255;
 constexpr eng::Colour kSparkGreen = 4259584;
-// In front of the lobby's windows and popups.
-constexpr eng::Real kCostPopDepth = -60000000;
 
 int cost_icon(int cost_type) {
     static constexpr std::string_view kOthers[] = {"s_ui_icon_gem", "s_ui_icon_sword",
@@ -49,7 +47,7 @@ constexpr SparkType kSparks[] = {
 }  // namespace
 
 sys_hud_num_cost::sys_hud_num_cost() {
-    depth = kCostPopDepth;
+    depth = kLobbyFeedbackDepth;
 }
 
 void sys_hud_num_cost::on_create() {

@@ -8,6 +8,10 @@
 
 namespace vm {
 
+// The depth of the feedback the lobby's windows and popups show: in front of
+// all of them.
+inline constexpr eng::Real kLobbyFeedbackDepth = -60000000;
+
 // A price paid or gained, rising and fading on the GUI layer from the button
 // that caused it, with its currency icon, a sound and optionally a burst of
 // sparks. The creator sets the fields, then runs user event 0.

@@ -13,6 +13,7 @@
 #include "game/stage_ui/hud_num_exp.h"
 #include "game/stage_ui/hud_num_msg.h"
 #include "game/stage_ui/hud_number.h"
+#include "game/stage_ui/hud_refine_msg.h"
 #include "game/stage_ui/hud_stage_dec.h"
 #include "game/stage_ui/level_up_burst.h"
 #include "game/stage_ui/stage_interface.h"
@@ -34,6 +35,7 @@ void stage_ui_register(GameRegistry& reg) {
     reg.type<sys_hud_game_msg>("sys_hud_game_msg");
     reg.type<sys_hud_stagedec>("sys_hud_stagedec");
     reg.type<sys_hud_arrow_guide>("sys_hud_arrow_guide");
+    reg.type<sys_hud_refine_msg>("sys_hud_refine_msg");
 
     reg.hud_tick_event<sys_interface>(HudTick::stage_interface, 1);
     reg.game_tick(GameTick::level_up_bursts, [](eng::World& w) {

@@ -92,5 +92,17 @@ TEST_F(LightningEdge, NeverLivesLongerThan300Ticks) {
     EXPECT_EQ(ticks_until_gone(edge.id()), 300);
 }
 
+// The dark double runs character 0's skills for the enemies: its edge
+// carries team 1 and hurts the player's side.
+TEST_F(LightningEdge, TheDarkDoublesEdgeHitsThePlayersSide) {
+    const sys_entity& dbl = actor(1040, 400, 1);
+    sys_entity& player = caster(470);
+    const eng::Real hp = player.e_status_1[1];
+    const pro_lightning_edge& edge = create_lightning_edge(dbl, 0);
+    EXPECT_EQ(edge.t_id, 1);
+    ticks(1);
+    EXPECT_LT(player.e_status_1[1], hp);
+}
+
 }  // namespace
 }  // namespace vm
