@@ -1,13 +1,16 @@
 #pragma once
 
 #include "engine/core/types.h"
+#include "engine/gfx/gfx.h"
 #include "engine/world/instance.h"
 
 namespace vm {
 
-// The three-layer trail of a weapon swing. So far it holds what its request
-// and its makers write; the sweep, the fading and the drawing come with the
-// rest of the effects.
+// The three-layer trail of a weapon swing: over 90 / effect_speed game ticks
+// it sweeps from its start angle by up to effect_per degrees, fast at first,
+// fades in and out, and passes from behind its creator to in front of it,
+// drawn in a plane tilted by slash_x and slash_y. It stands still while its
+// actor creator is in hit-stop.
 class eff_trail_slash final : public eng::Instance {
   public:
     eff_trail_slash();
@@ -43,6 +46,11 @@ class eff_trail_slash final : public eng::Instance {
     int blend_double_1 = 0;
     int blend_double_2 = 0;
     eng::Real depth_scale = 45;
+
+  protected:
+    void on_step() override;
+    void on_end_step() override;
+    void on_draw(eng::Gfx& g) override;
 };
 
 // The colours of a slash colour id (1-6 the elements, 7 and 8 two white
