@@ -12,8 +12,6 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "engine/backend/sdl/platform.h"
 #include "engine/backend/sdl/renderer.h"
 #include "engine/runtime/runtime.h"
@@ -53,9 +51,9 @@ class Screens : public ::testing::Test {
         options.os.display = options.os.window = {kW, kH};
         game_ = std::make_unique<test::GameRun>(options);
         run_ = &game_->boot();
-        dir_ = fs::temp_directory_path() / ("vesmire_screens_gl_" + std::to_string(::getpid()));
-        fs::create_directories(dir_);
-        renderer_ = std::make_unique<eng::sdl::GlRenderer>(run_->assets, run_->gfx.display(), dir_,
+        // The program's asset folder, with the art the build draws.
+        renderer_ = std::make_unique<eng::sdl::GlRenderer>(run_->assets, run_->gfx.display(),
+                                                           fs::path(VESMIRE_ART_DIR).parent_path(),
                                                            VESMIRE_FONT_DIR);
         ASSERT_TRUE(renderer_->init(window_.gles(), &error)) << error;
         renderer_->set_window_size(kW, kH);
@@ -65,8 +63,6 @@ class Screens : public ::testing::Test {
     }
     void TearDown() override {
         if (run_ != nullptr) run_->gfx.set_backend(run_->recorder);
-        std::error_code ec;
-        if (!dir_.empty()) fs::remove_all(dir_, ec);
     }
     void frames(int n) {
         for (int i = 0; i < n; ++i) {
@@ -95,7 +91,6 @@ class Screens : public ::testing::Test {
     std::unique_ptr<test::GameRun> game_;
     eng::Runtime* run_ = nullptr;
     std::unique_ptr<eng::sdl::GlRenderer> renderer_;
-    fs::path dir_;
 };
 
 // Whether two pictures agree over a box.
