@@ -38,6 +38,8 @@ class sys_hud_num_combo final : public eng::Instance {
     void on_create() override;
     void on_step() override;
     void on_draw(eng::Gfx& /*g*/) override {}
+    // Nothing while the HUD is hidden; the count goes on.
+    void on_draw_gui(eng::Gfx& g) override;
 
   private:
     void restart();

@@ -47,6 +47,7 @@ class sys_hud_hpbar final : public eng::Instance {
   protected:
     void on_step() override;
     void on_draw(eng::Gfx& /*g*/) override {}
+    void on_draw_gui(eng::Gfx& g) override;
 
   private:
     void value_update();
