@@ -17,6 +17,9 @@ namespace {
 // draining and a combo counter, stepped and drawn into the recorder every
 // frame; the HUD clock stands still so that none of them ends. Arg 0 runs the
 // frames with drawing off (the pieces' steps alone), 1 with their GUI pass.
+// Release, AMD EPYC, load about 60: 45 us stepped alone, 120 us drawn into
+// the recording backend (about 420 calls; 450 us while each piece looked its
+// art up by name every frame).
 void BM_HudFeedbackFrame(benchmark::State& state) {
     const bool draw = state.range(0) == 1;
     eng::Runtime run;

@@ -28,6 +28,7 @@ void sys_hud_arrow_guide::on_create() {
     const eng::View& v = eng::rt().rooms.view();
     arrow_x = v.port_w - kFromRightEdge;
     arrow_y = v.port_h / 2.0;
+    pointer_sprite_ = eng::rt().assets.find_sprite("s_ingame_guide_arrow");
 }
 
 void sys_hud_arrow_guide::on_step() {
@@ -52,8 +53,8 @@ void sys_hud_arrow_guide::on_draw_gui(eng::Gfx& g) {
     g.draw_sprite_ext(kGoldLightSprite, 0, arrow_x - 50 + bob, arrow_y, 3, 3, 0, eng::kBlack,
                       0.5 * alpha);
     // Turned a quarter and flipped, it points at the right edge.
-    g.draw_sprite_ext(eng::rt().assets.find_sprite("s_ingame_guide_arrow"), 0, arrow_x + bob,
-                      arrow_y - 25, 1.3, -1.3, 90, eng::kWhite, alpha);
+    g.draw_sprite_ext(pointer_sprite_, 0, arrow_x + bob, arrow_y - 25, 1.3, -1.3, 90, eng::kWhite,
+                      alpha);
     g.set_font(g2().FONT_12);
     g.set_halign(eng::HAlign::centre);
     g.set_valign(eng::VAlign::middle);

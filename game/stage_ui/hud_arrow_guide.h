@@ -24,6 +24,10 @@ class sys_hud_arrow_guide final : public eng::Instance {
     void on_step() override;
     void on_draw(eng::Gfx& /*g*/) override {}
     void on_draw_gui(eng::Gfx& g) override;
+
+  private:
+    // The pointer's art, looked up once.
+    int pointer_sprite_ = -1;
 };
 
 }  // namespace vm

@@ -27,6 +27,9 @@ constexpr eng::Real kCountLeftOf = 80;
 }  // namespace
 
 void sys_hud_num_combo::on_create() {
+    const eng::Assets& art = eng::rt().assets;
+    image_sprite_ = art.find_sprite("i_info_combo_spr");
+    ribbon_sprite_ = art.find_sprite("i_info_combo_m_spr");
     restart();
 }
 
@@ -63,13 +66,11 @@ void sys_hud_num_combo::on_step() {
 
 void sys_hud_num_combo::on_draw_gui(eng::Gfx& g) {
     if (g2().interface_view == 0) return;
-    const eng::Assets& art = eng::rt().assets;
     const eng::Real alpha = hud_alpha(image_alpha);
-    g.draw_sprite_ext(art.find_sprite("i_info_combo_spr"), 0, dx, dy, image_xscale, image_yscale, 0,
-                      eng::kWhite, alpha);
+    g.draw_sprite_ext(image_sprite_, 0, dx, dy, image_xscale, image_yscale, 0, eng::kWhite, alpha);
     if (msg[0] != -1)
-        g.draw_sprite_ext(art.find_sprite("i_info_combo_m_spr"), msg[0], dx, dy - kRibbonAbove,
-                          image_xscale, image_yscale, 0, eng::kWhite, alpha);
+        g.draw_sprite_ext(ribbon_sprite_, msg[0], dx, dy - kRibbonAbove, image_xscale, image_yscale,
+                          0, eng::kWhite, alpha);
     g.set_font(g2().combo_number_fnt);
     g.set_halign(eng::HAlign::right);
     g.set_valign(eng::VAlign::middle);

@@ -43,6 +43,10 @@ class sys_hud_num_combo final : public eng::Instance {
 
   private:
     void restart();
+
+    // The counter's art, looked up once.
+    int image_sprite_ = -1;
+    int ribbon_sprite_ = -1;
 };
 
 // Counts `add` hits into the combo counter, making it when there is none and

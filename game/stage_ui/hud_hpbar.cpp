@@ -48,6 +48,12 @@ void sys_hud_hpbar::geometry_update() {
     gage_start_x = width_half + kFillOverhang / 2;
 }
 
+void sys_hud_hpbar::on_create() {
+    const eng::Assets& art = eng::rt().assets;
+    bar_sprite_ = art.find_sprite("i_info_mobhp_spr");
+    lag_sprite_ = art.find_sprite("i_info_mobhp_p_spr");
+}
+
 void sys_hud_hpbar::on_step() {
     if (eng::rt().world.get(target_id) == nullptr) {
         instance_destroy();
@@ -80,14 +86,12 @@ void sys_hud_hpbar::on_draw_gui(eng::Gfx& g) {
     const GuiPoint p = hud_project(followed->x, followed->y);
     const eng::Real bx = p.x + x_offset;
     const eng::Real by = p.y + y_offset;
-    const eng::Assets& art = eng::rt().assets;
-    const int bar = art.find_sprite("i_info_mobhp_spr");
     const eng::Real alpha = hud_alpha(image_alpha);
-    strip(g, bar, 0, bx - width_half, by, width, height, kBackGrey, alpha);
+    strip(g, bar_sprite_, 0, bx - width_half, by, width, height, kBackGrey, alpha);
     if (output_val_p > output_val)
-        strip(g, art.find_sprite("i_info_mobhp_p_spr"), 0, bx - gage_start_x, by, output_val_p,
-              height, eng::kWhite, alpha);
-    strip(g, bar, hp_splash, bx - gage_start_x, by, output_val, height, val_image_blend, alpha);
+        strip(g, lag_sprite_, 0, bx - gage_start_x, by, output_val_p, height, eng::kWhite, alpha);
+    strip(g, bar_sprite_, hp_splash, bx - gage_start_x, by, output_val, height, val_image_blend,
+          alpha);
 }
 
 sys_hud_hpbar* re_hud_gage(eng::InstId actor, eng::InstId& g_id, int type, eng::Real time,

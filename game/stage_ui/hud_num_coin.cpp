@@ -25,10 +25,6 @@ constexpr eng::Real kTextScale = 0.8;
 // The number ends this far inside the icon's left edge.
 constexpr eng::Real kTextIntoIcon = 14;
 
-int gold_icon() {
-    return eng::rt().assets.find_sprite("item_gold_spr");
-}
-
 // The next amount shown on the way up to the total: big gaps close by
 // 789, 89 and 9, the last ten one by one.
 eng::Real count_step(eng::Real gap) {
@@ -57,8 +53,8 @@ void sys_hud_num_coin::on_create() {
     // Made where the coin was picked up, it is drawn over the actor already
     // in the frame it was made.
     follow_actor();
-    const eng::SpriteInfo* icon =
-        eng::rt().assets.sprite(eng::rt().assets.find_sprite("item_gold_spr"));
+    icon_sprite_ = eng::rt().assets.find_sprite("item_gold_spr");
+    const eng::SpriteInfo* icon = eng::rt().assets.sprite(icon_sprite_);
     gold_spr_size = icon != nullptr ? icon->width : 0;
     bump();
 }
@@ -119,7 +115,7 @@ void sys_hud_num_coin::on_step() {
 
 void sys_hud_num_coin::on_draw_gui(eng::Gfx& g) {
     const eng::Real alpha = hud_alpha(image_alpha);
-    g.draw_sprite_ext(gold_icon(), 0, x + c_length, y, kIconScale * image_xscale,
+    g.draw_sprite_ext(icon_sprite_, 0, x + c_length, y, kIconScale * image_xscale,
                       kIconScale * image_yscale, 0, eng::kWhite, alpha);
     g.set_font(g2().item_number_fnt);
     g.set_halign(eng::HAlign::right);

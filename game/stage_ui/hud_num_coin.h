@@ -39,6 +39,9 @@ class sys_hud_num_coin final : public eng::Instance {
     void measure();
     // To the GUI place above the controlled actor; false without one.
     bool follow_actor();
+
+    // The gold icon, looked up once.
+    int icon_sprite_ = -1;
 };
 
 }  // namespace vm

@@ -17,10 +17,6 @@ constexpr eng::Real kClimbSlowdown = 0.2;
 constexpr eng::Real kFadeStep = 0.2;
 constexpr eng::Real kShadowAlpha = 0.8;
 
-int icon() {
-    return eng::rt().assets.find_sprite("i_info_getexp_spr");
-}
-
 }  // namespace
 
 sys_hud_num_exp::sys_hud_num_exp() {
@@ -28,8 +24,11 @@ sys_hud_num_exp::sys_hud_num_exp() {
 }
 
 void sys_hud_num_exp::on_create() {
-    const eng::SpriteInfo* art = eng::rt().assets.sprite(icon());
-    getexp_size = art != nullptr ? art->width : 0;
+    const eng::Assets& art = eng::rt().assets;
+    icon_sprite_ = art.find_sprite("i_info_getexp_spr");
+    shadow_sprite_ = art.find_sprite("sys_dec_shadow_spr");
+    const eng::SpriteInfo* icon = art.sprite(icon_sprite_);
+    getexp_size = icon != nullptr ? icon->width : 0;
 }
 
 void sys_hud_num_exp::on_step() {
@@ -56,11 +55,11 @@ void sys_hud_num_exp::on_draw_gui(eng::Gfx& g) {
     const eng::Real py = p.y + y_offset;
     // The icon's centre, so that icon and value together centre on the point.
     const eng::Real left = p.x - c_length;
-    g.draw_sprite_ext(icon(), 0, left + getexp_size / 2, py, 1, image_yscale, 0, eng::kWhite,
+    g.draw_sprite_ext(icon_sprite_, 0, left + getexp_size / 2, py, 1, image_yscale, 0, eng::kWhite,
                       image_alpha);
     const eng::Real text_x = left + getexp_size;
-    g.draw_sprite_ext(eng::rt().assets.find_sprite("sys_dec_shadow_spr"), 0, text_x, py,
-                      c_length * 0.1, image_yscale, 0, eng::kBlack, kShadowAlpha * image_alpha);
+    g.draw_sprite_ext(shadow_sprite_, 0, text_x, py, c_length * 0.1, image_yscale, 0, eng::kBlack,
+                      kShadowAlpha * image_alpha);
     g.set_font(g2().exp_number_fnt);
     g.set_valign(eng::VAlign::middle);
     g.set_colour(eng::kWhite);

@@ -29,6 +29,11 @@ class sys_hud_num_exp final : public eng::Instance {
     void on_step() override;
     void on_draw(eng::Gfx& /*g*/) override {}
     void on_draw_gui(eng::Gfx& g) override;
+
+  private:
+    // The label's art, looked up once.
+    int icon_sprite_ = -1;
+    int shadow_sprite_ = -1;
 };
 
 // An experience label at the room position (x, y) showing the value; with no

@@ -35,6 +35,7 @@ sys_hud_num_msg::sys_hud_num_msg() {
 
 void sys_hud_num_msg::on_create() {
     font = g2().FONT_BUFFNAME_16;
+    image_sprite_ = eng::rt().assets.find_sprite("i_info_num_msg_spr");
 }
 
 void sys_hud_num_msg::on_step() {
@@ -81,8 +82,8 @@ void sys_hud_num_msg::on_draw_gui(eng::Gfx& g) {
     const bool white = time[1] > 0;
     if (white) white_shader(g);
     if (type == 0) {
-        g.draw_sprite_ext(eng::rt().assets.find_sprite("i_info_num_msg_spr"), msg, p.x, p.y,
-                          image_xscale, image_yscale, 0, image_blend, hud_alpha(image_alpha));
+        g.draw_sprite_ext(image_sprite_, msg, p.x, p.y, image_xscale, image_yscale, 0, image_blend,
+                          hud_alpha(image_alpha));
     } else {
         draw_text(g, p.x, p.y);
     }

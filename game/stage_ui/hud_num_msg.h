@@ -37,6 +37,9 @@ class sys_hud_num_msg final : public eng::Instance {
 
   private:
     void draw_text(eng::Gfx& g, eng::Real px, eng::Real py) const;
+
+    // The pop image, looked up once.
+    int image_sprite_ = -1;
 };
 
 // A pop at the room position: type 0 shows frame `content` of the pop
