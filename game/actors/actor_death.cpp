@@ -111,26 +111,14 @@ void die(sys_entity& e) {
 }
 
 void death_dust(sys_entity& e) {
-    global2& g = g2();
-    auto& rng = eng::game_rng();
-    // One test per death, before the pieces: at the low preset the live
-    // pieces are capped.
-    if (g.low_mode > 0 || g.death_dust_count < g.death_dust_max) {
-        const auto pieces = 2 + rng.irandom(3);
-        for (std::int64_t i = 0; i < pieces; ++i) {
-            auto* d = eng::rt().world.create<eff_deathdust>(e.x, e.y);
-            d->wspeed = rng.random_range(-16, -6);
-            d->sspeed = e.sspeed + static_cast<Real>(rng.irandom_range(-5, 5));
-            ++g.death_dust_count;
-        }
-    }
+    death_dust_burst(e.x, e.y, e.sspeed);
     const Real xs = e.image_xscale * e.e_direction;
     re_effect_afterimage_call(e, e.x, e.y, 1, 0.075, xs, e.image_yscale, 0.075, e.image_angle,
                               kBlack, 0, 0, eng::kNoone, 0);
     re_effect_afterimage_call(e, e.x, e.y, 3, 0, xs, e.image_yscale, 0.05, e.image_angle, kBlack, 0,
                               0, eng::kNoone, 0);
     re_effect_particle(kDeathParticle, 0, 2, e.x, e.x, e.y, e.y, kRegionEllipse, kSpreadGaussian);
-    g.shakescreen_y = 15;
+    g2().shakescreen_y = 15;
 }
 
 }  // namespace

@@ -8,16 +8,51 @@
 #include "game/actors/buff.h"
 #include "game/actors/equipment_layer.h"
 #include "game/actors/projectile.h"
+#include "game/actors/projectiles/boulder_rock.h"
 #include "game/actors/projectiles/bow_arrow.h"
+#include "game/actors/projectiles/elf_arrow.h"
 #include "game/actors/projectiles/enemy_drill.h"
 #include "game/actors/projectiles/enemy_fireball.h"
+#include "game/actors/projectiles/flame_control.h"
+#include "game/actors/projectiles/flame_lance.h"
+#include "game/actors/projectiles/frozen_orb.h"
+#include "game/actors/projectiles/icicle_disk.h"
+#include "game/actors/projectiles/iron_halo.h"
+#include "game/actors/projectiles/light_sphere.h"
 #include "game/actors/projectiles/lightning_edge.h"
+#include "game/actors/projectiles/wisp_ball.h"
 #include "game/core/frame_sync.h"
 #include "game/core/global2.h"
 #include "game/core/registry.h"
+#include "game/effects/effect_common.h"
 #include "game/stage_ui/hud_refresh.h"
 
 namespace vm {
+
+namespace {
+
+// What the effect objects read of an actor and of the stage geometry.
+void install_effect_reads() {
+    constexpr eng::Real kActing = 5;
+    EffectActorReads& r = effect_actor_reads();
+    r.in_hit_stop = [](const eng::Instance& i) {
+        const auto* e = dynamic_cast<const sys_entity*>(&i);
+        return e != nullptr && e->in_hit_stop();
+    };
+    r.facing = [](const eng::Instance& i) -> std::optional<eng::Real> {
+        const auto* e = dynamic_cast<const sys_entity*>(&i);
+        if (e == nullptr) return std::nullopt;
+        return e->e_direction;
+    };
+    r.acting = [](const eng::Instance& i) {
+        const auto* e = dynamic_cast<const sys_entity*>(&i);
+        return e != nullptr && e->e_stand == kActing;
+    };
+    r.geometry = eng::type_of<block_parent>();
+    r.platform = eng::type_of<block_jt_0>();
+}
+
+}  // namespace
 
 void actors_register(GameRegistry& reg) {
     reg.type<sys_entity>("sys_entity");
@@ -28,6 +63,15 @@ void actors_register(GameRegistry& reg) {
     reg.type<eff_armor_grade>("eff_armor_grade");
     reg.type<sys_projectile_parent_obj>("sys_projectile_parent_obj");
     reg.type<pro_lightning_edge, sys_projectile_parent_obj>("pro_lightning_edge");
+    reg.type<pro_icicle_disk, sys_projectile_parent_obj>("pro_icicle_disk");
+    reg.type<pro_boulder_rock, sys_projectile_parent_obj>("pro_boulder_rock");
+    reg.type<pro_frozenorb, sys_projectile_parent_obj>("pro_frozenorb");
+    reg.type<pro_ironhalo, sys_projectile_parent_obj>("pro_ironhalo");
+    reg.type<pro_b_sphere, sys_projectile_parent_obj>("pro_b_sphere");
+    reg.type<pro_flame_control, sys_projectile_parent_obj>("pro_flame_control");
+    reg.type<pro_flame_lance, sys_projectile_parent_obj>("pro_flame_lance");
+    reg.type<pro_wisp_ball, sys_projectile_parent_obj>("pro_wisp_ball");
+    reg.type<pro_elf_arrow, sys_projectile_parent_obj>("pro_elf_arrow");
     reg.type<pro_enemy_fireball, sys_projectile_parent_obj>("pro_enemy_fireball");
     reg.type<pro_enemy_drill, sys_projectile_parent_obj>("pro_enemy_drill");
     reg.type<eff_arrow_obj, sys_projectile_parent_obj>("eff_arrow_obj");
@@ -40,6 +84,7 @@ void actors_register(GameRegistry& reg) {
         const auto* e = dynamic_cast<const sys_entity*>(&actor);
         return e != nullptr && e->e_buff[kBuffFever][0] > 0;
     };
+    install_effect_reads();
 
     reg.hud_tick_event<sys_entity>(HudTick::actors, 2);
     reg.game_tick_event<sys_entity>(GameTick::actors, 1);

@@ -9,6 +9,9 @@ namespace vm {
 // eng::colour_blend) and the pass-through shader every tinted draw returns to.
 inline constexpr int kShaderColour = 1;
 inline constexpr int kShaderBypass = 3;
+// The clip of the lobby's scroll lists: drawn only inside u_vBegin (lower
+// left) .. u_vEnd (upper right), in the view's device coordinates.
+inline constexpr int kShaderScroller = 2;
 
 void register_shaders(eng::Assets& into);
 

@@ -8,30 +8,60 @@ namespace vm {
 
 namespace {
 
+enum class Origin { centre, bottom, top };
+
 struct Placeholder {
+    int number;  // -1: the next number from kEffectArtFirst
     std::string_view name;
     int width, height, frames;
+    Origin origin = Origin::centre;
 };
 
-// Both are drawn centred on their point.
+// The slash trail's layers keep the numbers the trails and their makers
+// name: the under-layer 249, the top layer 250, the middle layer 251 and the
+// top layers a move may choose instead, 252-254.
 constexpr Placeholder kEffectArt[] = {
-    {"teamring_spr", 72, 8, 1},
-    {"eff_trail_rune_spr", 32, 32, 4},
+    {-1, "teamring_spr", 72, 8, 1},
+    {-1, "eff_trail_rune_spr", 32, 32, 4},
+    {249, "eff_slash_under_spr", 256, 256, 1},
+    {250, "eff_slash_top_spr", 256, 256, 1},
+    {251, "eff_slash_mid_spr", 256, 256, 1},
+    {252, "eff_slash_top_b_spr", 256, 256, 1},
+    {253, "eff_slash_top_c_spr", 256, 256, 1},
+    {254, "eff_slash_top_d_spr", 256, 256, 1},
+    // Pointing along angle 0.
+    {-1, "eff_slash_upper_spr", 96, 32, 1},
+    // Grows up from the feet.
+    {-1, "eff_dust_00_spr", 64, 32, 1, Origin::bottom},
+    {-1, "eff_spawn_ring_spr", 145, 145, 1},
+    {-1, "eff_alert_spr", 32, 48, 1},
+    // The champion's and the boss's icon.
+    {-1, "i_info_boss_spr", 48, 48, 2},
+    // Pointing along angle 0.
+    {-1, "i_info_arrow_spr", 24, 24, 1},
+    // Shoots up from its point at angle 0.
+    {-1, "eff_light_line_spr", 32, 128, 1, Origin::bottom},
+    // One pixel high: the column is stretched over the room's height.
+    {-1, "eff_act3_light_b_spr", 32, 1, 1, Origin::top},
+    {-1, "eff_deathdust_spr", 8, 8, 3},
+    {-1, "eff_icicle_dust_spr", 48, 32, 1},
 };
 
 }  // namespace
 
 void register_effect_sprites(eng::Assets& into) {
-    int number = kEffectArtFirst;
+    int next = kEffectArtFirst;
     for (const Placeholder& p : kEffectArt) {
-        const int n = number++;
+        const int n = p.number >= 0 ? p.number : next++;
+        const int yorigin =
+            p.origin == Origin::centre ? p.height / 2 : (p.origin == Origin::bottom ? p.height : 0);
         define_placeholder(into, {.number = n,
                                   .name = p.name,
                                   .width = p.width,
                                   .height = p.height,
                                   .frames = p.frames,
                                   .xorigin = p.width / 2,
-                                  .yorigin = p.height / 2});
+                                  .yorigin = yorigin});
     }
 }
 

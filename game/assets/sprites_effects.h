@@ -4,9 +4,11 @@
 
 namespace vm {
 
-// What the actors' drawing and its effects name that no other art set has
-// defined yet takes numbers from here on: the team ring under seen allies
-// and bosses, and the rune that orbits a refined armour.
+// What the actors' drawing and the effect objects name that no other art set
+// has defined yet takes numbers from here on (the slash trail's layers keep
+// numbers of their own): the team ring under seen allies and bosses, the
+// rune that orbits a refined armour, the trails, streaks, puffs, rings,
+// marks, rays and dust of the effects.
 inline constexpr int kEffectArtFirst = 3800;
 
 // Defines placeholders for that art. A name already in the catalogue (the

@@ -83,6 +83,23 @@ constexpr Placeholder kFrontendArt[] = {
     {-1, "s_ui_option_size", 96, 38, 3, Origin::centre},
     {-1, "s_ui_lang_flag", 48, 32, 12, Origin::centre},
     {-1, "s_ui_pad", 320, 160, 1, Origin::centre},
+    // The lobby windows with a list (inventory, shop, skills): the window face
+    // and its wells, the category tabs (normal, chosen), the row strips
+    // stretched over a row, an item's grade glow and its new and worn tags.
+    {-1, "s_ui_lobby_window", 64, 64, 1, Origin::top_left},
+    {-1, "s_ui_window_depth", 64, 64, 5, Origin::top_left},
+    {-1, "s_ui_category_tab", 48, 48, 2, Origin::centre},
+    {-1, "s_ui_list_strip", 16, 16, 1, Origin::top_left},
+    {-1, "s_ui_item_glow", 64, 64, 1, Origin::centre},
+    {-1, "s_ui_item_new", 32, 16, 4, Origin::centre},
+    {-1, "s_ui_item_equip_tag", 32, 16, 4, Origin::centre},
+    // The potion and rune popups: the goods' pictures and the "-" and "+"
+    // buttons (enabled, disabled); the refine popup's arrow.
+    {-1, "item_potion_hp_spr", 64, 64, 1, Origin::centre},
+    {-1, "item_potion_mp_spr", 64, 64, 1, Origin::centre},
+    {-1, "item_grade_0_spr", 64, 64, 1, Origin::centre},
+    {-1, "s_ui_count_button", 40, 40, 2, Origin::centre},
+    {-1, "s_ui_refine_arrow", 48, 32, 1, Origin::centre},
 };
 
 }  // namespace

@@ -1,8 +1,9 @@
 #include "game/effects/dust_puff.h"
 
-#include "engine/core/rng.h"
 #include "engine/runtime/runtime.h"
 #include "game/core/global2.h"
+#include "game/effects/effect_common.h"
+#include "game/effects/sprite_draw.h"
 
 namespace vm {
 
@@ -18,13 +19,40 @@ eng::Real dust_depth(eng::Real code) {
 
 }  // namespace
 
+eff_dust_00_obj::eff_dust_00_obj() {
+    if (eng::has_rt()) sprite_index = eng::rt().assets.find_sprite("eff_dust_00_spr");
+}
+
 void eff_dust_00_obj::on_create() {
-    auto& rng = eng::game_rng();
+    auto& rng = effect_rng();
     effect_per = rng.random_range(40, 60);
     effect_per3 = rng.random_range(0.5, 1.2);
     image_alpha_ratio = rng.random_range(0.5, 1);
     start_x = x;
     start_y = y;
+}
+
+void eff_dust_00_obj::on_step() {
+    effect_phase(*this, effect_power, effect_speed);
+    const eng::Real drift = curve_s(effect_per, effect_power);
+    x = move_check < 0 ? start_x - drift : start_x + drift;
+    image_alpha = 1 - curve_s(effect_per2, effect_power);
+    image_yscale = curve_s(effect_per3, effect_power);
+    if (effect_per4) image_xscale = curve_s(*effect_per4, effect_power);
+}
+
+void eff_dust_00_obj::on_end_step() {
+    effect_follow(*this, follow_check, x_offset, y_offset);
+}
+
+void eff_dust_00_obj::on_draw(eng::Gfx& g) {
+    const eng::Real sx = image_xscale * move_check * 2, sy = image_yscale * 2;
+    const eng::Real alpha = image_alpha * image_alpha_ratio;
+    if (dust_x != 0 || dust_y != 0)
+        re_draw_sprite_ext_3d(g, sprite_index, image_index, x, y, sx, sy, image_angle, image_blend,
+                              alpha, dust_x * move_check, dust_y, 0);
+    else
+        g.draw_sprite_ext(sprite_index, image_index, x, y, sx, sy, image_angle, image_blend, alpha);
 }
 
 eff_dust_00_obj* re_effect_dust_call(const eng::Instance& creator, int kind, eng::Real x,
@@ -50,11 +78,10 @@ eff_dust_00_obj* re_effect_dust_call(const eng::Instance& creator, int kind, eng
     d->effect_per4 = xscale_amplitude;
     d->move_check = side;
     if (follow != -1) {
-        if (const eng::Instance* f = world.get(follow)) {
-            d->follow_check = follow;
-            d->x_offset = x - f->x;
-            d->y_offset = y - f->y;
-        }
+        d->follow_check = follow;
+        const FollowLink link = follow_link(follow, x, y);
+        d->x_offset = link.x_offset;
+        d->y_offset = link.y_offset;
     }
     return d;
 }

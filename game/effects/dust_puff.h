@@ -3,15 +3,17 @@
 #include <optional>
 
 #include "engine/core/types.h"
+#include "engine/gfx/gfx.h"
 #include "engine/world/instance.h"
 
 namespace vm {
 
-// A puff of dust that drifts sideways from the feet, grows and fades. So far
-// it holds what its request writes; the drift, the fading and the drawing
-// come with the rest of the effects.
+// A puff of dust that drifts sideways from the feet up to its reach, grows
+// to its height and fades out over 90 / effect_speed game ticks.
 class eff_dust_00_obj final : public eng::Instance {
   public:
+    eff_dust_00_obj();
+
     eng::InstId creater_id = -1;
     int dust_kind = 0;
     eng::Real dust_x = 0;
@@ -37,11 +39,15 @@ class eff_dust_00_obj final : public eng::Instance {
   protected:
     // The defaults a puff made without the request would have.
     void on_create() override;
+    void on_step() override;
+    void on_end_step() override;
+    void on_draw(eng::Gfx& g) override;
 };
 
 // A new puff at (x, y), unless the quality preset is the lowest (then
 // nothing, nullptr). The depth code -1 gives depth -4, 1 depth 4, any other
-// value that depth; a `follow` other than -1 is followed at its offset.
+// value that depth; a `follow` other than -1 is kept and followed at its
+// offset while it exists.
 // `xscale_amplitude` empty is the "none" of the callers: the width stays.
 eff_dust_00_obj* re_effect_dust_call(const eng::Instance& creator, int kind, eng::Real x,
                                      eng::Real y, eng::Real tilt_x, eng::Real tilt_y,

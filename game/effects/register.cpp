@@ -5,16 +5,20 @@
 #include "game/core/global2.h"
 #include "game/core/hooks.h"
 #include "game/core/registry.h"
-#include "game/effects/boss_marker.h"
+#include "game/effects/buff_visuals.h"
 #include "game/effects/dust_puff.h"
 #include "game/effects/effect_holder.h"
 #include "game/effects/effect_objects.h"
 #include "game/effects/effect_resume.h"
 #include "game/effects/fever.h"
+#include "game/effects/magic_circle.h"
+#include "game/effects/rings.h"
 #include "game/effects/screen_flash.h"
 #include "game/effects/screen_passes.h"
+#include "game/effects/slash_streak.h"
 #include "game/effects/slash_trail.h"
 #include "game/effects/trail_rune.h"
+#include "game/effects/weapon_spin.h"
 
 namespace vm {
 
@@ -45,6 +49,15 @@ void effects_register(GameRegistry& reg) {
     reg.type<sys_postprocess>("sys_postprocess");
     reg.type<eff_trail_slash>("eff_trail_slash");
     reg.type<eff_dust_00_obj>("eff_dust_00_obj");
+    reg.type<slash_upper_effect_obj>("slash_upper_effect_obj");
+    reg.type<eff_weapon_spin>("eff_weapon_spin");
+    reg.type<eff_magic_circle_obj>("eff_magic_circle_obj");
+    reg.type<eff_champ_effect_4>("eff_champ_effect_4");
+    reg.type<eff_map_stickcircle_b>("eff_map_stickcircle_b");
+    reg.type<dark_circle_eff_obj>("dark_circle_eff_obj");
+    reg.type<eff_icicle_dust_obj>("eff_icicle_dust_obj");
+    reg.type<parent_buff>("parent_buff");
+    reg.type<buff_atk, parent_buff>("buff_atk");
 
     reg.game_tick(GameTick::shared_particles, [](eng::World&) {
         for (const int system : shared_part_systems()) part_system_step(system);

@@ -1,5 +1,6 @@
 #include "game/effects/sprite_draw.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 
@@ -44,6 +45,53 @@ void burst(int emitter, int battle_type, int count) {
 }
 
 }  // namespace
+
+eng::Mat4 tilted_about(eng::Real x, eng::Real y, eng::Real xscale, eng::Real yscale,
+                       eng::Real tilt_x, eng::Real tilt_y, eng::Real spin) {
+    // Mat4::build scales before it turns, so each step is a matrix of its
+    // own; sprite angles turn the other way from build's z.
+    const auto only = [](eng::Real rx, eng::Real ry, eng::Real rz, eng::Real sx, eng::Real sy) {
+        return eng::Mat4::build(0, 0, 0, rx, ry, rz, sx, sy, 1);
+    };
+    return eng::Mat4::build(x, y, 0, 0, 0, 0, 1, 1, 1) * only(0, tilt_y, 0, 1, 1) *
+           only(tilt_x, 0, 0, 1, 1) * only(0, 0, 0, xscale, yscale) * only(0, 0, -spin, 1, 1) *
+           eng::Mat4::build(-x, -y, 0, 0, 0, 0, 1, 1, 1);
+}
+
+void re_draw_sprite_ext_3d(eng::Gfx& g, int sprite, eng::Real frame, eng::Real x, eng::Real y,
+                           eng::Real xscale, eng::Real yscale, eng::Real angle, eng::Colour colour,
+                           eng::Real alpha, eng::Real tilt_x, eng::Real tilt_y, eng::Real spin) {
+    g.push_transform();
+    g.set_transform(g.transform() * tilted_about(x, y, xscale, yscale, tilt_x, tilt_y, spin));
+    g.draw_sprite_ext(sprite, frame, x, y, 1, 1, angle, colour, alpha);
+    g.pop_transform();
+}
+
+bool draw_sprite_pie(eng::Gfx& g, int sprite, eng::Real frame, eng::Real x, eng::Real y,
+                     eng::Real start_angle, eng::Real end_angle, eng::Real xscale, eng::Real yscale,
+                     eng::Colour colour, eng::Real alpha) {
+    if (std::fabs(end_angle - start_angle) < 0.01) return false;
+    const eng::SpriteInfo* s = eng::rt().assets.sprite(sprite);
+    const eng::Real half_w = s != nullptr ? s->width / 2.0 : 0;
+    const eng::Real half_h = s != nullptr ? s->height / 2.0 : 0;
+    const auto sign = [](eng::Real v) { return v > 0 ? 1.0 : (v < 0 ? -1.0 : 0.0); };
+    const auto tan_of = [](eng::Real a) { return std::fabs(eng::dsin(a) / eng::dcos(a)); };
+    const int shown = eng::resolve_sprite_frame(eng::rt().assets.sprite_frames(sprite), frame);
+    g.prim_begin(eng::PrimKind::triangle_fan, eng::Gfx::sprite_texture(sprite, shown));
+    g.vertex_uv(x, y, 0.5, 0.5, colour, alpha);
+    for (eng::Real a = start_angle;;) {
+        // Where the ray from the centre at angle a leaves the unit square.
+        const eng::Real dx = std::min(tan_of(a + 90), 1.0) * sign(eng::dcos(a));
+        const eng::Real dy = std::min(tan_of(a), 1.0) * sign(-eng::dsin(a));
+        g.vertex_uv(x + half_w * dx * xscale, y + half_h * dy * yscale, dx / 2 + 0.5, dy / 2 + 0.5,
+                    colour, alpha);
+        if (a == end_angle) break;
+        const eng::Real corner = (std::floor(a / 45) + 1) * 45;
+        a = corner < end_angle ? corner : end_angle;
+    }
+    g.prim_end();
+    return true;
+}
 
 void re_draw_grade_sprite(eng::Gfx& g, const eng::Instance& caller, int sprite, eng::Real frame,
                           eng::Real x, eng::Real y, eng::Real xscale, eng::Real yscale,

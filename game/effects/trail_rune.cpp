@@ -1,12 +1,10 @@
 #include "game/effects/trail_rune.h"
 
-#include <cmath>
-
-#include "engine/core/math.h"
-#include "engine/core/rng.h"
 #include "engine/runtime/runtime.h"
 #include "game/core/global2.h"
 #include "game/core/utilities.h"
+#include "game/effects/effect_common.h"
+#include "game/effects/sprite_draw.h"
 
 namespace vm {
 
@@ -24,7 +22,7 @@ eff_trail_rune::eff_trail_rune() {
 }
 
 void eff_trail_rune::on_create() {
-    auto& rng = eng::game_rng();
+    auto& rng = effect_rng();
     const int frames = eng::has_rt() ? eng::rt().assets.sprite_frames(sprite_index) : 0;
     if (frames > 0) image_index = static_cast<eng::Real>(rng.irandom(frames) % frames);
     trail_x = static_cast<eng::Real>(rng.irandom_range(-70, 70));
@@ -32,10 +30,9 @@ void eff_trail_rune::on_create() {
 }
 
 void eff_trail_rune::on_step() {
-    effect_power += effect_speed * delta_current;
+    effect_phase(*this, effect_power, effect_speed, kOrbit);
     image_angle = effect_power;
-    if (effect_power > kOrbit) instance_destroy();
-    image_alpha = std::fabs(effect_per2 * eng::dsin(effect_power / 2));
+    image_alpha = curve_s(effect_per2, effect_power / 2);
     image_blend = merge_color(image_blend_s, image_blend_m, image_alpha);
     // The far half of the orbit passes behind the reference.
     const bool near_side = effect_power > 90 && effect_power < 270;
@@ -44,11 +41,7 @@ void eff_trail_rune::on_step() {
 }
 
 void eff_trail_rune::on_end_step() {
-    if (!eng::has_rt()) return;
-    if (const eng::Instance* f = eng::rt().world.get(follow_check)) {
-        x = f->x + x_offset;
-        y = f->y + y_offset;
-    }
+    effect_follow(*this, follow_check, x_offset, y_offset);
 }
 
 void eff_trail_rune::on_draw(eng::Gfx& g) {
@@ -62,10 +55,8 @@ void eff_trail_rune::on_draw_gui(eng::Gfx& g) {
 void eff_trail_rune::draw_rune(eng::Gfx& g) const {
     const eng::Real px = x, py = y;
     g.push_transform();
-    g.set_transform(g.transform() *
-                    eng::Mat4::build(px, py, 0, trail_x * angle_check, trail_y, 0, image_xscale,
-                                     image_yscale, 1) *
-                    eng::Mat4::build(-px, -py, 0, 0, 0, 0, 1, 1, 1));
+    g.set_transform(g.transform() * tilted_about(px, py, image_xscale, image_yscale,
+                                                 trail_x * angle_check, trail_y, 0));
     g.set_blend(eng::BlendMode::add);
     for (int copy = 0; copy < 2; ++copy)
         g.draw_sprite_ext(sprite_index, image_index, px, py, angle_check, 1,

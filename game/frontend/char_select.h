@@ -63,7 +63,7 @@ class m_char_window final : public parent_lobby_window {
     // What leaving the room does (once, and not during a texture flush):
     // the tables stored, the shared particle systems cleared, the sparks freed.
     // The root runs it before it takes the widget tree down.
-    void leave_room();
+    void leave_room() override;
 
     // 14 build, 15 draw, 9 HUD tick, 0 a click, 10 a popup answered,
     // 1 accept-state refresh, 2 after an unlock, 5 store the tables.

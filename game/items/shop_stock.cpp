@@ -32,16 +32,6 @@ int current_level() {
     return sv_get(sv_char_block(c) + cb_level);
 }
 
-int rune_price() {
-    return 500;
-}
-int mana_potion_price(int level) {
-    return 60 + 20 * level;
-}
-int health_potion_price(int level) {
-    return 25 + 15 * level;
-}
-
 // The bands repeat every 24 levels up to 72.
 struct BandIds final {
     int first_level;  // of the band within one 24-level cycle
@@ -91,6 +81,16 @@ int pick(std::span<const int> ids) {
 }
 
 }  // namespace
+
+int rune_price() {
+    return 500;
+}
+int mana_potion_price(int level) {
+    return 60 + 20 * level;
+}
+int health_potion_price(int level) {
+    return 25 + 15 * level;
+}
 
 int x_shop_add(int item_id, std::string_view stats, int level, int category, int costtype,
                int costvalue) {

@@ -37,6 +37,12 @@ void shop_random_stock();
 // The room start of the shop room: the potions and the rune at today's prices.
 void shop_reprice();
 
+// Today's prices of one enchant rune and of one potion at a character level;
+// the shop's rows and the potion and rune popups sell at these.
+int rune_price();
+int health_potion_price(int level);
+int mana_potion_price(int level);
+
 // The ids the random stock draws from at a character level.
 struct ShopBand final {
     std::span<const int> weapons;

@@ -53,9 +53,6 @@ std::string m_stat_window::window_caption() const {
 std::string m_skill_window::window_caption() const {
     return loc().LANG_SKILL;
 }
-std::string m_inven_window::window_caption() const {
-    return loc().LANG_INVENTORY;
-}
 std::string m_shop_window::window_caption() const {
     return loc().LANG_SHOP;
 }
@@ -64,6 +61,11 @@ std::string m_shop_window::window_caption() const {
 
 void lobby_window_root::on_step() {
     lobby_slide();
+}
+
+void lobby_window_root::on_room_end() {
+    if (auto* w = eng::rt().world.get<parent_lobby_window>(window)) w->leave_room();
+    parent_lobby::on_room_end();
 }
 
 void lobby_window_root::root_build() {

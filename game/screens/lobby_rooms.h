@@ -5,6 +5,7 @@
 #include "engine/world/object_type.h"
 #include "game/frontend/lobby.h"
 #include "game/frontend/lobby_window.h"
+#include "game/screens/inven_window.h"
 
 namespace eng {
 class Runtime;
@@ -13,8 +14,8 @@ class Runtime;
 namespace vm {
 
 // A lobby window that so far shows only its frame, its title and its close
-// button, which leads back to the Map tab. The stat, skill, inventory and
-// shop windows fill theirs in.
+// button, which leads back to the Map tab. The stat, skill and shop windows
+// fill theirs in.
 class lobby_plain_window : public parent_lobby_window {
   public:
     std::string caption;
@@ -44,10 +45,6 @@ class m_skill_window final : public lobby_plain_window {
   protected:
     std::string window_caption() const override;
 };
-class m_inven_window final : public lobby_plain_window {
-  protected:
-    std::string window_caption() const override;
-};
 class m_shop_window final : public lobby_plain_window {
   protected:
     std::string window_caption() const override;
@@ -64,6 +61,8 @@ class lobby_window_root : public parent_lobby {
 
   protected:
     void on_step() override;
+    // The window's own room end first, then the root's.
+    void on_room_end() override;
     void root_build();
     // The window's type, and the tutorial bit and script of the room.
     virtual eng::TypeId window_type() const = 0;

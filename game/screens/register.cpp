@@ -7,6 +7,10 @@
 #include "game/frontend/lobby.h"
 #include "game/screens/lobby_lists.h"
 #include "game/screens/lobby_rooms.h"
+#include "game/screens/scroll_list.h"
+#include "game/screens/shop_popups.h"
+#include "game/widgets/button.h"
+#include "game/widgets/popup.h"
 
 namespace vm {
 
@@ -19,6 +23,9 @@ void screens_register(GameRegistry& reg) {
     reg.type<m_skill, parent_lobby>("m_skill");
     reg.type<m_inven, parent_lobby>("m_inven");
     reg.type<m_shop, parent_lobby>("m_shop");
+    reg.type<o_ui_list_button, o_ui_button>("o_ui_list_button");
+    reg.type<m_shop_popup_potion, o_ui_popup>("m_shop_popup_potion");
+    reg.type<m_shop_popup_rune, o_ui_popup>("m_shop_popup_rune");
 
     // Each lobby room's root builds the room's frame and window.
     struct LobbyRoom {

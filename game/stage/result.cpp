@@ -384,7 +384,9 @@ void sys_result_obj::pick(int card) {
     eng::Rng& rng = r.rng;
     for (int i = 0; i < kLightRays; ++i) {
         auto* ray = r.world.create_depth<eff_light_line>(c_x, c_y, depth + 1);
-        ray->image_angle = rng.random(360);
+        ray->angle_val = rng.random(360);
+        ray->draw_side = 0;
+        ray->draw_gui_side = 1;
         ray->blend_start =
             rng.choose({eng::Colour{16711680}, eng::Colour{255}, eng::Colour{32768}});
         ray->blend_mid = eng::kWhite;

@@ -121,6 +121,10 @@ void popups(__localize& t) {
     t.LANG_POPUP_CHAR_BUY = "Möchtest du diesen Charakter kaufen?";
     t.LANG_POPUP_TUTORIAL = "Möchtest du das Tutorial starten?";
     t.LANG_POPUP_RUNE_LIMIT = "Du kannst höchstens %%1 Runen besitzen. Kein weiterer Kauf möglich.";
+    // The potion and rune popups take their titles from the shop word and
+    // the rune's name.
+    t.LANG_POPUP_POTION_BUY = t.LANG_SHOP;
+    t.LANG_POPUP_RUNE_BUY = t.LANG_ITEM[50];
 
     t.LANG_REFINE[0] = "Veredelungsstufe";
     t.LANG_REFINE[1] = "Möchtest du %%1 mit %%2 veredeln?";

@@ -118,6 +118,10 @@ void popups(__localize& t) {
     t.LANG_POPUP_CHAR_BUY = "Do you want to buy this character?";
     t.LANG_POPUP_TUTORIAL = "Do you want to start the tutorial?";
     t.LANG_POPUP_RUNE_LIMIT = "You cannot have more than %%1 runes. Unable to buy more.";
+    // The potion and rune popups take their titles from the shop word and
+    // the rune's name.
+    t.LANG_POPUP_POTION_BUY = t.LANG_SHOP;
+    t.LANG_POPUP_RUNE_BUY = t.LANG_ITEM[50];
 
     t.LANG_REFINE[0] = "Enchant Level";
     t.LANG_REFINE[1] = "Do you want to enchant %%1 with %%2?";

@@ -123,6 +123,10 @@ void popups(__localize& t) {
     t.LANG_POPUP_CHAR_BUY = "¿Quieres comprar este personaje?";
     t.LANG_POPUP_TUTORIAL = "¿Quieres empezar el tutorial?";
     t.LANG_POPUP_RUNE_LIMIT = "No puedes tener más de %%1 runas. No puedes comprar más.";
+    // The potion and rune popups take their titles from the shop word and
+    // the rune's name.
+    t.LANG_POPUP_POTION_BUY = t.LANG_SHOP;
+    t.LANG_POPUP_RUNE_BUY = t.LANG_ITEM[50];
 
     t.LANG_REFINE[0] = "Nivel de encantamiento";
     t.LANG_REFINE[1] = "¿Quieres encantar %%1 usando %%2?";

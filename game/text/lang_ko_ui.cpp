@@ -121,6 +121,8 @@ void popups(__localize& t) {
     t.LANG_POPUP_CHAR_BUY = "이 캐릭터를 구매하시겠습니까?";
     t.LANG_POPUP_TUTORIAL = "튜토리얼을 시작하시겠습니까?";
     t.LANG_POPUP_RUNE_LIMIT = "룬돌은 최대 %%1개까지 보유할 수 있어 더 구매할 수 없습니다.";
+    t.LANG_POPUP_POTION_BUY = "물약 구입";
+    t.LANG_POPUP_RUNE_BUY = "강화석 구입";
 
     t.LANG_REFINE[0] = "강화 레벨";
     t.LANG_REFINE[1] = "%%1 %%2 강화하시겠습니까?";

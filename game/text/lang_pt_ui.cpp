@@ -123,6 +123,10 @@ void popups(__localize& t) {
     t.LANG_POPUP_CHAR_BUY = "Deseja comprar este personagem?";
     t.LANG_POPUP_TUTORIAL = "Deseja iniciar o tutorial?";
     t.LANG_POPUP_RUNE_LIMIT = "Você não pode ter mais de %%1 runas. Não é possível comprar mais.";
+    // The potion and rune popups take their titles from the shop word and
+    // the rune's name.
+    t.LANG_POPUP_POTION_BUY = t.LANG_SHOP;
+    t.LANG_POPUP_RUNE_BUY = t.LANG_ITEM[50];
 
     t.LANG_REFINE[0] = "Nível de Encantamento";
     t.LANG_REFINE[1] = "Deseja encantar %%1 com %%2?";

@@ -128,6 +128,10 @@ void popups(__localize& t) {
     t.LANG_POPUP_CHAR_BUY = "Купить этого персонажа?";
     t.LANG_POPUP_TUTORIAL = "Начать обучение?";
     t.LANG_POPUP_RUNE_LIMIT = "Нельзя иметь больше %%1 рун. Покупка невозможна.";
+    // The potion and rune popups take their titles from the shop word and
+    // the rune's name.
+    t.LANG_POPUP_POTION_BUY = t.LANG_SHOP;
+    t.LANG_POPUP_RUNE_BUY = t.LANG_ITEM[50];
 
     t.LANG_REFINE[0] = "Уровень усиления";
     // The rune count and name stand after a colon, where they need no case.

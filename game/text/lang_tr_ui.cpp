@@ -122,6 +122,10 @@ void popups(__localize& t) {
     t.LANG_POPUP_CHAR_BUY = "Bu karakteri satın almak istiyor musun?";
     t.LANG_POPUP_TUTORIAL = "Eğitimi başlatmak istiyor musun?";
     t.LANG_POPUP_RUNE_LIMIT = "En fazla %%1 rün taşıyabilirsin. Daha fazla satın alınamaz.";
+    // The potion and rune popups take their titles from the shop word and
+    // the rune's name.
+    t.LANG_POPUP_POTION_BUY = t.LANG_SHOP;
+    t.LANG_POPUP_RUNE_BUY = t.LANG_ITEM[50];
 
     t.LANG_REFINE[0] = "Güçlendirme Seviyesi";
     t.LANG_REFINE[1] = "%%1 öğesini %%2 karşılığında güçlendirmek istiyor musun?";

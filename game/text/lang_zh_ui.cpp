@@ -119,6 +119,10 @@ void popups(__localize& t) {
     t.LANG_POPUP_CHAR_BUY = "是否购买该角色？";
     t.LANG_POPUP_TUTORIAL = "是否开始教程？";
     t.LANG_POPUP_RUNE_LIMIT = "符文最多只能持有%%1个，无法继续购买。";
+    // The potion and rune popups take their titles from the shop word and
+    // the rune's name.
+    t.LANG_POPUP_POTION_BUY = t.LANG_SHOP;
+    t.LANG_POPUP_RUNE_BUY = t.LANG_ITEM[50];
 
     t.LANG_REFINE[0] = "强化等级";
     t.LANG_REFINE[1] = "是否使用%%2强化%%1？";

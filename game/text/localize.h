@@ -164,6 +164,9 @@ class __localize : public eng::Instance {
     // The rune popup's holding-limit notice ("%%1" = 999). The rune popup
     // shows this one, not LANG_POPUP_DEC[10], whose words speak of potions.
     std::string LANG_POPUP_RUNE_LIMIT;
+    // The titles of the potion and rune popups.
+    std::string LANG_POPUP_POTION_BUY;
+    std::string LANG_POPUP_RUNE_BUY;
 
     // Options
     std::string LANG_SETTING;

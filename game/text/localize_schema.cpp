@@ -166,6 +166,8 @@ const LangSingleEntry kLangSingles[] = {
     {"LANG_MONSTERSUMMON", &__localize::LANG_MONSTERSUMMON},
     {"LANG_APPEARCHAMP", &__localize::LANG_APPEARCHAMP},
     {"LANG_POPUP_RUNE_LIMIT", &__localize::LANG_POPUP_RUNE_LIMIT},
+    {"LANG_POPUP_POTION_BUY", &__localize::LANG_POPUP_POTION_BUY},
+    {"LANG_POPUP_RUNE_BUY", &__localize::LANG_POPUP_RUNE_BUY},
     {"LANG_POPUP_UNREGIST", &__localize::LANG_POPUP_UNREGIST},
     {"LANG_POPUP_TUTORIAL_FIRST", &__localize::LANG_POPUP_TUTORIAL_FIRST},
     {"LANG_NEED_LV", &__localize::LANG_NEED_LV},

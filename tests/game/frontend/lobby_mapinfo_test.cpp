@@ -11,6 +11,7 @@
 #include "game/frontend/lobby_mapinfo.h"
 #include "game/frontend/lobby_panels.h"
 #include "game/items/database.h"
+#include "game/items/inventory.h"
 #include "game/stage_ui/hud_num_cost.h"
 #include "game/widgets/label.h"
 #include "game/widgets/tooltip.h"
@@ -202,7 +203,7 @@ TEST_F(StageInfo, OnAModeOnlyTheSummonScrollCanBeTaken) {
 TEST_F(StageInfo, AFullInventoryLeadsToTheInventoryTabAndPaysNothing) {
     boot();
     sv_set(sv_inven_size, 20);
-    database().invencount = 20;
+    for (int i = 0; i < 20; ++i) x_inventory_add(10000, "1:0|2:0|3:10|", 1);
     enter_open(kRoomLobby);
     tap(info().button_buff[0]);
     tap(info().button_start);

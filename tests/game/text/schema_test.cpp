@@ -155,7 +155,7 @@ TEST(TextSchema, EveryTableSetsEveryEntryAndOnlyTheEmptyOnesAreEmpty) {
                 }
             }
         }
-        EXPECT_EQ(entries, 688u);
+        EXPECT_EQ(entries, 690u);
         for (int i = 0; i <= t.LANG_TIP_COUNT; ++i) {
             EXPECT_TRUE(t.LANG_TIP.has(i)) << "LANG_TIP[" << i << "]";
             EXPECT_FALSE(t.LANG_TIP[i].empty()) << "LANG_TIP[" << i << "]";

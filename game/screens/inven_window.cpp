@@ -1,0 +1,739 @@
+#include "game/screens/inven_window.h"
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "engine/core/str.h"
+#include "engine/gfx/gfx.h"
+#include "engine/runtime/runtime.h"
+#include "game/assets/sprites_frontend.h"
+#include "game/core/global2.h"
+#include "game/core/room_change.h"
+#include "game/core/save_file.h"
+#include "game/core/sound.h"
+#include "game/core/value_store.h"
+#include "game/frontend/lobby.h"
+#include "game/frontend/lobby_panels.h"
+#include "game/items/database.h"
+#include "game/items/gold_notice.h"
+#include "game/items/inventory.h"
+#include "game/items/inventory_extend.h"
+#include "game/items/option_summary.h"
+#include "game/items/refine.h"
+#include "game/screens/lobby_lists.h"
+#include "game/stage_ui/hud_num_cost.h"
+#include "game/text/languages.h"
+#include "game/text/text_rules.h"
+#include "game/widgets/label.h"
+#include "game/widgets/panel.h"
+#include "game/widgets/popup.h"
+#include "game/widgets/sprite.h"
+#include "game/widgets/widget_draw.h"
+
+namespace vm {
+
+namespace {
+
+constexpr eng::Real kWidth = 624;
+constexpr eng::Real kHeight = 328;
+constexpr eng::Real kListX = 60;
+constexpr eng::Real kListY = 34;
+constexpr eng::Real kListWidth = 554;
+constexpr eng::Real kStripHeight = 56;
+// The three text lines start this far right of the list's left edge.
+constexpr eng::Real kTextX = 72;
+constexpr eng::Real kIconX = 34;
+constexpr eng::Real kSmallText = 0.75;
+constexpr eng::Real kStripAlpha = 0.275;
+constexpr eng::Real kWornAlpha = 0.2;
+constexpr eng::Real kGlowAlpha = 0.75;
+constexpr eng::Real kTabX = 34;
+constexpr eng::Real kTabY = 60;
+constexpr eng::Real kTabPitch = 48;
+// The text sizes of a row's buttons and where they stand: right of the
+// texts, 8 px above the row's centre line, Sell, Enchant, Equip.
+constexpr eng::Real kButtonRise = 8;
+constexpr eng::Real kSellX = 358;
+constexpr eng::Real kGradeupX = 437;
+constexpr eng::Real kEquipX = 511;
+// The new tag sits at the icon's top left, the worn tag under the icon.
+constexpr eng::Real kNewTagX = 14;
+constexpr eng::Real kNewTagRise = -18;
+constexpr eng::Real kWornTagDrop = 18;
+
+constexpr eng::Colour kLightRed = eng::make_colour(255, 64, 64);
+constexpr eng::Colour kRuneOrange = eng::make_colour(255, 102, 0);
+constexpr eng::Colour kRedStrip = eng::make_colour(255, 0, 0);
+constexpr eng::Colour kWornGreen = eng::make_colour(0, 255, 0);
+constexpr eng::Colour kFlashBlue = eng::make_colour(0, 96, 255);
+
+constexpr int kSoundEquipWeapon = 20003;
+constexpr int kSoundEquipArmour = 20004;
+constexpr int kSoundEquipPet = 204;
+
+struct Category {
+    int first_id, last_id;
+    int tab_icon_item;
+};
+constexpr std::array<Category, kInvenCategories> kCategories = {{
+    {10000, 19999, 10000},
+    {20000, 29999, 20000},
+    {30000, 39999, 30003},
+    {0, 50, 1},
+}};
+
+// The consumables' pseudo-rows, in list order.
+struct PseudoRow {
+    int item;
+    // The count's value slot: the account's (the rune) or the character's potion k.
+    int account_slot;
+    int potion;
+};
+constexpr std::array<PseudoRow, 3> kPseudoRows = {{
+    {1, -1, 0},
+    {2, -1, 1},
+    {50, sv_item, -1},
+}};
+constexpr int kRuneItem = 50;
+constexpr int kRuneNameColourKey = 101;
+
+std::string digits(std::int64_t n) {
+    return std::to_string(n);
+}
+
+std::string commas_for_breaks(std::string_view text) {
+    return eng::str::replace_all(text, "#", ", ");
+}
+
+template <class T>
+T* get(eng::InstId id) {
+    return eng::rt().world.get<T>(id);
+}
+
+void show(eng::InstId id, bool on) {
+    if (ZuiWidget* w = zui_get(id)) w->__visible = on ? 1 : 0;
+}
+
+// A panel button's look and state: enabled ones take their own look.
+void set_button(eng::InstId id, bool enabled, int look) {
+    if (auto* b = get<o_ui_button>(id)) {
+        b->__enabled = enabled ? 1 : 0;
+        b->sprite = enabled ? look : kSpritePanelDisabled;
+    }
+}
+
+int sprite_named(std::string_view name) {
+    return eng::rt().assets.find_sprite(name);
+}
+
+int kind_of(int item_id) {
+    return item_id / 10000 - 1;
+}
+
+// New markers of every row of one kind go.
+void clear_new_markers(int kind) {
+    if (kind < 0 || kind >= kEquipSlots) return;
+    for (InvenRow& r : database().inven_rows)
+        if (kind_of(r.inven_index) == kind) r.inven_renew = 0;
+}
+
+}  // namespace
+
+int inven_sell_price(int costvalue) {
+    // 2 % rounded half up, in whole numbers: floor((2v + 50) / 100).
+    const std::int64_t v = costvalue;
+    const std::int64_t two_percent = v >= 0 ? (2 * v + 50) / 100 : -((-2 * v + 49) / 100);
+    return static_cast<int>(std::max<std::int64_t>(10, two_percent));
+}
+
+// --- building --------------------------------------------------------------------------
+
+void m_inven_window::build() {
+    const __localize& t = loc();
+    const __database& db = database();
+    __width = kWidth;
+    __height = kHeight;
+    image_speed = 0;
+    list_reset();
+    pressed = 0;
+    scrolling = 0;
+    selected = 0;
+    category = -1;
+    sort_type = 0;
+    changed = 0;
+    effect_alpha = 0;
+    char_id = sv_get(sv_char);
+    char_lv = sv_get(g2().sv_char_offset + cb_level);
+
+    button_close = lobby_close_button(*this, kWidth - 20, 20, 32)->id();
+
+    const int tab_art = sprite_named("s_ui_category_tab");
+    const int badge_art = sprite_named("s_ui_new_badge");
+    for (std::size_t k = 0; k < kCategories.size(); ++k) {
+        const eng::Real tab_y = kTabY + kTabPitch * static_cast<eng::Real>(k);
+        auto* b = zui_create<o_zui_button>(*this, kTabX, tab_y, 0);
+        b->__width = 48;
+        b->__height = 48;
+        b->sprite = tab_art;
+        b->image_speed = 0;
+        b->oversprite = db.item_sprite(
+            static_cast<std::size_t>(db.item_row_or_first(kCategories[k].tab_icon_item)));
+        b->image_xscale = 0.4;
+        b->image_yscale = 0.4;
+        zui_button_set_callback(*b, ui_button_callback_object, id());
+        button_category[k] = b->id();
+        auto* badge = zui_create<o_ui_sprite>(*this, kTabX + 20, tab_y - 20, -1);
+        badge->sprite_index = badge_art;
+        badge->image_speed = 0;
+        badge->__enabled = 0;
+        badge->__visible = 0;
+        new_category[k] = badge->id();
+    }
+
+    auto* list = zui_create<o_ui_sprite>(*this, kListX, kListY, 0);
+    list->__anchorx = 0;
+    list->__anchory = 0;
+    list->__width = kListWidth;
+    list->__height = kItemListShape.height;
+    list->__auto = 0;
+    check_sprite = list->id();
+
+    const int strip_art = sprite_named("s_ui_list_strip");
+    auto strip = [&](ZuiWidget& parent, eng::Real width, eng::Colour colour, eng::Real alpha,
+                     eng::Real at_depth) {
+        auto* s = zui_create<o_ui_sprite_stretched>(parent, width / 2, 0, at_depth);
+        s->__width = width;
+        s->__height = kStripHeight;
+        s->sprite_index = strip_art;
+        s->image_speed = 0;
+        s->image_blend = colour;
+        s->image_alpha = alpha;
+        s->__enabled = 0;
+        s->__visible = 0;
+        return s->id();
+    };
+    select_sprite = strip(*list, kListWidth, eng::kWhite, kStripAlpha, 3);
+    equip_sprite = strip(*list, kListWidth, kWornGreen, kWornAlpha, 3);
+
+    auto sprite = [&](std::string_view art, eng::Real at_depth) {
+        auto* s = zui_create<o_ui_sprite>(*list, kIconX, 0, at_depth);
+        s->sprite_index = art.empty() ? -1 : sprite_named(art);
+        s->image_speed = 0;
+        s->__enabled = 0;
+        s->__visible = 0;
+        return s;
+    };
+    auto label = [&](eng::Real scale) {
+        auto* l = zui_create<o_ui_label>(*list, kTextX, 0, 0);
+        l->caption_halign = 0;
+        l->caption_scale = scale;
+        l->__visible = 0;
+        return l->id();
+    };
+    auto button = [&](eng::Real at_x, eng::Real width, const std::string& text) {
+        auto* b = zui_create<o_ui_list_button>(*list, at_x, 0, -1);
+        b->__width = width;
+        b->__height = 32;
+        b->caption = text;
+        b->__visible = 0;
+        zui_button_set_callback(*b, ui_button_callback_object, id());
+        return b->id();
+    };
+    for (std::size_t i = 0; i < kInvenRowSets; ++i) {
+        equip_possible_sprite[i] = strip(*list, kListWidth, kRedStrip, kStripAlpha, 2);
+        auto* glow = sprite("s_ui_item_glow", 1);
+        glow->image_alpha = kGlowAlpha;
+        glow->blend_mode = 1;
+        item_grade_sprite[i] = glow->id();
+        auto* icon = sprite("", 0);
+        icon->image_xscale = 0.5;
+        icon->image_yscale = 0.5;
+        item_sprite[i] = icon->id();
+        auto* fresh = sprite("s_ui_item_new", -1);
+        fresh->__x = kNewTagX;
+        fresh->image_speed = 0.25;
+        item_new[i] = fresh->id();
+        auto* worn = sprite("s_ui_item_equip_tag", -1);
+        worn->image_speed = 0.25;
+        item_equip_tag[i] = worn->id();
+        item_label[i] = label(1);
+        item_equip[i] = label(kSmallText);
+        item_description[i] = label(kSmallText);
+        item_price[i] = button(kSellX, 80, "");
+        item_gradeup[i] = button(kGradeupX, 70, t.LANG_GRADEUP);
+        item_equipin[i] = button(kEquipX, 70, t.LANG_EQUIP);
+        if (auto* sell = get<o_ui_button>(item_price[i])) sell->header = kSpriteGoldIcon;
+    }
+
+    auto* flash = zui_create<o_ui_sprite_stretched>(*this, kWidth / 2, 0, -2);
+    flash->__width = kWidth;
+    flash->__height = kStripHeight;
+    flash->sprite_index = strip_art;
+    flash->image_speed = 0;
+    flash->image_blend = kFlashBlue;
+    flash->blend_mode = 1;
+    flash->__enabled = 0;
+    flash->__visible = 0;
+    equip_effect = flash->id();
+
+    auto* count = zui_create<o_ui_label>(*this, kWidth - 54, kHeight - 26, 0);
+    count->caption_halign = 2;
+    label_icount = count->id();
+    auto* extend = zui_create<o_ui_button>(*this, kWidth - 30, kHeight - 26, 0);
+    extend->__width = 32;
+    extend->__height = 32;
+    extend->caption = "+";
+    zui_button_set_callback(*extend, ui_button_callback_object, id());
+    button_inven_extend = extend->id();
+    auto sort_button = [&](eng::Real at_x, const char* text) {
+        auto* b = zui_create<o_ui_button>(*this, at_x, kHeight - 26, 0);
+        b->__width = 64;
+        b->__height = 32;
+        b->caption = text;
+        zui_button_set_callback(*b, ui_button_callback_object, id());
+        return b->id();
+    };
+    button_sort_new = sort_button(kListX + 32, "NEW");
+    button_sort_lv = sort_button(kListX + 32 + 70, "LV");
+
+    x_inven_button_refresh(*extend);
+    count_text();
+
+    global2& g = g2();
+    const int opening = g.inven_category == 1 || g.inven_category == 2 ? g.inven_category : 0;
+    g.inven_category = 0;
+    choose_category(opening);
+    const int worn = db.equip_index[static_cast<std::size_t>(opening)];
+    if (worn >= 0) {
+        for (int n = 0; n < entrycount; ++n) {
+            if (at(n) != worn) continue;
+            selected = n;
+            scroll_list_show(*this, kItemListShape, n);
+            break;
+        }
+    }
+    sort();
+}
+
+// --- filling, sorting, counting ----------------------------------------------------------
+
+void m_inven_window::fill() {
+    const __database& db = database();
+    for (std::size_t k = 0; k < kEquipSlots; ++k) show(new_category[k], false);
+    const Category& c = kCategories[static_cast<std::size_t>(std::clamp(category, 0, 3))];
+    for (int slot = db.invencount - 1; slot >= 0; --slot) {
+        const int id = db.inven_index(static_cast<std::size_t>(slot));
+        if (id >= c.first_id && id <= c.last_id) x_ui_popup_inven_add(*this, slot);
+    }
+    for (const InvenRow& r : db.inven_rows) {
+        const int kind = kind_of(r.inven_index);
+        if (r.inven_renew == 1 && kind >= 0 && kind < kEquipSlots)
+            show(new_category[static_cast<std::size_t>(kind)], true);
+    }
+    // Other characters' worn items are theirs: not listed here.
+    auto worn_by_another = [&](int slot) {
+        for (int ch = 0; ch < kEquipCharacters; ++ch) {
+            if (ch == char_id) continue;
+            const auto& row = db.equip_table[static_cast<std::size_t>(ch)];
+            if (std::find(row.begin(), row.end(), slot) != row.end()) return true;
+        }
+        return false;
+    };
+    for (int p = entrycount - 1; p >= 0; --p)
+        if (worn_by_another(at(p))) x_ui_popup_inven_remove(*this, p);
+    if (category == kInvenConsumables)
+        for (const PseudoRow& r : kPseudoRows) x_ui_popup_inven_add(*this, kPseudoRowBase + r.item);
+    sort();
+}
+
+void m_inven_window::sort() {
+    for (eng::InstId b : {button_sort_new, button_sort_lv}) {
+        if (auto* s = get<o_ui_button>(b)) {
+            s->sprite = kSpritePanelDefault;
+            s->__visible = 1;
+            s->__enabled = 1;
+        }
+    }
+    if (category == kInvenConsumables) {
+        show(button_sort_new, false);
+        show(button_sort_lv, false);
+        return;
+    }
+    const bool by_level = sort_type == 1;
+    x_ui_list_sort(*this, by_level ? 268 : 269, 267);
+    if (auto* s = get<o_ui_button>(by_level ? button_sort_lv : button_sort_new)) {
+        s->sprite = kSpritePanelAction;
+        s->__enabled = 0;
+    }
+}
+
+void m_inven_window::count_text() {
+    if (auto* l = get<o_ui_label>(label_icount))
+        l->caption = eng::str::cat({loc().LANG_HAVEITEM, digits(database().invencount), "/",
+                                    digits(sv_get(sv_inven_size))});
+}
+
+// --- the HUD tick: scroll list and rows --------------------------------------------------
+
+void m_inven_window::hud_tick() {
+    if (lobby_popup_exists()) return;
+    const ZuiWidget* list = zui_get(check_sprite);
+    if (list == nullptr) return;
+    scroll_list_tick(*this, kItemListShape, *list);
+    show_rows();
+}
+
+void m_inven_window::show_rows() {
+    show(select_sprite, false);
+    show(equip_sprite, false);
+    subrenderer = eng::kNoone;
+    const int first = scroll_first_shown(*this, kItemListShape);
+    for (std::size_t i = 0; i < kInvenRowSets; ++i) {
+        const int position = first + static_cast<int>(i);
+        const bool shown = position < entrycount;
+        const eng::Real centre = scroll_row_centre(*this, kItemListShape, position);
+        auto place = [&](eng::InstId w, eng::Real dy) {
+            if (ZuiWidget* z = zui_get(w)) {
+                z->__y = centre + dy;
+                z->__visible = shown ? 1 : 0;
+            }
+        };
+        for (eng::InstId w : {item_sprite[i], item_grade_sprite[i], equip_possible_sprite[i]})
+            place(w, 0);
+        place(item_label[i], -16);
+        place(item_equip[i], 1);
+        place(item_description[i], 18);
+        for (eng::InstId w : {item_price[i], item_gradeup[i], item_equipin[i]}) {
+            place(w, -kButtonRise);
+            if (auto* b = get<o_ui_list_button>(w)) b->item_id = -1;
+        }
+        place(item_new[i], kNewTagRise);
+        place(item_equip_tag[i], kWornTagDrop);
+        if (!shown) continue;
+        const int id = at(position);
+        const bool is_selected = position == selected;
+        if (id > kPseudoRowBase) {
+            show_pseudo_row(i, id - kPseudoRowBase);
+        } else {
+            show_inventory_row(i, id, centre);
+        }
+        if (!is_selected) continue;
+        if (ZuiWidget* s = zui_get(select_sprite)) {
+            s->__y = centre;
+            s->__visible = 1;
+        }
+        if (auto* d = get<o_ui_label>(item_description[i])) {
+            const eng::Real w = zui_measure(d->caption_font, d->caption, kSmallText).w;
+            const eng::Real room = kListWidth - kTextX;
+            scroll_marquee_step(*this, w, room);
+            if (w > room) {
+                subrenderer = d->id();
+                d->__visible = 0;
+            }
+        }
+    }
+}
+
+void m_inven_window::show_inventory_row(std::size_t set, int slot, eng::Real centre) {
+    const __localize& t = loc();
+    const __database& db = database();
+    if (slot < 0 || slot >= db.invencount) return;
+    const InvenRow& r = db.inven_rows[static_cast<std::size_t>(slot)];
+    const auto row = static_cast<std::size_t>(db.item_row_or_first(r.inven_index));
+    const int mask = db.item_equip(row);
+    const bool wearable = x_item_equip_check(mask, char_id) == 1;
+    const bool level_ok = r.inven_level <= char_lv;
+    const eng::Colour grade = re_get_grade_color(r.inven_grade_type);
+
+    if (auto* glow = get<o_ui_sprite>(item_grade_sprite[set])) glow->image_blend = grade;
+    if (auto* icon = get<o_ui_sprite>(item_sprite[set])) icon->sprite_index = db.item_sprite(row);
+    if (auto* name = get<o_ui_label>(item_label[set])) {
+        name->caption = eng::str::cat({t.LANG_LV, digits(r.inven_level), " ", db.item_name(row)});
+        if (r.inven_refine_value > 0) name->caption += " +" + digits(r.inven_refine_value);
+        name->caption_color = grade;
+    }
+    if (auto* cls = get<o_ui_label>(item_equip[set])) {
+        cls->caption = x_item_equip_string(mask);
+        cls->caption_color = wearable ? eng::kWhite : kLightRed;
+    }
+    if (auto* desc = get<o_ui_label>(item_description[set])) {
+        desc->caption = commas_for_breaks(r.inven_stats_string);
+        desc->caption_color = eng::kWhite;
+    }
+    show(equip_possible_sprite[set], !level_ok || !wearable);
+
+    const bool worn = category >= 0 && category < kEquipSlots &&
+                      slot == db.equip_index[static_cast<std::size_t>(category)];
+    const bool can_equip = wearable && level_ok;
+    show(item_equip_tag[set], worn);
+    show(item_new[set], r.inven_renew == 1 && !worn);
+    if (worn) {
+        if (ZuiWidget* s = zui_get(equip_sprite)) {
+            s->__y = centre;
+            s->__visible = 1;
+        }
+    }
+    if (auto* b = get<o_ui_list_button>(item_equipin[set])) {
+        b->item_id = slot;
+        b->caption = worn ? t.LANG_UNEQUIP : t.LANG_EQUIP;
+        b->__enabled = can_equip ? 1 : 0;
+        b->sprite = worn || !can_equip ? kSpritePanelDisabled : kSpritePanelAction;
+    }
+    set_button(item_price[set], !worn, kSpritePanelHighlight);
+    if (auto* b = get<o_ui_list_button>(item_price[set])) {
+        b->item_id = slot;
+        b->caption = digits(inven_sell_price(r.inven_costvalue));
+    }
+    set_button(item_gradeup[set], r.inven_refine_value < kRefineTop, kSpritePanelHighlight);
+    if (auto* b = get<o_ui_list_button>(item_gradeup[set])) b->item_id = slot;
+}
+
+void m_inven_window::show_pseudo_row(std::size_t set, int item) {
+    const __localize& t = loc();
+    const __database& db = database();
+    const auto row = static_cast<std::size_t>(db.item_row_or_first(item));
+    const auto* p = std::find_if(kPseudoRows.begin(), kPseudoRows.end(),
+                                 [item](const PseudoRow& r) { return r.item == item; });
+    int count = 0;
+    if (p != kPseudoRows.end())
+        count =
+            sv_get(p->account_slot >= 0 ? p->account_slot : sv_potion + 10 * char_id + p->potion);
+    const bool rune = item == kRuneItem;
+
+    show(item_grade_sprite[set], false);
+    if (auto* icon = get<o_ui_sprite>(item_sprite[set])) icon->sprite_index = db.item_sprite(row);
+    if (auto* name = get<o_ui_label>(item_label[set])) {
+        name->caption = db.item_name(row) + " x" + digits(count);
+        name->caption_color = re_get_grade_color(rune ? kRuneNameColourKey : 1);
+    }
+    if (auto* cls = get<o_ui_label>(item_equip[set])) {
+        cls->caption = rune ? t.LANG_EQUIPABLE + " : " + t.LANG_ACCOUNT_BOUND
+                            : x_item_equip_string(db.item_equip(row));
+        cls->caption_color = rune ? kRuneOrange : eng::kWhite;
+    }
+    if (auto* desc = get<o_ui_label>(item_description[set])) {
+        desc->caption = commas_for_breaks(db.item_stats(row));
+        desc->caption_color = eng::kWhite;
+    }
+    for (eng::InstId w : {equip_possible_sprite[set], item_new[set], item_equip_tag[set],
+                          item_price[set], item_gradeup[set], item_equipin[set]})
+        show(w, false);
+}
+
+// --- drawing -----------------------------------------------------------------------------
+
+void m_inven_window::list_origin(eng::Real& left, eng::Real& top, eng::Real& sx,
+                                 eng::Real& sy) const {
+    sx = __sx;
+    sy = __sy;
+    left = __dx - __ax * __sx + kListX * __sx;
+    top = __dy - __ay * __sy + kListY * __sy;
+}
+
+void m_inven_window::draw() {
+    eng::Gfx& g = zui_gfx();
+    const int depth_art = sprite_named("s_ui_window_depth");
+    g.set_colour(eng::kWhite);
+    g.set_alpha(1);
+    x_ui_draw_panel_16(sprite_named("s_ui_lobby_window"), 0, 0, 0, __width, __height);
+    x_ui_draw_panel(depth_art, 0, 10, 34, __width - 20, __height - 80);
+    g.draw_sprite_stretched_ext(depth_art, 1, kListX, kListY, kListWidth, kItemListShape.height,
+                                eng::kWhite, 1);
+    g.draw_sprite_stretched_ext(depth_art, 2, kListX, kListY, 16, kItemListShape.height,
+                                eng::kWhite, 1);
+
+    eng::Real left = 0, top = 0, sx = 1, sy = 1;
+    list_origin(left, top, sx, sy);
+    if (ZuiWidget* list = zui_get(check_sprite)) {
+        scroll_list_draw_rows(*list, left, top, sx, sy);
+        scroll_list_draw_marquee(*this, *list, left, top, sx, sy, kTextX);
+    }
+    // The rows' draws moved the transform: back to the window's own.
+    eng::Mat4 m;
+    m.m[0] = __sx;
+    m.m[5] = __sy;
+    m.m[12] = __dx - __ax * __sx;
+    m.m[13] = __dy - __ay * __sy;
+    g.set_transform(m);
+
+    g.set_font(g2().FONT_12);
+    g.set_halign(eng::HAlign::centre);
+    g.set_valign(eng::VAlign::middle);
+    eng::TextOpts o;
+    o.xscale = 0.9;
+    o.yscale = 0.9;
+    g.draw_text_ext(__width / 2, 16, loc().LANG_INVENTORY, o);
+    g.set_halign(eng::HAlign::left);
+    g.set_valign(eng::VAlign::top);
+
+    auto* flash = get<o_ui_sprite_stretched>(equip_effect);
+    if (flash == nullptr) return;
+    const ZuiWidget* worn_strip = zui_get(equip_sprite);
+    if (effect_alpha > 0 && worn_strip != nullptr && zui_on(worn_strip->__visible)) {
+        flash->__y = kListY + worn_strip->__y;
+        flash->image_alpha = effect_alpha;
+        flash->__visible = 1;
+        effect_alpha = std::max(0.0, effect_alpha - 0.1);
+    } else {
+        flash->__visible = 0;
+        effect_alpha = std::max(0.0, effect_alpha - 0.1);
+    }
+}
+
+// --- clicks and answers ------------------------------------------------------------------
+
+void m_inven_window::click() {
+    const ZuiWidget* b = zui_get(lastbutton);
+    if (b == nullptr || !zui_on(b->__enabled)) return;
+    for (std::size_t k = 0; k < button_category.size(); ++k) {
+        if (lastbutton == button_category[k]) {
+            choose_category(static_cast<int>(k));
+            return;
+        }
+    }
+    if (lastbutton == button_sort_new || lastbutton == button_sort_lv) {
+        sort_type = lastbutton == button_sort_lv ? 1 : 0;
+        sort();
+        return;
+    }
+    if (lastbutton == button_close) {
+        lobby_press_tab(0);
+        return;
+    }
+    if (lastbutton == button_inven_extend) {
+        x_inven_extend_call(*this);
+        return;
+    }
+    const auto* row_button = get<o_ui_list_button>(lastbutton);
+    if (row_button == nullptr || row_button->item_id < 0) return;
+    const int slot = row_button->item_id;
+    for (std::size_t i = 0; i < kInvenRowSets; ++i) {
+        if (lastbutton == item_gradeup[i]) {
+            open_refine(slot);
+            count_text();
+        } else if (lastbutton == item_equipin[i]) {
+            equip(slot);
+        } else if (lastbutton == item_price[i]) {
+            ask_sale(slot);
+        }
+    }
+}
+
+void m_inven_window::choose_category(int k) {
+    for (std::size_t i = 0; i < button_category.size(); ++i)
+        if (auto* tab = get<o_zui_button>(button_category[i]))
+            tab->image_index = static_cast<int>(i) == k ? 1 : 0;
+    if (k == category) return;
+    clear_new_markers(category);
+    if (auto* bar = eng::rt().world.first<m_bottom_panel>()) bar->event_user(6);
+    category = k;
+    list_reset();
+    fill();
+    if (entrycount > 0) {
+        selected = 0;
+        count_text();
+    }
+}
+
+void m_inven_window::equip(int slot) {
+    if (category < 0 || category >= kEquipSlots) return;
+    int& worn = database().equip_index[static_cast<std::size_t>(category)];
+    worn = worn == slot ? -1 : slot;
+    x_equip_to_table();
+    constexpr std::array<int, kEquipSlots> kSounds = {kSoundEquipWeapon, kSoundEquipArmour,
+                                                      kSoundEquipPet};
+    re_sound_control(this, kSounds[static_cast<std::size_t>(category)], 0, 1);
+    changed = 1;
+    effect_alpha = 1;
+    count_text();
+}
+
+void m_inven_window::ask_sale(int slot) {
+    const __localize& t = loc();
+    const __database& db = database();
+    if (slot < 0 || slot >= db.invencount) return;
+    const auto s = static_cast<std::size_t>(slot);
+    const std::string name =
+        db.item_name(static_cast<std::size_t>(db.item_row_or_first(db.inven_index(s))));
+    const std::string text = x_string_pass_2(
+        t.LANG_POPUP_DEC[17], x_korean_name_filter(name, t.LANG_LOCAL[0], t.LANG_LOCAL[1]),
+        digits(inven_sell_price(db.inven_costvalue(s))) + t.LANG_COST[0]);
+    auto* q = ui_popup_message(*this, t.LANG_POPUP_NAME[8], text, 2, t.LANG_YES, t.LANG_NO, "");
+    if (q == nullptr) return;
+    q->creator_values["item_id"] = slot;
+    popup_sell = q->id();
+}
+
+void m_inven_window::answer() {
+    const auto* q = get<o_ui_popup_message>(lastpopup);
+    if (q == nullptr || q->button != 0) return;
+    if (lastpopup == popup_sell) {
+        const auto it = q->creator_values.find("item_id");
+        if (it != q->creator_values.end()) settle_sale(static_cast<int>(it->second));
+    } else if (lastpopup == popup_extend) {
+        if (inven_extend_settle() == 1) {
+            count_text();
+            if (auto* b = get<o_ui_button>(button_inven_extend)) x_inven_button_refresh(*b);
+        } else {
+            ui_gold_shortfall_notice(*this);
+        }
+    }
+}
+
+void m_inven_window::settle_sale(int slot) {
+    __database& db = database();
+    if (slot < 0 || slot >= db.invencount) return;
+    const int price = inven_sell_price(db.inven_costvalue(static_cast<std::size_t>(slot)));
+    const int rows_before = db.invencount;
+    const int gold_before = sv_get(sv_gold);
+    x_inventory_sell(slot);
+    // A row the item table does not know is not sold, and not paid for.
+    if (db.invencount == rows_before) return;
+
+    eng::Real at_x = __dx, at_y = __dy;
+    for (eng::InstId b : item_price) {
+        const auto* sell = get<o_ui_list_button>(b);
+        if (sell != nullptr && sell->item_id == slot) {
+            at_x = sell->__dx;
+            at_y = sell->__dy;
+        }
+    }
+    auto* pop = eng::rt().world.create<sys_hud_num_cost>(at_x, at_y);
+    pop->value = "+" + digits(price);
+    pop->cost_type = 0;
+    pop->cost_size = 1.1;
+    pop->cost_effect = 0;
+    pop->cost_sound = 0;
+    pop->event_user(0);
+
+    sv_set(sv_gold, static_cast<int>(std::min<std::int64_t>(
+                        kGoldCap, static_cast<std::int64_t>(gold_before) + price)));
+    for (int p = 0; p < entrycount; ++p) {
+        if (at(p) == slot) {
+            x_ui_popup_inven_remove(*this, p);
+            break;
+        }
+    }
+    // Later rows moved down one slot: the list follows them.
+    for (int p = 0; p < entrycount; ++p) {
+        int& e = entry[static_cast<std::size_t>(p)];
+        if (e < kPseudoRowBase && e > slot) --e;
+    }
+    count_text();
+    x_save_to_file();
+    changed = 0;
+}
+
+void m_inven_window::open_refine(int /*slot*/) {}
+
+// --- leaving -----------------------------------------------------------------------------
+
+void m_inven_window::leave_room() {
+    if (left_ || texture_clean_running()) return;
+    left_ = true;
+    clear_new_markers(category);
+    if (changed == 1) x_save_to_file();
+}
+
+}  // namespace vm

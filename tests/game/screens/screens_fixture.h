@@ -1,0 +1,67 @@
+#pragma once
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "game/core/rooms.h"
+#include "game/items/database.h"
+#include "game/items/inventory.h"
+#include "game/screens/inven_window.h"
+#include "game/screens/lobby_rooms.h"
+#include "tests/game/frontend/frontend_fixture.h"
+
+namespace vm::screens_test {
+
+// The save file's writes so far.
+inline int saves() {
+    const auto& lines = eng::log_lines();
+    return static_cast<int>(std::count(lines.begin(), lines.end(), "SAVED!"));
+}
+
+// An item row: a weapon, armour or pet of the id at the level, refine level
+// and grade, with one main option.
+inline int add_item(int id, int level = 1, int refine = 0, int grade = 0) {
+    const std::string main = id < 20000 ? "3:100" : id < 30000 ? "4:100" : "44:100:1:1";
+    x_inventory_add_ext(
+        id, "1:" + std::to_string(refine) + "|2:" + std::to_string(grade) + "|" + main, level, 0);
+    return database().invencount - 1;
+}
+
+// The game on the lobby screens: the character's lobby tabs are entered
+// directly, with the inventory tutorial already done.
+class ScreensTest : public frontend_test::FrontendTest {
+  protected:
+    void start(int character = 0, int level = 1) {
+        boot();
+        g2().game_tutorial |= 32 | 16;
+        sv_set(sv_char_block(character) + cb_owned, 1);
+        x_set_character(character);
+        sv_set(g2().sv_char_offset + cb_level, level);
+    }
+    void open_inventory() { enter_open(kRoomInventory); }
+
+    m_inven_window& inven() { return *first<m_inven_window>(); }
+    std::vector<int> listed() {
+        const m_inven_window& w = inven();
+        return {w.entry.begin(), w.entry.begin() + w.entrycount};
+    }
+    template <class T>
+    T& widget(eng::InstId id) {
+        T* w = run().world.get<T>(id);
+        EXPECT_NE(w, nullptr);
+        return *w;
+    }
+    // The list's top edge on the GUI layer, where it was drawn last.
+    eng::Real list_top() {
+        const ZuiWidget& l = *zui_get(inven().check_sprite);
+        return l.__dy - l.__ay * l.__sy;
+    }
+    // Frames until no popup is open any more, at most n.
+    void until_no_popup(int n = 40) {
+        for (int i = 0; i < n && run().world.exists_type<o_ui_popup>(); ++i) frames(1);
+    }
+};
+
+}  // namespace vm::screens_test
