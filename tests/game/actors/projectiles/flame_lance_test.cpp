@@ -55,6 +55,23 @@ TEST_F(FlameLance, TheCircleFiresSixPlusLevelLancesAndEachFlies19To25Ticks) {
     EXPECT_EQ(control_gone, 2 * (30 + 15 * 8));
 }
 
+// With its caster gone the circle fires nothing but counts its lances all
+// the same, closing when it would have.
+TEST_F(FlameLance, WithItsCasterGoneTheCircleCountsItsLancesWithoutFiringThem) {
+    sys_entity& c = caster(200);
+    const pro_flame_control& control = create_flame_control(c, 0);
+    run.world.destroy(c.id());
+    int lances = 0;
+    int n = 0;
+    while (run.world.exists(control.id()) && n < 400) {
+        ticks(1);
+        ++n;
+        lances += count<pro_flame_lance>();
+    }
+    EXPECT_EQ(lances, 0);
+    EXPECT_EQ(n, 2 * (30 + 15 * 6));
+}
+
 // Six monsters in a row: the lance's box hits five, and the lance is gone
 // at once, long before its range runs out.
 TEST_F(FlameLance, ALanceIsGoneWhenItsBoxHasHitFive) {
