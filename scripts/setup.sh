@@ -7,8 +7,9 @@ packages=(
   cmake ninja-build g++ pkg-config
   # The level files of the stage rooms are JSON, written by a Python script.
   nlohmann-json3-dev python3
-  # The art is drawn at build time by a Python script with pycairo (tools/art).
-  python3-cairo
+  # The art is drawn at build time by a Python script with pycairo (tools/art);
+  # Loma writes Thai's own name on its language button.
+  python3-cairo fonts-tlwg-loma-otf
   libgtest-dev libgmock-dev libbenchmark-dev
   clang clang-format libclang-rt-14-dev
   # The window backend: SDL2 with its mixer, text and image libraries, GL

@@ -22,6 +22,10 @@ constexpr Placeholder kStageArt[] = {
     {kVeilBoxSprite, "stg_gate_veil_r_spr", 256, 480, false},
     {kConveyorSprite, "b_trap_mtile_spr", kConveyorSpriteSize, kConveyorSpriteSize, false},
     {kDispenserSprite, "sys_entity_dispenser_spr", 32, 32, false},
+    {kTilesetSprite, "stg_tiles_act1", kTilesetSize, kTilesetSize, false},
+    {kTilesetSprite + 1, "stg_tiles_act2", kTilesetSize, kTilesetSize, false},
+    {kTilesetSprite + 2, "stg_tiles_act3", kTilesetSize, kTilesetSize, false},
+    {kTilesetSprite + 3, "stg_tiles_act4", kTilesetSize, kTilesetSize, false},
 };
 
 }  // namespace

@@ -19,6 +19,10 @@ inline constexpr int kConveyorSpriteSize = 32;
 // The dispenser's area (and its spawn point's), 32 px from the top-left
 // corner like the conveyor tile, so a level sizes it with w and h.
 inline constexpr int kDispenserSprite = kStageArtFirst + 5;  // sys_entity_dispenser_spr
+// The ground tilesets of acts 1-4 (stg_tiles_act1 ..): 4 x 4 cells of 64 px that
+// the level files' tile layers cut their tiles from.
+inline constexpr int kTilesetSprite = kStageArtFirst + 6;
+inline constexpr int kTilesetSize = 256;
 
 // Defines placeholders for the map pieces' images; a name already in the
 // catalogue (the real art, registered first) is left as it is.

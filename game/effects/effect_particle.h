@@ -21,4 +21,9 @@ void re_effect_particle(int type, int emitter, int count, eng::Real x1, eng::Rea
                         eng::Real stream_time = -1, int own_emitter = 0,
                         eng::InstId follow = eng::kNoone);
 
+// The same burst into the shared hit system from its emitter 0, under its own
+// cap max_particle_hit_size. The effect ids below 1000 burst through it.
+void re_effect_hit(int type, int count, eng::Real x1, eng::Real x2, eng::Real y1, eng::Real y2,
+                   int shape, int distribution);
+
 }  // namespace vm

@@ -21,6 +21,7 @@
 #include "game/core/stage_map.h"
 #include "game/core/value_store.h"
 #include "game/data/skill_book.h"
+#include "game/effects/effect_holder.h"
 #include "game/frontend/backdrop.h"
 #include "game/items/gold_notice.h"
 #include "game/items/inventory.h"
@@ -415,11 +416,7 @@ void m_char_window::leave_room() {
     if (texture_clean_running() || left_) return;
     left_ = true;
     store_tables();
-    const global2& g = g2();
-    eng::Particles& p = eng::rt().particles;
-    for (int system : {g.map_part_system_front, g.map_part_system_back, g.part_system_front,
-                       g.part_system_back, g.part_system_hit})
-        if (system >= 0) p.system_clear(system);
+    effect_shared_systems_clear();
     free_sparks();
 }
 

@@ -1,5 +1,6 @@
 #include "game/stage/level_file.h"
 
+#include <array>
 #include <cmath>
 #include <initializer_list>
 #include <map>
@@ -76,7 +77,8 @@ class LevelReader final {
             return std::nullopt;
         }
         StageRoom room;
-        if (!known_keys(root, {"room", "name", "width", "height", "backgrounds", "instances"}))
+        if (!known_keys(root,
+                        {"room", "name", "width", "height", "backgrounds", "tiles", "instances"}))
             return std::nullopt;
         double number = 0, width = 0, height = 0;
         const Value* name = nullptr;
@@ -106,6 +108,11 @@ class LevelReader final {
             if (!is(*layers, "backgrounds", Kind::array)) return std::nullopt;
             for (const Value& l : layers->items)
                 if (!background(l, room)) return std::nullopt;
+        }
+        if (const Value* layers = root.member("tiles")) {
+            if (!is(*layers, "tiles", Kind::array)) return std::nullopt;
+            for (const Value& l : layers->items)
+                if (!tile_layer(l, room)) return std::nullopt;
         }
         std::vector<PlacedInstance> placed;
         for (const Value& v : instances->items) {
@@ -200,6 +207,56 @@ class LevelReader final {
             !optional_flag(l, "visible", b.visible))
             return false;
         room.backgrounds.emplace_back(static_cast<int>(layer), b);
+        return true;
+    }
+
+    // {"depth": d, "image": sprite, "tiles": [[x, y, left, top, w, h], ...]}: each
+    // tile draws the part (left, top, w, h) of the sprite's frame 0 at (x, y).
+    bool tile_layer(const Value& l, StageRoom& room) {
+        if (!is(l, "tiles", Kind::object) || !known_keys(l, {"depth", "image", "tiles"}))
+            return false;
+        double depth = 0;
+        const Value* image = nullptr;
+        const Value* tiles = nullptr;
+        if (!whole(l, "depth", -1e9, 1e9, depth) || !required(l, "image", Kind::text, image) ||
+            !required(l, "tiles", Kind::array, tiles))
+            return false;
+        const eng::SpriteInfo* sprite = nullptr;
+        if (eng::has_rt()) {
+            sprite = eng::rt().assets.sprite(eng::rt().assets.find_sprite(image->text));
+            if (sprite == nullptr)
+                return fail(image->line, "image",
+                            eng::str::cat({"no sprite \"", image->text, "\""}));
+        }
+        eng::TileLayer layer;
+        layer.depth = depth;
+        for (const Value& t : tiles->items) {
+            if (!is(t, "tiles", Kind::array)) return false;
+            std::array<double, 6> v{};
+            if (t.items.size() != v.size())
+                return fail(t.line, "tiles", "a tile is [x, y, left, top, width, height]");
+            for (std::size_t k = 0; k < v.size(); ++k) {
+                const bool size = k >= 4;
+                if (!is(t.items[k], "tiles", Kind::number) || !number_in(t.items[k], "tiles",
+                                                                         size     ? 1
+                                                                         : k >= 2 ? 0
+                                                                                  : -kMaxCoordinate,
+                                                                         kMaxCoordinate, v[k]))
+                    return false;
+                if (std::floor(v[k]) != v[k])
+                    return fail(t.line, "tiles", "expected whole numbers");
+            }
+            if (sprite != nullptr && (v[2] + v[4] > sprite->width || v[3] + v[5] > sprite->height))
+                return fail(t.line, "tiles",
+                            eng::str::cat({"the part lies outside \"", image->text, "\""}));
+            eng::Tile tile;
+            tile.image = sprite != nullptr ? sprite->number : -1;
+            tile.x = v[0], tile.y = v[1];
+            tile.left = static_cast<int>(v[2]), tile.top = static_cast<int>(v[3]);
+            tile.width = static_cast<int>(v[4]), tile.height = static_cast<int>(v[5]);
+            layer.tiles.push_back(tile);
+        }
+        room.tile_layers.push_back(std::move(layer));
         return true;
     }
 
@@ -377,6 +434,7 @@ eng::RoomLoader level_room_loader() {
         def.width = made.width;
         def.height = made.height;
         def.backgrounds = made.backgrounds;
+        def.tile_layers = std::move(made.tile_layers);
         def.instances = std::move(made.instances);
         def.creation_code = std::move(made.creation_code);
         return true;

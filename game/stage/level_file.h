@@ -16,6 +16,8 @@ namespace vm {
 //   {
 //     "room": 13, "name": "act_1_1_0_room", "width": 3200, "height": 720,
 //     "backgrounds": [{"layer": 0, "image": "back_0_bg", "x": 0, "y": 0, "htiled": true}],
+//     "tiles": [{"depth": 1000000, "image": "stg_tiles_act1",
+//                "tiles": [[0, 640, 0, 0, 64, 64], [64, 640, 64, 0, 64, 64]]}],
 //     "instances": [
 //       {"type": "sys_game", "x": 0, "y": 0},
 //       {"id": "gate", "type": "stg_gate_left", "x": 1200, "y": 400, "fields": {"wave": 1}},
@@ -24,6 +26,8 @@ namespace vm {
 //     ]
 //   }
 //
+// A tile layer draws, at its depth, each tile's part [x, y, left, top, width,
+// height] of its image (frame 0) at (x, y).
 // A field is set by its name through its type's field table: a number field
 // takes a number, a text field a text, an instance field "@id" of another
 // instance of the file; an array sets name[0], name[1] ... in turn.

@@ -5,7 +5,9 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <utility>
 #include <variant>
+#include <vector>
 
 #include "engine/core/str.h"
 #include "engine/world/object_type.h"
@@ -224,6 +226,65 @@ class Lint final {
             fail(1, eng::str::cat({"a pit from x ", num(reached),
                                    ": no solid reaches the room's bottom there, so whatever "
                                    "falls in leaves the room"}));
+        drawn_where_solid();
+    }
+
+    // What a player stands on is what they see: the tile layers cover every
+    // block and jump-through platform, and draw no ground where there is none.
+    void drawn_where_solid() {
+        std::vector<Box> tiles;
+        for (const eng::TileLayer& l : room_.tile_layers)
+            for (const eng::Tile& t : l.tiles)
+                tiles.push_back({t.x, t.y, t.x + t.width * t.xscale, t.y + t.height * t.yscale});
+        std::vector<Box> pieces;
+        for (const PlacedInstance& p : room_.instances) {
+            if (!is(p, "block_parent") && p.type != "block_jt_0") continue;
+            const Box b = block_box(p);
+            pieces.push_back(b);
+            if (const auto gap = undrawn_point(b, tiles))
+                fail(p, eng::str::cat({"no tile draws it at (", num(gap->first), ", ",
+                                       num(gap->second), ")"}));
+        }
+        for (const Box& t : tiles) {
+            const Real x = (t.left + t.right) / 2, y = (t.top + t.bottom) / 2;
+            const bool over = std::any_of(pieces.begin(), pieces.end(), [&](const Box& b) {
+                return b.left <= x && x <= b.right && b.top <= y && y <= b.bottom;
+            });
+            if (!over)
+                fail(1, eng::str::cat({"a tile at (", num(t.left), ", ", num(t.top),
+                                       ") draws ground where no block is"}));
+        }
+    }
+
+    // A point of the box that no tile covers, if any: the box is cut at every
+    // tile edge inside it, and the middle of each cut is looked at.
+    static std::optional<std::pair<Real, Real>> undrawn_point(const Box& b,
+                                                              const std::vector<Box>& tiles) {
+        std::vector<Box> near;
+        std::vector<Real> xs{b.left, b.right}, ys{b.top, b.bottom};
+        for (const Box& t : tiles) {
+            if (t.right <= b.left || t.left >= b.right || t.bottom <= b.top || t.top >= b.bottom)
+                continue;
+            near.push_back(t);
+            for (Real x : {t.left, t.right})
+                if (x > b.left && x < b.right) xs.push_back(x);
+            for (Real y : {t.top, t.bottom})
+                if (y > b.top && y < b.bottom) ys.push_back(y);
+        }
+        std::sort(xs.begin(), xs.end());
+        std::sort(ys.begin(), ys.end());
+        for (std::size_t i = 0; i + 1 < xs.size(); ++i) {
+            if (xs[i + 1] <= xs[i]) continue;
+            for (std::size_t j = 0; j + 1 < ys.size(); ++j) {
+                if (ys[j + 1] <= ys[j]) continue;
+                const Real x = (xs[i] + xs[i + 1]) / 2, y = (ys[j] + ys[j + 1]) / 2;
+                const bool covered = std::any_of(near.begin(), near.end(), [&](const Box& t) {
+                    return t.left <= x && x <= t.right && t.top <= y && y <= t.bottom;
+                });
+                if (!covered) return std::pair{x, y};
+            }
+        }
+        return std::nullopt;
     }
 
     // Everything that is settled moves straight down to the first solid.

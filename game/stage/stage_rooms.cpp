@@ -76,6 +76,7 @@ eng::RoomDef stage_room_def(const StageRoom& room) {
     for (const auto& [n, layer] : room.backgrounds)
         if (n >= 0 && n < eng::kBackgroundCount)
             def.backgrounds[static_cast<std::size_t>(n)] = layer;
+    def.tile_layers = room.tile_layers;
     if (room.instances.empty()) return def;
 
     auto ids = std::make_shared<PlacedIds>(room.instances.size(), eng::kNoone);

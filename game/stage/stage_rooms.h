@@ -42,6 +42,8 @@ struct StageRoom {
     std::vector<PlacedInstance> instances;
     // Background layers by number (0-9); the others stay off.
     std::vector<std::pair<int, eng::BackgroundLayer>> backgrounds{};
+    // The tiles that draw the room's ground, walls and platforms.
+    std::vector<eng::TileLayer> tile_layers{};
 };
 
 // The 72 story maps, the defence and survival rooms, the two tutorial rooms

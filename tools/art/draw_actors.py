@@ -735,7 +735,6 @@ def character(kind, code_field):
                     p.fx = ("arrow", (t - 0.6) / 0.4)
         cr.save()
         cr.translate(s.ox, s.oy)
-        shadow(cr, H * 0.4)
         at = draw_humanoid(cr, L, p, f)
         if kind == 2:
             wisp(cr, at["shoulder"][0] - 0.35 * H, at["shoulder"][1] - 0.3 * H, f, H)
@@ -895,7 +894,6 @@ def monster(mask_h):
         p.hold = False
         cr.save()
         cr.translate(s.ox, s.oy)
-        shadow(cr, H * 0.35 * L.width)
         if L.weapon == "bow" and motion == "attack":
             t = f / max(1, s.frames - 1)
             p.shB, p.elB, p.shF, p.elF = 95, 0, 80, 80
@@ -925,7 +923,6 @@ def creature(kind, mask_w, mask_h):
         W, H = mask_w, mask_h
         cr.save()
         cr.translate(s.ox, s.oy)
-        shadow(cr, W * 0.5)
         lunge = 0.0
         if motion in ("attack", "attack2"):
             lunge = math.sin(min(1, tt * 1.5) * math.pi) * W * 0.35

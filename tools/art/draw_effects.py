@@ -1,1 +1,286 @@
-DRAWERS = []
+"""Effects, projectiles and pick-ups. Effects that the game tints are drawn
+white with soft edges, like the renderer's own particle shapes, so the
+game's blend colour shows through."""
+
+import math
+
+import cairo
+
+from paint import (OUTLINE, alpha, crescent, dark, ellipse, flat, glow, hexc, light, nothing, poly,
+                   rgrad, rrect, shaded, src, star)
+
+
+def slash(cr, s, f):
+    c = s.w / 2
+    crescent(cr, c - c * 0.35, c, c * 0.75, -1.4, 1.2, c * 0.35, (1, 1, 1, 1))
+
+
+def trail_rune(cr, s, f):
+    c = s.w / 2
+    cr.save()
+    cr.translate(c, c)
+    cr.rotate(f * math.pi / 8)
+    glow(cr, 0, 0, c, (1, 1, 1, 0.6))
+    star(cr, 0, 0, c * 0.8, c * 0.35, 4)
+    src(cr, (1, 1, 1, 0.9))
+    cr.set_line_width(1.5)
+    cr.stroke()
+    cr.restore()
+
+
+def team_ring(cr, s, f):
+    ellipse(cr, s.w / 2, s.h / 2, s.w / 2 - 2, s.h / 2 - 1)
+    src(cr, (1, 1, 1, 0.85))
+    cr.set_line_width(2)
+    cr.stroke()
+
+
+def shadow(cr, s, f):
+    cr.save()
+    cr.translate(s.w / 2, s.h / 2)
+    cr.scale(s.w / 2, s.h / 2)
+    cr.set_source(rgrad(0, 0, 1, [(0, (0, 0, 0, 0.45)), (0.7, (0, 0, 0, 0.3)), (1, (0, 0, 0, 0))]))
+    cr.arc(0, 0, 1, 0, 2 * math.pi)
+    cr.fill()
+    cr.restore()
+
+
+def soft_light(cr, s, f):
+    glow(cr, s.w / 2, s.h / 2, min(s.w, s.h) / 2, (1, 1, 1, 1))
+
+
+def streak(cr, s, f):
+    g = cairo.LinearGradient(0, 0, s.w, 0)
+    g.add_color_stop_rgba(0, 1, 1, 1, 0)
+    g.add_color_stop_rgba(0.5, 1, 1, 1, 0.9)
+    g.add_color_stop_rgba(1, 1, 1, 1, 0)
+    cr.set_source(g)
+    cr.rectangle(0, 0, s.w, s.h)
+    cr.fill()
+    cr.set_operator(cairo.OPERATOR_DEST_IN)
+    cr.set_source(cairo.LinearGradient(0, 0, 0, s.h))
+    cr.set_source(vfade(s.h))
+    cr.paint()
+
+
+def vfade(h):
+    g = cairo.LinearGradient(0, 0, 0, h)
+    g.add_color_stop_rgba(0, 0, 0, 0, 0)
+    g.add_color_stop_rgba(0.5, 0, 0, 0, 1)
+    g.add_color_stop_rgba(1, 0, 0, 0, 0)
+    return g
+
+
+def item_glow(cr, s, f):
+    g = cairo.LinearGradient(0, 0, s.w, 0)
+    g.add_color_stop_rgba(0, 1, 1, 0.9, 0)
+    g.add_color_stop_rgba(0.5, 1, 1, 0.9, 0.7)
+    g.add_color_stop_rgba(1, 1, 1, 0.9, 0)
+    cr.set_source(g)
+    cr.paint()
+    cr.set_operator(cairo.OPERATOR_DEST_IN)
+    g2 = cairo.LinearGradient(0, 0, 0, s.h)
+    g2.add_color_stop_rgba(0, 0, 0, 0, 0)
+    g2.add_color_stop_rgba(1, 0, 0, 0, 1)
+    cr.set_source(g2)
+    cr.paint()
+
+
+def dark_hole(cr, s, f):
+    c = s.w / 2
+    cr.set_source(rgrad(c, c, c, [(0, (0, 0, 0, 1)), (0.6, hexc("#3a1060", 0.8)), (1, hexc("#a040ff", 0))]))
+    cr.arc(c, c, c, 0, 2 * math.pi)
+    cr.fill()
+
+
+def arrow(cr, s, f):
+    w, h = s.w, s.h
+    cr.move_to(2, h / 2)
+    cr.line_to(w - 8, h / 2)
+    src(cr, hexc("#8a5a2a"))
+    cr.set_line_width(max(1.5, h * 0.3))
+    cr.stroke()
+    poly(cr, [(w - 10, 0.5), (w - 1, h / 2), (w - 10, h - 0.5)])
+    flat(cr, hexc("#d8dce8"), width=1)
+    poly(cr, [(0, 0.5), (6, h / 2), (0, h - 0.5)])
+    flat(cr, hexc("#e04040"), outline=None)
+
+
+def lightning(cr, s, f):
+    w, h = s.w, s.h
+    rng = s.rng()
+    pts = [(w / 2, 0)]
+    for i in range(1, 9):
+        pts.append((w / 2 + rng.uniform(-w * 0.35, w * 0.35), h * i / 8))
+    for lw, c in ((8, (1, 0.95, 0.5, 0.35)), (4, (1, 0.97, 0.7, 0.9)), (1.5, (1, 1, 1, 1))):
+        poly(cr, pts, close=False)
+        src(cr, c)
+        cr.set_line_width(lw)
+        cr.stroke()
+
+
+def icicle(cr, s, f):
+    c = s.w / 2
+    glow(cr, c, c, c, hexc("#a0e8ff", 0.6))
+    star(cr, c, c, c * 0.85, c * 0.3, 6)
+    shaded(cr, hexc("#c8f0ff"), 0, s.h, width=1.5, gloss=0.6)
+
+
+def boulder(cr, s, f):
+    c = s.w / 2
+    rng = s.rng()
+    pts = [(c + (c - 3) * rng.uniform(0.8, 1) * math.cos(i * math.pi / 4), c + (c - 3) * rng.uniform(0.8, 1) * math.sin(i * math.pi / 4)) for i in range(8)]
+    poly(cr, pts)
+    shaded(cr, hexc("#8a7458"), 0, s.h, width=2)
+
+
+def iron_halo(cr, s, f):
+    c = s.w / 2
+    cr.save()
+    cr.translate(c, c)
+    cr.rotate(f * math.pi / 8)
+    for i in range(8):
+        a = i * math.pi / 4
+        poly(cr, [(c * 0.55 * math.cos(a - 0.2), c * 0.55 * math.sin(a - 0.2)), (c * 0.95 * math.cos(a), c * 0.95 * math.sin(a)),
+                  (c * 0.55 * math.cos(a + 0.2), c * 0.55 * math.sin(a + 0.2))])
+        shaded(cr, hexc("#b8bcc8"), -c, c, width=1.5, gloss=0.5)
+    cr.arc(0, 0, c * 0.55, 0, 2 * math.pi)
+    src(cr, OUTLINE)
+    cr.set_line_width(5)
+    cr.stroke_preserve()
+    src(cr, hexc("#8a8e9a"))
+    cr.set_line_width(3)
+    cr.stroke()
+    cr.restore()
+
+
+def fireball(cr, s, f):
+    w, h = s.w, s.h
+    c = min(w, h) / 2
+    glow(cr, w / 2, h / 2, c, hexc("#ff8030", 0.9))
+    cr.arc(w / 2, h / 2, c * 0.45, 0, 2 * math.pi)
+    cr.set_source(rgrad(w / 2, h / 2, c * 0.45, [(0, (1, 1, 0.85, 1)), (1, hexc("#ffb040"))]))
+    cr.fill()
+
+
+def flame_lance(cr, s, f):
+    w, h = s.w, s.h
+    flick = 1 + 0.1 * math.sin(f * 2.1)
+    poly(cr, [(0, h / 2), (w * 0.3, 1), (w - 2, h / 2), (w * 0.3, h - 1)])
+    cr.set_source(rgrad(w * 0.7, h / 2, w * 0.7 * flick, [(0, (1, 1, 0.8, 1)), (0.5, hexc("#ffa030")), (1, hexc("#e03020", 0.3))]))
+    cr.fill()
+
+
+def wisp_ball(cr, s, f):
+    glow(cr, s.w / 2, s.h / 2, s.w / 2, hexc("#ffc060", 1))
+    cr.arc(s.w / 2, s.h / 2, s.w * 0.2, 0, 2 * math.pi)
+    src(cr, (1, 1, 0.9, 1))
+    cr.fill()
+
+
+def elf_arrow(cr, s, f):
+    w, h = s.w, s.h
+    g = cairo.LinearGradient(0, 0, w, 0)
+    g.add_color_stop_rgba(0, 1, 0.8, 0.3, 0)
+    g.add_color_stop_rgba(1, 1, 0.9, 0.5, 0.8)
+    cr.set_source(g)
+    cr.rectangle(0, h * 0.25, w, h * 0.5)
+    cr.fill()
+    arrow(cr, s, f)
+
+
+def drill(cr, s, f):
+    w, h = s.w, s.h
+    poly(cr, [(2, 2), (w - 2, h / 2), (2, h - 2)])
+    shaded(cr, hexc("#c8ccd8"), 0, h, width=1.5, gloss=0.6)
+    for x in range(6, w - 10, 8):
+        cr.move_to(x, 3 + x * (h / 2 - 3) / w)
+        cr.line_to(x + 4, h - 3 - x * (h / 2 - 3) / w)
+    src(cr, hexc("#6a6e7a"))
+    cr.set_line_width(1.5)
+    cr.stroke()
+
+
+# ------------------------------------------------------------------ pick-ups
+
+COINS = {"copper": "#c87a40", "silver": "#d0d4e0", "gold": "#f0c040", "platinum": "#a0e0f0",
+         "platinumt2": "#c0a0ff"}
+
+
+def coin(kind):
+    colour = hexc(COINS[kind])
+
+    def draw(cr, s, f):
+        # a coin turning about its upright axis, standing on the origin
+        w, h = s.w, s.h
+        turn = abs(math.cos(f * math.pi / s.frames))
+        rx = max(1.5, (w / 2 - 2) * turn)
+        ellipse(cr, w / 2, h / 2, rx, h / 2 - 2)
+        shaded(cr, colour, 0, h, width=1.5, gloss=0.5)
+        if turn > 0.4:
+            ellipse(cr, w / 2, h / 2, rx * 0.55, h / 2 - 6)
+            src(cr, dark(colour, 0.3))
+            cr.set_line_width(1)
+            cr.stroke()
+
+    return draw
+
+
+def orb(colour):
+    def draw(cr, s, f):
+        c = s.w / 2
+        glow(cr, c, c, c, alpha(colour, 0.7))
+        cr.arc(c, c, c * 0.45, 0, 2 * math.pi)
+        cr.set_source(rgrad(c - c * 0.15, c - c * 0.15, c * 0.5, [(0, (1, 1, 1, 1)), (1, colour)]))
+        cr.fill_preserve()
+        src(cr, dark(colour, 0.4))
+        cr.set_line_width(1.5)
+        cr.stroke()
+
+    return draw
+
+
+def buff(colour, symbol_kind):
+    def draw(cr, s, f):
+        c = s.w / 2
+        glow(cr, c, c, c, alpha(colour, 0.6))
+        cr.arc(c, c, c * 0.6, 0, 2 * math.pi)
+        shaded(cr, colour, 0, s.h, width=2)
+        if symbol_kind == "sword":
+            poly(cr, [(c - 7, c + 7), (c + 5, c - 5), (c + 8, c - 8), (c + 7, c - 3), (c - 5, c + 9)])
+        else:
+            star(cr, c, c, c * 0.4, c * 0.18)
+        flat(cr, (1, 1, 1, 1), width=1.5)
+
+    return draw
+
+
+
+
+DRAWERS = [
+    (r"eff_slash_01_spr", slash),
+    (r"eff_trail_rune_spr", trail_rune),
+    (r"teamring_spr", team_ring),
+    (r"shadow_spr|sys_dec_shadow_spr", shadow),
+    (r"eff_light_00_spr", soft_light),
+    (r"eff_item_streak_spr", streak),
+    (r"eff_item_glow", item_glow),
+    (r"dark_hole_spr", dark_hole),
+    (r"eff_arrow_obj_spr", arrow),
+    (r"pro_lightning_edge_spr", lightning),
+    (r"pro_icicle_disk_spr", icicle),
+    (r"pro_boulder_rock_spr", boulder),
+    (r"pro_ironhalo_spr", iron_halo),
+    (r"pro_flame_control_spr|pro_enemy_fireball_spr", fireball),
+    (r"pro_flame_lance_spr", flame_lance),
+    (r"pro_wisp_ball_spr", wisp_ball),
+    (r"pro_elf_arrow_spr", elf_arrow),
+    (r"pro_enemy_drill_spr", drill),
+    (r"item_drop_mask_spr", nothing),
+    (r"item_(copper|silver|gold|platinum|platinumt2)_spr", lambda cr, s, f: coin(s.name[5:-4])(cr, s, f)),
+    (r"item_hp_spr", orb(hexc("#ff4040"))),
+    (r"item_mp_spr", orb(hexc("#4080ff"))),
+    (r"item_exp_spr", orb(hexc("#80ff60"))),
+    (r"item_pbuff_spr", buff(hexc("#e05030"), "sword")),
+    (r"item_sbuff_spr", buff(hexc("#3a90e0"), "star")),
+]

@@ -49,7 +49,8 @@ int main(int argc, char** argv) {
     vm::item_table_fill(table, vm::ItemTexts{});
     std::map<std::string, std::vector<int>> icons;
     for (int r = 0; r < table.itemcount; ++r) {
-        const eng::SpriteInfo* s = run.assets.sprite(table.item_sprite(static_cast<std::size_t>(r)));
+        const eng::SpriteInfo* s =
+            run.assets.sprite(table.item_sprite(static_cast<std::size_t>(r)));
         if (s != nullptr) icons[s->name].push_back(table.item_index(static_cast<std::size_t>(r)));
     }
     out["item_icons"] = icons;

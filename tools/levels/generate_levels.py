@@ -17,6 +17,9 @@ with a few monsters and send reinforcements as the player kills. Maps 0 and 1
 end at the exit portal, map 2 with a boss wave. The number of regions, waves,
 monsters, captains and dispensers grows through each act and from act to act;
 the monsters' own strength follows the stage level the game derives.
+
+Each room's tile layer draws its ground, walls and platforms from its act's
+tileset (stg_tiles_act1 ..), exactly over the blocks it places.
 """
 
 import json
@@ -32,6 +35,9 @@ FLOOR = 640  # top of the ground of a region at its usual height
 BLOCK = "block_0"
 PLATFORM = "block_jt_0"
 PLATFORM_H = 16
+# The tileset's cell, and the depth of the tile layer: behind every instance.
+TILE = 64
+TILE_DEPTH = 1000000
 GATE_W = 64
 LEFT_GATE = "stg_gate_left"
 # How far above its floor a spawn point stands: the actor settles down onto it.
@@ -45,6 +51,7 @@ ACTS = {
         "captain": 1007,
         "boss": 1008,
         "backgrounds": [("back_0_bg", 0), ("bg_act1_tile_0", 240)],
+        "tileset": "stg_tiles_act1",
     },
     2: {
         "monsters": [1010, 1013, 1018, 1015, 1011, 1012, 1014],
@@ -52,6 +59,7 @@ ACTS = {
         "captain": 1016,
         "boss": 1017,
         "backgrounds": [("bg_act2_back0", 0), ("bg_act2_tile_0", 240)],
+        "tileset": "stg_tiles_act2",
     },
     3: {
         "monsters": [1020, 1021, 1023, 1025, 1022, 1024],
@@ -59,6 +67,7 @@ ACTS = {
         "captain": 1026,
         "boss": 1027,
         "backgrounds": [("bg_act3_back1", 0), ("bg_act3_tile_0", 240)],
+        "tileset": "stg_tiles_act3",
     },
     4: {
         "monsters": [1030, 1034, 1031, 1032, 1033, 1035],
@@ -66,6 +75,7 @@ ACTS = {
         "captain": 1036,
         "boss": 1037,
         "backgrounds": [("bg_act4_bg0", 0), ("bg_act4_bg1", 120), ("bg_act4_tile0", 240)],
+        "tileset": "stg_tiles_act4",
     },
 }
 # This boss stands where it is placed; it goes to the far end of its arena.
@@ -82,11 +92,12 @@ def story_room(act, stage, map_):
 
 
 class Room:
-    def __init__(self, number, name, width, backgrounds):
+    def __init__(self, number, name, width, act):
         self.number = number
         self.name = name
         self.width = width
-        self.backgrounds = backgrounds
+        self.backgrounds = act["backgrounds"]
+        self.tileset = act["tileset"]
         self.instances = []
 
     def add(self, type_, x, y, id_=None, w=None, h=None, xscale=None, yscale=None, **fields):
@@ -132,6 +143,42 @@ class Room:
         self.add("eff_stage_door_obj", x, bottom - 128)
         self.add("stg_gate_veil_right", x + GATE_W // 2, 0, id_=veil_id, wave=wave)
 
+    # The tile layer that draws the ground, walls and platforms exactly where
+    # their blocks are, from the act's tileset of 64 px cells: row 0 the
+    # ground's top (its open left end, two middles, its open right end), row 1
+    # the ground below, row 2 a platform's left, middle and right and a wall's
+    # cap, row 3 wall faces. A cell is cut to what is left of its block.
+    def tiles(self):
+        solids = [i for i in self.instances if i["type"] in (BLOCK, PLATFORM)]
+        out = []
+        for b in solids:
+            x0, y0, w, h = b["x"], b["y"], b["w"], b["h"]
+            x1, y1 = x0 + w, y0 + h
+            ground = b["type"] == BLOCK and y1 == ROOM_H and w >= 2 * TILE
+            if b["type"] == BLOCK and ground:
+
+                def touching(x):
+                    return any(o is not b and o["type"] == BLOCK and o["y"] <= y0
+                               and o["x"] <= x <= o["x"] + o["w"] and o["w"] >= 2 * TILE for o in solids)
+
+                open_left, open_right = not touching(x0), not touching(x1)
+            for cy in range(y0, y1, TILE):
+                ph = min(TILE, y1 - cy)
+                for cx in range(x0, x1, TILE):
+                    pw = min(TILE, x1 - cx)
+                    last = cx + TILE >= x1
+                    if b["type"] == PLATFORM:
+                        col = 0 if cx == x0 else 2 if last else 1
+                        row = 2
+                    elif ground:
+                        row = 0 if cy == y0 else 1
+                        col = 0 if cx == x0 and open_left else 3 if last and open_right else 1 + (cx // TILE + row) % 2
+                    else:
+                        row, col = (2, 3) if cy == y0 and y0 > 0 else (3, (cy // TILE) % 2)
+                    left = col * TILE + (TILE - pw if col == 3 and row < 2 or col == 2 and row == 2 else 0)
+                    out.append([cx, cy, left, row * TILE, pw, ph])
+        return out
+
     def text(self):
         lines = ["{"]
         lines.append(f'  "room": {self.number},')
@@ -144,6 +191,11 @@ class Room:
             for i, (image, y) in enumerate(self.backgrounds)
         ]
         lines.append(",\n".join("    " + b for b in bgs))
+        lines.append("  ],")
+        lines.append('  "tiles": [')
+        lines.append(f'    {{"depth": {TILE_DEPTH}, "image": "{self.tileset}", "tiles": [')
+        lines.append(",\n".join("      " + json.dumps(t) for t in self.tiles()))
+        lines.append("    ]}")
         lines.append("  ],")
         lines.append('  "instances": [')
         lines.append(",\n".join("    " + json.dumps(i) for i in self.instances))
@@ -205,7 +257,7 @@ def story_map(act, stage, map_):
         x += width
     width = x
 
-    room = Room(number, f"act_{act}_{stage}_{map_}_room", width, roster["backgrounds"])
+    room = Room(number, f"act_{act}_{stage}_{map_}_room", width, roster)
     controllers(room, "sys_stage_maneger")
 
     # Ground, end walls and a few platforms to fight from.
@@ -369,7 +421,7 @@ def story_map(act, stage, map_):
 
 def defence_room():
     width = 2432
-    room = Room(85, "act_1_def_room", width, ACTS[1]["backgrounds"])
+    room = Room(85, "act_1_def_room", width, ACTS[1])
     controllers(room, "sys_mode_defence")
     room.ground(0, width, FLOOR)
     edges(room)
@@ -386,7 +438,7 @@ def defence_room():
 
 def survival_room():
     width = 2560
-    room = Room(86, "act_2_suv_room", width, ACTS[2]["backgrounds"])
+    room = Room(86, "act_2_suv_room", width, ACTS[2])
     controllers(room, "sys_mode_survival")
     room.ground(0, width, FLOOR)
     edges(room)
@@ -411,7 +463,7 @@ def tutorial_0_room():
         ("way out", 800),
     ]
     width = sum(w for _, w in stretches)
-    room = Room(87, "tutorial_0_room", width, ACTS[1]["backgrounds"])
+    room = Room(87, "tutorial_0_room", width, ACTS[1])
     controllers(room, "sys_stage_maneger")
     room.add("sys_tuto_maneger", 0, 0)
     x = 0
@@ -455,7 +507,7 @@ def tutorial_1_room():
     """Combat: one monster per hint, then two and a boss; the numbered
     instances are the ones the tutorial's table speaks of."""
     width = 4800
-    room = Room(88, "tutorial_1_room", width, ACTS[1]["backgrounds"])
+    room = Room(88, "tutorial_1_room", width, ACTS[1])
     controllers(room, "sys_stage_maneger")
     room.add("sys_tuto_maneger", 0, 0)
     room.ground(0, width, FLOOR)

@@ -39,8 +39,8 @@ TEST(GeneratedArt, EverySpriteHasAnImageOfItsSizeAndFrames) {
         const fs::path file = kArt / (s->name + ".png");
         const test_support::PngImage png(file.string());
         ASSERT_GT(png.w, 0) << s->name << ": no image at " << file;
-        EXPECT_EQ(png.w, s->width * s->frames) << s->name << ": " << s->frames << " frames of "
-                                               << s->width << " px";
+        EXPECT_EQ(png.w, s->width * s->frames)
+            << s->name << ": " << s->frames << " frames of " << s->width << " px";
         EXPECT_EQ(png.h, s->height) << s->name;
         ++checked;
     }

@@ -76,7 +76,11 @@ constexpr const char* kBossMap = R"({
     {"type": "stg_gate_veil_right", "x": 1032, "y": 0, "fields": {"wave": 2}},
     {"type": "enemy_1007_create_obj", "x": 1600, "y": 576,
      "fields": {"wave": 2, "is_boss": 1, "champ_fix": -1}}
-  ]
+  ],
+  "tiles": [{"depth": 1000000, "image": "stg_tiles_act1", "tiles": [
+    [0, 640, 0, 0, 250, 80], [250, 640, 0, 0, 250, 80], [500, 640, 0, 0, 250, 80],
+    [750, 640, 0, 0, 250, 80], [1000, 640, 0, 0, 250, 80], [1250, 640, 0, 0, 250, 80],
+    [1500, 640, 0, 0, 250, 80], [1750, 640, 0, 0, 250, 80]]}]
 })";
 
 TEST(LevelLint, ABrokenStoryMapIsRefusedWithItsFileLineAndReason) {
@@ -137,6 +141,11 @@ TEST(LevelLint, ABrokenStoryMapIsRefusedWithItsFileLineAndReason) {
         {"an exit portal in a stage's last map", R"({"type": "eff_stage_door_obj")",
          R"({"type": "entity_warp_point", "x": 1800, "y": 640}, {"type": "eff_stage_door_obj")",
          "a stage's last map has no exit portal"},
+        {"ground no tile draws", R"([1000, 640, 0, 0, 250, 80], )", "",
+         "block_0 at (0, 640): no tile draws it at (1125, 680)"},
+        {"ground drawn in the air", R"([0, 640, 0, 0, 250, 80])",
+         R"([0, 640, 0, 0, 250, 80], [300, 300, 0, 128, 64, 16])",
+         "a tile at (300, 300) draws ground where no block is"},
         {"map 0 without its exit portal", R"("room": 15, "name": "act_1_1_2_room")",
          R"("room": 13, "name": "act_1_1_0_room")", "maps 0 and 1 lead on through an exit portal"},
     };

@@ -70,7 +70,9 @@ const char* const kFixture = R"({
     {"type": "sys_stage_maneger", "x": 0, "y": 0},
     {"type": "sys_game", "x": 0, "y": 0},
     {"id": "south", "type": "lv_gate", "x": 900, "y": 300}
-  ]
+  ],
+  "tiles": [{"depth": 500, "image": "stg_tiles_act1", "tiles": [
+    [0, 568, 64, 0, 64, 32]]}]
 }
 )";
 
@@ -112,6 +114,12 @@ TEST_F(LevelFile, ASmallRoomIsBuiltInItsOrderWithFieldsSetAfterEachCreationHandl
     EXPECT_TRUE(band.foreground);
     EXPECT_EQ(band.image, run().assets.find_sprite("back_0_bg"));
     EXPECT_EQ(band.y, 240);
+    const eng::Tile* tile = run().rooms.tile_at(500, 10, 580);
+    ASSERT_NE(tile, nullptr);
+    EXPECT_EQ(tile->image, run().assets.find_sprite("stg_tiles_act1"));
+    const std::array<int, 4> part{tile->left, tile->top, tile->width, tile->height};
+    EXPECT_EQ(part, (std::array<int, 4>{64, 0, 64, 32}));
+    EXPECT_EQ(run().rooms.tile_at(500, 70, 580), nullptr);
 
     // The controllers come first, then the file's order.
     auto* game = w.first<sys_game>();
@@ -176,6 +184,10 @@ TEST_F(LevelFile, ABadFileIsRefusedNamingFileLineAndFieldAndTheRoomIsNotEntered)
          ":4: field \"width\": out of range"},
         {"unknown sprite", with("back_0_bg", "no_such_bg"),
          ":7: field \"image\": no sprite \"no_such_bg\""},
+        {"a tile past its image", with("[0, 568, 64, 0, 64, 32]", "[0, 568, 224, 0, 64, 32]"),
+         ":17: field \"tiles\": the part lies outside \"stg_tiles_act1\""},
+        {"a tile short of a number", with("[0, 568, 64, 0, 64, 32]", "[0, 568, 64, 0, 64]"),
+         ":17: field \"tiles\": a tile is [x, y, left, top, width, height]"},
         {"another room's file", with(R"("room": 210)", R"("room": 211)"),
          ":2: field \"room\": the file is for room 211, not 210"},
         {"syntax error", with(R"("height": 600,)", R"("height": 600)"), ":6: "},
