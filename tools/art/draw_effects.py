@@ -284,3 +284,135 @@ DRAWERS = [
     (r"item_pbuff_spr", buff(hexc("#e05030"), "sword")),
     (r"item_sbuff_spr", buff(hexc("#3a90e0"), "star")),
 ]
+
+
+# ------------------------------------------------------------------ later effects
+
+
+def slash_arc(a0, a1, r, thick):
+    def draw(cr, s, f):
+        c = s.w / 2
+        crescent(cr, c, c, c * r, a0, a1, c * thick, (1, 1, 1, 1))
+
+    return draw
+
+
+def slash_upper(cr, s, f):
+    # a short cut pointing along angle 0 (to the right)
+    w, h = s.w, s.h
+    cr.move_to(2, h / 2)
+    cr.curve_to(w * 0.4, h * 0.1, w * 0.8, h * 0.2, w - 2, h / 2)
+    cr.curve_to(w * 0.8, h * 0.45, w * 0.4, h * 0.5, 2, h / 2)
+    g = cairo.LinearGradient(0, 0, w, 0)
+    g.add_color_stop_rgba(0, 1, 1, 1, 0)
+    g.add_color_stop_rgba(1, 1, 1, 1, 1)
+    cr.set_source(g)
+    cr.fill()
+
+
+def dust(cr, s, f):
+    # a puff rising from the feet (the origin at the bottom middle)
+    w, h = s.w, s.h
+    rng = s.rng()
+    for i in range(7):
+        x = w * (0.15 + 0.7 * i / 6)
+        r = rng.uniform(h * 0.25, h * 0.45)
+        glow(cr, x, h - r * 0.8, r, (0.85, 0.8, 0.7, 0.7))
+
+
+def spawn_ring(cr, s, f):
+    c = s.w / 2
+    for r, a, lw in ((c - 4, 0.9, 4), (c * 0.8, 0.5, 2)):
+        cr.arc(c, c, r, 0, 2 * math.pi)
+        src(cr, (1, 1, 1, a))
+        cr.set_line_width(lw)
+        cr.stroke()
+    glow(cr, c, c, c, (1, 1, 1, 0.25))
+
+
+def alert(cr, s, f):
+    w, h = s.w, s.h
+    rrect(cr, w / 2 - 5, 3, 10, h * 0.6, 4)
+    flat(cr, hexc("#ffd040"), width=2)
+    cr.arc(w / 2, h - 8, 5, 0, 2 * math.pi)
+    flat(cr, hexc("#ffd040"), width=2)
+
+
+def boss_icon(cr, s, f):
+    c = s.w / 2
+    cr.arc(c, c, c - 3, 0, 2 * math.pi)
+    shaded(cr, hexc("#c03030") if f == 1 else hexc("#e0a030"), 0, s.h, width=2)
+    # a skull for the boss, a crown for the champion
+    if f == 1:
+        cr.arc(c, c - 2, c * 0.42, 0, 2 * math.pi)
+        flat(cr, hexc("#f0ece0"), width=1.5)
+        for ex in (-0.18, 0.18):
+            cr.arc(c + ex * c, c - 2, c * 0.12, 0, 2 * math.pi)
+            flat(cr, OUTLINE, outline=None)
+    else:
+        poly(cr, [(c - 12, c + 8), (c - 14, c - 8), (c - 6, c), (c, c - 12), (c + 6, c), (c + 14, c - 8), (c + 12, c + 8)])
+        flat(cr, hexc("#fff0a0"), width=1.5)
+
+
+def pointer(cr, s, f):
+    w, h = s.w, s.h
+    poly(cr, [(w - 2, h / 2), (3, 3), (w * 0.3, h / 2), (3, h - 3)])
+    flat(cr, hexc("#ffd040"), width=1.5)
+
+
+def light_line(cr, s, f):
+    # a beam shooting up from its foot
+    g = cairo.LinearGradient(0, 0, s.w, 0)
+    g.add_color_stop_rgba(0, 1, 1, 1, 0)
+    g.add_color_stop_rgba(0.5, 1, 1, 1, 0.95)
+    g.add_color_stop_rgba(1, 1, 1, 1, 0)
+    cr.set_source(g)
+    cr.paint()
+    cr.set_operator(cairo.OPERATOR_DEST_IN)
+    g2 = cairo.LinearGradient(0, 0, 0, s.h)
+    g2.add_color_stop_rgba(0, 0, 0, 0, 0)
+    g2.add_color_stop_rgba(1, 0, 0, 0, 1)
+    cr.set_source(g2)
+    cr.paint()
+
+
+def light_column(cr, s, f):
+    g = cairo.LinearGradient(0, 0, s.w, 0)
+    g.add_color_stop_rgba(0, 1, 1, 1, 0)
+    g.add_color_stop_rgba(0.5, 1, 1, 1, 0.6)
+    g.add_color_stop_rgba(1, 1, 1, 1, 0)
+    cr.set_source(g)
+    cr.paint()
+
+
+def death_dust(cr, s, f):
+    glow(cr, s.w / 2, s.h / 2, s.w / 2 * (1 - f * 0.25), (1, 1, 1, 0.9))
+
+
+def icicle_dust(cr, s, f):
+    rng = s.rng()
+    for i in range(6):
+        x, y = rng.uniform(6, s.w - 6), rng.uniform(6, s.h - 6)
+        star(cr, x, y, rng.uniform(3, 6), 1.5, 4)
+        src(cr, hexc("#d8f4ff", 0.9))
+        cr.fill()
+
+
+DRAWERS += [
+    (r"eff_slash_under_spr", slash_arc(0.2, 2.6, 0.7, 0.3)),
+    (r"eff_slash_top_spr", slash_arc(-2.6, -0.3, 0.7, 0.3)),
+    (r"eff_slash_mid_spr", slash_arc(-1.2, 1.2, 0.75, 0.3)),
+    (r"eff_slash_top_b_spr", slash_arc(-2.9, -0.6, 0.65, 0.35)),
+    (r"eff_slash_top_c_spr", slash_arc(-2.3, 0.0, 0.6, 0.28)),
+    (r"eff_slash_top_d_spr", slash_arc(-3.0, -0.1, 0.8, 0.22)),
+    (r"eff_slash_upper_spr", slash_upper),
+    (r"eff_dust_00_spr", dust),
+    (r"eff_spawn_ring_spr", spawn_ring),
+    (r"eff_alert_spr", alert),
+    (r"i_info_boss_spr", boss_icon),
+    (r"i_info_arrow_spr", pointer),
+    (r"eff_light_line_spr", light_line),
+    (r"eff_act3_light_b_spr", light_column),
+    (r"eff_deathdust_spr", death_dust),
+    (r"eff_icicle_dust_spr", icicle_dust),
+]

@@ -934,3 +934,135 @@ DRAWERS = [
     (r"i_sp_potion_spr", potion(hexc("#4080e0"))),
     (r"s_item_icon_\d+", item_icon),
 ]
+
+
+# ------------------------------------------------------------------ lobby lists and popups
+
+
+def window_face(cr, s, f):
+    rrect(cr, 2, 2, s.w - 4, s.h - 4, 12)
+    cr.set_source(vgrad(0, s.h, [(0, hexc("#34486e", 0.97)), (1, hexc("#1a2440", 0.97))]))
+    cr.fill_preserve()
+    src(cr, OUTLINE)
+    cr.set_line_width(3)
+    cr.stroke()
+    rrect(cr, 5.5, 5.5, s.w - 11, s.h - 11, 9)
+    src(cr, UI_GOLD)
+    cr.set_line_width(2)
+    cr.stroke()
+
+
+def window_depth(cr, s, f):
+    # wells sunk into a window, darker frame by frame
+    rrect(cr, 2, 2, s.w - 4, s.h - 4, 8)
+    src(cr, (0.03, 0.04, 0.09, 0.35 + 0.1 * f))
+    cr.fill_preserve()
+    src(cr, (1, 1, 1, 0.25))
+    cr.set_line_width(1.5)
+    cr.stroke()
+
+
+def category_tab(cr, s, f):
+    c = s.w / 2
+    rrect(cr, 3, 3, s.w - 6, s.h - 6, 10)
+    shaded(cr, hexc("#3a5a9a") if f == 1 else hexc("#243050"), 0, s.h, width=2)
+    if f == 1:
+        rrect(cr, 5, 5, s.w - 10, s.h - 10, 8)
+        src(cr, UI_GOLD)
+        cr.set_line_width(2)
+        cr.stroke()
+
+
+def list_strip(cr, s, f):
+    cr.set_source(vgrad(0, s.h, [(0, (1, 1, 1, 0.16)), (1, (1, 1, 1, 0.06))]))
+    cr.paint()
+
+
+def item_glow(cr, s, f):
+    glow(cr, s.w / 2, s.h / 2, s.w / 2, (1, 1, 1, 0.8))
+
+
+def tag(word, fill):
+    def draw(cr, s, f):
+        w, h = s.w, s.h
+        rrect(cr, 1.5, 1.5, w - 3, h - 3, 5)
+        shaded(cr, dark(fill, 0.12 * f), 0, h, width=1.5)
+        text(cr, word, w / 2, h / 2, h * 0.62, ow=2, max_w=w - 4)
+
+    return draw
+
+
+def goods(colour):
+    def draw(cr, s, f):
+        cr.save()
+        cr.translate(8, 6)
+        cr.scale((s.w - 16) / 48, (s.h - 12) / 48)
+        potion(colour)(cr, type("S", (), {"w": 48, "h": 48})(), 0)
+        cr.restore()
+
+    return draw
+
+
+def rune_goods(cr, s, f):
+    c = s.w / 2
+    cr.save()
+    cr.translate(c, c)
+    cr.rotate(math.pi / 4)
+    rrect(cr, -c * 0.55, -c * 0.55, c * 1.1, c * 1.1, 8)
+    shaded(cr, hexc("#7a8aa0"), -c, c, width=2.5)
+    cr.restore()
+    star(cr, c, c, c * 0.4, c * 0.16, 4)
+    flat(cr, hexc("#a0e8ff"), width=1.5)
+
+
+def count_button(cr, s, f):
+    c = s.w / 2
+    cr.arc(c, c, c - 3, 0, 2 * math.pi)
+    shaded(cr, hexc("#3a8ae0") if f == 0 else hexc("#5a5a66"), 0, s.h, width=2)
+    # the widget's caption says "-" or "+"
+
+
+def refine_arrow(cr, s, f):
+    w, h = s.w, s.h
+    poly(cr, [(3, h * 0.35), (w * 0.6, h * 0.35), (w * 0.6, 3), (w - 3, h / 2), (w * 0.6, h - 3), (w * 0.6, h * 0.65), (3, h * 0.65)])
+    shaded(cr, UI_GOLD, 0, h, width=2)
+
+
+def num_msg(cr, s, f):
+    rrect(cr, 2, 4, s.w - 4, s.h - 8, (s.h - 8) / 2)
+    src(cr, (0.05, 0.05, 0.1, 0.6))
+    cr.fill()
+
+
+def combo_small(cr, s, f):
+    text(cr, "COMBO", s.w / 2, s.h / 2, s.h * 0.7, hexc("#ffe070"), max_w=s.w - 4)
+
+
+def get_exp(cr, s, f):
+    text(cr, "EXP", s.w / 2, s.h / 2, s.h * 0.75, hexc("#b0f060"), max_w=s.w - 2)
+
+
+def border_white(cr, s, f):
+    cr.set_source(vgrad(0, s.h, [(0, (1, 1, 1, 0.8)), (1, (1, 1, 1, 0))]))
+    cr.paint()
+
+
+DRAWERS += [
+    (r"s_ui_lobby_window", window_face),
+    (r"s_ui_window_depth", window_depth),
+    (r"s_ui_category_tab", category_tab),
+    (r"s_ui_list_strip", list_strip),
+    (r"s_ui_item_glow", item_glow),
+    (r"s_ui_item_new", tag("NEW", hexc("#e03040"))),
+    (r"s_ui_item_equip_tag", tag("E", hexc("#3a8a4a"))),
+    (r"item_potion_hp_spr", goods(hexc("#e04040"))),
+    (r"item_potion_mp_spr", goods(hexc("#4080e0"))),
+    (r"item_grade_0_spr", rune_goods),
+    (r"s_ui_count_button", count_button),
+    (r"s_ui_refine_arrow", refine_arrow),
+    (r"i_info_num_msg_spr", num_msg),
+    (r"i_info_combo_m_spr", combo_small),
+    (r"i_info_getexp_spr", get_exp),
+    (r"i_info_mobhp_p_spr", gauge_strip(hexc("#e03a3a"))),
+    (r"i_border_w_spr", border_white),
+]
