@@ -133,6 +133,14 @@ def back_near(act):
     """The near layer (512 x 512 from y 240): scenery standing behind the ground."""
 
     def draw(cr, s, f):
+        # drawn three times side by side, so what crosses an edge wraps
+        for dx in (-s.w, 0, s.w):
+            cr.save()
+            cr.translate(dx, 0)
+            scenery(cr, s)
+            cr.restore()
+
+    def scenery(cr, s):
         w, h = s.w, s.h
         rng = s.rng()
         near = pal(act, "near")

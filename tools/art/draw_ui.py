@@ -104,7 +104,9 @@ def top_panel(cr, s, f):
     cr.stroke()
 
 
-ICON_SYMBOLS = ["person", "skill", "bag", "shop", "map", "gear", "mail", "star"]
+# The lobby's tab icons by frame: 0 character, 1 skill, 2 shop, 6 the
+# adventure map, 7 inventory; the rest are spare.
+ICON_SYMBOLS = ["person", "skill", "shop", "mail", "gear", "star", "map", "bag"]
 
 
 def symbol(cr, kind, cx, cy, r, colour=(1, 1, 1, 1)):
@@ -124,7 +126,9 @@ def symbol(cr, kind, cx, cy, r, colour=(1, 1, 1, 1)):
         cr.new_sub_path()
         cr.arc(0, -r * 0.2, r * 0.28, math.pi, 0)
     elif kind == "shop":
-        cr.arc(0, 0, r * 0.55, 0, 2 * math.pi)
+        for dy in (0.3, 0.05, -0.2):
+            cr.new_sub_path()
+            ellipse(cr, 0, r * dy, r * 0.5, r * 0.2)
     elif kind == "map":
         poly(cr, [(-r * 0.6, -r * 0.45), (-r * 0.2, -r * 0.6), (r * 0.2, -r * 0.45), (r * 0.6, -r * 0.6),
                   (r * 0.6, r * 0.45), (r * 0.2, r * 0.6), (-r * 0.2, r * 0.45), (-r * 0.6, r * 0.6)])
@@ -464,9 +468,13 @@ def main_tab(cr, s, f):
 
 
 def bar_button(cr, s, f):
+    # frame 0 the tips, frame 1 the options
     rrect(cr, 2, 2, s.w - 4, s.h - 4, 8)
-    shaded(cr, hexc("#2a3c66") if f == 0 else hexc("#1a2440"), 0, s.h, width=2)
-    symbol(cr, "gear", s.w / 2, s.h / 2, s.w * 0.55)
+    shaded(cr, hexc("#2a3c66"), 0, s.h, width=2)
+    if f == 0:
+        text(cr, "?", s.w / 2, s.h / 2, s.h * 0.55, ow=3)
+    else:
+        symbol(cr, "gear", s.w / 2, s.h / 2, s.w * 0.55)
 
 
 def info_exp(cr, s, f):
@@ -670,7 +678,11 @@ def emblem(cr, s, f):
 
 def title_logo(cr, s, f):
     w, h = s.w, s.h
-    glow(cr, w / 2, h / 2, w * 0.5, hexc("#60a0ff", 0.5))
+    cr.save()
+    cr.translate(w / 2, h / 2)
+    cr.scale(w / h * 0.95, 0.95)
+    glow(cr, 0, 0, h / 2, hexc("#60a0ff", 0.5))
+    cr.restore()
     # a sword behind the name
     cr.save()
     cr.translate(w / 2, h / 2)
@@ -690,9 +702,11 @@ def title_logo(cr, s, f):
 def select_char(cr, s, f):
     """The character select's illustration of character f, standing on the
     bottom edge: the character's own figure, drawn large."""
+    # The screen slides it in from the right edge and shows its left 250 px:
+    # the figure stands there, facing the middle of the screen.
     w, h = s.w, s.h
-    glow(cr, w / 2, h * 0.55, w * 0.5, alpha(draw_actors.CHAR_ELEMENT[f % 3], 0.5))
-    H = h * 0.86
+    glow(cr, 125, h * 0.55, 125, alpha(draw_actors.CHAR_ELEMENT[f % 3], 0.5))
+    H = h * 0.8
     look = draw_actors.char_look(f % 3, H)
     look.hilt = None
     if f % 3 != 2:
@@ -700,7 +714,8 @@ def select_char(cr, s, f):
     p = draw_actors.motion_pose("0", 0, 8)
     p.shF, p.elF = 40, 60
     cr.save()
-    cr.translate(w / 2, h)
+    cr.translate(125, h)
+    cr.scale(-1, 1)
     draw_actors.draw_humanoid(cr, look, p, 0)
     cr.restore()
 
