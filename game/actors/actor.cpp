@@ -42,6 +42,12 @@ void sys_entity::on_outside_room() {
 }
 
 void sys_entity::apply_rates(eng::Real delta) {
+    // A timeline the hit-stop stopped goes on at the speed it had: nothing
+    // below would start one whose motion's base rate is 0 again.
+    if (hit_stop_held_) {
+        hit_stop_held_ = false;
+        if (timeline_index != -1) timeline_running = true;
+    }
     if (timeline_speed_orig != 0) {
         timeline_speed = timeline_speed_orig * delta;
         timeline_running = true;
@@ -52,12 +58,14 @@ void sys_entity::apply_rates(eng::Real delta) {
     // A frozen move's speed is 0, not only stopped: a motion of base rate 0
     // started after the freeze keeps that speed as its own.
     if (frozen()) {
-        hold_rates();
+        timeline_running = false;
+        image_speed = 0;
         timeline_speed = 0;
     }
 }
 
 void sys_entity::hold_rates() {
+    if (timeline_running) hit_stop_held_ = true;
     timeline_running = false;
     image_speed = 0;
 }

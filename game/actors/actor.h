@@ -163,7 +163,8 @@ class sys_entity final : public eng::Instance, public EntityRecord, public Actor
     // sprite) runs at its base rate times delta, the drawing angle spins, and
     // a frozen actor stands still at timeline speed 0.
     void apply_rates(eng::Real delta);
-    // In hit-stop the timeline and the animation stand still.
+    // In hit-stop the timeline and the animation stand still; the first rates
+    // block after it starts the timeline the hit-stop stopped again.
     void hold_rates();
 
     // 1 logic tick (game tick), 2 HUD tick, 15 cleanup.
@@ -194,6 +195,8 @@ class sys_entity final : public eng::Instance, public EntityRecord, public Actor
     void hud_tick();
     void cleanup();
     bool cleaned_up_ = false;
+    // The hit-stop stopped a running timeline.
+    bool hit_stop_held_ = false;
 };
 
 }  // namespace vm

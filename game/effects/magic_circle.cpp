@@ -15,8 +15,6 @@ constexpr eng::Real kInFrontDepth = -3;
 }  // namespace
 
 eff_magic_circle_obj::eff_magic_circle_obj() {
-    image_speed = 0;
-    image_xscale = -1;
     sprite_index = kMagicCircleSprite;
 }
 
@@ -30,14 +28,10 @@ void eff_magic_circle_obj::on_step() {
         instance_destroy();
         return;
     }
-    effect_phase(*this, effect_power, effect_speed);
+    sweep_step();
     const auto& acting = effect_actor_reads().acting;
     if (!acting || !acting(*creator)) instance_destroy();
-    image_angle = image_angle_val + curve_s(effect_per, effect_power);
-    image_alpha = curve_s(1, 2 * effect_power);
-    const bool first_half = effect_power <= 45;
-    const bool behind = image_yscale > 0 ? first_half : !first_half;
-    depth = behind ? kBehindDepth : kInFrontDepth;
+    depth = sweep_behind(45) ? kBehindDepth : kInFrontDepth;
 }
 
 void eff_magic_circle_obj::on_draw(eng::Gfx& g) {
@@ -56,16 +50,9 @@ eff_magic_circle_obj* re_effect_magic_call(const eng::Instance& creator, eng::Co
                                            eng::Real direction, eng::InstId follow) {
     if (!eng::has_rt()) return nullptr;
     auto* c = eng::rt().world.create<eff_magic_circle_obj>(x, y);
-    c->creater_id = creator.id();
+    c->set_sweep(creator, tilt_x, tilt_y, start_angle, xscale, yscale, phase_speed, sweep,
+                 direction);
     c->image_blend_0 = colour;
-    c->slash_x = tilt_x;
-    c->slash_y = tilt_y;
-    c->image_angle_val = start_angle;
-    c->image_xscale = -xscale;
-    c->image_yscale = yscale;
-    c->effect_speed = phase_speed;
-    c->effect_per = sweep;
-    c->angle_check = direction;
     if (follow != -1) {
         // Kept even when it does not exist (yet): the circle follows it
         // only while it does.

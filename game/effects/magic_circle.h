@@ -3,28 +3,17 @@
 #include "engine/core/types.h"
 #include "engine/gfx/gfx.h"
 #include "engine/world/instance.h"
+#include "game/effects/sweep_effect.h"
 
 namespace vm {
 
 // A casting circle under a caster: it turns and fades in and out like a
 // slash trail, in a tilted plane, and goes at phase 90, when its creator
 // stops acting or when its creator is gone.
-class eff_magic_circle_obj final : public eng::Instance {
+class eff_magic_circle_obj final : public SweepEffect {
   public:
     eff_magic_circle_obj();
 
-    eng::InstId creater_id = -1;
-    eng::Real effect_power = 0;
-    eng::Real effect_speed = 4;
-    eng::Real image_angle_val = 90;
-    eng::Real effect_per = 360;
-    eng::Real effect_per2 = 1;
-    eng::Real slash_x = 0;
-    eng::Real slash_y = 0;
-    eng::Real angle_check = 0;
-    eng::InstId follow_check = -1;
-    eng::Real x_offset = 0;
-    eng::Real y_offset = 0;
     // The drawing colour.
     eng::Colour image_blend_0 = eng::kWhite;
 

@@ -33,21 +33,12 @@ constexpr eng::Real kLayerLag = 15;
 
 }  // namespace
 
-eff_trail_slash::eff_trail_slash() {
-    image_xscale = -1;
-    image_speed = 0;
-}
-
 void eff_trail_slash::on_step() {
     if (frozen_by_creator(creater_id)) return;
-    effect_phase(*this, effect_power, effect_speed);
-    image_angle = image_angle_val + curve_s(effect_per, effect_power);
-    image_alpha = curve_s(effect_per2, 2 * effect_power);
+    sweep_step();
     // The swing passes behind the body and comes round in front; a trail
     // flipped upside down goes the other way round.
-    const bool first_half = effect_power <= depth_scale;
-    const bool behind = image_yscale > 0 ? first_half : !first_half;
-    depth = behind ? image_depth + 1 : image_depth - 1;
+    depth = sweep_behind(depth_scale) ? image_depth + 1 : image_depth - 1;
 }
 
 void eff_trail_slash::on_end_step() {
@@ -89,16 +80,9 @@ eff_trail_slash* re_effect_slash_call(const eng::Instance& creator, int slash_co
     if (!eng::has_rt()) return nullptr;
     eng::World& world = eng::rt().world;
     auto* t = world.create<eff_trail_slash>(x, y);
-    t->creater_id = creator.id();
+    t->set_sweep(creator, tilt_x, tilt_y, start_angle, xscale, yscale, phase_speed, sweep,
+                 direction);
     t->image_depth = creator.depth;
-    t->slash_x = tilt_x;
-    t->slash_y = tilt_y;
-    t->image_angle_val = start_angle;
-    t->image_xscale = -xscale;
-    t->image_yscale = yscale;
-    t->effect_speed = phase_speed;
-    t->effect_per = sweep;
-    t->angle_check = direction;
     const FollowLink link = follow_link(follow, x, y);
     if (link.id != eng::kNoone) {
         t->follow_check = link.id;

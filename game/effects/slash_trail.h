@@ -3,6 +3,7 @@
 #include "engine/core/types.h"
 #include "engine/gfx/gfx.h"
 #include "engine/world/instance.h"
+#include "game/effects/sweep_effect.h"
 
 namespace vm {
 
@@ -11,29 +12,11 @@ namespace vm {
 // fades in and out, and passes from behind its creator to in front of it,
 // drawn in a plane tilted by slash_x and slash_y. It stands still while its
 // actor creator is in hit-stop.
-class eff_trail_slash final : public eng::Instance {
+class eff_trail_slash final : public SweepEffect {
   public:
-    eff_trail_slash();
-
-    eng::InstId creater_id = -1;
     // The creator's depth when the trail was made: the trail passes from
     // behind it to in front of it at phase depth_scale.
     eng::Real image_depth = 0;
-    eng::Real effect_power = 0;
-    // Phase degrees per game tick; the trail lives 90 / effect_speed ticks.
-    eng::Real effect_speed = 4;
-    eng::Real image_angle_val = 90;
-    // The sweep in degrees and the opacity peak.
-    eng::Real effect_per = 360;
-    eng::Real effect_per2 = 1;
-    // Tilts about the horizontal and the vertical screen axis, degrees.
-    eng::Real slash_x = 0;
-    eng::Real slash_y = 0;
-    // +1 or -1: mirrors the angles, tilt x and the sprites.
-    eng::Real angle_check = 0;
-    eng::InstId follow_check = -1;
-    eng::Real x_offset = 0;
-    eng::Real y_offset = 0;
     // Under-layer, middle and top layer sprites; -1 hides a layer.
     int slash_index_0 = 249;
     int slash_index_1 = 251;

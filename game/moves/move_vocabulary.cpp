@@ -11,6 +11,7 @@
 #include "game/data/motion_table.h"
 #include "game/effects/dust_puff.h"
 #include "game/effects/effect_particle.h"
+#include "game/effects/slash_streak.h"
 #include "game/effects/slash_trail.h"
 
 namespace vm {
@@ -207,6 +208,26 @@ eff_trail_slash* weapon_trail(sys_entity& e, const TrailSettings& t) {
 
 eff_trail_slash* kept_trail(const sys_entity& e) {
     return eng::rt().world.get<eff_trail_slash>(e.j_temp);
+}
+
+slash_upper_effect_obj& streak(sys_entity& e, const StreakSettings& s) {
+    const Real pace = e.e_status_3[4];
+    const Real dx = s.dx * facing(e);
+    auto& k = *eng::rt().world.create<slash_upper_effect_obj>(e.x + dx, e.y + s.dy);
+    k.creater_id = e.id();
+    k.follow_check = e.id();
+    k.image_yscale = s.yscale;
+    k.image_xscale = s.xscale;
+    k.image_xscale_speed = s.xscale_speed * pace;
+    k.image_yscale_speed = s.yscale_speed * pace;
+    k.image_alpha_speed = s.alpha_speed * pace;
+    k.x_offset = dx;
+    k.y_offset = s.dy;
+    k.shot_dir = at_facing(e, s.dir);
+    k.move_speed = s.acceleration * pace;
+    k.ele_id = static_cast<int>(e.e_status_item[0][kWeaponElement]);
+    k.event_user(0);
+    return k;
 }
 
 void ground_puff(const sys_entity& e, int count, Real x1, Real x2) {

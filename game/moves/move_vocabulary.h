@@ -8,6 +8,7 @@ namespace vm {
 
 class sys_entity;
 class eff_trail_slash;
+class slash_upper_effect_obj;
 
 // The words the moments of every move are written in. A move states its
 // values for facing right; facing left mirrors them (x offsets, horizontal
@@ -162,6 +163,23 @@ struct TrailSettings {
 eff_trail_slash* weapon_trail(sys_entity& e, const TrailSettings& t);
 // The move's weapon trail (j_temp) while it lasts, else nullptr.
 eff_trail_slash* kept_trail(const sys_entity& e);
+
+// A slash streak riding on the actor at (dx, dy) from its origin, dx ahead
+// of it, shooting along `dir` (given for both facings) ever faster while it
+// shrinks and fades; its rates and acceleration are times the attack speed,
+// its colours the weapon's element.
+struct StreakSettings {
+    eng::Real dx = 0;
+    eng::Real dy = 0;
+    Mirror dir = {};
+    eng::Real xscale = 1;
+    eng::Real yscale = 1;
+    eng::Real xscale_speed = 0;
+    eng::Real yscale_speed = 0;
+    eng::Real alpha_speed = 0;
+    eng::Real acceleration = 0;
+};
+slash_upper_effect_obj& streak(sys_entity& e, const StreakSettings& s);
 
 // A burst of dust particles (type 0) along the feet from x1 to x2, and the
 // same over the actor's box widened by `reach` on both sides.

@@ -22,6 +22,7 @@
 #include "game/items/option_summary.h"
 #include "game/items/refine.h"
 #include "game/screens/lobby_lists.h"
+#include "game/screens/refine_popup.h"
 #include "game/stage_ui/hud_num_cost.h"
 #include "game/text/languages.h"
 #include "game/text/text_rules.h"
@@ -51,6 +52,7 @@ constexpr eng::Real kGlowAlpha = 0.75;
 constexpr eng::Real kTabX = 34;
 constexpr eng::Real kTabY = 60;
 constexpr eng::Real kTabPitch = 48;
+constexpr eng::Real kRefinePopupDepth = -100;
 // The text sizes of a row's buttons and where they stand: right of the
 // texts, 8 px above the row's centre line, Sell, Enchant, Equip.
 constexpr eng::Real kButtonRise = 8;
@@ -725,7 +727,15 @@ void m_inven_window::settle_sale(int slot) {
     changed = 0;
 }
 
-void m_inven_window::open_refine(int /*slot*/) {}
+void m_inven_window::open_refine(int slot) {
+    ZuiWidget* root = zui_get(__parent);
+    if (root == nullptr) return;
+    auto* popup = dynamic_cast<o_ui_popup_refine*>(
+        lobby_open_popup(*root, eng::type_of<o_ui_popup_refine>(), kRefinePopupDepth, 0));
+    if (popup == nullptr) return;
+    popup->item_index = slot;
+    popup->event_user(5);
+}
 
 // --- leaving -----------------------------------------------------------------------------
 

@@ -13,6 +13,7 @@
 #include "game/frontend/lobby.h"
 #include "game/items/gold_notice.h"
 #include "game/items/shop_stock.h"
+#include "game/screens/refine_popup.h"
 #include "game/text/languages.h"
 #include "game/text/text_rules.h"
 #include "game/widgets/button.h"
@@ -80,6 +81,10 @@ CountGoods m_shop_popup_rune::goods() const {
             .title = t.LANG_POPUP_RUNE_BUY,
             .picture = eng::rt().assets.find_sprite("item_grade_0_spr"),
             .limit_text = x_string_pass_1(t.LANG_POPUP_RUNE_LIMIT, digits(kRunesMost))};
+}
+
+void m_shop_popup_rune::on_destroy() {
+    eng::rt().world.user_event_type(eng::type_of<o_ui_popup_refine>(), 5);
 }
 
 void shop_count_popup::build() {

@@ -71,10 +71,14 @@ class m_shop_popup_potion final : public shop_count_popup {
     CountGoods goods() const override;
 };
 
-// Enchant runes for the account.
+// Enchant runes for the account. Its going refreshes every refine popup,
+// which then shows the runes bought.
 class m_shop_popup_rune final : public shop_count_popup {
   public:
     CountGoods goods() const override;
+
+  protected:
+    void on_destroy() override;
 };
 
 // Opens a quantity popup of the type under the lobby room's root, 16 px

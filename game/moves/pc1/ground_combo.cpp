@@ -117,6 +117,17 @@ constexpr std::array<MoveMoment, 8> kStep1Moments = {
 
 // --- step 2 ---
 
+// The rising streak ahead of the lunge.
+constexpr StreakSettings kStep2Streak = {.dx = 100,
+                                         .dy = 50,
+                                         .dir = {0, 180},
+                                         .xscale = 1,
+                                         .yscale = 1.2,
+                                         .xscale_speed = 0.065,
+                                         .yscale_speed = 0.1,
+                                         .alpha_speed = 0.14,
+                                         .acceleration = -5};
+
 constexpr BoxSettings kStep2Cut = {.xoffset = 80,
                                    .yoffset = 28,
                                    .xscale = 90,
@@ -161,8 +172,11 @@ constexpr std::array<MoveMoment, 9> kStep2Moments = {
         re_sound_call(&e, kSoundVoice);
         slide(e, 10);
     },
-    [](sys_entity& e) { frame(e, 2); },  // 2
-    [](sys_entity& e) {                  // 3
+    [](sys_entity& e) {  // 2
+        frame(e, 2);
+        streak(e, kStep2Streak);
+    },
+    [](sys_entity& e) {  // 3
         frame(e, 3);
         new_box(e, kStep2Cut);
         re_controll_key_atkreset(e);

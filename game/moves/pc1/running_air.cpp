@@ -100,6 +100,17 @@ constexpr BoxSettings kRunSecond = {.xoffset = 60,
                                     .shake_y = 10};
 constexpr BoxSettings kRunSecondWide = {.xoffset = 80, .xscale = 96, .yscale = 48};
 
+// The streak ahead of the dash, rising a little.
+constexpr StreakSettings kRunStreak = {.dx = 100,
+                                       .dy = 60,
+                                       .dir = {10, 170},
+                                       .xscale = 1,
+                                       .yscale = 1.2,
+                                       .xscale_speed = 0.065,
+                                       .yscale_speed = 0.1,
+                                       .alpha_speed = 0.14,
+                                       .acceleration = -5};
+
 // Sting Kick when learned; else the press is dropped (with auto fire taken,
 // the auto flag too) and the move runs on to settle.
 void sting_kick_window(sys_entity& e, Press p) {
@@ -131,6 +142,7 @@ constexpr std::array<MoveMoment, 12> kRunAttackMoments = {
     [](sys_entity& e) {  // 4
         frame(e, 4);
         e.e_blen = 0;
+        streak(e, kRunStreak);
         re_sound_call(&e, kSoundSwing);
         re_sound_call(&e, kSoundVoice);
     },

@@ -11,13 +11,13 @@
 #include "game/core/global2.h"
 #include "game/effects/afterimage.h"
 #include "game/effects/death_effects.h"
-#include "game/effects/effect_holder.h"
 #include "game/effects/motion_blur.h"
 #include "game/effects/slash_streak.h"
 #include "game/effects/slash_trail.h"
 #include "game/effects/sprite_draw.h"
 #include "game/effects/trail_rune.h"
 #include "game/effects/weapon_spin.h"
+#include "tests/game/effects/effect_thing.h"
 #include "tests/support/game_run.h"
 
 namespace vm {
@@ -315,7 +315,7 @@ TEST_F(EffectDraw, ASlashTrailDrawsTheLayersItsColourIdShowsInItsTiltedPlane) {
           {250, 16767117, true, 0},
           {250, 16767117, true, 0}}},
     };
-    sys_effect& creator = *run.world.create<sys_effect>(400, 240);
+    test::effect_test_thing& creator = test::effect_thing(run, 400, 240);
     for (const Case& c : cases) {
         eff_trail_slash* t = re_effect_slash_call(creator, c.colour_id, 400, 240, 60, 20, 10, -1, 1,
                                                   10, 360, -1, eng::kNoone);
@@ -371,7 +371,7 @@ TEST_F(EffectDraw, AStreakDrawsItsDarkCopyAndOneOrTwoBrightOnes) {
 
 TEST_F(EffectDraw, ASpinningWeaponOfAStillOwnerIsDrawnAs23TurnedCopies) {
     g2().sync_option = 0;
-    sys_effect& owner = *run.world.create<sys_effect>(300, 300);
+    test::effect_test_thing& owner = test::effect_thing(run, 300, 300);
     auto* spin = run.world.create<eff_weapon_spin>(347, 280);
     spin->creater_id = owner.id();
     spin->x_offset = 47;
@@ -394,7 +394,7 @@ TEST_F(EffectDraw, ASpinningWeaponOfAStillOwnerIsDrawnAs23TurnedCopies) {
 }
 
 TEST_F(EffectDraw, AJitteringAfterimageDrawsTwoHalfCopiesAndTheShaderTintsAsFractions) {
-    sys_effect& source = *run.world.create<sys_effect>(300, 300);
+    test::effect_test_thing& source = test::effect_thing(run, 300, 300);
     source.sprite_index = sprite;
     const eng::Colour tint = eng::make_colour(255, 0, 0);
     auto* a = re_effect_afterimage_call(source, 300, 300, 2, 0, 1, 1, 0.01, 0, tint, 3, 0, -1, 0);

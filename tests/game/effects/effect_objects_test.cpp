@@ -19,13 +19,13 @@
 #include "game/effects/death_effects.h"
 #include "game/effects/dust_puff.h"
 #include "game/effects/effect_common.h"
-#include "game/effects/effect_holder.h"
 #include "game/effects/light_ray.h"
 #include "game/effects/magic_circle.h"
 #include "game/effects/rings.h"
 #include "game/effects/slash_streak.h"
 #include "game/effects/slash_trail.h"
 #include "game/effects/spawn_flash.h"
+#include "tests/game/effects/effect_thing.h"
 #include "tests/support/game_run.h"
 
 namespace vm {
@@ -43,10 +43,8 @@ class EffectObjects : public ::testing::Test {
         g2().sync_option = 0;
     }
 
-    // A plain instance to make, follow or size effects by: it does nothing
-    // by itself and is no actor.
-    sys_effect& thing(Real x, Real y, Real depth = 0) {
-        return *run->world.create_depth<sys_effect>(x, y, depth);
+    test::effect_test_thing& thing(Real x, Real y, Real depth = 0) {
+        return test::effect_thing(*run, x, y, depth);
     }
     sys_entity& monster(Real x, Real y) {
         const eng::InstId id = re_entity_create(x, y, 1002, 1, 0, -1);
@@ -73,7 +71,7 @@ TEST_F(EffectObjects, ATrailSweepsFadesPassesRoundItsCreatorAndEndsPastPhase90) 
         {"upside down: in front first", -1.4, 45, 0},
     };
     for (const Case& c : cases) {
-        const sys_effect& creator = thing(400, 240, 10);
+        const test::effect_test_thing& creator = thing(400, 240, 10);
         eff_trail_slash* t = re_effect_slash_call(creator, 0, 400, 240, 0, 0, 30, -1.5, c.yscale, 8,
                                                   360, 1, eng::kNoone);
         ASSERT_NE(t, nullptr);
@@ -204,8 +202,8 @@ TEST_F(EffectObjects, AStreaksUserEventZeroTakesTheSlashColoursOfItsElement) {
 }
 
 TEST_F(EffectObjects, AfterimagesGrowWobbleAndEndAtTheirDecrease) {
-    const sys_effect& src = [&]() -> sys_effect& {
-        sys_effect& s = thing(300, 300);
+    const test::effect_test_thing& src = [&]() -> test::effect_test_thing& {
+        test::effect_test_thing& s = thing(300, 300);
         s.sprite_index = run->assets.find_sprite("mask_pc_spr");
         s.image_index = 0;
         return s;
@@ -258,7 +256,7 @@ TEST_F(EffectObjects, AfterimagesGrowWobbleAndEndAtTheirDecrease) {
 TEST_F(EffectObjects, AFrameSyncedAfterimageTurnsWithItsSourceAndStandsStillAtGameSpeed0) {
     sys_entity& a = monster(400, 240);
     a.e_direction = 1;
-    sys_effect& plain = thing(200, 240);
+    test::effect_test_thing& plain = thing(200, 240);
     plain.sprite_index = run->assets.find_sprite("mask_pc_spr");
     plain.image_xscale = 2;
     struct Case {
@@ -297,7 +295,7 @@ TEST_F(EffectObjects, AFrameSyncedAfterimageTurnsWithItsSourceAndStandsStillAtGa
 
 TEST_F(EffectObjects, ADustPuffDriftsToItsReachGrowsFadesAndTakesNoGameRolls) {
     g2().low_mode = 1;
-    const sys_effect& creator = thing(400, 300);
+    const test::effect_test_thing& creator = thing(400, 300);
     // Speed 6: phase 90 exactly at the 15th tick.
     eff_dust_00_obj* d = re_effect_dust_call(creator, 0, 400, 300, 0, 0, 1, 1, 6, 50, 1, 1.5,
                                              std::nullopt, -1, -1, -1);
@@ -343,7 +341,7 @@ TEST_F(EffectObjects, ASpawnFlashSizesToItsTargetFollowsItAndFadesOverTwentyTick
     wide.xorigin = 145;
     wide.yorigin = 72;
     run->assets.define_sprite(wide);
-    sys_effect& target = thing(400, 240, 6);
+    test::effect_test_thing& target = thing(400, 240, 6);
     target.sprite_index = 9901;
     re_effect_spawn_call(thing(0, 0), target.id());
     eff_stage_spawn_obj* f = run->world.first<eff_stage_spawn_obj>();
@@ -387,7 +385,7 @@ TEST_F(EffectObjects, ASpawnFlashSizesToItsTargetFollowsItAndFadesOverTwentyTick
 }
 
 TEST_F(EffectObjects, TheAlertMarkShakesRightInPlaceAndLeftThenStillAndEndsAt60) {
-    sys_effect& actor = thing(400, 240);
+    test::effect_test_thing& actor = thing(400, 240);
     auto* mark = run->world.create<eff_alert>(400, 200);
     mark->follow_id = actor.id();
     mark->offset_y = -40;
@@ -534,7 +532,7 @@ TEST_F(EffectObjects, ACastingCircleFollowsTurnsAndEndsWithItsCreatorsAction) {
     const auto saved = effect_actor_reads().acting;
     bool acting = true;
     effect_actor_reads().acting = [&acting](const eng::Instance&) { return acting; };
-    sys_effect& caster = thing(400, 240);
+    test::effect_test_thing& caster = thing(400, 240);
     eff_magic_circle_obj* c =
         re_effect_magic_call(caster, 255, 410, 250, 60, 0, 90, 1.5, 1, 10, 360, -1, caster.id());
     ASSERT_NE(c, nullptr);
@@ -569,7 +567,7 @@ TEST_F(EffectObjects, TheBuffVisualsCountDownAndTheAttackAuraBurstsEveryThirdTic
     EXPECT_EQ(flow->wspeed, -3) << "run out: it starts to rise";
     EXPECT_EQ(flow->wspeed_friction, 0.15);
 
-    sys_effect& target = thing(400, 240);
+    test::effect_test_thing& target = thing(400, 240);
     target.sprite_index = run->assets.find_sprite("mask_pc_spr");
     auto* atk = run->world.create<buff_atk>(0, 0);
     EXPECT_EQ(atk->buff_id, 0);

@@ -337,6 +337,62 @@ TEST_F(MonsterMoves, TheJumpStartLaunchesAFullJumpAndHandsOverToTheRisingPose) {
     EXPECT_EQ(e.e_stand, 3);
 }
 
+// Type 1034's jump start and 1023's hurt pose run at base rate 0, on the
+// speed their timelines inherit. A hit-stop stops the timeline; it must go on
+// when the hit-stop ends, so the armoured 1034 still takes off, and the hurt
+// 1023 still leaves its pose when its hurt time ends.
+TEST_F(MonsterMoves, ARateZeroMoveStoppedByAHitStopGoesOnWhenTheHitStopEnds) {
+    struct Case {
+        const char* name;
+        int type;
+        bool jump;  // jump pressed, armoured; else plainly hurt by the hit
+    };
+    const Case cases[] = {
+        {"1034 armoured in its jump start takes off", 1034, true},
+        {"1023 hurt in its rate-0 hurt pose leaves it", 1023, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sys_entity& player = fighter(300);
+        sys_entity& e = monster(c.type);
+        if (c.jump) {
+            ASSERT_EQ(re_entity_buff(e.id(), kBuffSuperArmor, 1, 1000, -1, -1, -1, -1), 1);
+            e.key_input_jump = 1;
+            game.frames(1);
+            ASSERT_EQ(e.timeline_index, find_move_timeline("e_entity_air_start_tl"));
+            ASSERT_EQ(e.e_sprite.row(motion::kJumpStart).speed, 0);
+        }
+        sys_deter& hit = new_box(player, {.xscale = 300,
+                                          .yscale = 300,
+                                          .shape = 1,
+                                          .time = 10,
+                                          .target_max = 1,
+                                          .team = kTeamOthers,
+                                          .damage = 1,
+                                          .motion = 7,
+                                          .target_stiff = 6});
+        hit.event_user(4);
+        ASSERT_EQ(e.e_stiff, 6);
+        if (!c.jump) {
+            ASSERT_EQ(e.timeline_index, find_move_timeline("e_entity_hurt_tl"));
+            ASSERT_EQ(e.e_sprite.row(motion::kHurt).speed, 0);
+        }
+        run.world.destroy(player.id());
+        int frames = 0;
+        for (; frames < 120; ++frames) {
+            game.frames(1);
+            if (c.jump ? e.e_stand == 3 : e.e_stand != 4) break;
+        }
+        ASSERT_LT(frames, 120);
+        if (c.jump) {
+            EXPECT_EQ(e.wspeed, -e.e_physics[6]);
+        } else {
+            EXPECT_NE(e.timeline_index, find_move_timeline("e_entity_hurt_tl"));
+        }
+        run.world.destroy(e.id());
+    }
+}
+
 TEST_F(MonsterMoves, AHoppersAttackEndsAirborneAndStartsNoAfterAttackTime) {
     sys_entity& e = monster(1006);
     e.e_ai[0][0] = 2;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/effects/slash_streak.h"
 #include "game/effects/slash_trail.h"
 #include "tests/game/moves/move_room.h"
 
@@ -328,6 +329,55 @@ TEST_F(Pc1Moves, WeaponTrailsMirrorTheirOffsetAndDirection) {
         EXPECT_EQ(t->effect_speed, c.effect_speed);
         EXPECT_EQ(t->follow_check, e.id());
         EXPECT_EQ(t->image_blend_0, slash_colours(c.colour).bright);
+        run.world.destroy(e.id());
+    }
+}
+
+// Step 2 and the running attack send a streak from 100 px ahead, riding on
+// the actor: level for step 2, rising 10 degrees for the running attack, in
+// the weapon's colours, its rates times the attack speed.
+TEST_F(Pc1Moves, StreaksRideAheadOfTheActorInBothFacings) {
+    struct Case {
+        const char* name;
+        int move;
+        int moment;
+        eng::Real facing;
+        eng::Real dx, dy, dir;
+    };
+    const Case cases[] = {
+        {"step 2", kStep2, 2, 1, 100, 50, 0},
+        {"step 2, facing left", kStep2, 2, -1, -100, 50, 180},
+        {"running attack", kRunAttack, 4, 1, 100, 60, 10},
+        {"running attack, facing left", kRunAttack, 4, -1, -100, 60, 170},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sys_entity& e = pc1();
+        e.e_direction = c.facing;
+        e.e_status_3[4] = 1.5;
+        e.e_status_item[0][12] = 1;
+        start(e, c.move);
+        moments(e, 0, c.moment);
+        const auto* k = run.world.first<slash_upper_effect_obj>();
+        ASSERT_NE(k, nullptr);
+        EXPECT_EQ(k->x.value() - e.x.value(), c.dx);
+        EXPECT_EQ(k->y.value() - e.y.value(), c.dy);
+        EXPECT_EQ(k->x_offset, c.dx);
+        EXPECT_EQ(k->y_offset, c.dy);
+        EXPECT_EQ(k->shot_dir, c.dir);
+        EXPECT_EQ(k->creater_id, e.id());
+        EXPECT_EQ(k->follow_check, e.id());
+        EXPECT_EQ(k->image_xscale.value(), 1);
+        EXPECT_EQ(k->image_yscale.value(), 1.2);
+        EXPECT_DOUBLE_EQ(k->image_xscale_speed, 0.065 * 1.5);
+        EXPECT_DOUBLE_EQ(k->image_yscale_speed, 0.1 * 1.5);
+        EXPECT_DOUBLE_EQ(k->image_alpha_speed, 0.14 * 1.5);
+        EXPECT_DOUBLE_EQ(k->move_speed, -5 * 1.5);
+        EXPECT_EQ(k->ele_id, 1);
+        EXPECT_EQ(k->image_blend_2, slash_colours(1).bright);
+        EXPECT_EQ(k->image_blend_1, slash_colours(1).dark);
+        EXPECT_EQ(count<slash_upper_effect_obj>(), 1);
+        run.world.destroy(k->id());
         run.world.destroy(e.id());
     }
 }

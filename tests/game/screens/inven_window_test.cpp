@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,6 +18,7 @@
 #include "game/stage_ui/hud_num_cost.h"
 #include "game/widgets/label.h"
 #include "tests/game/screens/screens_fixture.h"
+#include "tests/support/game_run.h"
 
 namespace vm::screens_test {
 namespace {
@@ -316,6 +320,39 @@ TEST_F(Inventory, ALongOptionLineRunsAsAMarqueeThatLoops) {
     frames(static_cast<int>(w.subwidth) + 80);
     EXPECT_GT(w.subx, -(w.subwidth + 80));
     EXPECT_LE(w.subx, 0);
+}
+
+// A player's visit by input alone: equip, runes bought through the refine
+// popup's "+", an enchant, a sale, and back to the map; then a second start
+// reads it all from the save.
+TEST(InventoryRoad, EquipBuyRunesEnchantAndSellAreInTheSaveOfTheNextStart) {
+    test::GameRunOptions o;
+    o.os.display = o.os.window = {800, 480};
+    test::GameRun game(o);
+    game.boot_to(kRoomLobby, 0);
+    g2().game_tutorial = 0xFF;
+    sv_set(sv_gold, 5000);
+    sv_set(sv_char_block(0) + cb_level, 5);
+    add_item(10000);
+    add_item(10000);
+    const int price = inven_sell_price(database().inven_rows[0].inven_costvalue);
+    game.frames(30);
+    std::ifstream in(std::filesystem::path(VESMIRE_SOURCE_DIR) /
+                     "tests/game/screens/inventory_road.input");
+    ASSERT_TRUE(in);
+    std::stringstream script;
+    script << in.rdbuf();
+    game.feed(script.str());
+    game.frames(640);
+    EXPECT_EQ(game.run().rooms.current(), kRoomLobby);
+
+    game.start();
+    const __database& db = database();
+    ASSERT_EQ(db.invencount, 1);
+    EXPECT_EQ(db.equip_table[0][0], 0) << "the worn weapon moved down to slot 0";
+    EXPECT_EQ(db.inven_rows[0].inven_refine_value, 1);
+    EXPECT_EQ(sv_get(sv_item), 0);
+    EXPECT_EQ(sv_get(sv_gold), 5000 - 500 + price);
 }
 
 }  // namespace

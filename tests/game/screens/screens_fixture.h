@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,8 @@
 #include "game/items/inventory.h"
 #include "game/screens/inven_window.h"
 #include "game/screens/lobby_rooms.h"
+#include "game/widgets/label.h"
+#include "game/widgets/popup.h"
 #include "tests/game/frontend/frontend_fixture.h"
 
 namespace vm::screens_test {
@@ -33,8 +36,12 @@ inline int add_item(int id, int level = 1, int refine = 0, int grade = 0) {
 // directly, with the inventory tutorial already done.
 class ScreensTest : public frontend_test::FrontendTest {
   protected:
-    void start(int character = 0, int level = 1) {
-        boot();
+    void start(int character = 0, int level = 1, const char* language = "en") {
+        run_ = nullptr;
+        game_ = std::make_unique<test::GameRun>();
+        game_->options().os.display = game_->options().os.window = {800, 480};
+        game_->options().os.language = language;
+        run_ = &game_->boot();
         g2().game_tutorial |= 32 | 16;
         sv_set(sv_char_block(character) + cb_owned, 1);
         x_set_character(character);
@@ -57,6 +64,14 @@ class ScreensTest : public frontend_test::FrontendTest {
     eng::Real list_top() {
         const ZuiWidget& l = *zui_get(inven().check_sprite);
         return l.__dy - l.__ay * l.__sy;
+    }
+    // The text of a message popup.
+    std::string message_text(const o_ui_popup_message& m) {
+        std::string text;
+        run().world.for_each<o_ui_label>([&](o_ui_label& l) {
+            if (l.__parent == m.id()) text = l.caption;
+        });
+        return text;
     }
     // Frames until no popup is open any more, at most n.
     void until_no_popup(int n = 40) {

@@ -57,6 +57,7 @@ TEST_F(CountPopups, SevenManaPotionsAtLevelTenGoUpToTwoForFiveHundredTwenty) {
     o_ui_popup_message* q = message();
     ASSERT_NE(q, nullptr);
     EXPECT_EQ(q->caption, "Re-confirm");
+    EXPECT_EQ(message_text(*q), "Do you want to buy Mana Potion 2Amount with 520Gold?");
     answer(0);
     EXPECT_EQ(sv_get(sv_gold), 80);
     EXPECT_EQ(sv_get(sv_potion + 1), 9);
@@ -79,7 +80,7 @@ TEST_F(CountPopups, NineHundredNinetyFiveRunesStopAtFourForTwoThousand) {
     o_ui_popup_message* notice = message();
     ASSERT_NE(notice, nullptr);
     EXPECT_EQ(notice->caption, "Re-confirm");
-    EXPECT_EQ(run().world.get<o_ui_label>(notice->message_label), nullptr);
+    EXPECT_EQ(message_text(*notice), "Gold Needed");
     answer(0);
     EXPECT_EQ(sv_get(sv_item), 995);
     EXPECT_EQ(p.purchase_count, 4);
@@ -129,6 +130,7 @@ TEST_F(CountPopups, AQuantityPastTheMostShowsTheErrorWithTheRuneLimitText) {
     o_ui_popup_message* error = message();
     ASSERT_NE(error, nullptr);
     EXPECT_EQ(error->caption, "Error");
+    EXPECT_EQ(message_text(*error), "You cannot have more than 999 runes. Unable to buy more.");
     answer(0);
     EXPECT_EQ(sv_get(sv_item), 998);
 }

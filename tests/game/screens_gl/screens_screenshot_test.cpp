@@ -1,7 +1,8 @@
-// The inventory screens under the real renderer, in placeholder art: the
-// inventory list scrolled between two rows, and the rune popup over it,
-// drawn in a (virtual) display and written to PNGs in the test's working
-// folder (the build tree), where docs/screenshots takes them from.
+// The inventory screens under the real renderer: the inventory list
+// scrolled between two rows, the rune popup over it and the refine popup in
+// the middle of its animation, drawn in a (virtual) display and written to
+// PNGs in the test's working folder (the build tree), where docs/screenshots
+// takes them from.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -10,8 +11,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include "engine/backend/sdl/platform.h"
 #include "engine/backend/sdl/renderer.h"
@@ -24,7 +23,9 @@
 #include "game/items/options.h"
 #include "game/screens/inven_window.h"
 #include "game/screens/lobby_rooms.h"
+#include "game/screens/refine_popup.h"
 #include "game/screens/shop_popups.h"
+#include "game/widgets/popup.h"
 #include "tests/support/game_run.h"
 #include "tests/support/png_image.h"
 
@@ -50,9 +51,9 @@ class Screens : public ::testing::Test {
         options.os.display = options.os.window = {kW, kH};
         game_ = std::make_unique<test::GameRun>(options);
         run_ = &game_->boot();
-        dir_ = fs::temp_directory_path() / ("vesmire_screens_gl_" + std::to_string(::getpid()));
-        fs::create_directories(dir_);
-        renderer_ = std::make_unique<eng::sdl::GlRenderer>(run_->assets, run_->gfx.display(), dir_,
+        // The program's asset folder, with the art the build draws.
+        renderer_ = std::make_unique<eng::sdl::GlRenderer>(run_->assets, run_->gfx.display(),
+                                                           fs::path(VESMIRE_ART_DIR).parent_path(),
                                                            VESMIRE_FONT_DIR);
         ASSERT_TRUE(renderer_->init(window_.gles(), &error)) << error;
         renderer_->set_window_size(kW, kH);
@@ -62,14 +63,20 @@ class Screens : public ::testing::Test {
     }
     void TearDown() override {
         if (run_ != nullptr) run_->gfx.set_backend(run_->recorder);
-        std::error_code ec;
-        if (!dir_.empty()) fs::remove_all(dir_, ec);
     }
     void frames(int n) {
         for (int i = 0; i < n; ++i) {
             run_->frame();
             ASSERT_TRUE(renderer_->end_frame());
         }
+    }
+    void tap(eng::InstId widget) {
+        const ZuiWidget* w = zui_get(widget);
+        ASSERT_NE(w, nullptr);
+        run_->input.touch_down(0, w->__dx, w->__dy);
+        frames(1);
+        run_->input.touch_up(0);
+        frames(1);
     }
     // The window as it is now, written to the file and read back.
     test_support::PngImage shot(const std::string& file) {
@@ -84,7 +91,6 @@ class Screens : public ::testing::Test {
     std::unique_ptr<test::GameRun> game_;
     eng::Runtime* run_ = nullptr;
     std::unique_ptr<eng::sdl::GlRenderer> renderer_;
-    fs::path dir_;
 };
 
 // Whether two pictures agree over a box.
@@ -142,6 +148,40 @@ TEST_F(Screens, TheInventoryListCutsItsRowsAtItsEdgesAndTheRunePopupStandsOverIt
     const Rgb outside = popup.rgb(left + 10, top + 200);
     const Rgb before = list.rgb(left + 10, top + 200);
     EXPECT_LE(outside[0] + outside[1] + outside[2], before[0] + before[1] + before[2]);
+}
+
+TEST_F(Screens, TheRefinePopupMidwayThroughItsAnimation) {
+    g2().game_tutorial |= 32;
+    sv_set(sv_char_block(0) + cb_owned, 1);
+    x_set_character(0);
+    sv_set(g2().sv_char_offset + cb_level, 20);
+    sv_set(sv_item, 50);
+    x_inventory_add_ext(10004, re_item_option_generate(10004, 3, 0, 20, 18), 18, 0);
+    run_->rooms.goto_room(kRoomInventory);
+    frames(30);
+    auto* w = run_->world.first<m_inven_window>();
+    ASSERT_NE(w, nullptr);
+    tap(w->item_gradeup[0]);
+    frames(12);
+    auto* p = run_->world.first<o_ui_popup_refine>();
+    ASSERT_NE(p, nullptr);
+    const auto idle = shot("refine_popup_idle.png");
+    tap(p->button_grade_g);
+    frames(12);
+    auto* q = run_->world.first<o_ui_popup_message>();
+    ASSERT_NE(q, nullptr);
+    tap(q->button_select[0]);
+    frames(12);
+    ASSERT_GE(p->refine_ani, 0);
+    // Just past the flash: the icons met, the burst flies out.
+    while (p->refine_ani < 90) frames(1);
+    frames(4);
+    const auto mid = shot("refine_popup_animation.png");
+    EXPECT_GT(run_->particles.particle_count(p->part_system), 20);
+    // The rune icon's place is empty now, and the burst lights the panel.
+    const ZuiWidget& item = *zui_get(p->ui_item_spr);
+    const int cx = static_cast<int>(item.__dx), cy = static_cast<int>(item.__dy);
+    EXPECT_FALSE(same(idle, mid, cx - 60, cy - 40, cx + 60, cy + 40));
 }
 
 }  // namespace
