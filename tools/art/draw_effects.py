@@ -416,3 +416,117 @@ DRAWERS += [
     (r"eff_deathdust_spr", death_dust),
     (r"eff_icicle_dust_spr", icicle_dust),
 ]
+
+
+# ------------------------------------------------------------------ particle sprites
+# White with soft edges, as the renderer's own particle shapes: the particle
+# types tint them.
+
+
+def p_star(cr, s, f):
+    c = s.w / 2
+    glow(cr, c, c, c, (1, 1, 1, 0.5))
+    star(cr, c, c, c * 0.9, c * 0.22, 4)
+    src(cr, (1, 1, 1, 1))
+    cr.fill()
+
+
+def p_glyph(cr, s, f):
+    # eight runes, one per frame
+    c = s.w / 2
+    rng = s.rng(f)
+    cr.save()
+    cr.translate(c, c)
+    for _ in range(3):
+        a = rng.uniform(0, math.pi)
+        cr.move_to(c * 0.7 * math.cos(a), c * 0.7 * math.sin(a))
+        cr.line_to(-c * 0.7 * math.cos(a + rng.uniform(-0.6, 0.6)), -c * 0.7 * math.sin(a))
+    cr.arc(0, 0, c * 0.78, 0, 2 * math.pi)
+    src(cr, (1, 1, 1, 0.95))
+    cr.set_line_width(2)
+    cr.stroke()
+    cr.restore()
+
+
+def p_halo(cr, s, f):
+    c = s.w / 2
+    cr.set_source(rgrad(c, c, c, [(0, (1, 1, 1, 0)), (0.7, (1, 1, 1, 0.9)), (1, (1, 1, 1, 0))]))
+    cr.paint()
+
+
+def p_shaft(cr, s, f):
+    g = cairo.LinearGradient(0, 0, s.w, 0)
+    g.add_color_stop_rgba(0, 1, 1, 1, 0)
+    g.add_color_stop_rgba(0.5, 1, 1, 1, 0.9)
+    g.add_color_stop_rgba(1, 1, 1, 1, 0)
+    cr.set_source(g)
+    cr.rectangle(s.w * 0.25, 0, s.w * 0.5, s.h)
+    cr.fill()
+
+
+def p_crystal(cr, s, f):
+    c = s.w / 2
+    poly(cr, [(c, 1), (c + c * 0.45, c), (c, s.h - 1), (c - c * 0.45, c)])
+    cr.set_source(rgrad(c, c, c, [(0, (1, 1, 1, 1)), (1, (1, 1, 1, 0.6))]))
+    cr.fill()
+
+
+def p_chip(cr, s, f):
+    c = s.w / 2
+    cr.save()
+    cr.translate(c, c)
+    cr.rotate(f * math.pi / 4)
+    cr.rectangle(-c * 0.7, -c * 0.4, c * 1.4, c * 0.8)
+    src(cr, (1, 1, 1, 1))
+    cr.fill()
+    cr.restore()
+
+
+def p_line(cr, s, f):
+    g = cairo.LinearGradient(0, 0, s.w, 0)
+    g.add_color_stop_rgba(0, 1, 1, 1, 0)
+    g.add_color_stop_rgba(0.5, 1, 1, 1, 1)
+    g.add_color_stop_rgba(1, 1, 1, 1, 0)
+    cr.set_source(g)
+    cr.rectangle(0, s.h / 2 - 1.5, s.w, 3)
+    cr.fill()
+
+
+def p_rock(cr, s, f):
+    c = s.w / 2
+    rng = s.rng(f)
+    pts = [(c + (c - 1) * rng.uniform(0.6, 1) * math.cos(i * math.pi / 3), c + (c - 1) * rng.uniform(0.6, 1) * math.sin(i * math.pi / 3)) for i in range(6)]
+    poly(cr, pts)
+    shaded(cr, hexc("#9a8a70"), 0, s.h, width=1)
+
+
+def p_emblem(cr, s, f):
+    c = s.w / 2
+    cr.arc(c, c, c * 0.8, 0, 2 * math.pi)
+    src(cr, (1, 1, 1, 0.9))
+    cr.set_line_width(2)
+    cr.stroke()
+    star(cr, c, c, c * 0.6, c * 0.25, 5)
+    src(cr, (1, 1, 1, 1))
+    cr.fill()
+
+
+def p_shard(cr, s, f):
+    poly(cr, [(1, s.h / 2), (s.w * 0.6, 2), (s.w - 1, s.h / 2), (s.w * 0.6, s.h - 2)])
+    src(cr, (1, 1, 1, 0.9))
+    cr.fill()
+
+
+DRAWERS += [
+    (r"eff_part_star_spr", p_star),
+    (r"eff_part_glyph_spr", p_glyph),
+    (r"eff_part_halo_spr", p_halo),
+    (r"eff_part_light_shaft_spr", p_shaft),
+    (r"eff_part_ice_crystal_spr", p_crystal),
+    (r"eff_part_streak_spr|eff_part_flash_spr|eff_part_death_flash_spr", soft_light),
+    (r"eff_part_chip_spr", p_chip),
+    (r"eff_part_line_spr", p_line),
+    (r"eff_part_emblem_spr", p_emblem),
+    (r"eff_part_wind_shard_spr", p_shard),
+    (r"eff_part_rock_spr", p_rock),
+]
