@@ -5,10 +5,8 @@ feet) and face right; each motion's frames are posed from a small rig."""
 import math
 import re
 
-import cairo
-
 from paint import (OUTLINE, alpha, crescent, dark, ellipse, flat, glow, hexc, light, limb, mix,
-                   nothing, poly, rgrad, rrect, shaded, src, star, vgrad)
+                   nothing, poly, rrect, shaded, src, star, vgrad)
 
 D = math.pi / 180
 
@@ -872,7 +870,7 @@ def humanoid_look(family, H):
     return Look(H, **looks[family]) if family in looks else None
 
 
-def monster_frame(s, H_mask):
+def monster_frame(s):
     m = re.fullmatch(r"spr_(e_a\d_\d|npc_\d+)_(\w+)", s.name)
     return m.group(1), m.group(2)
 
@@ -887,7 +885,7 @@ def monster_pose(motion, f, n):
 
 def monster(mask_h):
     def draw(cr, s, f):
-        family, motion = monster_frame(s, mask_h)
+        family, motion = monster_frame(s)
         H = mask_h * 0.95
         L = humanoid_look(family, H)
         p = monster_pose(motion, f, s.frames)
@@ -917,7 +915,7 @@ def phase(s, f, motion):
 
 def creature(kind, mask_w, mask_h):
     def draw(cr, s, f):
-        family, motion = monster_frame(s, mask_h)
+        family, motion = monster_frame(s)
         t, b = phase(s, f, motion)
         tt = f / max(1, s.frames - 1)
         W, H = mask_w, mask_h

@@ -6,8 +6,8 @@ import math
 
 import cairo
 
-from paint import (OUTLINE, alpha, crescent, dark, ellipse, flat, glow, hexc, light, nothing, poly,
-                   rgrad, rrect, shaded, src, star)
+from paint import (OUTLINE, alpha, crescent, dark, ellipse, flat, glow, hexc, nothing, poly, rgrad,
+                   rrect, shaded, src, star)
 
 
 def slash(cr, s, f):
@@ -58,7 +58,6 @@ def streak(cr, s, f):
     cr.rectangle(0, 0, s.w, s.h)
     cr.fill()
     cr.set_operator(cairo.OPERATOR_DEST_IN)
-    cr.set_source(cairo.LinearGradient(0, 0, 0, s.h))
     cr.set_source(vfade(s.h))
     cr.paint()
 

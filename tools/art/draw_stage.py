@@ -443,7 +443,7 @@ def dispenser(cr, s, f):
 
 
 def portal(cr, s, f):
-    w, h = s.w, s.h
+    w = s.w
     cx, base = s.ox, s.oy
     ellipse(cr, cx, base - 4, w * 0.45, 12)
     shaded(cr, hexc("#8a8a9a"), base - 16, base + 8, width=2)

@@ -10,6 +10,7 @@ from paint import (FONT, OUTLINE, alpha, dark, ellipse, flat, glow, hexc, light,
                    rrect, shaded, src, star, text, vgrad)
 
 import draw_actors
+import draw_stage
 
 UI_BLUE = hexc("#2a3c66")
 UI_GOLD = hexc("#e8c060")
@@ -239,7 +240,7 @@ def pad_arrow(vertical):
 def hud_bar(cr, s, f):
     """The HP and SP gauges' frame: a cap with a gem and a slot (31-181, 7-17)
     left clear for the gauge drawn under it."""
-    w, h = s.w, s.h
+    h = s.h
     cr.set_fill_rule(cairo.FILL_RULE_EVEN_ODD)
     rrect(cr, 20, 3, 170, h - 10, 9)
     cr.rectangle(31, 7, 150, 10)
@@ -489,7 +490,6 @@ def map_preview(cr, s, f):
     """A picture of each act's land (by frame), for the map and the stage window."""
     w, h = s.w, s.h
     act = f % 4 + 1
-    import draw_stage
     a, b = draw_stage.ACTS[act]["sky"]
     rrect(cr, 2, 2, w - 4, h - 4, 10)
     cr.save()
@@ -625,7 +625,6 @@ def lobby_back(cr, s, f):
         cr.arc(rng.uniform(0, w), rng.uniform(0, h * 0.5), rng.uniform(0.8, 2), 0, 2 * math.pi)
         src(cr, (1, 1, 1, rng.uniform(0.4, 0.9)))
         cr.fill()
-    import draw_stage
     draw_stage.ridge(cr, w, h * 0.7, h * 0.3, draw_stage.periodic(rng, w, 4, h * 0.15), hexc("#2a4a6a"), h)
     draw_stage.ridge(cr, w, h * 0.85, h * 0.15, draw_stage.periodic(rng, w, 4, h * 0.06), hexc("#1a3040"), h)
     # a castle on the far hill
@@ -692,9 +691,6 @@ def title_logo(cr, s, f):
     rrect(cr, -w * 0.42, -18, 10, 36, 3)
     flat(cr, UI_GOLD, width=2)
     cr.restore()
-    cr.save()
-    cr.select_font_face("DejaVu Serif", cairo.FONT_SLANT_NORMAL, cairo.FONT_WEIGHT_BOLD)
-    cr.restore()
     text(cr, "VESMIRE", w / 2, h * 0.48, h * 0.36, hexc("#fff4d0"), font="DejaVu Serif", ow=7, max_w=w * 0.92)
     text(cr, "VESMIRE", w / 2, h * 0.48, h * 0.36, (1, 1, 1, 0), font="DejaVu Serif", outline=UI_GOLD, ow=2, max_w=w * 0.92)
 
@@ -704,7 +700,7 @@ def select_char(cr, s, f):
     bottom edge: the character's own figure, drawn large."""
     # The screen slides it in from the right edge and shows its left 250 px:
     # the figure stands there, facing the middle of the screen.
-    w, h = s.w, s.h
+    h = s.h
     glow(cr, 125, h * 0.55, 125, alpha(draw_actors.CHAR_ELEMENT[f % 3], 0.5))
     H = h * 0.8
     look = draw_actors.char_look(f % 3, H)
@@ -978,7 +974,6 @@ def window_depth(cr, s, f):
 
 
 def category_tab(cr, s, f):
-    c = s.w / 2
     rrect(cr, 3, 3, s.w - 6, s.h - 6, 10)
     shaded(cr, hexc("#3a5a9a") if f == 1 else hexc("#243050"), 0, s.h, width=2)
     if f == 1:
