@@ -278,5 +278,20 @@ TEST_F(ParticleLayer, TelltaleLooksDrawTheirImageAndEndAtTheirLastAlpha) {
     }
 }
 
+// The light shafts' sprite 231 once named nothing in the catalogue.
+TEST_F(ParticleLayer, EverySpriteALookDrawsIsInTheCatalogue) {
+    std::vector<int> sprites;
+    for (const BattlePartRow& row : battle_particle_rows())
+        if (row.look.image.sprite >= 0) sprites.push_back(row.look.image.sprite);
+    for (const MapPartRow& row : map_particle_rows())
+        if (row.look.image.sprite >= 0) sprites.push_back(row.look.image.sprite);
+    EXPECT_NE(std::find(sprites.begin(), sprites.end(), 231), sprites.end());
+    for (const int n : sprites) {
+        const eng::SpriteInfo* s = run.assets.sprite(n);
+        ASSERT_NE(s, nullptr) << n;
+        EXPECT_GT(s->frames, 0) << n;
+    }
+}
+
 }  // namespace
 }  // namespace vm
