@@ -1076,3 +1076,24 @@ DRAWERS += [
     (r"i_info_mobhp_p_spr", gauge_strip(hexc("#e03a3a"))),
     (r"i_border_w_spr", border_white),
 ]
+
+
+# ------------------------------------------------------------------ number fonts
+
+# One frame per glyph: "0123456789", and a point in the sheets of eleven.
+NUMBER_COLOURS = {"normal": "#ffffff", "heal": "#70f070", "mpheal": "#70b8ff", "damage": "#ffa040",
+                  "skill": "#ffe060", "item": "#ffffff", "exp": "#c0f070", "combo": "#ffd040"}
+
+
+def number_font(cr, s, f):
+    kind = s.name[: -len("_number_spr")]
+    glyph = "0123456789."[f]
+    colour = hexc(NUMBER_COLOURS.get(kind, "#ffffff"))
+    cr.save()
+    cr.rectangle(0, 0, s.w, s.h)
+    cr.clip()
+    text(cr, glyph, s.w / 2, s.h / 2, s.h * 0.92, light(colour, 0.2), ow=max(2, s.h / 9))
+    cr.restore()
+
+
+DRAWERS += [(r"(normal|heal|mpheal|damage|skill|item|exp|combo)_number_spr", number_font)]
