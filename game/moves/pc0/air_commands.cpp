@@ -122,8 +122,8 @@ void press_impact(sys_entity& e) {
     const eng::Real feet = e.bbox_bottom();
     re_effect_particle(kImpactFlash, 0, 1, px, px, feet, feet, kRegionEllipse, kSpreadGaussian, 0,
                        -1, 0, -1);
-    re_effect_particle(kImpactSparks, 0, 3, px, px, feet, feet, kRegionEllipse, kSpreadGaussian,
-                       0, -1, 0, -1);
+    re_effect_particle(kImpactSparks, 0, 3, px, px, feet, feet, kRegionEllipse, kSpreadGaussian, 0,
+                       -1, 0, -1);
     re_sound_control(&e, kSoundCodeDive, 1, 0);
     frame(e, 3);
     BoxSettings wave = kPressWave;

@@ -77,12 +77,8 @@ constexpr BoxSettings kUpperRise = {.xoffset = 70,
                                     .effect = 6,
                                     .sound = 102,
                                     .shake_x = 14};
-constexpr BoxSettings kUpperWide = {.xoffset = 20,
-                                    .xscale = 100,
-                                    .yscale = 140,
-                                    .x_ignore = 0,
-                                    .x_knock_dir = 0,
-                                    .shake_x = 14};
+constexpr BoxSettings kUpperWide = {
+    .xoffset = 20, .xscale = 100, .yscale = 140, .x_ignore = 0, .x_knock_dir = 0, .shake_x = 14};
 constexpr BoxSettings kUpperLow = {.xoffset = -70,
                                    .yoffset = 50,
                                    .xscale = 60,
