@@ -42,12 +42,7 @@ void sys_entity::on_outside_room() {
 }
 
 void sys_entity::apply_rates(eng::Real delta) {
-    // A timeline the hit-stop stopped goes on at the speed it had: nothing
-    // below would start one whose motion's base rate is 0 again.
-    if (hit_stop_held_) {
-        hit_stop_held_ = false;
-        if (timeline_index != -1) timeline_running = true;
-    }
+    if (!frozen()) resume_held_timeline();
     if (timeline_speed_orig != 0) {
         timeline_speed = timeline_speed_orig * delta;
         timeline_running = true;
@@ -55,19 +50,38 @@ void sys_entity::apply_rates(eng::Real delta) {
         image_speed = image_speed_orig * delta;
     }
     if (e_angle_power != 0) e_angle -= e_angle_power * delta;
-    // A frozen move's speed is 0, not only stopped: a motion of base rate 0
-    // started after the freeze keeps that speed as its own.
     if (frozen()) {
-        timeline_running = false;
-        image_speed = 0;
-        timeline_speed = 0;
+        hold_timeline();
+        freeze_rates();
     }
 }
 
 void sys_entity::hold_rates() {
-    if (timeline_running) hit_stop_held_ = true;
-    timeline_running = false;
+    hold_timeline();
     image_speed = 0;
+}
+
+void sys_entity::freeze_rates() {
+    if (speed_before_freeze_ < 0) speed_before_freeze_ = timeline_speed;
+    timeline_speed = 0;
+    image_speed = 0;
+}
+
+void sys_entity::hold_timeline() {
+    if (timeline_running) timeline_held_ = true;
+    timeline_running = false;
+}
+
+// Nothing else would start a timeline whose motion's base rate is 0 again,
+// nor give it back a speed the freeze took.
+void sys_entity::resume_held_timeline() {
+    if (speed_before_freeze_ >= 0) {
+        timeline_speed = speed_before_freeze_;
+        speed_before_freeze_ = -1;
+    }
+    if (!timeline_held_) return;
+    timeline_held_ = false;
+    if (timeline_index != -1) timeline_running = true;
 }
 
 }  // namespace vm

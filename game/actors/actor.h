@@ -161,11 +161,15 @@ class sys_entity final : public eng::Instance, public EntityRecord, public Actor
     bool frozen() const { return e_buff[kBuffFrozen][0] > 0; }
     // The rates block of the logic tick: the timeline (or, without one, the
     // sprite) runs at its base rate times delta, the drawing angle spins, and
-    // a frozen actor stands still at timeline speed 0.
+    // a frozen actor stands still at timeline speed 0. A timeline that a
+    // hit-stop or the freeze stopped goes on once neither holds it, at the
+    // speed it had before, whatever its motion's base rate.
     void apply_rates(eng::Real delta);
-    // In hit-stop the timeline and the animation stand still; the first rates
-    // block after it starts the timeline the hit-stop stopped again.
+    // In hit-stop the timeline and the animation stand still.
     void hold_rates();
+    // The freeze: the move's speed and the animation rate become 0; the
+    // speed the move had before comes back when the freeze ends.
+    void freeze_rates();
 
     // 1 logic tick (game tick), 2 HUD tick, 15 cleanup.
     static void events(eng::EventTable<sys_entity>& e) {
@@ -195,8 +199,12 @@ class sys_entity final : public eng::Instance, public EntityRecord, public Actor
     void hud_tick();
     void cleanup();
     bool cleaned_up_ = false;
-    // The hit-stop stopped a running timeline.
-    bool hit_stop_held_ = false;
+    void hold_timeline();
+    void resume_held_timeline();
+    // A hit-stop or the freeze stopped a running timeline.
+    bool timeline_held_ = false;
+    // The move's speed when the freeze began; -1 none.
+    eng::Real speed_before_freeze_ = -1;
 };
 
 }  // namespace vm

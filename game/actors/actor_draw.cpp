@@ -27,7 +27,6 @@ constexpr eng::Colour kGreen = 65280;
 constexpr Blend kRedBlend{1, 0, 0, 1};
 constexpr Real kSkidding = 2.5;
 constexpr int kWeaponElementColumn = 12;
-constexpr std::size_t kBuffChampion = 9;
 constexpr int kChampionElementVariant = 2;
 constexpr Real kLayerDepthStep = 0.1;
 constexpr Real kWobbleStop = 0.001;

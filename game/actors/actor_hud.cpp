@@ -16,7 +16,6 @@ namespace vm {
 
 namespace {
 
-constexpr int kBuffChampion = 9;
 constexpr eng::Colour kMagenta = 16711935;
 constexpr eng::Colour kRed = 255;
 constexpr eng::Colour kYellow = 65535;

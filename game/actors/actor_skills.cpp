@@ -6,6 +6,7 @@
 #include "engine/runtime/runtime.h"
 #include "game/actors/actor.h"
 #include "game/core/global2.h"
+#include "game/data/entity_ai.h"
 
 namespace vm {
 
@@ -83,6 +84,15 @@ int re_entity_skill_add(eng::InstId actor, int skill, int level, int extra) {
     auto* e = eng::rt().world.get<sys_entity>(actor);
     if (e == nullptr) return 1;
     return entity_skill_add(*e, skill, level, extra);
+}
+
+int entity_ai_skill_grant(EntityRecord& self, int skill, eng::Real mask, eng::Real distance,
+                          eng::Real distance2, eng::Real chance, eng::Real cooldown) {
+    entity_skill_add(self, skill, 0, 0);
+    const int slot = self.e_ai_skill_count;
+    if (entity_ai_skill_append(self, mask, distance, distance2, chance, cooldown) == 0) return 0;
+    self.e_skill[static_cast<std::size_t>(slot)] = skill;
+    return 1;
 }
 
 int re_entity_learn_skill_check(const EntityRecord& self, int skill, int mode) {

@@ -26,6 +26,13 @@ int entity_skill_add(EntityRecord& self, int skill, int level, int extra);
 // The same on the actor of that id; nothing, and 1, when it does not exist.
 int re_entity_skill_add(eng::InstId actor, int skill, int level, int extra);
 
+// A skill the actor's AI casts: learned at level 0, then AI row n =
+// e_ai_skill_count (pressing slot n, with the stand mask, distances, chance
+// and cooldown given) and slot n holding the skill. Answers 0 when all six
+// AI rows are taken: the skill stays learned and no slot is written.
+int entity_ai_skill_grant(EntityRecord& self, int skill, eng::Real mask, eng::Real distance,
+                          eng::Real distance2, eng::Real chance, eng::Real cooldown);
+
 // Mode 0: 1 when learned; 1: its level; 2: its extra value. 0 when the skill
 // is not learned, and for any other mode.
 int re_entity_learn_skill_check(const EntityRecord& self, int skill, int mode);

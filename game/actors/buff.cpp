@@ -4,13 +4,54 @@
 
 #include "engine/runtime/runtime.h"
 #include "game/actors/actor.h"
+#include "game/actors/actor_motion.h"
+#include "game/actors/equipment_layer.h"
+#include "game/actors/pet.h"
+#include "game/core/global2.h"
+#include "game/core/sound.h"
 #include "game/data/entity_flags.h"
+#include "game/data/motion_table.h"
 #include "game/effects/effect_objects.h"
 #include "game/effects/fever.h"
 
 namespace vm {
 
 namespace {
+
+using eng::Real;
+
+constexpr int kSoundAttackUp = 500;
+constexpr int kSoundDefenceUp = 501;
+constexpr std::size_t kWeaponSlot = 0;
+constexpr std::size_t kBonusElement = 12;
+constexpr std::size_t kBonusElementDamage = 14;
+constexpr Real kHurtStand = 4;
+// A wisp of element 1-6 is pet type 100-105.
+constexpr int kWispTypeBase = 99;
+
+// The player's weapon carries the light for as long as the charges last.
+void light_bringer(sys_entity& e, const BuffTable::value_type& row) {
+    if (e.id() != g2().player_id) return;
+    e.e_status_item[kWeaponSlot][kBonusElement] = row[2];
+    e.e_status_item[kWeaponSlot][kBonusElementDamage] = row[3];
+    for (const eng::InstId id : e.e_layer_id)
+        if (auto* layer = id > 0 ? eng::rt().world.get<layer_parent_obj>(id) : nullptr)
+            layer->is_lightbring = 1;
+}
+
+// Every stun, a repeated one too, throws the actor into the hurt motion.
+void stun(sys_entity& e) {
+    e.e_stand = kHurtStand;
+    re_e_motion(e, motion::kHurt, 1, 1, 0);
+}
+
+// The actor's own moves cast it, so the actor is the wisp's pet id; a new
+// wisp replaces the one it had.
+void new_wisp(sys_entity& e, Real level) {
+    const int type = level >= 1 && level <= 6 ? kWispTypeBase + static_cast<int>(level) : 0;
+    re_pet_delete(e.id());
+    re_pet_create(e.id(), e.id(), type);
+}
 
 // At most one overlay: a new fever replaces whatever overlay is showing.
 void start_fever_overlay(sys_entity& e) {
@@ -30,8 +71,7 @@ void start_freeze(sys_entity& e) {
         if (e.e_motion_delay > 0) e.e_motion_delay += 1;
         if (e.e_ai_time > 0) e.e_ai_time += 1;
     }
-    e.timeline_speed = 0;
-    e.image_speed = 0;
+    e.freeze_rates();
 }
 
 // A red afterimage grows off the actor whenever armour is given for a time,
@@ -45,6 +85,39 @@ void show_super_armor(const sys_entity& e) {
             e, e.x, e.y, kGrowing, kGrowth, e.image_xscale * e.e_direction, e.image_yscale, kFade,
             e.image_angle, eng::make_colour(255, 0, 0), kColourBlend, 0, eng::kNoone, 0))
         image->depth = e.depth - 1;
+}
+
+// Each row's effect when it is given, read from the row as it now stands.
+void start_effect(sys_entity& e, int id, Real time) {
+    const auto& row = e.e_buff[static_cast<std::size_t>(id)];
+    switch (id) {
+        case kBuffAttackUp:
+            re_sound_control(&e, kSoundAttackUp, 0, 1);
+            break;
+        case kBuffDefenceUp:
+            re_sound_control(&e, kSoundDefenceUp, 0, 1);
+            break;
+        case kBuffSuperArmor:
+            if (time > 0) show_super_armor(e);
+            break;
+        case kBuffLightBringer:
+            light_bringer(e, row);
+            break;
+        case kBuffFrozen:
+            start_freeze(e);
+            break;
+        case kBuffStunned:
+            stun(e);
+            break;
+        case kBuffFever:
+            start_fever_overlay(e);
+            break;
+        case kBuffWisp:
+            new_wisp(e, row[1]);
+            break;
+        default:
+            break;
+    }
 }
 
 }  // namespace
@@ -65,9 +138,7 @@ int re_entity_buff(eng::InstId actor, int id, int overwrite, eng::Real time, eng
     if (row[0] <= -1 || (overwrite == 1 && row[0] >= 1))
         row = {time, level, effect_1, effect_2, effect_3};
 
-    if (id == kBuffSuperArmor && time > 0) show_super_armor(*e);
-    if (id == kBuffFrozen) start_freeze(*e);
-    if (id == kBuffFever) start_fever_overlay(*e);
+    start_effect(*e, id, time);
     return 1;
 }
 

@@ -33,9 +33,32 @@ constexpr Placeholder kHudArt[] = {
     {"i_info_mobhp_p_spr", 1, 8, 1, false}, {"i_border_w_spr", 64, 64, 1, false},
 };
 
+// The digit sheets of the eight number fonts, at the numbers the start-up
+// makes the fonts from: one frame per glyph, "0123456789" and a point for the
+// five floating-number fonts.
+struct DigitSheet {
+    int number;
+    std::string_view name;
+    int width, height, glyphs;
+};
+constexpr DigitSheet kDigitSheets[] = {
+    {144, "normal_number_spr", 18, 26, 11}, {145, "heal_number_spr", 18, 26, 11},
+    {146, "mpheal_number_spr", 18, 26, 11}, {147, "damage_number_spr", 18, 26, 11},
+    {148, "skill_number_spr", 14, 20, 11},  {149, "item_number_spr", 12, 16, 10},
+    {150, "exp_number_spr", 14, 18, 10},    {151, "combo_number_spr", 32, 44, 10},
+};
+
 }  // namespace
 
 void register_hud_sprites(eng::Assets& into) {
+    for (const DigitSheet& d : kDigitSheets)
+        define_placeholder(into, {.number = d.number,
+                                  .name = d.name,
+                                  .width = d.width,
+                                  .height = d.height,
+                                  .frames = d.glyphs,
+                                  .xorigin = 0,
+                                  .yorigin = 0});
     int number = kHudArtFirst;
     for (const Placeholder& p : kHudArt) {
         const int n = number++;

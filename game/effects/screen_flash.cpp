@@ -19,6 +19,10 @@ sys_screen_flash::sys_screen_flash() {
     image_blend = eng::kWhite;
 }
 
+void sys_screen_flash::on_create() {
+    border_sprite_ = eng::rt().assets.find_sprite("i_border_w_spr");
+}
+
 void sys_screen_flash::on_step() {
     effect_power += effect_speed * delta_hud_current;
     if (effect_power > kLastPhase) {
@@ -47,8 +51,7 @@ void sys_screen_flash::draw_over(eng::Gfx& g, eng::Real left, eng::Real top, eng
         g.set_shader(shader);
         return;
     }
-    const int border = eng::rt().assets.find_sprite("i_border_w_spr");
-    g.draw_sprite_stretched_ext(border, 0, left, top, w, h, image_blend, alpha);
+    g.draw_sprite_stretched_ext(border_sprite_, 0, left, top, w, h, image_blend, alpha);
 }
 
 void sys_screen_flash::on_draw(eng::Gfx& g) {

@@ -23,6 +23,7 @@ class sys_screen_flash final : public eng::Instance {
     int draw_gui = 1;
 
   protected:
+    void on_create() override;
     void on_step() override;
     void on_room_end() override;
     void on_draw(eng::Gfx& g) override;
@@ -30,6 +31,9 @@ class sys_screen_flash final : public eng::Instance {
 
   private:
     void draw_over(eng::Gfx& g, eng::Real left, eng::Real top, eng::Real w, eng::Real h) const;
+
+    // The border image, looked up once.
+    int border_sprite_ = -1;
 };
 
 // Makes a flash at the caller's position and returns it; nullptr outside a run.

@@ -311,14 +311,10 @@ bool parent_entity_creater::offsets_and_multipliers(EntityTables& t) const {
 
 void spawn_boss_skills(sys_entity& a) {
     for (const BossSkill& s : kBossSkills) {
-        re_entity_skill_add(a.id(), s.skill, 0, 0);
-        const int row = a.e_ai_skill_count;
-        if (entity_ai_skill_append(a, kBossSkillMask, 0, 0, s.chance, kBossSkillCooldown) == 0) {
+        if (entity_ai_skill_grant(a, s.skill, kBossSkillMask, 0, 0, s.chance, kBossSkillCooldown) ==
+            0)
             eng::log_debug(eng::str::cat(
                 {"spawn point: no AI row left for boss skill ", std::to_string(s.skill)}));
-            continue;
-        }
-        a.e_skill[static_cast<std::size_t>(row)] = s.skill;
     }
 }
 

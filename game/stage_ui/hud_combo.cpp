@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/core/str.h"
+#include "engine/gfx/gfx.h"
 #include "engine/runtime/runtime.h"
 #include "game/core/global2.h"
+#include "game/stage_ui/hud_place.h"
 
 namespace vm {
 
@@ -18,10 +21,15 @@ constexpr eng::Real kSlideStep = 0.1;
 constexpr eng::Real kFadeInStep = 0.1;
 constexpr eng::Real kSquashHeight = 0.2;
 constexpr eng::Real kSquashWidth = 0.1;
+constexpr eng::Real kRibbonAbove = 25;
+constexpr eng::Real kCountLeftOf = 80;
 
 }  // namespace
 
 void sys_hud_num_combo::on_create() {
+    const eng::Assets& art = eng::rt().assets;
+    image_sprite_ = art.find_sprite("i_info_combo_spr");
+    ribbon_sprite_ = art.find_sprite("i_info_combo_m_spr");
     restart();
 }
 
@@ -54,6 +62,26 @@ void sys_hud_num_combo::on_step() {
         }
     }
     if (time[0] > 0) time[0] -= d;
+}
+
+void sys_hud_num_combo::on_draw_gui(eng::Gfx& g) {
+    if (g2().interface_view == 0) return;
+    const eng::Real alpha = hud_alpha(image_alpha);
+    g.draw_sprite_ext(image_sprite_, 0, dx, dy, image_xscale, image_yscale, 0, eng::kWhite, alpha);
+    if (msg[0] != -1)
+        g.draw_sprite_ext(ribbon_sprite_, msg[0], dx, dy - kRibbonAbove, image_xscale, image_yscale,
+                          0, eng::kWhite, alpha);
+    g.set_font(g2().combo_number_fnt);
+    g.set_halign(eng::HAlign::right);
+    g.set_valign(eng::VAlign::middle);
+    g.set_colour(eng::kWhite);
+    eng::TextOpts o;
+    o.xscale = image_xscale;
+    o.yscale = image_yscale;
+    o.alpha = alpha;
+    g.draw_text_ext(dx - kCountLeftOf, dy, eng::str::from_real(value), o);
+    g.set_halign(eng::HAlign::left);
+    g.set_valign(eng::VAlign::top);
 }
 
 void re_hud_combo_create(int kind, eng::Real add) {

@@ -38,9 +38,15 @@ class sys_hud_num_combo final : public eng::Instance {
     void on_create() override;
     void on_step() override;
     void on_draw(eng::Gfx& /*g*/) override {}
+    // Nothing while the HUD is hidden; the count goes on.
+    void on_draw_gui(eng::Gfx& g) override;
 
   private:
     void restart();
+
+    // The counter's art, looked up once.
+    int image_sprite_ = -1;
+    int ribbon_sprite_ = -1;
 };
 
 // Counts `add` hits into the combo counter, making it when there is none and

@@ -45,12 +45,18 @@ class sys_hud_hpbar final : public eng::Instance {
     }
 
   protected:
+    void on_create() override;
     void on_step() override;
     void on_draw(eng::Gfx& /*g*/) override {}
+    void on_draw_gui(eng::Gfx& g) override;
 
   private:
     void value_update();
     void geometry_update();
+
+    // The bar's art, looked up once.
+    int bar_sprite_ = -1;
+    int lag_sprite_ = -1;
 };
 
 // The actor's HP bar showing value over max, placed by the offsets from the

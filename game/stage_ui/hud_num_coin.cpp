@@ -20,6 +20,10 @@ constexpr eng::Real kAboveActor = 100;
 constexpr eng::Real kCountEvery = 3;
 constexpr eng::Real kWaitTicks = 60;
 constexpr int kCoinTickSound = 5;
+constexpr eng::Real kIconScale = 0.75;
+constexpr eng::Real kTextScale = 0.8;
+// The number ends this far inside the icon's left edge.
+constexpr eng::Real kTextIntoIcon = 14;
 
 // The next amount shown on the way up to the total: big gaps close by
 // 789, 89 and 9, the last ten one by one.
@@ -36,9 +40,21 @@ sys_hud_num_coin::sys_hud_num_coin() {
     image_alpha = kBumpAlpha;
 }
 
+bool sys_hud_num_coin::follow_actor() {
+    const eng::Instance* actor = eng::rt().world.get(g2().interface_id);
+    if (actor == nullptr) return false;
+    const GuiPoint p = hud_project(actor->x, actor->y);
+    x = p.x;
+    y = p.y - kAboveActor;
+    return true;
+}
+
 void sys_hud_num_coin::on_create() {
-    const eng::SpriteInfo* icon =
-        eng::rt().assets.sprite(eng::rt().assets.find_sprite("item_gold_spr"));
+    // Made where the coin was picked up, it is drawn over the actor already
+    // in the frame it was made.
+    follow_actor();
+    icon_sprite_ = eng::rt().assets.find_sprite("item_gold_spr");
+    const eng::SpriteInfo* icon = eng::rt().assets.sprite(icon_sprite_);
     gold_spr_size = icon != nullptr ? icon->width : 0;
     bump();
 }
@@ -63,14 +79,10 @@ void sys_hud_num_coin::measure() {
 
 void sys_hud_num_coin::on_step() {
     const eng::Real d = delta_hud_current;
-    const auto* actor = eng::rt().world.get(g2().interface_id);
-    if (actor == nullptr) {
+    if (!follow_actor()) {
         instance_destroy();
         return;
     }
-    const GuiPoint p = hud_project(actor->x, actor->y);
-    x = p.x;
-    y = p.y - kAboveActor;
     if (image_xscale > 1) {
         image_xscale -= kShrinkStep * d;
         image_yscale -= kShrinkStep * d;
@@ -99,6 +111,24 @@ void sys_hud_num_coin::on_step() {
         time[1] -= d;
         if (time[1] <= 0) close_check = 2;
     }
+}
+
+void sys_hud_num_coin::on_draw_gui(eng::Gfx& g) {
+    const eng::Real alpha = hud_alpha(image_alpha);
+    g.draw_sprite_ext(icon_sprite_, 0, x + c_length, y, kIconScale * image_xscale,
+                      kIconScale * image_yscale, 0, eng::kWhite, alpha);
+    g.set_font(g2().item_number_fnt);
+    g.set_halign(eng::HAlign::right);
+    g.set_valign(eng::VAlign::middle);
+    g.set_colour(eng::kWhite);
+    eng::TextOpts o;
+    o.xscale = kTextScale * image_xscale;
+    o.yscale = kTextScale * image_yscale;
+    o.alpha = alpha;
+    g.draw_text_ext(x + c_length - (gold_spr_size - kTextIntoIcon), y,
+                    eng::str::from_real(past_gold), o);
+    g.set_halign(eng::HAlign::left);
+    g.set_valign(eng::VAlign::top);
 }
 
 }  // namespace vm

@@ -32,10 +32,16 @@ class sys_hud_num_coin final : public eng::Instance {
     void on_create() override;
     void on_step() override;
     void on_draw(eng::Gfx& /*g*/) override {}
+    void on_draw_gui(eng::Gfx& g) override;
 
   private:
     void bump();
     void measure();
+    // To the GUI place above the controlled actor; false without one.
+    bool follow_actor();
+
+    // The gold icon, looked up once.
+    int icon_sprite_ = -1;
 };
 
 }  // namespace vm

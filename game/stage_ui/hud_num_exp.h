@@ -8,8 +8,8 @@
 namespace vm {
 
 // The experience a kill paid, rising over the spot where it died or following
-// an actor's head. So far what its request writes; its fade-in, hold, fade and
-// drawing come with the rest of the HUD's numbers.
+// an actor's head: it fades in over 5 HUD ticks, shows 60 and fades while it
+// flattens.
 class sys_hud_num_exp final : public eng::Instance {
   public:
     sys_hud_num_exp();
@@ -23,6 +23,17 @@ class sys_hud_num_exp final : public eng::Instance {
     eng::Real c_length = 0;
     // HUD ticks it stays before it fades.
     eng::Real time = 60;
+
+  protected:
+    void on_create() override;
+    void on_step() override;
+    void on_draw(eng::Gfx& /*g*/) override {}
+    void on_draw_gui(eng::Gfx& g) override;
+
+  private:
+    // The label's art, looked up once.
+    int icon_sprite_ = -1;
+    int shadow_sprite_ = -1;
 };
 
 // An experience label at the room position (x, y) showing the value; with no

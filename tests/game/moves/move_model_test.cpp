@@ -51,28 +51,23 @@ TEST_F(MoveModel, HitStopStandsTheMoveAndItsFrameStill) {
     EXPECT_GT(e.timeline_position.value(), position);
 }
 
-// A frozen actor's move stands at speed 0; a motion of base rate 0 started
-// after the freeze keeps that speed and stands too, while on an actor that
-// was never frozen it runs at the speed its timeline had (1 for a new one).
-TEST_F(MoveModel, AFrozenMoveStandsAtSpeedZeroAndARateZeroRowKeepsIt) {
+// A frozen actor's move stands at speed 0. Once the freeze is over the move
+// gets back the speed it had, so a motion of base rate 0 started after it
+// runs at that speed, as on an actor never frozen (1 for a new one), instead
+// of standing for good.
+TEST_F(MoveModel, AFrozenMoveStandsAtSpeedZeroAndARateZeroRowRunsOnceTheFreezeEnds) {
     // A row of base rate 0 naming a timeline that never ends by itself.
     constexpr int kRateZero = 44;
-    struct Case {
-        const char* name;
-        bool frozen_first;
-        eng::Real want_speed;
-    };
-    const Case cases[] = {
-        {"never frozen", false, 1},
-        {"after a freeze", true, 0},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+    for (const bool frozen_first : {false, true}) {
+        SCOPED_TRACE(frozen_first ? "after a freeze" : "never frozen");
         sys_entity& e = fighter();
         e.e_sprite.set(kRateZero, {kSpriteKeep, find_move_timeline("tl_pc_fall_empty"), 0});
-        if (c.frozen_first) {
+        eng::Real want_speed = 1;
+        if (frozen_first) {
             start(e, motion::kAttack1);
             game.frames(4);
+            want_speed = e.timeline_speed;
+            ASSERT_GT(want_speed, 0.3);
             e.e_mc_skill = e.e_mc_jump = e.motion_blur = 1;
             // Applying the freeze stops the move at once and shuts its cancels.
             ASSERT_EQ(re_entity_buff(e.id(), kBuffFrozen, 0, 3, 5, 0, -1, -1), 1);
@@ -88,8 +83,8 @@ TEST_F(MoveModel, AFrozenMoveStandsAtSpeedZeroAndARateZeroRowKeepsIt) {
         }
         start(e, kRateZero);
         game.frames(3);
-        EXPECT_EQ(e.timeline_speed, c.want_speed);
-        EXPECT_EQ(e.timeline_position.value(), 3 * c.want_speed);
+        EXPECT_EQ(e.timeline_speed, want_speed);
+        EXPECT_NEAR(e.timeline_position.value(), 3 * want_speed, 1e-12);
         run.world.destroy(e.id());
     }
 }

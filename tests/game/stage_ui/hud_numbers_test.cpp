@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,8 @@
 #include "game/items/gold_booking.h"
 #include "game/stage_ui/hud_combo.h"
 #include "game/stage_ui/hud_num_coin.h"
+#include "game/stage_ui/hud_num_exp.h"
+#include "game/stage_ui/hud_num_msg.h"
 #include "game/stage_ui/hud_number.h"
 #include "tests/game/stage_ui/hud_feedback.h"
 
@@ -290,6 +294,169 @@ TEST_F(HudNumbers, TheGoldCounterRidesAboveTheControlledActorAndGoesWithIt) {
     actor.instance_destroy();
     frames(1);
     EXPECT_EQ(count<sys_hud_num_coin>(), 0);
+}
+
+TEST_F(HudNumbers, APopFlashesWhiteSettlesHoldsAndSquashesAway) {
+    struct Seen {
+        int frame;
+        bool alive, white;
+        eng::Real xscale, yscale, shake;
+    };
+    // Frame 0 made it; the flash and the hold count frames, the rest ticks.
+    const Seen seen[] = {
+        {0, true, true, 1.5, 1.5, 12},     {4, true, true, 1.3, 1.3, 10},
+        {5, true, false, 1.25, 1.25, 9.5}, {10, true, false, 1, 1, 7},
+        {35, true, false, 1, 1, 0},        {36, true, false, 1.1, 0.8, 0},
+        {39, true, false, 1.4, 0.2, 0},    {40, false, false, 0, 0, 0},
+    };
+    frame_making([] {
+        sys_hud_num_msg* pop = re_hud_number_msg_create(400, 300, 1, "Burn", 12);
+        // As the status pop sets them after the request.
+        pop->image_blend = 255;
+        pop->text_xscale = pop->text_yscale = 1.2;
+    });
+    int at = 0;
+    for (const Seen& s : seen) {
+        SCOPED_TRACE(s.frame);
+        frames(s.frame - at);
+        at = s.frame;
+        sys_hud_num_msg* pop = first<sys_hud_num_msg>();
+        ASSERT_EQ(pop != nullptr, s.alive);
+        if (!s.alive) continue;
+        EXPECT_NEAR(pop->image_xscale, s.xscale, 1e-9);
+        EXPECT_NEAR(pop->image_yscale, s.yscale, 1e-9);
+        EXPECT_EQ(pop->shake_val, s.shake);
+        const auto drawn = texts("Burn");
+        ASSERT_EQ(drawn.size(), 5u) << "four black copies around, then the text";
+        for (const eng::DrawCmd& d : drawn) {
+            EXPECT_EQ(white(d), s.white);
+            EXPECT_NEAR(d.xscale, s.xscale * 1.2, 1e-9);
+            EXPECT_EQ(d.state.font, g2().FONT_BUFFNAME_16);
+        }
+        const eng::Real around[4][2] = {{0, -2}, {0, 2}, {-2, 0}, {2, 0}};
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(drawn[i].state.colour, eng::kBlack);
+            EXPECT_EQ(drawn[i].x - drawn[4].x, around[i][0]);
+            EXPECT_EQ(drawn[i].y - drawn[4].y, around[i][1]);
+        }
+        // The caller's colour at the top fading to white at the bottom.
+        EXPECT_EQ(drawn[4].corners,
+                  (std::array<eng::Colour, 4>{255, 255, eng::kWhite, eng::kWhite}));
+        EXPECT_LE(std::abs(drawn[4].x - 400), s.shake);
+    }
+}
+
+TEST_F(HudNumbers, ACriticalBadgeIsAFrameOfThePopImageInThePopsColour) {
+    frame_making([] { re_hud_number_msg_create(400, 300, 0, 0, 12); });
+    frames(5);
+    const auto badge = sprites("i_info_num_msg_spr");
+    ASSERT_EQ(badge.size(), 1u);
+    EXPECT_EQ(badge[0].frame, 0);
+    EXPECT_FALSE(white(badge[0]));
+    EXPECT_EQ(badge[0].colour, eng::kWhite);
+    EXPECT_DOUBLE_EQ(badge[0].xscale, 1.25);
+}
+
+TEST_F(HudNumbers, TheExperienceLabelFadesInHoldsSixtyTicksAndFlattensAway) {
+    struct Seen {
+        int tick;
+        bool alive;
+        eng::Real alpha, yscale;
+    };
+    const Seen seen[] = {{1, true, 0.2, 1},    {5, true, 1, 1},  {60, true, 1, 1},
+                         {61, true, 0.8, 0.8}, {65, true, 0, 0}, {66, false, 0, 0}};
+    re_hud_exp_create(400, 300, 40, eng::kNoone);
+    int at = 0;
+    for (const Seen& s : seen) {
+        SCOPED_TRACE(s.tick);
+        frames(s.tick - at);
+        at = s.tick;
+        sys_hud_num_exp* label = first<sys_hud_num_exp>();
+        ASSERT_EQ(label != nullptr, s.alive);
+        if (!s.alive) continue;
+        EXPECT_NEAR(label->image_alpha, s.alpha, 1e-9);
+        EXPECT_NEAR(label->image_yscale, s.yscale, 1e-9);
+    }
+}
+
+TEST_F(HudNumbers, TheExperienceLabelClimbsByItselfOrRidesOnItsTargetsHead) {
+    re_hud_exp_create(400, 300, 40, eng::kNoone);
+    sys_hud_num_exp* label = first<sys_hud_num_exp>();
+    frames(30);
+    // 4 px a frame losing 0.2 a frame, the loss taken before each move: 38
+    // px in 19 frames, then still.
+    EXPECT_NEAR(label->y, 300 - 38, 1e-9);
+    // The icon and the value centred on the point, the shadow under the value.
+    const eng::Real icon_w = label->getexp_size;
+    ASSERT_GT(icon_w, 0);
+    const auto value = texts("40");
+    ASSERT_EQ(value.size(), 1u);
+    EXPECT_EQ(value[0].state.font, g2().exp_number_fnt);
+    EXPECT_EQ(value[0].state.valign, eng::VAlign::middle);
+    const eng::View& v = run().rooms.view();
+    const eng::Real px = (400 - v.x) * g2().x_view_scale_ratio;
+    EXPECT_NEAR(value[0].x, px - label->c_length + icon_w, 1e-9);
+    const auto icon = sprites("i_info_getexp_spr");
+    ASSERT_EQ(icon.size(), 1u);
+    EXPECT_NEAR(icon[0].x, px - label->c_length + icon_w / 2, 1e-9);
+    const auto shadow = sprites("sys_dec_shadow_spr");
+    ASSERT_EQ(shadow.size(), 1u);
+    EXPECT_NEAR(shadow[0].xscale, label->c_length * 0.1, 1e-9);
+    EXPECT_EQ(shadow[0].alpha, 0.8);
+
+    run().world.destroy_type<sys_hud_num_exp>();
+    sys_entity& head = controlled();
+    re_hud_exp_create(0, 0, 40, head.id());
+    frames(1);
+    label = first<sys_hud_num_exp>();
+    EXPECT_EQ(label->x, head.x);
+    EXPECT_EQ(label->y, head.bbox_top());
+}
+
+TEST_F(HudNumbers, TheComboCounterDrawsItsImageRibbonAndCountOnlyWhileTheHudShows) {
+    re_hud_combo_create(0, 1);
+    re_hud_combo_create(0, 1);
+    frames(20);
+    const sys_hud_num_combo* combo = first<sys_hud_num_combo>();
+    const auto image = sprites("i_info_combo_spr");
+    ASSERT_EQ(image.size(), 1u);
+    EXPECT_EQ(image[0].x, combo->dx);
+    EXPECT_EQ(image[0].y, 96);
+    const auto ribbon = sprites("i_info_combo_m_spr");
+    ASSERT_EQ(ribbon.size(), 1u);
+    EXPECT_EQ(ribbon[0].y, 96 - 25);
+    const auto count = texts("2");
+    ASSERT_EQ(count.size(), 1u);
+    EXPECT_EQ(count[0].x, combo->dx - 80);
+    EXPECT_EQ(count[0].state.halign, eng::HAlign::right);
+    EXPECT_EQ(count[0].state.font, g2().combo_number_fnt);
+
+    re_hud_combo_create(-1, 1);  // a grounded hit clears the ribbon
+    g2().interface_view = 0;
+    frames(1);
+    EXPECT_TRUE(sprites("i_info_combo_spr").empty());
+    EXPECT_TRUE(texts("3").empty());
+    g2().interface_view = 2;
+    frames(1);
+    EXPECT_EQ(sprites("i_info_combo_spr").size(), 1u);
+    EXPECT_TRUE(sprites("i_info_combo_m_spr").empty());
+}
+
+TEST_F(HudNumbers, TheGoldCounterDrawsItsNumberEndingBeforeItsIcon) {
+    controlled();
+    re_get_coin(nullptr, 5);
+    frames(20);
+    const sys_hud_num_coin* c = first<sys_hud_num_coin>();
+    const auto icon = sprites("item_gold_spr");
+    ASSERT_EQ(icon.size(), 1u);
+    EXPECT_DOUBLE_EQ(icon[0].x, c->x + c->c_length);
+    EXPECT_DOUBLE_EQ(icon[0].xscale, 0.75 * c->image_xscale);
+    const auto number = texts("5");
+    ASSERT_EQ(number.size(), 1u);
+    EXPECT_DOUBLE_EQ(number[0].x, c->x + c->c_length - (c->gold_spr_size - 14));
+    EXPECT_DOUBLE_EQ(number[0].xscale, 0.8 * c->image_xscale);
+    EXPECT_EQ(number[0].state.halign, eng::HAlign::right);
+    EXPECT_EQ(number[0].state.font, g2().item_number_fnt);
 }
 
 }  // namespace
