@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <initializer_list>
+#include <string>
 #include <vector>
 
+#include "engine/core/rng.h"
 #include "game/actors/projectiles/boulder_rock.h"
 #include "game/effects/slash_streak.h"
 #include "game/effects/slash_trail.h"
@@ -41,9 +42,6 @@ class Pc0Moves : public MoveRoom {
         m.e_direction = -1;
         m.e_ai[0][0] = -1;
         return m;
-    }
-    void run_moments(sys_entity& e, std::initializer_list<int> ks) const {
-        for (const int k : ks) moment(e, k);
     }
 };
 
@@ -342,6 +340,41 @@ TEST_F(Pc0Moves, BoxFieldsAfterArmAndRearmFollowTheFacing) {
     }
 }
 
+// The skill cancel is open from moment 0; the jump cancel from the running
+// attack's moment 4, the first boxes of Upper Attack and Additional Attack
+// and after Rush Kick's kick; settling closes both. The air moves never
+// open the jump cancel.
+TEST_F(Pc0Moves, CancelFlagsOpenAtTheirMomentsAndCloseWhenTheMoveSettles) {
+    struct Case {
+        int motion;
+        int last;
+        const char* flags;  // skill and jump cancel after each moment
+    };
+    const Case cases[] = {
+        {kRunAttack, 8, "10 10 10 10 11 11 11 11 00"},
+        {kUpper, 9, "10 10 10 11 11 11 11 11 11 00"},
+        {kRushKick, 11, "10 10 10 10 10 11 11 11 11 11 11 00"},
+        {kAdditional, 8, "10 10 10 11 11 11 11 11 00"},
+        {kAirAttack, 5, "10 10 10 10 10 10"},
+        {kSwordPress, 5, "10 10 10 10 10 10"},
+        {kBoulder, 5, "10 10 10 10 10 10"},
+        {kAirDash, 1, "10 10"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.motion);
+        sys_entity& e = pc0();
+        start(e, c.motion);
+        std::string seen;
+        for (int k = 0; k <= c.last; ++k) {
+            moment(e, k);
+            if (k > 0) seen += ' ';
+            seen += std::to_string(e.e_mc_skill) + std::to_string(e.e_mc_jump);
+        }
+        EXPECT_EQ(seen, c.flags);
+        run.world.destroy(e.id());
+    }
+}
+
 enum Keys : unsigned {
     kNone = 0,
     kPressed = 1,
@@ -628,6 +661,33 @@ TEST_F(Pc0Moves, SwordPressImpactsWithTheDiveBoxOrWithoutOneAfterALongFall) {
         EXPECT_EQ(e.e_stand, 0.5);
         for (const sys_entity* x : {&e, &m}) run.world.destroy(x->id());
     }
+}
+
+// Sword Press's landing sound takes a random pitch in 0.9..1.1 when it
+// starts; with the sound off nothing plays and no pitch is drawn.
+TEST_F(Pc0Moves, SwordPressDrawsTheLandingPitchOnlyWhenItsSoundStarts) {
+    sys_entity& e = pc0();
+    start(e, kSwordPress);
+    ASSERT_EQ(e.is_ground, 1);
+    g2().sound_option = 1;
+    run.audio.clear_calls();
+    moment(e, 6);
+    EXPECT_EQ(e.timeline_position.value(), 50);
+    ASSERT_GE(run.audio.calls().size(), 2u);
+    const std::string& last = run.audio.calls().back();
+    ASSERT_EQ(last.rfind("pitch ", 0), 0u) << last;
+    const eng::Real pitch = std::stod(last.substr(last.rfind(' ') + 1));
+    EXPECT_GE(pitch, 0.9);
+    EXPECT_LT(pitch, 1.1);
+
+    g2().sound_option = 0;
+    run.audio.clear_calls();
+    eng::Rng before = eng::game_rng();
+    start(e, kSwordPress);
+    moment(e, 7);
+    EXPECT_EQ(e.timeline_position.value(), 50);
+    EXPECT_TRUE(run.audio.calls().empty());
+    EXPECT_EQ(eng::game_rng().next_u64(), before.next_u64()) << "no pitch drawn";
 }
 
 // Down and jump in the air casts Earth Boulder once per airtime, from the

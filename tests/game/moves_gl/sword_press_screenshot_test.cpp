@@ -60,8 +60,8 @@ TEST(SwordPressScreenshot, TheImpactsGroundWaveBesideAMonsterInAStageMap) {
     ASSERT_EQ(player->is_ground, 1);
     player->e_invincible = 1;
     entity_skill_add(*player, kSkillSwordPress, 0, 0);
-    auto& monster = *run.world.get<sys_entity>(
-        re_entity_create(player->x + 150, player->y, 1002, 1, 0, -1));
+    auto& monster =
+        *run.world.get<sys_entity>(re_entity_create(player->x + 150, player->y, 1002, 1, 0, -1));
     monster.e_ai[0][0] = -1;  // it stands still
     monster.e_direction = -1;
 
