@@ -369,8 +369,8 @@ slash_upper_effect_obj& standing_streak(sys_entity& e, Real x, Real y, const Sta
     if (s.alpha_speed.set) k.image_alpha_speed = s.alpha_speed.value;
     if (s.dir.set) k.shot_dir = s.dir.value;
     if (s.acceleration.set) k.move_speed = s.acceleration.value;
-    k.image_blend_1 = s.dark;
-    k.image_blend_2 = s.bright;
+    k.image_blend_1 = s.blend_1;
+    k.image_blend_2 = s.blend_2;
     return k;
 }
 

@@ -299,7 +299,8 @@ eng::Real ahead_of_box(const sys_entity& e, eng::Real from, eng::Real to);
 
 // A slash streak the actor leaves at (x, y): it follows nothing and keeps
 // the rates given whatever the attack speed, its size is `scale` x the
-// object's own, its colours are given (dark, bright), and what the settings
+// object's own, its two colours are given (image_blend_1 the wide glow drawn
+// first, image_blend_2 the streak over it), and what the settings
 // leave out keeps the object's default (it shoots up along 90 degrees,
 // 4 px per frame faster every game tick, and shrinks and fades at 0.075,
 // 0.09 and 0.12 per tick). `acceleration` is that gain, negative forward.
@@ -310,8 +311,8 @@ struct StandingStreak {
     Opt<eng::Real> alpha_speed = {};
     Opt<eng::Real> dir = {};
     Opt<eng::Real> acceleration = {};
-    eng::Colour dark = 0;
-    eng::Colour bright = 0;
+    eng::Colour blend_1 = 0;
+    eng::Colour blend_2 = 0;
 };
 slash_upper_effect_obj& standing_streak(sys_entity& e, eng::Real x, eng::Real y,
                                         const StandingStreak& s);
