@@ -171,13 +171,7 @@ void m_inven_window::build() {
         return s->id();
     };
     for (std::size_t i = 0; i < kInvenRowSets; ++i) {
-        const ItemRowWidgets row = item_row_create(list);
-        equip_possible_sprite[i] = row.warning;
-        item_grade_sprite[i] = row.glow;
-        item_sprite[i] = row.icon;
-        item_label[i] = row.name;
-        item_equip[i] = row.kind;
-        item_description[i] = row.description;
+        item_row_keep(*this, i, item_row_create(list));
         item_new[i] = tag("s_ui_item_new", kNewTagX);
         item_equip_tag[i] = tag("s_ui_item_equip_tag", kItemIconX);
         item_price[i] = item_row_button(list, kSellX, 80, "", *this);
@@ -288,11 +282,7 @@ void m_inven_window::count_text() {
 // --- the HUD tick: scroll list and rows --------------------------------------------------
 
 void m_inven_window::hud_tick() {
-    if (lobby_popup_exists()) return;
-    const ZuiWidget* list = zui_get(check_sprite);
-    if (list == nullptr) return;
-    scroll_list_tick(*this, kItemListShape, *list);
-    show_rows();
+    if (item_list_tick(*this, check_sprite)) show_rows();
 }
 
 void m_inven_window::show_rows() {
@@ -304,9 +294,7 @@ void m_inven_window::show_rows() {
         const int position = first + static_cast<int>(i);
         const bool shown = position < entrycount;
         const eng::Real centre = scroll_row_centre(*this, kItemListShape, position);
-        item_row_place_set({equip_possible_sprite[i], item_grade_sprite[i], item_sprite[i],
-                            item_label[i], item_equip[i], item_description[i]},
-                           centre, shown);
+        item_row_place_set(item_row_of(*this, i), centre, shown);
         for (eng::InstId w : {item_price[i], item_gradeup[i], item_equipin[i]}) {
             item_row_place(w, centre - kItemButtonRise, shown);
             if (auto* b = get<o_ui_list_button>(w)) b->item_id = -1;

@@ -179,6 +179,14 @@ void item_row_select(ScrollList& list, eng::InstId strip, eng::InstId descriptio
     }
 }
 
+bool item_list_tick(ScrollList& list, eng::InstId list_widget) {
+    if (lobby_popup_exists()) return false;
+    const ZuiWidget* w = zui_get(list_widget);
+    if (w == nullptr) return false;
+    scroll_list_tick(list, kItemListShape, *w);
+    return true;
+}
+
 std::string item_line(std::string_view text) {
     return eng::str::replace_all(text, "#", ", ");
 }

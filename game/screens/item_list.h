@@ -63,6 +63,26 @@ struct ItemRowWidgets final {
     eng::InstId description = eng::kNoone;
 };
 ItemRowWidgets item_row_create(ZuiWidget& list);
+// A window keeps each kind of row widget in an array by set, under the same
+// names in every item window: set i's widgets into them, and back out.
+template <class Window>
+void item_row_keep(Window& w, std::size_t i, const ItemRowWidgets& row) {
+    w.equip_possible_sprite[i] = row.warning;
+    w.item_grade_sprite[i] = row.glow;
+    w.item_sprite[i] = row.icon;
+    w.item_label[i] = row.name;
+    w.item_equip[i] = row.kind;
+    w.item_description[i] = row.description;
+}
+template <class Window>
+ItemRowWidgets item_row_of(const Window& w, std::size_t i) {
+    return {w.equip_possible_sprite[i],
+            w.item_grade_sprite[i],
+            w.item_sprite[i],
+            w.item_label[i],
+            w.item_equip[i],
+            w.item_description[i]};
+}
 // A row's button (an o_ui_list_button, 32 px high, hidden) reporting to the
 // window.
 eng::InstId item_row_button(ZuiWidget& list, eng::Real x, eng::Real width, std::string_view caption,
@@ -93,6 +113,10 @@ void item_row_select(ScrollList& list, eng::InstId strip, eng::InstId descriptio
 
 // An option summary for one line: its breaks become ", ".
 std::string item_line(std::string_view text);
+
+// One HUD tick of the window's list (nothing while a popup is open); false
+// when the rows are not to be shown again.
+bool item_list_tick(ScrollList& list, eng::InstId list_widget);
 
 // The window's face: its panel, the wells, the rows clipped to the list with
 // the selected row's marquee, and the caption at the top.

@@ -121,13 +121,7 @@ void m_shop_window::build() {
     check_sprite = list.id();
     select_sprite = item_list_strip(list, eng::kWhite, kStripAlpha, 3);
     for (std::size_t i = 0; i < kShopRowSets; ++i) {
-        const ItemRowWidgets row = item_row_create(list);
-        equip_possible_sprite[i] = row.warning;
-        item_grade_sprite[i] = row.glow;
-        item_sprite[i] = row.icon;
-        item_label[i] = row.name;
-        item_equip[i] = row.kind;
-        item_description[i] = row.description;
+        item_row_keep(*this, i, item_row_create(list));
         item_price[i] = item_row_button(list, kBuyX, kBuyWidth, "", *this);
         if (auto* buy = get<o_ui_list_button>(item_price[i])) {
             buy->header = kSpriteGoldIcon;
@@ -168,11 +162,7 @@ void m_shop_window::count_text() {
 // --- the HUD tick: scroll list and rows --------------------------------------------------
 
 void m_shop_window::hud_tick() {
-    if (lobby_popup_exists()) return;
-    const ZuiWidget* list = zui_get(check_sprite);
-    if (list == nullptr) return;
-    scroll_list_tick(*this, kItemListShape, *list);
-    show_rows();
+    if (item_list_tick(*this, check_sprite)) show_rows();
 }
 
 void m_shop_window::show_rows() {
@@ -184,9 +174,7 @@ void m_shop_window::show_rows() {
         const int position = first + static_cast<int>(i);
         const bool shown = position < entrycount;
         const eng::Real centre = scroll_row_centre(*this, kItemListShape, position);
-        item_row_place_set({equip_possible_sprite[i], item_grade_sprite[i], item_sprite[i],
-                            item_label[i], item_equip[i], item_description[i]},
-                           centre, shown);
+        item_row_place_set(item_row_of(*this, i), centre, shown);
         item_row_place(item_price[i], centre - kItemButtonRise, shown);
         if (auto* b = get<o_ui_list_button>(item_price[i])) b->item_id = -1;
         if (!shown) continue;

@@ -4,10 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <set>
-#include <sstream>
 #include <vector>
 
 #include "engine/core/rng.h"
@@ -270,12 +267,9 @@ TEST(ShopRoad, AWeaponAndAScrollsPrizeBoughtByInputAreInTheInventoryTab) {
     x_shop_add(10000, "1:0|2:0|3:100", 1, 0, 0, 0);
     const int weapon_price = db.shop_costvalue(47);
     game.frames(30);
-    std::ifstream in(std::filesystem::path(VESMIRE_SOURCE_DIR) /
-                     "tests/game/screens/shop_road.input");
-    ASSERT_TRUE(in);
-    std::stringstream script;
-    script << in.rdbuf();
-    game.feed(script.str());
+    const std::string script = input_script("shop_road.input");
+    ASSERT_FALSE(script.empty());
+    game.feed(script);
     game.frames(480);
     EXPECT_EQ(game.run().rooms.current(), kRoomInventory);
     EXPECT_EQ(sv_get(sv_gold), 5000 - weapon_price - 1500);
