@@ -23,7 +23,6 @@
 #include "game/screens/item_list.h"
 #include "game/screens/lobby_lists.h"
 #include "game/screens/refine_popup.h"
-#include "game/stage_ui/hud_num_cost.h"
 #include "game/text/languages.h"
 #include "game/text/text_rules.h"
 #include "game/widgets/label.h"
@@ -520,35 +519,11 @@ void m_inven_window::settle_sale(int slot) {
     // A row the item table does not know is not sold, and not paid for.
     if (db.invencount == rows_before) return;
 
-    eng::Real at_x = __dx, at_y = __dy;
-    for (eng::InstId b : item_price) {
-        const auto* sell = get<o_ui_list_button>(b);
-        if (sell != nullptr && sell->item_id == slot) {
-            at_x = sell->__dx;
-            at_y = sell->__dy;
-        }
-    }
-    auto* pop = eng::rt().world.create<sys_hud_num_cost>(at_x, at_y);
-    pop->value = "+" + digits(price);
-    pop->cost_type = 0;
-    pop->cost_size = 1.1;
-    pop->cost_effect = 0;
-    pop->cost_sound = 0;
-    pop->event_user(0);
-
+    item_price_pop(item_price, slot, *this, "+" + digits(price), 0);
     sv_set(sv_gold, static_cast<int>(std::min<std::int64_t>(
                         kGoldCap, static_cast<std::int64_t>(gold_before) + price)));
-    for (int p = 0; p < entrycount; ++p) {
-        if (at(p) == slot) {
-            x_ui_popup_inven_remove(*this, p);
-            break;
-        }
-    }
-    // Later rows moved down one slot: the list follows them.
-    for (int p = 0; p < entrycount; ++p) {
-        int& e = entry[static_cast<std::size_t>(p)];
-        if (e < kPseudoRowBase && e > slot) --e;
-    }
+    // The consumables' pseudo-rows are no slots.
+    item_list_row_gone(*this, slot, kPseudoRowBase);
     count_text();
     x_save_to_file();
     changed = 0;

@@ -8,6 +8,8 @@
 #include "game/items/database.h"
 #include "game/items/gold_notice.h"
 #include "game/items/inventory_extend.h"
+#include "game/screens/lobby_lists.h"
+#include "game/stage_ui/hud_num_cost.h"
 #include "game/text/languages.h"
 #include "game/widgets/label.h"
 #include "game/widgets/panel.h"
@@ -185,6 +187,38 @@ bool item_list_tick(ScrollList& list, eng::InstId list_widget) {
     if (w == nullptr) return false;
     scroll_list_tick(list, kItemListShape, *w);
     return true;
+}
+
+void item_price_pop(std::span<const eng::InstId> buttons, int item, const ZuiWidget& window,
+                    const std::string& text, int cost_type) {
+    eng::Real at_x = window.__dx, at_y = window.__dy;
+    for (eng::InstId b : buttons) {
+        const auto* button = eng::rt().world.get<o_ui_list_button>(b);
+        if (button != nullptr && button->item_id == item) {
+            at_x = button->__dx;
+            at_y = button->__dy;
+        }
+    }
+    auto* pop = eng::rt().world.create<sys_hud_num_cost>(at_x, at_y);
+    pop->value = text;
+    pop->cost_type = cost_type;
+    pop->cost_size = 1.1;
+    pop->cost_effect = 0;
+    pop->cost_sound = 0;
+    pop->event_user(0);
+}
+
+void item_list_row_gone(ScrollList& list, int gone, int beyond) {
+    for (int p = 0; p < list.entrycount; ++p) {
+        if (list.at(p) == gone) {
+            x_ui_popup_inven_remove(list, p);
+            break;
+        }
+    }
+    for (int p = 0; p < list.entrycount; ++p) {
+        int& e = list.entry[static_cast<std::size_t>(p)];
+        if (e > gone && e < beyond) --e;
+    }
 }
 
 std::string item_line(std::string_view text) {

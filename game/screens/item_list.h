@@ -111,6 +111,16 @@ void item_row_place_set(const ItemRowWidgets& row, eng::Real centre, bool shown)
 void item_row_select(ScrollList& list, eng::InstId strip, eng::InstId description,
                      eng::Real centre);
 
+// A price paid or gained rising from the row button among `buttons` that
+// shows `item` (from the window's middle when none does): its text and
+// currency at size 1.1, without sparks or sound.
+void item_price_pop(std::span<const eng::InstId> buttons, int item, const ZuiWidget& window,
+                    const std::string& text, int cost_type);
+// Row `gone` left its table, and the rows after it moved down one: the list
+// loses its position and follows them. Ids from `beyond` on are no rows of
+// the table and stay.
+void item_list_row_gone(ScrollList& list, int gone, int beyond);
+
 // An option summary for one line: its breaks become ", ".
 std::string item_line(std::string_view text);
 

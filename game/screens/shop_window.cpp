@@ -1,6 +1,7 @@
 #include "game/screens/shop_window.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include "engine/gfx/gfx.h"
@@ -22,7 +23,6 @@
 #include "game/screens/lobby_lists.h"
 #include "game/screens/rand_scroll.h"
 #include "game/screens/shop_popups.h"
-#include "game/stage_ui/hud_num_cost.h"
 #include "game/text/languages.h"
 #include "game/text/text_rules.h"
 #include "game/widgets/label.h"
@@ -383,21 +383,7 @@ void m_shop_window::purchase(int row) {
     // its most rows refuses equipment, and the row stays on offer.
     if (x_shop_buy(row) == 0) return;
 
-    eng::Real at_x = __dx, at_y = __dy;
-    for (eng::InstId b : item_price) {
-        const auto* buy = get<o_ui_list_button>(b);
-        if (buy != nullptr && buy->item_id == row) {
-            at_x = buy->__dx;
-            at_y = buy->__dy;
-        }
-    }
-    auto* pop = eng::rt().world.create<sys_hud_num_cost>(at_x, at_y);
-    pop->value = "-" + digits(r.shop_costvalue);
-    pop->cost_type = r.shop_costtype;
-    pop->cost_size = 1.1;
-    pop->cost_effect = 0;
-    pop->cost_sound = 0;
-    pop->event_user(0);
+    item_price_pop(item_price, row, *this, "-" + digits(r.shop_costvalue), r.shop_costtype);
     sv_set(sv_gold, sv_get(sv_gold) - r.shop_costvalue);
 
     if (d >= kScrollFirst && d < kScrollEnd) {
@@ -406,17 +392,7 @@ void m_shop_window::purchase(int row) {
         scroll->index_lv = r.shop_level;
         scroll->event_user(0);
     } else {
-        for (int p = 0; p < entrycount; ++p) {
-            if (at(p) == row) {
-                x_ui_popup_inven_remove(*this, p);
-                break;
-            }
-        }
-        // The stock rows after it moved down one: the list follows them.
-        for (int p = 0; p < entrycount; ++p) {
-            int& e = entry[static_cast<std::size_t>(p)];
-            if (e > row) --e;
-        }
+        item_list_row_gone(*this, row, std::numeric_limits<int>::max());
         const int kind = d / kFirstEquipmentId - 1;
         if (kind >= 0 && kind < static_cast<int>(kBuySounds.size()))
             re_sound_control(this, kBuySounds[static_cast<std::size_t>(kind)], 0, 1);
