@@ -38,6 +38,8 @@ constexpr eng::Real kStripAlpha = 0.275;
 constexpr eng::Real kBuyX = kItemListWidth - 50;
 constexpr eng::Real kBuyWidth = 90;
 constexpr eng::Real kBuyCaptionScale = 0.9;
+// The reload button stands at the bottom left, under the tabs.
+constexpr eng::Real kReloadX = 34;
 
 constexpr int kHealthPotion = 1;
 constexpr int kManaPotion = 2;
@@ -133,7 +135,7 @@ void m_shop_window::build() {
     const ItemCountWidgets counts = item_count_create(*this);
     label_icount = counts.label;
     button_inven_extend = counts.extend;
-    auto* reload = zui_create<o_ui_button>(*this, 34, kItemWindowHeight - 26, 0);
+    auto* reload = zui_create<o_ui_button>(*this, kReloadX, kItemWindowHeight - 26, 0);
     reload->__width = 32;
     reload->__height = 32;
     reload->header = eng::rt().assets.find_sprite("s_ui_reload_icon");
