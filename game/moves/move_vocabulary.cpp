@@ -5,14 +5,17 @@
 #include "game/actors/actor.h"
 #include "game/actors/actor_motion.h"
 #include "game/actors/actor_skills.h"
+#include "game/actors/buff.h"
 #include "game/actors/controller.h"
 #include "game/assets/sprites_actors.h"
 #include "game/core/global2.h"
+#include "game/core/sound.h"
 #include "game/data/motion_table.h"
 #include "game/effects/dust_puff.h"
 #include "game/effects/effect_particle.h"
 #include "game/effects/slash_streak.h"
 #include "game/effects/slash_trail.h"
+#include "game/stage/camera.h"
 
 namespace vm {
 
@@ -26,12 +29,13 @@ constexpr Real kSettling = 0.5;
 constexpr int kDustParticle = 0;
 constexpr int kWeaponElement = 12;
 
-void dust_at_edge(sys_entity& e, bool left_edge, Real side, const DustSettings& d, EdgeSpan span) {
+// The span is measured toward `toward`: +x for 1, -x for -1.
+void dust_at_edge(sys_entity& e, bool left_edge, Real side, Real toward, const DustSettings& d,
+                  EdgeSpan span) {
     const Real edge = left_edge ? e.bbox_left() : e.bbox_right();
-    // The span is measured forward: toward +x facing right, -x facing left.
     auto& rng = eng::game_rng();
-    const Real offset = facing(e) > 0 ? rng.random_range(span.from, span.to)
-                                      : rng.random_range(-span.to, -span.from);
+    const Real offset =
+        toward > 0 ? rng.random_range(span.from, span.to) : rng.random_range(-span.to, -span.from);
     dust_puff(e, edge + offset, side, d);
 }
 
@@ -106,6 +110,10 @@ bool learned(const sys_entity& e, int skill) {
     return re_entity_learn_skill_check(e, skill, 0) == 1;
 }
 
+Real attack_speed_bonus(const sys_entity& e) {
+    return e.e_status_3[4] - e.e_status_3_orig[4];
+}
+
 void combo_to(sys_entity& e, int motion) {
     re_e_motion(e, motion, e.e_status_3[4], 1, 1);
     e.e_stand = kActing;
@@ -138,6 +146,11 @@ void to_skid(sys_entity& e) {
     re_e_motion(e, motion::kSkid, 1, 1, 0);
 }
 
+void clear_run(sys_entity& e) {
+    e.temp_double_key = 0;
+    e.ratio_sspeed = 1;
+}
+
 void take_off(sys_entity& e) {
     constexpr Real kShortHop = 0.78;
     constexpr Real kFullJumpSlide = 0.5;
@@ -152,13 +165,8 @@ void take_off(sys_entity& e) {
 }
 
 void skid_step(sys_entity& e) {
-    if (e.visible) {
-        const Real ox = sprite_xoffset(e);
-        const Real feet = e.bbox_bottom();
-        // One particle with a chance of 1 in 2.
-        re_effect_particle(kDustParticle, 0, -2, e.x - (ox - 10), e.x + ox + 10, feet, feet,
-                           kRegionEllipse, kSpreadGaussian, 0, -1, 0, 0);
-    }
+    // One particle with a chance of 1 in 2.
+    if (e.visible) origin_puff(e, -2);
     if (e.sspeed == 0) e.e_stand = kSettling;
 }
 
@@ -183,6 +191,18 @@ void back_step_land(sys_entity& e) {
     e.e_stand = kLandingStand;
 }
 
+void super_armor(sys_entity& e, Armor a, Real time, int overwrite) {
+    constexpr Real kHalfArmorDamage = 0.4;
+    if (a == Armor::full)
+        re_entity_buff(e.id(), kBuffSuperArmor, overwrite, time, -1, -1, -1, -1);
+    else if (a == Armor::half)
+        re_entity_buff(e.id(), kBuffSuperArmor, overwrite, time, 1, kHalfArmorDamage, -1, -1);
+}
+
+void end_super_armor(sys_entity& e) {
+    re_entity_buff(e.id(), kBuffSuperArmor, 1, 0, -1, -1, -1, -1);
+}
+
 bool grounded(const sys_entity& e) {
     return e.is_ground >= 1;
 }
@@ -195,14 +215,19 @@ Real sprite_xoffset(const sys_entity& e) {
 eff_trail_slash* weapon_trail(sys_entity& e, const TrailSettings& t) {
     Real pace = 1;
     if (t.pace == TrailPace::attack_speed) pace = e.e_status_3[4];
-    if (t.pace == TrailPace::attack_bonus) pace = 1 + e.e_status_3[4] - e.e_status_3_orig[4];
+    if (t.pace == TrailPace::attack_bonus) pace = 1 + attack_speed_bonus(e);
     const int colour =
         t.colour.set ? t.colour.value : static_cast<int>(e.e_status_item[0][kWeaponElement]);
     const Real f = facing(e);
     eff_trail_slash* trail =
         re_effect_slash_call(e, colour, e.x + t.dx * f, e.y + t.dy, t.tilt_x, t.tilt_y, t.angle,
                              t.xscale, t.yscale, t.speed * pace, t.sweep, t.direction * f, e.id());
-    if (trail != nullptr) e.j_temp = trail->id();
+    if (trail == nullptr) return nullptr;
+    e.j_temp = trail->id();
+    if (t.middle_layer.set) trail->slash_index_1 = t.middle_layer.value;
+    if (t.top_layer.set) trail->slash_index_2 = t.top_layer.value;
+    if (t.bright.set) trail->image_blend_0 = t.bright.value;
+    if (t.dark.set) trail->image_blend_1 = t.dark.value;
     return trail;
 }
 
@@ -248,30 +273,105 @@ void stamp_puff(const sys_entity& e, int count) {
         ground_puff(e, count, e.x + 45, e.x + ox - 25);
 }
 
+void origin_puff(const sys_entity& e, int count) {
+    const Real ox = sprite_xoffset(e);
+    ground_puff(e, count, e.x - (ox - 10), e.x + ox + 10);
+}
+
 void dust_puff(sys_entity& e, Real x, Real side, const DustSettings& d) {
     // Drawn in the order the request takes them.
     auto& rng = eng::game_rng();
     const Real yscale = rng.random_range(d.yscale_min, d.yscale_max);
     const Real reach = rng.random_range(40, 60);
-    const Real alpha = rng.random_range(0.5, 1);
-    const Real height = rng.random_range(0.5, 1.2);
+    const Real alpha = rng.random_range(d.alpha_min, d.alpha_max);
+    const Real height = rng.random_range(d.curve_min, d.curve_max);
     const Real depth = rng.choose({-1.0, 1.0});
     re_effect_dust_call(e, 0, x, e.bbox_bottom(), 0, 0, d.xscale, yscale, d.speed, reach, alpha,
                         height, std::nullopt, side, depth, -1);
 }
 
 void dust_behind(sys_entity& e, const DustSettings& d, EdgeSpan span) {
-    dust_at_edge(e, facing(e) > 0, -facing(e), d, span);
+    dust_at_edge(e, facing(e) > 0, -facing(e), facing(e), d, span);
 }
 
 void dust_ahead(sys_entity& e, const DustSettings& d, EdgeSpan span) {
-    dust_at_edge(e, facing(e) < 0, facing(e), d, span);
+    dust_at_edge(e, facing(e) < 0, facing(e), facing(e), d, span);
+}
+
+void dust_both_edges(sys_entity& e, const DustSettings& d, EdgeSpan outward, int per_edge) {
+    for (int k = 0; k < per_edge; ++k) dust_at_edge(e, false, 1, 1, d, outward);
+    for (int k = 0; k < per_edge; ++k) dust_at_edge(e, true, -1, -1, d, outward);
+}
+
+void drop_trail(sys_entity& e) {
+    if (e.j_temp != eng::kNoone) eng::rt().world.destroy(e.j_temp);
+}
+
+void drop_effect(sys_entity& e) {
+    if (e.i_temp != eng::kNoone) eng::rt().world.destroy(e.i_temp);
 }
 
 void drop_move_effects(sys_entity& e) {
-    eng::World& world = eng::rt().world;
-    for (const eng::InstId id : {e.i_temp, e.j_temp})
-        if (id != eng::kNoone) world.destroy(id);
+    drop_effect(e);
+    drop_trail(e);
+}
+
+void sound_at_pitch(const sys_entity& e, int code, Real lo, Real hi) {
+    const eng::SoundHandle h = re_sound_control(&e, code, 1, 1);
+    if (h > eng::kNoSoundHandle) eng::rt().audio.set_pitch(h, eng::game_rng().random_range(lo, hi));
+}
+
+int skill_level(const sys_entity& e, int skill) {
+    return re_entity_learn_skill_check(e, skill, 1);
+}
+
+bool skill_key_held(const sys_entity& e) {
+    return e.key_input_skill_use_1 >= 1 || e.key_input_skill_use_2 >= 1 ||
+           e.key_input_skill_use_3 >= 1 || e.key_input_skill_use_4 >= 1 ||
+           e.key_input_skill_use_5 >= 1 || e.key_input_skill_use_6 >= 1;
+}
+
+void half_super_armor(sys_entity& e, Real time, Real damage, Real mark) {
+    constexpr Real kHalf = 1;
+    re_entity_buff(e.id(), kBuffSuperArmor, 0, time, kHalf, damage, mark, -1);
+}
+
+void zoom_camera(const sys_entity& e, const ZoomSettings& z) {
+    if (e.id() != g2().interface_id) return;
+    re_camera_zoom(e.id(), z.hold, z.factor, z.in, z.out, 1, 1);
+}
+
+void aim_particles(int type, Real from, Real to, Real gravity, Real gravity_direction) {
+    const global2& g = g2();
+    if (type < 0 || static_cast<std::size_t>(type) >= g.part_particle.size()) return;
+    const int part = g.part_particle[static_cast<std::size_t>(type)];
+    if (part < 0) return;
+    eng::rt().particles.type_direction(part, from, to, 0, 0);
+    if (gravity != 0) eng::rt().particles.type_gravity(part, gravity, gravity_direction);
+}
+
+void particle_burst(int type, int count, Real x, Real y) {
+    re_effect_particle(type, 0, count, x, x, y, y, kRegionEllipse, kSpreadGaussian);
+}
+
+Real ahead_of_box(const sys_entity& e, Real from, Real to) {
+    const Real reach = eng::game_rng().random_range(from, to);
+    return facing(e) > 0 ? e.bbox_right() + reach : e.bbox_left() - reach;
+}
+
+slash_upper_effect_obj& standing_streak(sys_entity& e, Real x, Real y, const StandingStreak& s) {
+    auto& k = *eng::rt().world.create<slash_upper_effect_obj>(x, y);
+    k.creater_id = e.id();
+    k.image_xscale *= s.scale;
+    k.image_yscale *= s.scale;
+    if (s.xscale_speed.set) k.image_xscale_speed = s.xscale_speed.value;
+    if (s.yscale_speed.set) k.image_yscale_speed = s.yscale_speed.value;
+    if (s.alpha_speed.set) k.image_alpha_speed = s.alpha_speed.value;
+    if (s.dir.set) k.shot_dir = s.dir.value;
+    if (s.acceleration.set) k.move_speed = s.acceleration.value;
+    k.image_blend_1 = s.blend_1;
+    k.image_blend_2 = s.blend_2;
+    return k;
 }
 
 }  // namespace vm
