@@ -188,7 +188,8 @@ void sys_mode_defence::spawn_timer() {
             if (enemy_size >= enemy_max || spawn_count >= enemy_max || enemy_size >= enemy_limit)
                 break;
             bool boss = false;
-            entity_dummy& point = monster_point(marker->x, marker->y, mode_base_pick(kPicks, wave, eng::game_rng()), boss);
+            entity_dummy& point = monster_point(
+                marker->x, marker->y, mode_base_pick(kPicks, wave, eng::game_rng()), boss);
             if (boss) {
                 const eng::Instance* at =
                     boss_spawner_count > 0 ? world.get(pick_of(boss_spawn_point_id)) : nullptr;

@@ -51,8 +51,8 @@ std::array<Real, 2> sys_mode_survival::band() const {
 
 void sys_mode_survival::wave_timer() {
     re_hud_game_hmsg_clear();
-    re_hud_game_hmsg(g2().device_gui_h / 2, loc().LANG_START, eng::kWhite, kBannerBand,
-                     kBannerGlow, 1, kStartBannerTicks);
+    re_hud_game_hmsg(g2().device_gui_h / 2, loc().LANG_START, eng::kWhite, kBannerBand, kBannerGlow,
+                     1, kStartBannerTicks);
     event_user(2);
     time[kSpawnTimer] = kFirstRoundTicks;
 }
@@ -74,7 +74,8 @@ void sys_mode_survival::spawn_timer() {
         const eng::View& v = eng::rt().rooms.view();
         for (std::int64_t i = 0; i < tries; ++i) {
             if (enemy_size >= enemy_max || enemy_size >= enemy_limit) break;
-            const Real edge = rng.irandom_range(0, 1) == 0 ? v.x - spawn_dist : v.x + v.w + spawn_dist;
+            const Real edge =
+                rng.irandom_range(0, 1) == 0 ? v.x - spawn_dist : v.x + v.w + spawn_dist;
             const Real at = std::clamp<Real>(edge, 0, room_width());
             bool boss = false;
             spawn(monster_point(at, 0, mode_base_pick(kPicks, wave, eng::game_rng()), boss));

@@ -114,7 +114,8 @@ int mode_enemy_limit(int wave, int start_wave) {
 WaveSchedule mode_wave_schedule(int wave, int start_wave, eng::Rng& rng) {
     WaveSchedule s;
     s.champ_spawn = 1;
-    if (wave % 3 == 0 && wave % 2 == 1) s.champ_spawn += 1 + static_cast<int>(rng.irandom_range(0, 2));
+    if (wave % 3 == 0 && wave % 2 == 1)
+        s.champ_spawn += 1 + static_cast<int>(rng.irandom_range(0, 2));
     if (start_wave % 6 == 5) {
         if (start_wave % 12 == 5)
             s.mid_boss_spawn = 1;
@@ -136,8 +137,8 @@ int mode_base_pick(std::span<const ModePickRow> rows, int wave, eng::Rng& rng) {
 }
 
 std::span<const int> mode_boss_choices(bool mid_boss, int character_level) {
-    const std::span<const BossRow> rows = mid_boss ? std::span<const BossRow>(kMidBossRows)
-                                                   : std::span<const BossRow>(kBossRows);
+    const std::span<const BossRow> rows =
+        mid_boss ? std::span<const BossRow>(kMidBossRows) : std::span<const BossRow>(kBossRows);
     for (const BossRow& r : rows)
         if (character_level >= r.from_level) return {r.types.data(), r.count};
     return {};
@@ -198,24 +199,31 @@ void sys_mode_maneger::on_create() {
     wave_label();
 }
 
+// A timer that an action of this step arms counts from the next frame.
 void sys_mode_maneger::on_step() {
     sys_game_parent_obj::on_step();
     if (lose_check == 1) return;
     Real& start_time = time[kStartTimer];
+    bool start_due = false;
     if (start_time > 0) {
         start_time -= 1;
-        if (start_time <= 0) start();
+        start_due = start_time <= 0;
     }
+    constexpr std::array<int, 3> kCounted = {kWaveTimer, kSpawnTimer, kRecountTimer};
+    std::array<bool, kCounted.size()> due{};
+    for (std::size_t k = 0; k < kCounted.size(); ++k) {
+        Real& t = time[static_cast<std::size_t>(kCounted[k])];
+        if (t <= 0) continue;
+        t -= delta_current;
+        due[k] = t <= 0;
+    }
+    if (start_due) start();
     if (start_time > 0) return;
     watch();
     check_loss();
     if (lose_check == 1) return;
-    for (const int i : {kWaveTimer, kSpawnTimer, kRecountTimer}) {
-        Real& t = time[static_cast<std::size_t>(i)];
-        if (t <= 0) continue;
-        t -= delta_current;
-        if (t <= 0) run_timer(i);
-    }
+    for (std::size_t k = 0; k < kCounted.size(); ++k)
+        if (due[k]) run_timer(kCounted[k]);
 }
 
 void sys_mode_maneger::run_timer(int index) {
@@ -363,8 +371,8 @@ entity_dummy& sys_mode_maneger::monster_point(Real at_x, Real at_y, int base_pic
                 rng.irandom_range(0, static_cast<Real>(choices.size() - 1)))];
         point->e_status_etc = mid ? kMidBossAdditions : kBossAdditions;
         point->hud_boss = 2;
-        re_hud_game_hmsg(kBossBannerY, loc().LANG_APPEARBOSS, eng::kWhite, kBannerBand,
-                         kBannerGlow, 1, kBannerTicks);
+        re_hud_game_hmsg(kBossBannerY, loc().LANG_APPEARBOSS, eng::kWhite, kBannerBand, kBannerGlow,
+                         1, kBannerTicks);
         (mid ? mid_boss_spawn : boss_spawn) -= 1;
     } else if (champ_spawn > 0) {
         point->champ_fix = 1;
