@@ -5,6 +5,7 @@
 #include "game/actors/actor.h"
 #include "game/actors/actor_motion.h"
 #include "game/actors/actor_skills.h"
+#include "game/actors/buff.h"
 #include "game/actors/controller.h"
 #include "game/assets/sprites_actors.h"
 #include "game/core/global2.h"
@@ -181,6 +182,18 @@ void back_step_land(sys_entity& e) {
     re_timeline_reset(e);
     re_e_motion(e, motion::kLanding, 1, 0, 1);
     e.e_stand = kLandingStand;
+}
+
+void super_armor(sys_entity& e, Armor a, Real time, int overwrite) {
+    constexpr Real kHalfArmorDamage = 0.4;
+    if (a == Armor::full)
+        re_entity_buff(e.id(), kBuffSuperArmor, overwrite, time, -1, -1, -1, -1);
+    else if (a == Armor::half)
+        re_entity_buff(e.id(), kBuffSuperArmor, overwrite, time, 1, kHalfArmorDamage, -1, -1);
+}
+
+void end_super_armor(sys_entity& e) {
+    re_entity_buff(e.id(), kBuffSuperArmor, 1, 0, -1, -1, -1, -1);
 }
 
 bool grounded(const sys_entity& e) {

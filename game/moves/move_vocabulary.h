@@ -134,6 +134,17 @@ void back_step_off(sys_entity& e);
 // timeline reset, the landing.
 void back_step_land(sys_entity& e);
 
+// --- super armor -------------------------------------------------------------
+
+// Super armor for `time` ticks (buff row 3): full stops every hit; half lets
+// a hit from the front through at 0.4 of its damage without stopping the
+// move, and one from behind breaks it. With overwrite 0 a running row stays
+// as it is; `none` gives nothing. A type that always has super armor refuses
+// both, and the end too.
+enum class Armor { none, full, half };
+void super_armor(sys_entity& e, Armor a, eng::Real time, int overwrite);
+void end_super_armor(sys_entity& e);
+
 // --- effects ---------------------------------------------------------------
 
 bool grounded(const sys_entity& e);
