@@ -1,10 +1,12 @@
 // The frame of bench/road_frame.cpp's busiest wave (act 1 stage 1 map 2)
 // drawn by the window renderer into a hidden 1280 x 720 window: the time of
-// the whole frame with its drawing, and the draw calls it costs. Needs a
-// display (Xvfb with Mesa's software GL will do):
+// the whole frame with its drawing, and the draw calls it costs, with the
+// generated art the program draws (tools/art; the levels are the
+// repository's). Needs a display (Xvfb with Mesa's software GL will do):
 //   xvfb-run -a -s "-screen 0 1280x720x24" build/release/bench/bench_sdl_road_frame
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -26,8 +28,9 @@ void BM_BusiestWaveFrameDrawn(benchmark::State& state) {
     std::unique_ptr<eng::sdl::GlRenderer> renderer;
     bool ready = true;
     auto with_renderer = [&](eng::Runtime& run) {
-        renderer = std::make_unique<eng::sdl::GlRenderer>(run.assets, run.gfx.display(),
-                                                          run.fs.asset_dir(), VESMIRE_FONT_DIR);
+        renderer = std::make_unique<eng::sdl::GlRenderer>(
+            run.assets, run.gfx.display(), std::filesystem::path(VESMIRE_ART_DIR).parent_path(),
+            VESMIRE_FONT_DIR);
         ready = renderer->init(window.gles(), &error);
         renderer->set_window_size(1280, 720);
         run.gfx.set_backend(*renderer);

@@ -62,6 +62,15 @@ void re_entity_buff_tick(sys_entity& self) {
     super_armor_tick(self);
 }
 
-void re_entity_status_decay(sys_entity& /*self*/) {}
+// On a fixed cycle from the actor's first tick, not counted from its last
+// status: a count drops every 900 ticks.
+void re_entity_status_decay(sys_entity& self) {
+    constexpr Real kDecayTicks = 900;
+    if (self.debuff_recover_time == 0) {
+        if (self.debuff_stock > 0) self.debuff_stock -= 1;
+        self.debuff_recover_time = kDecayTicks;
+    }
+    self.debuff_recover_time -= 1;
+}
 
 }  // namespace vm

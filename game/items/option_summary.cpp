@@ -278,25 +278,6 @@ OptionExtractResult re_item_option_extract(std::string_view option_string, Real 
     }
 }
 
-Colour re_get_element_color(int element) {
-    switch (element) {
-        case 1:
-            return 255;
-        case 2:
-            return 16711680;
-        case 3:
-            return 16776960;
-        case 4:
-            return 128;
-        case 5:
-            return 8388736;
-        case 6:
-            return 65535;
-        default:
-            return 16777215;
-    }
-}
-
 std::string re_get_element_name(int element) {
     return element >= 1 && element <= 7 ? text_element(element) : std::string{};
 }

@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "engine/core/types.h"
+#include "game/data/element_colour.h"
 #include "game/data/item_reads.h"
 
 namespace vm {
@@ -33,7 +34,6 @@ std::string item_option_summary(std::string_view option_string, Real item_level,
 Real item_option_price(std::string_view option_string, Real item_level,
                        std::string_view main_option);
 
-Colour re_get_element_color(int element);
 std::string re_get_element_name(int element);
 Colour re_get_grade_color(int grade);
 int re_get_grade_size(int grade);

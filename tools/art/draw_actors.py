@@ -5,10 +5,8 @@ feet) and face right; each motion's frames are posed from a small rig."""
 import math
 import re
 
-import cairo
-
 from paint import (OUTLINE, alpha, crescent, dark, ellipse, flat, glow, hexc, light, limb, mix,
-                   nothing, poly, rgrad, rrect, shaded, src, star, vgrad)
+                   nothing, poly, rrect, shaded, src, star, vgrad)
 
 D = math.pi / 180
 
@@ -872,7 +870,7 @@ def humanoid_look(family, H):
     return Look(H, **looks[family]) if family in looks else None
 
 
-def monster_frame(s, H_mask):
+def monster_frame(s):
     m = re.fullmatch(r"spr_(e_a\d_\d|npc_\d+)_(\w+)", s.name)
     return m.group(1), m.group(2)
 
@@ -887,7 +885,7 @@ def monster_pose(motion, f, n):
 
 def monster(mask_h):
     def draw(cr, s, f):
-        family, motion = monster_frame(s, mask_h)
+        family, motion = monster_frame(s)
         H = mask_h * 0.95
         L = humanoid_look(family, H)
         p = monster_pose(motion, f, s.frames)
@@ -917,7 +915,7 @@ def phase(s, f, motion):
 
 def creature(kind, mask_w, mask_h):
     def draw(cr, s, f):
-        family, motion = monster_frame(s, mask_h)
+        family, motion = monster_frame(s)
         t, b = phase(s, f, motion)
         tt = f / max(1, s.frames - 1)
         W, H = mask_w, mask_h
@@ -1078,13 +1076,16 @@ def c_scorpion(cr, s, f, W, H, t, b, motion, lunge, tt, shell=hexc("#b0702a")):
     shaded(cr, shell, bodyy - H * 0.13, bodyy + H * 0.13, width=ow)
     # the tail curls over the back; it strikes forward in the attack
     strike = math.sin(min(1, tt * 1.4) * math.pi) if motion == "attack" else 0
+    # the tail rises from the back and curls over it, the sting ahead
     pts = []
-    for i in range(7):
-        a = math.pi * (1.0 + i * 0.16 + strike * 0.08 * i)
-        r = W * (0.35 + i * 0.02)
-        pts.append((x - W * 0.15 + r * math.cos(a) * 0.9 + i * W * 0.05, bodyy - H * 0.05 - i * H * 0.12 - strike * i * 2))
+    cx, cy, R = x - W * 0.12, bodyy - H * 0.38, W * 0.34
+    for i in range(8):
+        u = i / 7
+        th = math.pi * (1.0 - u * (1.05 + 0.25 * strike)) + 0.15 * math.sin(b * 0.5)
+        pts.append((cx + R * math.cos(th), cy - R * 1.45 * math.sin(th) + (H * 0.3 if i == 0 else 0)))
+    limb(cr, pts, W * 0.12, dark(shell, 0.15), ow=ow)
     for i, (px, py) in enumerate(pts):
-        cr.arc(px, py, W * (0.1 - i * 0.007), 0, 2 * math.pi)
+        cr.arc(px, py, W * (0.11 - i * 0.007), 0, 2 * math.pi)
         shaded(cr, shell, py - 10, py + 10, width=ow)
     tx, ty = pts[-1]
     poly(cr, [(tx, ty - W * 0.05), (tx + W * 0.22, ty + W * 0.1 + strike * H * 0.1), (tx + W * 0.02, ty + W * 0.08)])

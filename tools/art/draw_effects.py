@@ -6,8 +6,8 @@ import math
 
 import cairo
 
-from paint import (OUTLINE, alpha, crescent, dark, ellipse, flat, glow, hexc, light, nothing, poly,
-                   rgrad, rrect, shaded, src, star)
+from paint import (OUTLINE, alpha, crescent, dark, ellipse, flat, glow, hexc, nothing, poly, rgrad,
+                   rrect, shaded, src, star)
 
 
 def slash(cr, s, f):
@@ -58,7 +58,6 @@ def streak(cr, s, f):
     cr.rectangle(0, 0, s.w, s.h)
     cr.fill()
     cr.set_operator(cairo.OPERATOR_DEST_IN)
-    cr.set_source(cairo.LinearGradient(0, 0, 0, s.h))
     cr.set_source(vfade(s.h))
     cr.paint()
 
@@ -283,4 +282,250 @@ DRAWERS = [
     (r"item_exp_spr", orb(hexc("#80ff60"))),
     (r"item_pbuff_spr", buff(hexc("#e05030"), "sword")),
     (r"item_sbuff_spr", buff(hexc("#3a90e0"), "star")),
+]
+
+
+# ------------------------------------------------------------------ later effects
+
+
+def slash_arc(a0, a1, r, thick):
+    def draw(cr, s, f):
+        c = s.w / 2
+        crescent(cr, c, c, c * r, a0, a1, c * thick, (1, 1, 1, 1))
+
+    return draw
+
+
+def slash_upper(cr, s, f):
+    # a short cut pointing along angle 0 (to the right)
+    w, h = s.w, s.h
+    cr.move_to(2, h / 2)
+    cr.curve_to(w * 0.4, h * 0.1, w * 0.8, h * 0.2, w - 2, h / 2)
+    cr.curve_to(w * 0.8, h * 0.45, w * 0.4, h * 0.5, 2, h / 2)
+    g = cairo.LinearGradient(0, 0, w, 0)
+    g.add_color_stop_rgba(0, 1, 1, 1, 0)
+    g.add_color_stop_rgba(1, 1, 1, 1, 1)
+    cr.set_source(g)
+    cr.fill()
+
+
+def dust(cr, s, f):
+    # a puff rising from the feet (the origin at the bottom middle)
+    w, h = s.w, s.h
+    rng = s.rng()
+    for i in range(7):
+        x = w * (0.15 + 0.7 * i / 6)
+        r = rng.uniform(h * 0.25, h * 0.45)
+        glow(cr, x, h - r * 0.8, r, (0.85, 0.8, 0.7, 0.7))
+
+
+def spawn_ring(cr, s, f):
+    c = s.w / 2
+    for r, a, lw in ((c - 4, 0.9, 4), (c * 0.8, 0.5, 2)):
+        cr.arc(c, c, r, 0, 2 * math.pi)
+        src(cr, (1, 1, 1, a))
+        cr.set_line_width(lw)
+        cr.stroke()
+    glow(cr, c, c, c, (1, 1, 1, 0.25))
+
+
+def alert(cr, s, f):
+    w, h = s.w, s.h
+    rrect(cr, w / 2 - 5, 3, 10, h * 0.6, 4)
+    flat(cr, hexc("#ffd040"), width=2)
+    cr.arc(w / 2, h - 8, 5, 0, 2 * math.pi)
+    flat(cr, hexc("#ffd040"), width=2)
+
+
+def boss_icon(cr, s, f):
+    c = s.w / 2
+    cr.arc(c, c, c - 3, 0, 2 * math.pi)
+    shaded(cr, hexc("#c03030") if f == 1 else hexc("#e0a030"), 0, s.h, width=2)
+    # a skull for the boss, a crown for the champion
+    if f == 1:
+        cr.arc(c, c - 2, c * 0.42, 0, 2 * math.pi)
+        flat(cr, hexc("#f0ece0"), width=1.5)
+        for ex in (-0.18, 0.18):
+            cr.arc(c + ex * c, c - 2, c * 0.12, 0, 2 * math.pi)
+            flat(cr, OUTLINE, outline=None)
+    else:
+        poly(cr, [(c - 12, c + 8), (c - 14, c - 8), (c - 6, c), (c, c - 12), (c + 6, c), (c + 14, c - 8), (c + 12, c + 8)])
+        flat(cr, hexc("#fff0a0"), width=1.5)
+
+
+def pointer(cr, s, f):
+    w, h = s.w, s.h
+    poly(cr, [(w - 2, h / 2), (3, 3), (w * 0.3, h / 2), (3, h - 3)])
+    flat(cr, hexc("#ffd040"), width=1.5)
+
+
+def light_line(cr, s, f):
+    # a beam shooting up from its foot
+    g = cairo.LinearGradient(0, 0, s.w, 0)
+    g.add_color_stop_rgba(0, 1, 1, 1, 0)
+    g.add_color_stop_rgba(0.5, 1, 1, 1, 0.95)
+    g.add_color_stop_rgba(1, 1, 1, 1, 0)
+    cr.set_source(g)
+    cr.paint()
+    cr.set_operator(cairo.OPERATOR_DEST_IN)
+    g2 = cairo.LinearGradient(0, 0, 0, s.h)
+    g2.add_color_stop_rgba(0, 0, 0, 0, 0)
+    g2.add_color_stop_rgba(1, 0, 0, 0, 1)
+    cr.set_source(g2)
+    cr.paint()
+
+
+def light_column(cr, s, f):
+    g = cairo.LinearGradient(0, 0, s.w, 0)
+    g.add_color_stop_rgba(0, 1, 1, 1, 0)
+    g.add_color_stop_rgba(0.5, 1, 1, 1, 0.6)
+    g.add_color_stop_rgba(1, 1, 1, 1, 0)
+    cr.set_source(g)
+    cr.paint()
+
+
+def death_dust(cr, s, f):
+    glow(cr, s.w / 2, s.h / 2, s.w / 2 * (1 - f * 0.25), (1, 1, 1, 0.9))
+
+
+def icicle_dust(cr, s, f):
+    rng = s.rng()
+    for i in range(6):
+        x, y = rng.uniform(6, s.w - 6), rng.uniform(6, s.h - 6)
+        star(cr, x, y, rng.uniform(3, 6), 1.5, 4)
+        src(cr, hexc("#d8f4ff", 0.9))
+        cr.fill()
+
+
+DRAWERS += [
+    (r"eff_slash_under_spr", slash_arc(0.2, 2.6, 0.7, 0.3)),
+    (r"eff_slash_top_spr", slash_arc(-2.6, -0.3, 0.7, 0.3)),
+    (r"eff_slash_mid_spr", slash_arc(-1.2, 1.2, 0.75, 0.3)),
+    (r"eff_slash_top_b_spr", slash_arc(-2.9, -0.6, 0.65, 0.35)),
+    (r"eff_slash_top_c_spr", slash_arc(-2.3, 0.0, 0.6, 0.28)),
+    (r"eff_slash_top_d_spr", slash_arc(-3.0, -0.1, 0.8, 0.22)),
+    (r"eff_slash_upper_spr", slash_upper),
+    (r"eff_dust_00_spr", dust),
+    (r"eff_spawn_ring_spr", spawn_ring),
+    (r"eff_alert_spr", alert),
+    (r"i_info_boss_spr", boss_icon),
+    (r"i_info_arrow_spr", pointer),
+    (r"eff_light_line_spr", light_line),
+    (r"eff_act3_light_b_spr", light_column),
+    (r"eff_deathdust_spr", death_dust),
+    (r"eff_icicle_dust_spr", icicle_dust),
+]
+
+
+# ------------------------------------------------------------------ particle sprites
+# White with soft edges, as the renderer's own particle shapes: the particle
+# types tint them.
+
+
+def p_star(cr, s, f):
+    c = s.w / 2
+    glow(cr, c, c, c, (1, 1, 1, 0.5))
+    star(cr, c, c, c * 0.9, c * 0.22, 4)
+    src(cr, (1, 1, 1, 1))
+    cr.fill()
+
+
+def p_glyph(cr, s, f):
+    # eight runes, one per frame
+    c = s.w / 2
+    rng = s.rng(f)
+    cr.save()
+    cr.translate(c, c)
+    for _ in range(3):
+        a = rng.uniform(0, math.pi)
+        cr.move_to(c * 0.7 * math.cos(a), c * 0.7 * math.sin(a))
+        cr.line_to(-c * 0.7 * math.cos(a + rng.uniform(-0.6, 0.6)), -c * 0.7 * math.sin(a))
+    cr.arc(0, 0, c * 0.78, 0, 2 * math.pi)
+    src(cr, (1, 1, 1, 0.95))
+    cr.set_line_width(2)
+    cr.stroke()
+    cr.restore()
+
+
+def p_halo(cr, s, f):
+    c = s.w / 2
+    cr.set_source(rgrad(c, c, c, [(0, (1, 1, 1, 0)), (0.7, (1, 1, 1, 0.9)), (1, (1, 1, 1, 0))]))
+    cr.paint()
+
+
+def p_shaft(cr, s, f):
+    g = cairo.LinearGradient(0, 0, s.w, 0)
+    g.add_color_stop_rgba(0, 1, 1, 1, 0)
+    g.add_color_stop_rgba(0.5, 1, 1, 1, 0.9)
+    g.add_color_stop_rgba(1, 1, 1, 1, 0)
+    cr.set_source(g)
+    cr.rectangle(s.w * 0.25, 0, s.w * 0.5, s.h)
+    cr.fill()
+
+
+def p_crystal(cr, s, f):
+    c = s.w / 2
+    poly(cr, [(c, 1), (c + c * 0.45, c), (c, s.h - 1), (c - c * 0.45, c)])
+    cr.set_source(rgrad(c, c, c, [(0, (1, 1, 1, 1)), (1, (1, 1, 1, 0.6))]))
+    cr.fill()
+
+
+def p_chip(cr, s, f):
+    c = s.w / 2
+    cr.save()
+    cr.translate(c, c)
+    cr.rotate(f * math.pi / 4)
+    cr.rectangle(-c * 0.7, -c * 0.4, c * 1.4, c * 0.8)
+    src(cr, (1, 1, 1, 1))
+    cr.fill()
+    cr.restore()
+
+
+def p_line(cr, s, f):
+    g = cairo.LinearGradient(0, 0, s.w, 0)
+    g.add_color_stop_rgba(0, 1, 1, 1, 0)
+    g.add_color_stop_rgba(0.5, 1, 1, 1, 1)
+    g.add_color_stop_rgba(1, 1, 1, 1, 0)
+    cr.set_source(g)
+    cr.rectangle(0, s.h / 2 - 1.5, s.w, 3)
+    cr.fill()
+
+
+def p_rock(cr, s, f):
+    c = s.w / 2
+    rng = s.rng(f)
+    pts = [(c + (c - 1) * rng.uniform(0.6, 1) * math.cos(i * math.pi / 3), c + (c - 1) * rng.uniform(0.6, 1) * math.sin(i * math.pi / 3)) for i in range(6)]
+    poly(cr, pts)
+    shaded(cr, hexc("#9a8a70"), 0, s.h, width=1)
+
+
+def p_emblem(cr, s, f):
+    c = s.w / 2
+    cr.arc(c, c, c * 0.8, 0, 2 * math.pi)
+    src(cr, (1, 1, 1, 0.9))
+    cr.set_line_width(2)
+    cr.stroke()
+    star(cr, c, c, c * 0.6, c * 0.25, 5)
+    src(cr, (1, 1, 1, 1))
+    cr.fill()
+
+
+def p_shard(cr, s, f):
+    poly(cr, [(1, s.h / 2), (s.w * 0.6, 2), (s.w - 1, s.h / 2), (s.w * 0.6, s.h - 2)])
+    src(cr, (1, 1, 1, 0.9))
+    cr.fill()
+
+
+DRAWERS += [
+    (r"eff_part_star_spr", p_star),
+    (r"eff_part_glyph_spr", p_glyph),
+    (r"eff_part_halo_spr", p_halo),
+    (r"eff_part_light_shaft_spr", p_shaft),
+    (r"eff_part_ice_crystal_spr", p_crystal),
+    (r"eff_part_streak_spr|eff_part_flash_spr|eff_part_death_flash_spr", soft_light),
+    (r"eff_part_chip_spr", p_chip),
+    (r"eff_part_line_spr", p_line),
+    (r"eff_part_emblem_spr", p_emblem),
+    (r"eff_part_wind_shard_spr", p_shard),
+    (r"eff_part_rock_spr", p_rock),
 ]

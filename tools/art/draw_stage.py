@@ -133,6 +133,14 @@ def back_near(act):
     """The near layer (512 x 512 from y 240): scenery standing behind the ground."""
 
     def draw(cr, s, f):
+        # drawn three times side by side, so what crosses an edge wraps
+        for dx in (-s.w, 0, s.w):
+            cr.save()
+            cr.translate(dx, 0)
+            scenery(cr, s)
+            cr.restore()
+
+    def scenery(cr, s):
         w, h = s.w, s.h
         rng = s.rng()
         near = pal(act, "near")
@@ -435,7 +443,7 @@ def dispenser(cr, s, f):
 
 
 def portal(cr, s, f):
-    w, h = s.w, s.h
+    w = s.w
     cx, base = s.ox, s.oy
     ellipse(cr, cx, base - 4, w * 0.45, 12)
     shaded(cr, hexc("#8a8a9a"), base - 16, base + 8, width=2)

@@ -10,6 +10,7 @@ from paint import (FONT, OUTLINE, alpha, dark, ellipse, flat, glow, hexc, light,
                    rrect, shaded, src, star, text, vgrad)
 
 import draw_actors
+import draw_stage
 
 UI_BLUE = hexc("#2a3c66")
 UI_GOLD = hexc("#e8c060")
@@ -104,7 +105,9 @@ def top_panel(cr, s, f):
     cr.stroke()
 
 
-ICON_SYMBOLS = ["person", "skill", "bag", "shop", "map", "gear", "mail", "star"]
+# The lobby's tab icons by frame: 0 character, 1 skill, 2 shop, 6 the
+# adventure map, 7 inventory; the rest are spare.
+ICON_SYMBOLS = ["person", "skill", "shop", "mail", "gear", "star", "map", "bag"]
 
 
 def symbol(cr, kind, cx, cy, r, colour=(1, 1, 1, 1)):
@@ -124,7 +127,9 @@ def symbol(cr, kind, cx, cy, r, colour=(1, 1, 1, 1)):
         cr.new_sub_path()
         cr.arc(0, -r * 0.2, r * 0.28, math.pi, 0)
     elif kind == "shop":
-        cr.arc(0, 0, r * 0.55, 0, 2 * math.pi)
+        for dy in (0.3, 0.05, -0.2):
+            cr.new_sub_path()
+            ellipse(cr, 0, r * dy, r * 0.5, r * 0.2)
     elif kind == "map":
         poly(cr, [(-r * 0.6, -r * 0.45), (-r * 0.2, -r * 0.6), (r * 0.2, -r * 0.45), (r * 0.6, -r * 0.6),
                   (r * 0.6, r * 0.45), (r * 0.2, r * 0.6), (-r * 0.2, r * 0.45), (-r * 0.6, r * 0.6)])
@@ -235,7 +240,7 @@ def pad_arrow(vertical):
 def hud_bar(cr, s, f):
     """The HP and SP gauges' frame: a cap with a gem and a slot (31-181, 7-17)
     left clear for the gauge drawn under it."""
-    w, h = s.w, s.h
+    h = s.h
     cr.set_fill_rule(cairo.FILL_RULE_EVEN_ODD)
     rrect(cr, 20, 3, 170, h - 10, 9)
     cr.rectangle(31, 7, 150, 10)
@@ -464,9 +469,13 @@ def main_tab(cr, s, f):
 
 
 def bar_button(cr, s, f):
+    # frame 0 the tips, frame 1 the options
     rrect(cr, 2, 2, s.w - 4, s.h - 4, 8)
-    shaded(cr, hexc("#2a3c66") if f == 0 else hexc("#1a2440"), 0, s.h, width=2)
-    symbol(cr, "gear", s.w / 2, s.h / 2, s.w * 0.55)
+    shaded(cr, hexc("#2a3c66"), 0, s.h, width=2)
+    if f == 0:
+        text(cr, "?", s.w / 2, s.h / 2, s.h * 0.55, ow=3)
+    else:
+        symbol(cr, "gear", s.w / 2, s.h / 2, s.w * 0.55)
 
 
 def info_exp(cr, s, f):
@@ -481,7 +490,6 @@ def map_preview(cr, s, f):
     """A picture of each act's land (by frame), for the map and the stage window."""
     w, h = s.w, s.h
     act = f % 4 + 1
-    import draw_stage
     a, b = draw_stage.ACTS[act]["sky"]
     rrect(cr, 2, 2, w - 4, h - 4, 10)
     cr.save()
@@ -617,7 +625,6 @@ def lobby_back(cr, s, f):
         cr.arc(rng.uniform(0, w), rng.uniform(0, h * 0.5), rng.uniform(0.8, 2), 0, 2 * math.pi)
         src(cr, (1, 1, 1, rng.uniform(0.4, 0.9)))
         cr.fill()
-    import draw_stage
     draw_stage.ridge(cr, w, h * 0.7, h * 0.3, draw_stage.periodic(rng, w, 4, h * 0.15), hexc("#2a4a6a"), h)
     draw_stage.ridge(cr, w, h * 0.85, h * 0.15, draw_stage.periodic(rng, w, 4, h * 0.06), hexc("#1a3040"), h)
     # a castle on the far hill
@@ -670,7 +677,11 @@ def emblem(cr, s, f):
 
 def title_logo(cr, s, f):
     w, h = s.w, s.h
-    glow(cr, w / 2, h / 2, w * 0.5, hexc("#60a0ff", 0.5))
+    cr.save()
+    cr.translate(w / 2, h / 2)
+    cr.scale(w / h * 0.95, 0.95)
+    glow(cr, 0, 0, h / 2, hexc("#60a0ff", 0.5))
+    cr.restore()
     # a sword behind the name
     cr.save()
     cr.translate(w / 2, h / 2)
@@ -680,9 +691,6 @@ def title_logo(cr, s, f):
     rrect(cr, -w * 0.42, -18, 10, 36, 3)
     flat(cr, UI_GOLD, width=2)
     cr.restore()
-    cr.save()
-    cr.select_font_face("DejaVu Serif", cairo.FONT_SLANT_NORMAL, cairo.FONT_WEIGHT_BOLD)
-    cr.restore()
     text(cr, "VESMIRE", w / 2, h * 0.48, h * 0.36, hexc("#fff4d0"), font="DejaVu Serif", ow=7, max_w=w * 0.92)
     text(cr, "VESMIRE", w / 2, h * 0.48, h * 0.36, (1, 1, 1, 0), font="DejaVu Serif", outline=UI_GOLD, ow=2, max_w=w * 0.92)
 
@@ -690,9 +698,11 @@ def title_logo(cr, s, f):
 def select_char(cr, s, f):
     """The character select's illustration of character f, standing on the
     bottom edge: the character's own figure, drawn large."""
-    w, h = s.w, s.h
-    glow(cr, w / 2, h * 0.55, w * 0.5, alpha(draw_actors.CHAR_ELEMENT[f % 3], 0.5))
-    H = h * 0.86
+    # The screen slides it in from the right edge and shows its left 250 px:
+    # the figure stands there, facing the middle of the screen.
+    h = s.h
+    glow(cr, 125, h * 0.55, 125, alpha(draw_actors.CHAR_ELEMENT[f % 3], 0.5))
+    H = h * 0.8
     look = draw_actors.char_look(f % 3, H)
     look.hilt = None
     if f % 3 != 2:
@@ -700,7 +710,8 @@ def select_char(cr, s, f):
     p = draw_actors.motion_pose("0", 0, 8)
     p.shF, p.elF = 40, 60
     cr.save()
-    cr.translate(w / 2, h)
+    cr.translate(125, h)
+    cr.scale(-1, 1)
     draw_actors.draw_humanoid(cr, look, p, 0)
     cr.restore()
 
@@ -934,3 +945,155 @@ DRAWERS = [
     (r"i_sp_potion_spr", potion(hexc("#4080e0"))),
     (r"s_item_icon_\d+", item_icon),
 ]
+
+
+# ------------------------------------------------------------------ lobby lists and popups
+
+
+def window_face(cr, s, f):
+    rrect(cr, 2, 2, s.w - 4, s.h - 4, 12)
+    cr.set_source(vgrad(0, s.h, [(0, hexc("#34486e", 0.97)), (1, hexc("#1a2440", 0.97))]))
+    cr.fill_preserve()
+    src(cr, OUTLINE)
+    cr.set_line_width(3)
+    cr.stroke()
+    rrect(cr, 5.5, 5.5, s.w - 11, s.h - 11, 9)
+    src(cr, UI_GOLD)
+    cr.set_line_width(2)
+    cr.stroke()
+
+
+def window_depth(cr, s, f):
+    # wells sunk into a window, darker frame by frame
+    rrect(cr, 2, 2, s.w - 4, s.h - 4, 8)
+    src(cr, (0.03, 0.04, 0.09, 0.35 + 0.1 * f))
+    cr.fill_preserve()
+    src(cr, (1, 1, 1, 0.25))
+    cr.set_line_width(1.5)
+    cr.stroke()
+
+
+def category_tab(cr, s, f):
+    rrect(cr, 3, 3, s.w - 6, s.h - 6, 10)
+    shaded(cr, hexc("#3a5a9a") if f == 1 else hexc("#243050"), 0, s.h, width=2)
+    if f == 1:
+        rrect(cr, 5, 5, s.w - 10, s.h - 10, 8)
+        src(cr, UI_GOLD)
+        cr.set_line_width(2)
+        cr.stroke()
+
+
+def list_strip(cr, s, f):
+    cr.set_source(vgrad(0, s.h, [(0, (1, 1, 1, 0.16)), (1, (1, 1, 1, 0.06))]))
+    cr.paint()
+
+
+def item_glow(cr, s, f):
+    glow(cr, s.w / 2, s.h / 2, s.w / 2, (1, 1, 1, 0.8))
+
+
+def tag(word, fill):
+    def draw(cr, s, f):
+        w, h = s.w, s.h
+        rrect(cr, 1.5, 1.5, w - 3, h - 3, 5)
+        shaded(cr, dark(fill, 0.12 * f), 0, h, width=1.5)
+        text(cr, word, w / 2, h / 2, h * 0.62, ow=2, max_w=w - 4)
+
+    return draw
+
+
+def goods(colour):
+    def draw(cr, s, f):
+        cr.save()
+        cr.translate(8, 6)
+        cr.scale((s.w - 16) / 48, (s.h - 12) / 48)
+        potion(colour)(cr, type("S", (), {"w": 48, "h": 48})(), 0)
+        cr.restore()
+
+    return draw
+
+
+def rune_goods(cr, s, f):
+    c = s.w / 2
+    cr.save()
+    cr.translate(c, c)
+    cr.rotate(math.pi / 4)
+    rrect(cr, -c * 0.55, -c * 0.55, c * 1.1, c * 1.1, 8)
+    shaded(cr, hexc("#7a8aa0"), -c, c, width=2.5)
+    cr.restore()
+    star(cr, c, c, c * 0.4, c * 0.16, 4)
+    flat(cr, hexc("#a0e8ff"), width=1.5)
+
+
+def count_button(cr, s, f):
+    c = s.w / 2
+    cr.arc(c, c, c - 3, 0, 2 * math.pi)
+    shaded(cr, hexc("#3a8ae0") if f == 0 else hexc("#5a5a66"), 0, s.h, width=2)
+    # the widget's caption says "-" or "+"
+
+
+def refine_arrow(cr, s, f):
+    w, h = s.w, s.h
+    poly(cr, [(3, h * 0.35), (w * 0.6, h * 0.35), (w * 0.6, 3), (w - 3, h / 2), (w * 0.6, h - 3), (w * 0.6, h * 0.65), (3, h * 0.65)])
+    shaded(cr, UI_GOLD, 0, h, width=2)
+
+
+def num_msg(cr, s, f):
+    rrect(cr, 2, 4, s.w - 4, s.h - 8, (s.h - 8) / 2)
+    src(cr, (0.05, 0.05, 0.1, 0.6))
+    cr.fill()
+
+
+def combo_small(cr, s, f):
+    text(cr, "COMBO", s.w / 2, s.h / 2, s.h * 0.7, hexc("#ffe070"), max_w=s.w - 4)
+
+
+def get_exp(cr, s, f):
+    text(cr, "EXP", s.w / 2, s.h / 2, s.h * 0.75, hexc("#b0f060"), max_w=s.w - 2)
+
+
+def border_white(cr, s, f):
+    cr.set_source(vgrad(0, s.h, [(0, (1, 1, 1, 0.8)), (1, (1, 1, 1, 0))]))
+    cr.paint()
+
+
+DRAWERS += [
+    (r"s_ui_lobby_window", window_face),
+    (r"s_ui_window_depth", window_depth),
+    (r"s_ui_category_tab", category_tab),
+    (r"s_ui_list_strip", list_strip),
+    (r"s_ui_item_glow", item_glow),
+    (r"s_ui_item_new", tag("NEW", hexc("#e03040"))),
+    (r"s_ui_item_equip_tag", tag("E", hexc("#3a8a4a"))),
+    (r"item_potion_hp_spr", goods(hexc("#e04040"))),
+    (r"item_potion_mp_spr", goods(hexc("#4080e0"))),
+    (r"item_grade_0_spr", rune_goods),
+    (r"s_ui_count_button", count_button),
+    (r"s_ui_refine_arrow", refine_arrow),
+    (r"i_info_num_msg_spr", num_msg),
+    (r"i_info_combo_m_spr", combo_small),
+    (r"i_info_getexp_spr", get_exp),
+    (r"i_info_mobhp_p_spr", gauge_strip(hexc("#e03a3a"))),
+    (r"i_border_w_spr", border_white),
+]
+
+
+# ------------------------------------------------------------------ number fonts
+
+# One frame per glyph: "0123456789", and a point in the sheets of eleven.
+NUMBER_COLOURS = {"normal": "#ffffff", "heal": "#70f070", "mpheal": "#70b8ff", "damage": "#ffa040",
+                  "skill": "#ffe060", "item": "#ffffff", "exp": "#c0f070", "combo": "#ffd040"}
+
+
+def number_font(cr, s, f):
+    kind = s.name[: -len("_number_spr")]
+    glyph = "0123456789."[f]
+    colour = hexc(NUMBER_COLOURS.get(kind, "#ffffff"))
+    cr.save()
+    cr.rectangle(0, 0, s.w, s.h)
+    cr.clip()
+    text(cr, glyph, s.w / 2, s.h / 2, s.h * 0.92, light(colour, 0.2), ow=max(2, s.h / 9))
+    cr.restore()
+
+
+DRAWERS += [(r"(normal|heal|mpheal|damage|skill|item|exp|combo)_number_spr", number_font)]

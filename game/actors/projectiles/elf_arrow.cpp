@@ -7,6 +7,7 @@
 #include "game/actors/attack_box.h"
 #include "game/actors/projectiles/boxes.h"
 #include "game/core/sound.h"
+#include "game/effects/slash_streak.h"
 
 namespace vm {
 
@@ -19,6 +20,9 @@ constexpr Real kQuiver = 10;
 constexpr Real kHold = 60;
 constexpr Real kFlightBoxLife = 5;
 constexpr Real kFade = 0.1;
+constexpr Real kStreakBelow = 20;
+constexpr eng::Colour kStreakDark = 4038143;
+constexpr eng::Colour kStreakBright = 1710802;
 
 constexpr Real kAhead = 35;
 constexpr Real kSpeed = 16;
@@ -88,6 +92,21 @@ void pro_elf_arrow::stopped() {
     if (image_alpha < 0) instance_destroy();
 }
 
+// The small streak of sparks where it stopped.
+void pro_elf_arrow::streak() const {
+    auto* s = eng::rt().world.create<slash_upper_effect_obj>(x, y + kStreakBelow);
+    s->creater_id = creater_id;
+    s->image_xscale = 0.7;
+    s->image_yscale = 0.8;
+    s->image_xscale_speed = 0.065;
+    s->image_yscale_speed = 0.1;
+    s->image_alpha_speed = 0.15;
+    s->image_blend_1 = kStreakDark;
+    s->image_blend_2 = kStreakBright;
+    s->shot_dir = direction;
+    s->move_speed = 5;
+}
+
 void pro_elf_arrow::tick() {
     move_straight();
     if (hit_check == 0) fly();
@@ -97,6 +116,7 @@ void pro_elf_arrow::tick() {
             time[0] = kQuiver;
             time[1] = kHold;
             speed_power = 0;
+            streak();
         }
         attack_hit = 1;
         return;

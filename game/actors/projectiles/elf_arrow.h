@@ -43,6 +43,7 @@ class pro_elf_arrow final : public sys_projectile_parent_obj {
   private:
     void fly();
     void stopped();
+    void streak() const;
 };
 
 // One shot of an arrow skill: how the moment aims and weighs it.

@@ -31,6 +31,7 @@ pro_enemy_fireball::pro_enemy_fireball() {
 
 void pro_enemy_fireball::on_create() {
     sprite_index = sprite_named("pro_enemy_fireball_spr");
+    glow_sprite = sprite_named("eff_light_00_spr");
     fire_burst();
 }
 
@@ -48,13 +49,13 @@ void pro_enemy_fireball::on_destroy() {
 
 // The glow sits on the middle of its mask.
 void pro_enemy_fireball::on_draw(eng::Gfx& g) {
-    const int glow = sprite_named("eff_light_00_spr");
     const eng::BBox b = bbox();
     const Real cx = (b.left + b.right) / 2;
     const Real cy = (b.top + b.bottom) / 2;
     g.set_blend(eng::BlendMode::add);
-    g.draw_sprite_ext(glow, 0, cx, cy, 2, 2, sprite_angle, kOrange, g.rng().random_range(0.5, 1));
-    g.draw_sprite_ext(glow, 0, cx, cy, 1, 1, sprite_angle, kOrange, 0.5);
+    g.draw_sprite_ext(glow_sprite, 0, cx, cy, 2, 2, sprite_angle, kOrange,
+                      g.rng().random_range(0.5, 1));
+    g.draw_sprite_ext(glow_sprite, 0, cx, cy, 1, 1, sprite_angle, kOrange, 0.5);
     g.set_blend(eng::BlendMode::normal);
 }
 

@@ -13,6 +13,8 @@ class pro_enemy_fireball final : public enemy_shot {
 
     // The spin of its drawing, degrees.
     eng::Real sprite_angle = 0;
+    // The glow it is drawn as.
+    int glow_sprite = -1;
 
     void tick();
     static void events(eng::EventTable<pro_enemy_fireball>& e) {

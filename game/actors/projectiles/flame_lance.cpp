@@ -7,7 +7,7 @@
 #include "game/actors/projectiles/boxes.h"
 #include "game/actors/projectiles/flame_control.h"
 #include "game/core/sound.h"
-#include "game/effects/effect_objects.h"
+#include "game/effects/afterimage.h"
 #include "game/effects/effect_particle.h"
 
 namespace vm {

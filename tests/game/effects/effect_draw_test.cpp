@@ -379,6 +379,7 @@ TEST_F(EffectDraw, ASpinningWeaponOfAStillOwnerIsDrawnAs23TurnedCopies) {
     spin->sprite_index = sprite;
     // Facing right with an attack-speed bonus of 0.5: -60 x 1.5.
     spin->image_angle_power = -90;
+    const eng::InstId spin_id = spin->id();
     run.frame();
     const auto got = draws_of(sprite);
     ASSERT_EQ(got.size(), 23u);
@@ -390,7 +391,7 @@ TEST_F(EffectDraw, ASpinningWeaponOfAStillOwnerIsDrawnAs23TurnedCopies) {
     }
     owner.instance_destroy();
     run.frame();
-    EXPECT_FALSE(run.world.exists(spin->id())) << "gone with its creator";
+    EXPECT_FALSE(run.world.exists(spin_id)) << "gone with its creator";
 }
 
 TEST_F(EffectDraw, AJitteringAfterimageDrawsTwoHalfCopiesAndTheShaderTintsAsFractions) {

@@ -361,12 +361,13 @@ TEST_F(EffectObjects, ASpawnFlashSizesToItsTargetFollowsItAndFadesOverTwentyTick
 
     re_effect_spawn_call(thing(0, 0), target.id());
     f = run->world.first<eff_stage_spawn_obj>();
+    const eng::InstId held = f->id();
     re_set_game_speed(0);
     frames(5);
     EXPECT_EQ(f->image_alpha, 1) << "no fading while the game stands";
     target.x = 2000;
     frames(2);
-    EXPECT_FALSE(alive(f->id())) << "gone once out of the view";
+    EXPECT_FALSE(alive(held)) << "gone once out of the view";
     re_set_game_speed(60);
 
     // The champion's aura: behind its target, turning, gone with it.
@@ -374,6 +375,7 @@ TEST_F(EffectObjects, ASpawnFlashSizesToItsTargetFollowsItAndFadesOverTwentyTick
     auto* aura = run->world.create<eff_champ_effect_4>(0, 0);
     aura->target_id = target.id();
     aura->event_user(0);
+    const eng::InstId aura_id = aura->id();
     EXPECT_EQ(aura->size_xscale, 2);
     frames(3);
     EXPECT_EQ(aura->x, 400);
@@ -381,7 +383,7 @@ TEST_F(EffectObjects, ASpawnFlashSizesToItsTargetFollowsItAndFadesOverTwentyTick
     EXPECT_NEAR(aura->image_angle, 6, 1e-12);
     target.instance_destroy();
     frames(1);
-    EXPECT_FALSE(alive(aura->id()));
+    EXPECT_FALSE(alive(aura_id));
 }
 
 TEST_F(EffectObjects, TheAlertMarkShakesRightInPlaceAndLeftThenStillAndEndsAt60) {
@@ -406,9 +408,10 @@ TEST_F(EffectObjects, TheAlertMarkShakesRightInPlaceAndLeftThenStillAndEndsAt60)
 
     auto* short_lived = run->world.create<eff_alert>(400, 200);
     short_lived->follow_id = actor.id();
+    const eng::InstId short_id = short_lived->id();
     actor.instance_destroy();
     frames(1);
-    EXPECT_FALSE(alive(short_lived->id())) << "gone with its actor";
+    EXPECT_FALSE(alive(short_id)) << "gone with its actor";
 }
 
 TEST_F(EffectObjects, PurpleRingsReachTheirRadiiAsTheyVanish) {
@@ -536,6 +539,7 @@ TEST_F(EffectObjects, ACastingCircleFollowsTurnsAndEndsWithItsCreatorsAction) {
     eff_magic_circle_obj* c =
         re_effect_magic_call(caster, 255, 410, 250, 60, 0, 90, 1.5, 1, 10, 360, -1, caster.id());
     ASSERT_NE(c, nullptr);
+    const eng::InstId first = c->id();
     EXPECT_EQ(c->image_xscale, -1.5);
     EXPECT_EQ(c->image_blend_0, 255);
     EXPECT_EQ(c->x_offset, 10);
@@ -548,13 +552,14 @@ TEST_F(EffectObjects, ACastingCircleFollowsTurnsAndEndsWithItsCreatorsAction) {
     EXPECT_EQ(c->depth, -3) << "phase 50: in front";
     acting = false;
     frames(1);
-    EXPECT_FALSE(alive(c->id())) << "its creator stopped acting";
+    EXPECT_FALSE(alive(first)) << "its creator stopped acting";
 
     acting = true;
-    c = re_effect_magic_call(caster, 255, 400, 240, 0, 0, 90, 1, 1, 10, 360, 1, -1);
+    const eng::InstId second =
+        re_effect_magic_call(caster, 255, 400, 240, 0, 0, 90, 1, 1, 10, 360, 1, -1)->id();
     caster.instance_destroy();
     frames(1);
-    EXPECT_FALSE(alive(c->id())) << "its creator is gone";
+    EXPECT_FALSE(alive(second)) << "its creator is gone";
     effect_actor_reads().acting = saved;
 }
 
@@ -573,6 +578,7 @@ TEST_F(EffectObjects, TheBuffVisualsCountDownAndTheAttackAuraBurstsEveryThirdTic
     EXPECT_EQ(atk->buff_id, 0);
     atk->target_id = target.id();
     atk->time = 9;
+    const eng::InstId atk_id = atk->id();
     const int front = g2().part_system_front;
     run->particles.system_clear(front);
     frames(1);  // 9: a burst
@@ -581,13 +587,14 @@ TEST_F(EffectObjects, TheBuffVisualsCountDownAndTheAttackAuraBurstsEveryThirdTic
     EXPECT_EQ(run->particles.particle_count(front), 2);
     atk->event_user(0);
     frames(1);
-    EXPECT_FALSE(alive(atk->id())) << "ended at the next step";
+    EXPECT_FALSE(alive(atk_id)) << "ended at the next step";
 
     auto* orphan = run->world.create<buff_atk>(0, 0);
     orphan->target_id = eng::kNoone;
     orphan->time = 30;
+    const eng::InstId orphan_id = orphan->id();
     frames(1);
-    EXPECT_FALSE(alive(orphan->id())) << "gone without its target";
+    EXPECT_FALSE(alive(orphan_id)) << "gone without its target";
 }
 
 }  // namespace

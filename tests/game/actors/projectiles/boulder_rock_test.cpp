@@ -30,13 +30,13 @@ TEST_F(BoulderRock, EndsOneFrameAfterMeetingASolid) {
     sys_entity& c = caster();
     c.y = 100;
     const pro_boulder_rock& rock = create_boulder_rock(c);
+    const eng::InstId id = rock.id();
     int entered = -1;
     int n = 0;
-    while (run.world.exists(rock.id()) && n < 40) {
+    while (run.world.exists(id) && n < 40) {
         ticks(1);
         ++n;
-        if (entered < 0 && run.world.exists(rock.id()) &&
-            !run.collision.place_free(rock, rock.x, rock.y))
+        if (entered < 0 && run.world.exists(id) && !run.collision.place_free(rock, rock.x, rock.y))
             entered = n;
     }
     ASSERT_GT(entered, 0);

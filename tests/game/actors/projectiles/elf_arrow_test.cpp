@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/actors/projectiles/elf_arrow.h"
+#include "game/effects/slash_streak.h"
 #include "tests/game/actors/projectiles/projectile_room.h"
 
 namespace vm {
@@ -56,6 +57,7 @@ TEST_F(ElfArrow, InAWallItQuiversThenHoldsThenFades) {
     EXPECT_EQ(arrow.grounded_check, 1);
     const eng::Real x = arrow.x;
     EXPECT_EQ(arrow.time[0], 10);
+    EXPECT_EQ(count<slash_upper_effect_obj>(), 1);
     ticks(10);
     EXPECT_EQ(arrow.time[0], 0);
     ticks(50);

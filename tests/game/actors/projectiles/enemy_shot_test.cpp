@@ -125,13 +125,13 @@ TEST_F(EnemyShot, AWallEndsItOneFrameAfterItEntersIt) {
     wall->image_xscale = 2;
     wall->image_yscale = kFloorY / kBlockSpriteSize;
     const pro_enemy_fireball& shot = create_enemy_fireball(m);
+    const eng::InstId id = shot.id();
     int in_wall = -1;
     int n = 0;
-    while (run.world.exists(shot.id()) && n < 100) {
+    while (run.world.exists(id) && n < 100) {
         ticks(1);
         ++n;
-        if (in_wall < 0 && run.world.exists(shot.id()) &&
-            !run.collision.place_free(shot, shot.x, shot.y))
+        if (in_wall < 0 && run.world.exists(id) && !run.collision.place_free(shot, shot.x, shot.y))
             in_wall = n;
     }
     EXPECT_EQ(n, in_wall + 1);

@@ -21,6 +21,7 @@ TEST_F(FlameLance, TheCircleFiresSixPlusLevelLancesAndEachFlies19To25Ticks) {
     const sys_entity& c = caster(200);
     const pro_flame_control& control = create_flame_control(c, 2);
     EXPECT_EQ(control.x, 325);
+    const eng::InstId control_id = control.id();
     struct Lance {
         eng::InstId id;
         int made;
@@ -40,7 +41,7 @@ TEST_F(FlameLance, TheCircleFiresSixPlusLevelLancesAndEachFlies19To25Ticks) {
         });
         for (Lance& k : lances)
             if (k.gone < 0 && !run.world.exists(k.id)) k.gone = t;
-        if (control_gone < 0 && !run.world.exists(control.id())) control_gone = t;
+        if (control_gone < 0 && !run.world.exists(control_id)) control_gone = t;
     }
     ASSERT_EQ(lances.size(), 8u);
     for (std::size_t k = 0; k < lances.size(); ++k) {
@@ -55,13 +56,30 @@ TEST_F(FlameLance, TheCircleFiresSixPlusLevelLancesAndEachFlies19To25Ticks) {
     EXPECT_EQ(control_gone, 2 * (30 + 15 * 8));
 }
 
+// With its caster gone the circle fires nothing but counts its lances all
+// the same, closing when it would have.
+TEST_F(FlameLance, WithItsCasterGoneTheCircleCountsItsLancesWithoutFiringThem) {
+    sys_entity& c = caster(200);
+    const eng::InstId control = create_flame_control(c, 0).id();
+    run.world.destroy(c.id());
+    int lances = 0;
+    int n = 0;
+    while (run.world.exists(control) && n < 400) {
+        ticks(1);
+        ++n;
+        lances += count<pro_flame_lance>();
+    }
+    EXPECT_EQ(lances, 0);
+    EXPECT_EQ(n, 2 * (30 + 15 * 6));
+}
+
 // Six monsters in a row: the lance's box hits five, and the lance is gone
 // at once, long before its range runs out.
 TEST_F(FlameLance, ALanceIsGoneWhenItsBoxHasHitFive) {
     const sys_entity& c = caster(200);
     std::vector<sys_entity*> row;
     for (int k = 0; k < 6; ++k) row.push_back(&monster(420 + 50 * k));
-    const pro_flame_control& control = create_flame_control(c, 0);
+    const eng::InstId control = create_flame_control(c, 0).id();
     ticks(29);
     ticks(1);
     const pro_flame_lance* lance = first<pro_flame_lance>();
@@ -72,7 +90,7 @@ TEST_F(FlameLance, ALanceIsGoneWhenItsBoxHasHitFive) {
     int hurt = 0;
     for (const sys_entity* m : row) hurt += m->e_status_1[1] < m->e_status_1[0] ? 1 : 0;
     EXPECT_EQ(hurt, 5);
-    run.world.destroy(control.id());
+    run.world.destroy(control);
 }
 
 }  // namespace
