@@ -92,7 +92,6 @@ constexpr Leap kA33 = {"e_a3_3_5_tl", kLeapTimes, kScaledBox};
 // --- the dash attack, e_entity_dash_attack_tl (1005, 1011) -----------------
 
 constexpr std::array<Real, 13> kDashTimes = steady_times<13>();
-constexpr Real kAimSpread = 45;
 constexpr Real kLeastRise = -5;
 constexpr Real kRiseByAim = 1.5;
 
@@ -115,14 +114,10 @@ constexpr BoxSettings kDashBox = strike_box({.xoffset = 48,
 // The aim point, taken once: near the target, or the actor's own spot.
 void take_aim(sys_entity& e) {
     const eng::Instance* target = eng::rt().world.get(e.enemy_near);
-    if (target == nullptr) {
+    if (target == nullptr)
         e.temp = {e.x, e.y};
-        return;
-    }
-    auto& rng = eng::game_rng();
-    const Real x = target->x + rng.random_range(-kAimSpread, kAimSpread);
-    const Real y = target->y + rng.random_range(-kAimSpread, kAimSpread);
-    e.temp = {x, y};
+    else
+        aim_near(e, *target);
 }
 
 // The leap at the aim point: its direction sets both speeds and the

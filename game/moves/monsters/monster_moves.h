@@ -1,8 +1,13 @@
 #pragma once
 
+namespace eng {
+class Instance;
+}
+
 namespace vm {
 
 class MoveBook;
+class sys_entity;
 
 // The move timelines of the monsters, champions, bosses and allied goblins.
 void monster_moves(MoveBook& book);
@@ -20,5 +25,10 @@ void monster_ranged_attacks(MoveBook& book);
 void monster_swarm_moves(MoveBook& book);
 void monster_hurt_poses(MoveBook& book);
 void monster_air_start(MoveBook& book);
+
+// The aim point of the dash attack and the bow, kept in temp[0] and temp[1]:
+// the target's position moved by a random -45..45 on each axis (x drawn
+// first).
+void aim_near(sys_entity& e, const eng::Instance& target);
 
 }  // namespace vm

@@ -114,7 +114,6 @@ constexpr std::array<MoveMoment, 11> kTurretMoments = {
 // --- the bow, e_entity_bow_tl (1003, 1018, the guard 1051) -----------------
 
 constexpr int kSoundCallStrike = 5000;
-constexpr Real kAimSpread = 45;
 constexpr Real kBlindShot = 100;
 
 // The aim point, drawn once: near the target after turning to it and
@@ -127,10 +126,7 @@ void aim_bow(sys_entity& e) {
     }
     e.e_direction = e.x < target->x ? 1 : -1;
     slide(e, -2);
-    auto& rng = eng::game_rng();
-    const Real x = target->x + rng.random_range(-kAimSpread, kAimSpread);
-    const Real y = target->y + rng.random_range(-kAimSpread, kAimSpread);
-    e.temp = {x, y};
+    aim_near(e, *target);
 }
 
 constexpr std::array<Real, 7> kBowTimes = steady_times<7>();
