@@ -24,16 +24,6 @@ using test::MoveRoom;
 
 class MonsterFamilies : public MoveRoom {
   protected:
-    // A monster standing still: no AI decisions and no skill rows, facing
-    // right, attack 100.
-    sys_entity& monster(int type, Real x = 400) {
-        sys_entity& e = actor(type, x, 1);
-        e.e_ai[0][0] = -1;
-        e.e_ai_time = -1;
-        e.e_ai_skill_count = 0;
-        return e;
-    }
-
     // The boxes the actor owns, in the order they were made.
     std::vector<sys_deter*> boxes_owned(const sys_entity& e) const {
         std::vector<sys_deter*> out;
@@ -61,10 +51,6 @@ class MonsterFamilies : public MoveRoom {
     static void centre_on(sys_entity& t, Real x, Real y) {
         t.x += x - (t.bbox_left() + t.bbox_right()) / 2;
         t.y += y - (t.bbox_top() + t.bbox_bottom()) / 2;
-    }
-
-    static const BuffTable::value_type& armor(const sys_entity& e) {
-        return e.e_buff[kBuffSuperArmor];
     }
 
     template <class T>
