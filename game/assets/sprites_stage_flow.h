@@ -11,8 +11,7 @@ inline constexpr int kStageFlowArtFirst = 3970;
 inline constexpr int kGameOverSprite = kStageFlowArtFirst;        // info_gameover_spr
 inline constexpr int kRewardCardSprite = kStageFlowArtFirst + 1;  // s_ui_result_card
 
-// Defines the placeholders; a name already in the catalogue (the real art,
-// registered first) is left as it is.
+// Defines the placeholders.
 void register_stage_flow_sprites(eng::Assets& into);
 
 }  // namespace vm
