@@ -38,4 +38,9 @@ struct Hit {
 // target's AI waking. Records the target in the box.
 void resolve_hit(sys_deter& box, sys_entity& attacker, sys_entity& target);
 
+// The HP bar an actor has, brought up to date: none for a type without a
+// gauge; the small bar under it (only while it is seen), or the boss bar or
+// the top bar fixed on the screen, by its is_hudtype.
+void entity_hp_bar(sys_entity& target, bool visible);
+
 }  // namespace vm
