@@ -83,8 +83,9 @@ std::optional<std::string> unplayable(int room) {
         std::string why;
         const auto level = load_level(s.number, s.name, &why);
         if (!level) return why;
-        const bool player = std::ranges::any_of(
-            level->instances, [](const PlacedInstance& p) { return p.type == "player_create_obj"; });
+        const bool player = std::ranges::any_of(level->instances, [](const PlacedInstance& p) {
+            return p.type == "player_create_obj";
+        });
         if (!player) return s.name + " places no player";
     }
     return std::nullopt;

@@ -405,8 +405,8 @@ TEST(Program, SigintAndSigtermEndTheRunAsClosingTheWindowDoes) {
             });
         };
         std::FILE* sink = std::tmpfile();
-        EXPECT_EQ(eng::run_program({"--headless", "--data-dir", dir.path.string()}, game, sink, sink),
-                  0)
+        EXPECT_EQ(
+            eng::run_program({"--headless", "--data-dir", dir.path.string()}, game, sink, sink), 0)
             << signal;
         std::fclose(sink);
         EXPECT_EQ(frames, 6) << signal;

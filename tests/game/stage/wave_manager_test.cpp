@@ -284,7 +284,7 @@ TEST_F(WaveManager, ChampionsAreDrawnByDifficultyAmongEligiblePointsOnly) {
     run().frame();
     replay.irandom_range(0, 7);  // the bounty roll alone
     EXPECT_EQ(eng::game_rng().next_u64(), replay.next_u64());
-    EXPECT_EQ(manager().finished, 1);  // a map with nothing at all
+    EXPECT_EQ(manager().finished, 0);  // a map with nothing at all, not even a player
 }
 
 // A seed whose first whole draw 0..7 is 0 (the crate shows) or not.

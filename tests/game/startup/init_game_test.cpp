@@ -447,7 +447,9 @@ TEST_F(Program, EveryErrorAndWarningLineStartsWithTheProgramsName) {
         const char* err;
     };
     const std::vector<Case> cases = {
-        {{"--room", "999"}, eng::kExitBadCommandLine, "vesmire: --room 999: the game has no such room\n"},
+        {{"--room", "999"},
+         eng::kExitBadCommandLine,
+         "vesmire: --room 999: the game has no such room\n"},
         {{"--room", "15", "--character", "3"},
          eng::kExitBadCommandLine,
          "vesmire: --character 3: the characters are 0, 1 and 2\n"},

@@ -59,7 +59,7 @@ TEST_F(SdlInput, KeysBecomeThePlatformCodes) {
         {SDLK_a, 65},          {SDLK_z, 90},      {SDLK_0, 48},
         {SDLK_9, 57},          {SDLK_LEFT, 37},   {SDLK_UP, 38},
         {SDLK_RIGHT, 39},      {SDLK_DOWN, 40},   {SDLK_SPACE, 32},
-        {SDLK_RETURN, 13},     {SDLK_ESCAPE, 8}  , {SDLK_BACKSPACE, 8},
+        {SDLK_RETURN, 13},     {SDLK_ESCAPE, 8},  {SDLK_BACKSPACE, 8},
         {SDLK_AC_BACK, 8},     {SDLK_PAGEUP, 33}, {SDLK_PAGEDOWN, 34},
         {SDLK_END, 35},        {SDLK_HOME, 36},   {SDLK_INSERT, 45},
         {SDLK_KP_0, 96},       {SDLK_KP_9, 105},  {SDLK_KP_MULTIPLY, 106},
