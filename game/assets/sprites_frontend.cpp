@@ -105,6 +105,13 @@ constexpr Placeholder kFrontendArt[] = {
     {-1, "s_ui_reload_icon", 24, 24, 1, Origin::centre},
     {-1, "s_ui_scroll_paper", 110, 120, 1, Origin::centre},
     {-1, "s_ui_scroll_roll", 124, 12, 1, Origin::centre},
+    // The skill window: the row strips, the icon of a skill without one, the
+    // empty and locked slots, and the ring over an open slot during a pick.
+    {-1, "s_ui_window_highlight", 16, 16, 1, Origin::top_left},
+    {-1, "i_skill_noimg_spr", 64, 64, 1, Origin::centre},
+    {-1, "i_skill_empty_spr", 64, 64, 1, Origin::centre},
+    {-1, "i_skill_lock_spr", 64, 64, 1, Origin::centre},
+    {-1, "s_ui_skill_select", 72, 72, 1, Origin::centre},
 };
 
 }  // namespace
