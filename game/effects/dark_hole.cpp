@@ -79,10 +79,6 @@ constexpr Real kRingEnd = 180;
 constexpr Real kGrowPhaseSpeed = 3;
 constexpr int kEndFrames = 30;
 
-int sprite_named(const char* name) {
-    return eng::has_rt() ? eng::rt().assets.find_sprite(name) : -1;
-}
-
 }  // namespace
 
 // --- the particle set ------------------------------------------------------------
@@ -134,7 +130,7 @@ void DarkHoleParticles::free() {
 dark_ring_obj::dark_ring_obj() {
     image_speed = 0;
     image_alpha = 0;
-    sprite_index = sprite_named("eff_dark_ring_spr");
+    sprite_index = effect_sprite("eff_dark_ring_spr");
 }
 
 void dark_ring_obj::on_create() {
@@ -161,7 +157,7 @@ void dark_ring_obj::on_draw(eng::Gfx& g) {
 dark_in2_obj::dark_in2_obj() {
     image_speed = 0;
     image_alpha = 0;
-    sprite_index = sprite_named("eff_dark_in_spr");
+    sprite_index = effect_sprite("eff_dark_in_spr");
 }
 
 void dark_in2_obj::on_create() {
@@ -222,7 +218,7 @@ dark_start_obj::dark_start_obj() {
     image_alpha = 0;
     image_xscale = 0;
     image_yscale = 0;
-    sprite_index = sprite_named("eff_dark_start_spr");
+    sprite_index = effect_sprite("eff_dark_start_spr");
 }
 
 void dark_start_obj::on_step() {

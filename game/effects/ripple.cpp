@@ -18,7 +18,7 @@ eff_ripple::eff_ripple() {
     image_xscale = 0;
     image_yscale = 0;
     image_speed = 0;
-    if (eng::has_rt()) sprite_index = eng::rt().assets.find_sprite("eff_ripple_spr");
+    sprite_index = effect_sprite("eff_ripple_spr");
 }
 
 void eff_ripple::on_step() {
