@@ -31,6 +31,10 @@ struct Hit {
     int element_sound = -1;
 };
 
+// The small HP bar under the actor for 120 ticks, following it, as a hit on
+// it shows it; none for a type that shows no bar.
+void show_small_hp_bar(sys_entity& actor);
+
 // Resolves the box's hit on the target, owned by the attacker: damage,
 // element and status, spark, super armor, the extras, hit-stop on both
 // sides, hurt, launch and push, HP, and the feedback (sound, shake, flash,
