@@ -5,6 +5,7 @@
 #include "engine/runtime/runtime.h"
 #include "game/actors/actor.h"
 #include "game/actors/actor_motion.h"
+#include "game/actors/champion.h"
 #include "game/actors/equipment_layer.h"
 #include "game/actors/pet.h"
 #include "game/core/global2.h"
@@ -102,6 +103,9 @@ void start_effect(sys_entity& e, int id, Real time) {
             break;
         case kBuffLightBringer:
             light_bringer(e, row);
+            break;
+        case kBuffChampion:
+            re_entity_champion(e);
             break;
         case kBuffFrozen:
             start_freeze(e);

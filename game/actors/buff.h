@@ -55,8 +55,8 @@ inline BuffTable buffs_off() {
 // running one only with overwrite 1 and at least one tick left. The row's
 // start effect runs either way, on the row as it then stands: sounds for the
 // boosts, a red afterimage for armour given a time, light bringer's weapon
-// element, the champion variant, the freeze (the move at speed 0), the stun
-// (the hurt motion again), a fresh fever overlay and a new wisp.
+// element, the champion variant (champion.h), the freeze (the move at speed
+// 0), the stun (the hurt motion again), a fresh fever overlay and a new wisp.
 // Answers 0, changing nothing, for an id outside 0-24, an instance that is
 // no actor, and super armour on a type that always has it; else 1.
 int re_entity_buff(eng::InstId actor, int id, int overwrite, eng::Real time, eng::Real level,

@@ -421,30 +421,6 @@ void number(Hit& h) {
                          std::abs(std::floor(h.damage)));
 }
 
-void hp_bar(Hit& h) {
-    sys_entity& t = h.target;
-    if (t.e_entity[0][0] == 1) return;
-    const Real hp_now = t.e_status_1[kHp];
-    const Real hp_max = t.e_status_1[kMaxHp];
-    const Real port_w = eng::rt().rooms.view().port_w;
-    const eng::InstId fixed = stage_camera();
-    switch (t.is_hudtype) {
-        case 0:
-            if (h.visible) show_small_hp_bar(t);
-            break;
-        case 1:
-            re_hud_gage(t.id(), t.g_id, 1, 300, hp_now, hp_max, t.x, t.y, port_w - 250, 50, 350,
-                        1.5, -110, fixed);
-            break;
-        case 2:
-            re_hud_gage(t.id(), t.g_id, 1, 300, hp_now, hp_max, t.x, t.y, port_w / 2, 90, 250, 1.5,
-                        -110, fixed);
-            break;
-        default:
-            break;
-    }
-}
-
 // A monster's fury pool pays out to whoever hits it until it runs dry.
 void fury(Hit& h) {
     Real& pool = h.target.e_status_1[kFury];
@@ -458,7 +434,7 @@ void fury(Hit& h) {
 
 void by_kind(Hit& h) {
     if (h.target.is_player == 0) {
-        hp_bar(h);
+        entity_hp_bar(h.target, h.visible);
         fury(h);
         return;
     }
@@ -487,13 +463,6 @@ void ai_wake(Hit& h) {
 }
 
 }  // namespace
-
-void show_small_hp_bar(sys_entity& a) {
-    if (a.e_entity[0][0] == 1) return;
-    const eng::BBox b = a.bbox();
-    re_hud_gage(a.id(), a.g_id, 0, 120, a.e_status_1[kHp], a.e_status_1[kMaxHp], a.x, a.y, 0,
-                b.bottom + 16 - a.y, std::max<Real>(b.right - b.left - 16, 40), 1, -100, a.id());
-}
 
 void resolve_hit(sys_deter& box, sys_entity& attacker, sys_entity& target) {
     Hit h{box, attacker, target};
@@ -527,6 +496,33 @@ void resolve_hit(sys_deter& box, sys_entity& attacker, sys_entity& target) {
     ai_wake(h);
     target.log_attacker = attacker.id();
     box.local_first_hit = 1;
+}
+
+void entity_hp_bar(sys_entity& t, bool visible) {
+    if (t.e_entity[0][0] == 1) return;
+    const Real hp_now = t.e_status_1[kHp];
+    const Real hp_max = t.e_status_1[kMaxHp];
+    const eng::BBox b = t.bbox();
+    const Real port_w = eng::rt().rooms.view().port_w;
+    const eng::InstId fixed = stage_camera();
+    switch (t.is_hudtype) {
+        case 0:
+            if (visible)
+                re_hud_gage(t.id(), t.g_id, 0, 120, hp_now, hp_max, t.x, t.y, 0,
+                            b.bottom + 16 - t.y, std::max<Real>(b.right - b.left - 16, 40), 1, -100,
+                            t.id());
+            break;
+        case 1:
+            re_hud_gage(t.id(), t.g_id, 1, 300, hp_now, hp_max, t.x, t.y, port_w - 250, 50, 350,
+                        1.5, -110, fixed);
+            break;
+        case 2:
+            re_hud_gage(t.id(), t.g_id, 1, 300, hp_now, hp_max, t.x, t.y, port_w / 2, 90, 250, 1.5,
+                        -110, fixed);
+            break;
+        default:
+            break;
+    }
 }
 
 }  // namespace vm

@@ -31,15 +31,16 @@ struct Hit {
     int element_sound = -1;
 };
 
-// The small HP bar under the actor for 120 ticks, following it, as a hit on
-// it shows it; none for a type that shows no bar.
-void show_small_hp_bar(sys_entity& actor);
-
 // Resolves the box's hit on the target, owned by the attacker: damage,
 // element and status, spark, super armor, the extras, hit-stop on both
 // sides, hurt, launch and push, HP, and the feedback (sound, shake, flash,
 // combo, vibration, number, HP bar), the fury moved to the attacker and the
 // target's AI waking. Records the target in the box.
 void resolve_hit(sys_deter& box, sys_entity& attacker, sys_entity& target);
+
+// The HP bar an actor has, brought up to date: none for a type without a
+// gauge; the small bar under it (only while it is seen), or the boss bar or
+// the top bar fixed on the screen, by its is_hudtype.
+void entity_hp_bar(sys_entity& target, bool visible);
 
 }  // namespace vm

@@ -330,7 +330,7 @@ void hit_thorns(Hit& h) {
     extra_number(a, thorns);
     a.e_hit_flash = kThornsFlash;
     re_effect_call(&a, kThornsEffect, 1, a.x, a.x, a.y, a.y);
-    show_small_hp_bar(a);
+    entity_hp_bar(a, true);
 }
 
 void hit_epic_effects(Hit& h) {

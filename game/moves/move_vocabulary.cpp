@@ -8,6 +8,7 @@
 #include "game/actors/controller.h"
 #include "game/assets/sprites_actors.h"
 #include "game/core/global2.h"
+#include "game/core/sound.h"
 #include "game/data/motion_table.h"
 #include "game/effects/dust_puff.h"
 #include "game/effects/effect_particle.h"
@@ -26,12 +27,13 @@ constexpr Real kSettling = 0.5;
 constexpr int kDustParticle = 0;
 constexpr int kWeaponElement = 12;
 
-void dust_at_edge(sys_entity& e, bool left_edge, Real side, const DustSettings& d, EdgeSpan span) {
+// The span is measured toward `toward`: +x for 1, -x for -1.
+void dust_at_edge(sys_entity& e, bool left_edge, Real side, Real toward, const DustSettings& d,
+                  EdgeSpan span) {
     const Real edge = left_edge ? e.bbox_left() : e.bbox_right();
-    // The span is measured forward: toward +x facing right, -x facing left.
     auto& rng = eng::game_rng();
-    const Real offset = facing(e) > 0 ? rng.random_range(span.from, span.to)
-                                      : rng.random_range(-span.to, -span.from);
+    const Real offset =
+        toward > 0 ? rng.random_range(span.from, span.to) : rng.random_range(-span.to, -span.from);
     dust_puff(e, edge + offset, side, d);
 }
 
@@ -106,6 +108,10 @@ bool learned(const sys_entity& e, int skill) {
     return re_entity_learn_skill_check(e, skill, 0) == 1;
 }
 
+Real attack_speed_bonus(const sys_entity& e) {
+    return e.e_status_3[4] - e.e_status_3_orig[4];
+}
+
 void combo_to(sys_entity& e, int motion) {
     re_e_motion(e, motion, e.e_status_3[4], 1, 1);
     e.e_stand = kActing;
@@ -138,6 +144,11 @@ void to_skid(sys_entity& e) {
     re_e_motion(e, motion::kSkid, 1, 1, 0);
 }
 
+void clear_run(sys_entity& e) {
+    e.temp_double_key = 0;
+    e.ratio_sspeed = 1;
+}
+
 void take_off(sys_entity& e) {
     constexpr Real kShortHop = 0.78;
     constexpr Real kFullJumpSlide = 0.5;
@@ -152,13 +163,8 @@ void take_off(sys_entity& e) {
 }
 
 void skid_step(sys_entity& e) {
-    if (e.visible) {
-        const Real ox = sprite_xoffset(e);
-        const Real feet = e.bbox_bottom();
-        // One particle with a chance of 1 in 2.
-        re_effect_particle(kDustParticle, 0, -2, e.x - (ox - 10), e.x + ox + 10, feet, feet,
-                           kRegionEllipse, kSpreadGaussian, 0, -1, 0, 0);
-    }
+    // One particle with a chance of 1 in 2.
+    if (e.visible) origin_puff(e, -2);
     if (e.sspeed == 0) e.e_stand = kSettling;
 }
 
@@ -195,7 +201,7 @@ Real sprite_xoffset(const sys_entity& e) {
 eff_trail_slash* weapon_trail(sys_entity& e, const TrailSettings& t) {
     Real pace = 1;
     if (t.pace == TrailPace::attack_speed) pace = e.e_status_3[4];
-    if (t.pace == TrailPace::attack_bonus) pace = 1 + e.e_status_3[4] - e.e_status_3_orig[4];
+    if (t.pace == TrailPace::attack_bonus) pace = 1 + attack_speed_bonus(e);
     const int colour =
         t.colour.set ? t.colour.value : static_cast<int>(e.e_status_item[0][kWeaponElement]);
     const Real f = facing(e);
@@ -248,6 +254,11 @@ void stamp_puff(const sys_entity& e, int count) {
         ground_puff(e, count, e.x + 45, e.x + ox - 25);
 }
 
+void origin_puff(const sys_entity& e, int count) {
+    const Real ox = sprite_xoffset(e);
+    ground_puff(e, count, e.x - (ox - 10), e.x + ox + 10);
+}
+
 void dust_puff(sys_entity& e, Real x, Real side, const DustSettings& d) {
     // Drawn in the order the request takes them.
     auto& rng = eng::game_rng();
@@ -261,17 +272,34 @@ void dust_puff(sys_entity& e, Real x, Real side, const DustSettings& d) {
 }
 
 void dust_behind(sys_entity& e, const DustSettings& d, EdgeSpan span) {
-    dust_at_edge(e, facing(e) > 0, -facing(e), d, span);
+    dust_at_edge(e, facing(e) > 0, -facing(e), facing(e), d, span);
 }
 
 void dust_ahead(sys_entity& e, const DustSettings& d, EdgeSpan span) {
-    dust_at_edge(e, facing(e) < 0, facing(e), d, span);
+    dust_at_edge(e, facing(e) < 0, facing(e), facing(e), d, span);
+}
+
+void dust_both_edges(sys_entity& e, const DustSettings& d, EdgeSpan outward, int per_edge) {
+    for (int k = 0; k < per_edge; ++k) dust_at_edge(e, false, 1, 1, d, outward);
+    for (int k = 0; k < per_edge; ++k) dust_at_edge(e, true, -1, -1, d, outward);
+}
+
+void drop_trail(sys_entity& e) {
+    if (e.j_temp != eng::kNoone) eng::rt().world.destroy(e.j_temp);
+}
+
+void drop_effect(sys_entity& e) {
+    if (e.i_temp != eng::kNoone) eng::rt().world.destroy(e.i_temp);
 }
 
 void drop_move_effects(sys_entity& e) {
-    eng::World& world = eng::rt().world;
-    for (const eng::InstId id : {e.i_temp, e.j_temp})
-        if (id != eng::kNoone) world.destroy(id);
+    drop_effect(e);
+    drop_trail(e);
+}
+
+void sound_at_pitch(const sys_entity& e, int code, Real lo, Real hi) {
+    const eng::SoundHandle h = re_sound_control(&e, code, 1, 1);
+    if (h > eng::kNoSoundHandle) eng::rt().audio.set_pitch(h, eng::game_rng().random_range(lo, hi));
 }
 
 }  // namespace vm

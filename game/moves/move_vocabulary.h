@@ -92,6 +92,9 @@ bool attack_press(const sys_entity& e, Press p);
 // holds one of the two direction keys.
 bool recent_direction(const sys_entity& e);
 bool learned(const sys_entity& e, int skill);
+// The attack speed above its base value (12 x (1 + bonus) is a dash that
+// quickens with it).
+eng::Real attack_speed_bonus(const sys_entity& e);
 // The next move of a combo: motion m at attack speed, reset and remembered,
 // acting (e_stand 5). Starting it ends the running move.
 void combo_to(sys_entity& e, int motion);
@@ -114,6 +117,8 @@ void settle(sys_entity& e);
 // (e_stand 2.5, motion 8), which slides on by the friction.
 void to_landing(sys_entity& e);
 void to_skid(sys_entity& e);
+// The run is over: no double tap pending, the walking top speed.
+void clear_run(sys_entity& e);
 
 // --- locomotion every character shares --------------------------------------
 
@@ -188,6 +193,9 @@ void feet_puff(const sys_entity& e, int count, eng::Real reach = 0);
 // The puff of a stamp or a landing: from 45 px behind x to 25 px past the
 // drawn sprite's origin, the origin not mirrored.
 void stamp_puff(const sys_entity& e, int count);
+// The puff around the drawn sprite's origin, 10 px past it on either side,
+// the same in both facings.
+void origin_puff(const sys_entity& e, int count);
 // A dust puff (nothing at the lowest quality) at x on the feet drifting to
 // `side`; the settings give the width, the height range and the phase speed,
 // the puff draws its reach, opacity, height curve and depth at random.
@@ -208,8 +216,21 @@ struct EdgeSpan {
 // edge drifting forward; by default from 25 px outside to 50 px inside.
 void dust_behind(sys_entity& e, const DustSettings& d, EdgeSpan span = {-25, 50});
 void dust_ahead(sys_entity& e, const DustSettings& d, EdgeSpan span = {-50, 25});
+// Puffs on both sides whatever the facing: `per_edge` at the right edge
+// drifting right, then as many at the left edge drifting left, the span
+// measured outward from each edge.
+void dust_both_edges(sys_entity& e, const DustSettings& d, EdgeSpan outward, int per_edge);
 
-// Destroys the move's effect instance and weapon trail (i_temp, j_temp).
+// Destroys the move's weapon trail (j_temp), its effect instance (i_temp),
+// or both.
+void drop_trail(sys_entity& e);
+void drop_effect(sys_entity& e);
 void drop_move_effects(sys_entity& e);
+
+// --- sounds ------------------------------------------------------------------
+
+// A sound code played once when the actor is near the view, at a pitch
+// drawn in lo..hi when it started (none while sound is off or far away).
+void sound_at_pitch(const sys_entity& e, int code, eng::Real lo, eng::Real hi);
 
 }  // namespace vm

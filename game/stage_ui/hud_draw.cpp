@@ -8,6 +8,7 @@
 #include "engine/gfx/gfx.h"
 #include "engine/runtime/runtime.h"
 #include "game/core/global2.h"
+#include "game/stage_ui/hud_place.h"
 #include "game/stage_ui/stage_interface.h"
 
 namespace vm {
@@ -56,12 +57,10 @@ bool held(int key) {
     return eng::rt().input.key_held(key);
 }
 
-// A strip of the given art stretched to `length` pixels, whatever its width.
+// A strip of the given art's first frame, stretched to `length` pixels.
 void strip(eng::Gfx& g, int spr, eng::Real x, eng::Real y, eng::Real length, eng::Colour c,
            eng::Real alpha) {
-    const eng::SpriteInfo* info = eng::rt().assets.sprite(spr);
-    if (info == nullptr || info->width <= 0) return;
-    g.draw_sprite_ext(spr, 0, x, y, length / info->width, 1, 0, c, alpha);
+    hud_strip(g, spr, 0, x, y, length, 1, c, alpha);
 }
 
 void additive(eng::Gfx& g, bool on) {

@@ -18,14 +18,6 @@ constexpr eng::Real kFadeStep = 0.1;
 constexpr eng::Real kLagDrain = 0.5;
 constexpr eng::Colour kBackGrey = 6710886;
 
-// A bar image stretched to `length` pixels whatever the art's width.
-void strip(eng::Gfx& g, int spr, int frame, eng::Real x, eng::Real y, eng::Real length,
-           eng::Real height, eng::Colour c, eng::Real alpha) {
-    const eng::SpriteInfo* art = eng::rt().assets.sprite(spr);
-    if (art == nullptr) return;
-    g.draw_sprite_ext(spr, frame, x, y, length / art->width, height, 0, c, alpha);
-}
-
 }  // namespace
 
 void sys_hud_hpbar::value_update() {
@@ -87,11 +79,12 @@ void sys_hud_hpbar::on_draw_gui(eng::Gfx& g) {
     const eng::Real bx = p.x + x_offset;
     const eng::Real by = p.y + y_offset;
     const eng::Real alpha = hud_alpha(image_alpha);
-    strip(g, bar_sprite_, 0, bx - width_half, by, width, height, kBackGrey, alpha);
+    hud_strip(g, bar_sprite_, 0, bx - width_half, by, width, height, kBackGrey, alpha);
     if (output_val_p > output_val)
-        strip(g, lag_sprite_, 0, bx - gage_start_x, by, output_val_p, height, eng::kWhite, alpha);
-    strip(g, bar_sprite_, hp_splash, bx - gage_start_x, by, output_val, height, val_image_blend,
-          alpha);
+        hud_strip(g, lag_sprite_, 0, bx - gage_start_x, by, output_val_p, height, eng::kWhite,
+                  alpha);
+    hud_strip(g, bar_sprite_, hp_splash, bx - gage_start_x, by, output_val, height, val_image_blend,
+              alpha);
 }
 
 sys_hud_hpbar* re_hud_gage(eng::InstId actor, eng::InstId& g_id, int type, eng::Real time,

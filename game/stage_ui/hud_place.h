@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/types.h"
+#include "engine/gfx/gfx.h"
 
 namespace vm {
 
@@ -19,5 +20,10 @@ GuiPoint hud_project(eng::Real x, eng::Real y);
 inline eng::Real hud_alpha(eng::Real alpha) {
     return std::min(alpha, eng::Real{1});
 }
+
+// A gauge image stretched to `length` pixels whatever the art's width; an
+// unknown image draws nothing.
+void hud_strip(eng::Gfx& g, int sprite, int frame, eng::Real x, eng::Real y, eng::Real length,
+               eng::Real yscale, eng::Colour c, eng::Real alpha);
 
 }  // namespace vm

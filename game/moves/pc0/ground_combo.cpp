@@ -279,9 +279,7 @@ constexpr eng::Real kStep3Shake = 10;
 // Rush Kick after a direction pressed within the last 20 ticks, facing
 // the held direction; without one, or without the skill, step 3 runs on.
 void rush_kick_window(sys_entity& e, Press p) {
-    if (!attack_press(e, p) || !recent_direction(e) || !learned(e, kSkillRushKick)) return;
-    turn_by_held(e);
-    re_entity_skill_cast(e, kSkillRushKick);
+    if (attack_press(e, p) && recent_direction(e) && learned(e, kSkillRushKick)) cast_rush_kick(e);
 }
 
 constexpr std::array<eng::Real, 11> kStep3Times = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};

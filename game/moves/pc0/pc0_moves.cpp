@@ -4,6 +4,9 @@ namespace vm {
 
 void pc0_moves(MoveBook& book) {
     pc0_ground_combo(book);
+    pc0_running_air(book);
+    pc0_ground_commands(book);
+    pc0_air_commands(book);
     pc0_locomotion(book);
     pc0_back_step(book);
 }

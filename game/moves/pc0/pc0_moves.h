@@ -3,14 +3,23 @@
 namespace vm {
 
 class MoveBook;
+class sys_entity;
 
 // Character 0's move timelines, which its double (type 1040) runs too, and
 // the locomotion every character shares.
 void pc0_moves(MoveBook& book);
 
 // The families, one file each.
-void pc0_ground_combo(MoveBook& book);  // ground_combo.cpp: timelines 1-3
-void pc0_locomotion(MoveBook& book);    // locomotion.cpp: timelines 23-29
-void pc0_back_step(MoveBook& book);     // back_step.cpp: timeline 16
+void pc0_ground_combo(MoveBook& book);     // ground_combo.cpp: timelines 1-3
+void pc0_running_air(MoveBook& book);      // running_air.cpp: timelines 4, 5
+void pc0_ground_commands(MoveBook& book);  // ground_commands.cpp: timelines 17-19
+void pc0_air_commands(MoveBook& book);     // air_commands.cpp: timelines 20-22
+void pc0_locomotion(MoveBook& book);       // locomotion.cpp: timelines 23-29
+void pc0_back_step(MoveBook& book);        // back_step.cpp: timeline 16
+
+// Rush Kick (skill 3) facing the held direction, as the windows of combo
+// step 3, Additional Attack and the Air Dash cast it; a refused cast (the
+// double's) drops the presses and the running move goes on.
+void cast_rush_kick(sys_entity& e);
 
 }  // namespace vm

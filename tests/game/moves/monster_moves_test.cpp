@@ -393,6 +393,26 @@ TEST_F(MonsterMoves, ARateZeroMoveStoppedByAHitStopGoesOnWhenTheHitStopEnds) {
     }
 }
 
+// A freeze over 1034's rate-0 jump start stands it still for the freeze's
+// time; the take-off comes once the freeze has run out.
+TEST_F(MonsterMoves, AFreezeOverARateZeroJumpStartEndsWithTheFreeze) {
+    sys_entity& e = monster(1034);
+    e.key_input_jump = 1;
+    game.frames(1);
+    ASSERT_EQ(e.timeline_index, find_move_timeline("e_entity_air_start_tl"));
+    ASSERT_EQ(re_entity_buff(e.id(), kBuffFrozen, 0, 20, 5, 0, -1, -1), 1);
+    game.frames(20);
+    EXPECT_EQ(e.e_stand, 3.5);
+    EXPECT_EQ(e.wspeed, 0);
+    int frames = 0;
+    while (e.e_stand != 3 && frames < 60) {
+        game.frames(1);
+        ++frames;
+    }
+    EXPECT_LT(frames, 5);
+    EXPECT_EQ(e.wspeed, -e.e_physics[6]);
+}
+
 TEST_F(MonsterMoves, AHoppersAttackEndsAirborneAndStartsNoAfterAttackTime) {
     sys_entity& e = monster(1006);
     e.e_ai[0][0] = 2;

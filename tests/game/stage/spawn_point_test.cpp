@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/core/math.h"
 #include "game/actors/actor_create.h"
 #include "game/actors/actor_skills.h"
 #include "game/actors/blocks.h"
@@ -109,20 +110,30 @@ TEST_F(SpawnPoint, TheModifiersComeInTheirOrderBeforeOneReloadAndTheLaterStepsSt
     EXPECT_EQ(a.e_status_0[1][1], 7);
     EXPECT_EQ(a.e_status_1[0], ref.e_status_1[0]);
     EXPECT_EQ(a.e_status_1[1], a.e_status_1[0]);
-    EXPECT_EQ(a.e_status_3[0], ref.e_status_3[0]);
 
     // What comes after the reload stands: the AI preset 0 cleared the rows,
-    // the boss skills took rows 0 and 1, the champion aura runs.
+    // the champion aura runs and its variant (drawn at random) changed the
+    // attack and took the first row for its skill (but variant 2), then the
+    // boss skills took the next two.
     EXPECT_EQ(a.is_boss, 1);
-    EXPECT_EQ(a.e_ai_skill_count, 2);
-    EXPECT_EQ(a.e_ai_skill[0], (std::array<eng::Real, 6>{0, 30, 0, 0, 50, 300}));
-    EXPECT_EQ(a.e_ai_skill[1], (std::array<eng::Real, 6>{1, 30, 0, 0, 20, 300}));
-    EXPECT_EQ(a.e_skill[0], 108);
-    EXPECT_EQ(a.e_skill[1], 111);
-    EXPECT_EQ(re_entity_learn_skill_check(a, 111, 0), 1);
     EXPECT_EQ(a.e_buff[9][0], 1);
-    EXPECT_GE(a.e_buff[9][1], 0);
-    EXPECT_LE(a.e_buff[9][1], 4);
+    ASSERT_GE(a.e_buff[9][1], 0);
+    ASSERT_LE(a.e_buff[9][1], 4);
+    const auto variant = static_cast<std::size_t>(a.e_buff[9][1]);
+    constexpr std::array<eng::Real, 5> kChampionAttack = {0.9, 1, 0.5, 0.5, 0.8};
+    constexpr std::array<int, 5> kChampionSkill = {108, 107, -1, 109, 110};
+    EXPECT_EQ(a.e_status_3[0], eng::round_nearest(ref.e_status_3[0] * kChampionAttack[variant]));
+    const int first = kChampionSkill[variant] < 0 ? 0 : 1;
+    if (first == 1) {
+        EXPECT_EQ(a.e_skill[0], kChampionSkill[variant]);
+    }
+    const auto row = static_cast<std::size_t>(first);
+    EXPECT_EQ(a.e_ai_skill_count, 2 + first);
+    EXPECT_EQ(a.e_ai_skill[row], (std::array<eng::Real, 6>{row + 0.0, 30, 0, 0, 50, 300}));
+    EXPECT_EQ(a.e_ai_skill[row + 1], (std::array<eng::Real, 6>{row + 1.0, 30, 0, 0, 20, 300}));
+    EXPECT_EQ(a.e_skill[row], 108);
+    EXPECT_EQ(a.e_skill[row + 1], 111);
+    EXPECT_EQ(re_entity_learn_skill_check(a, 111, 0), 1);
 
     // The boss's presentation: no flash, its banners, the freeze, no name
     // tooltip, the boss bar; the champion mark came after the boss's.

@@ -218,7 +218,8 @@ TEST_F(TutoManager, GaugesAreKeptFullAndFuryOnlyInTheCombatRoomFromItsFourthWave
     };
     for (const Case c :
          {Case{kRoomTutorial0, 3, false, 10, 10}, Case{kRoomTutorial1, 2, false, 10, 10},
-          Case{kRoomTutorial1, 3, false, 10, 100}, Case{kRoomTutorial1, 3, true, 10, 10},
+          // Fever itself empties the gauge while it runs.
+          Case{kRoomTutorial1, 3, false, 10, 100}, Case{kRoomTutorial1, 3, true, 10, 0},
           Case{kRoomTutorial1, 3, false, 99.5, 99.5}}) {
         SCOPED_TRACE(testing::Message() << "room " << c.room << " wave " << c.wave);
         enter(c.room);
