@@ -100,6 +100,11 @@ constexpr Placeholder kFrontendArt[] = {
     {-1, "item_grade_0_spr", 64, 64, 1, Origin::centre},
     {-1, "s_ui_count_button", 40, 40, 2, Origin::centre},
     {-1, "s_ui_refine_arrow", 48, 32, 1, Origin::centre},
+    // The shop's reload button, and the random scroll's paper and roller
+    // (both drawn at twice their size).
+    {-1, "s_ui_reload_icon", 24, 24, 1, Origin::centre},
+    {-1, "s_ui_scroll_paper", 110, 120, 1, Origin::centre},
+    {-1, "s_ui_scroll_roll", 124, 12, 1, Origin::centre},
 };
 
 }  // namespace

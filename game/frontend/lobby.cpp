@@ -94,7 +94,11 @@ void parent_lobby::on_create() {
 void parent_lobby::on_end_step() {
     if (zui_get(popup_exit) != nullptr || any_message_popup()) return;
     if (!eng::rt().input.key_pressed(eng::kKeyBack)) return;
-    if (o_zui_button* close = find_close_button(ui_popup_stack_top())) {
+    const eng::InstId top = ui_popup_stack_top();
+    // A show on the stack that is no window (the random scroll) has nothing
+    // to close, and a question would open behind the disabled widget root.
+    if (top != eng::kNoone && zui_get(top) == nullptr && eng::rt().world.exists(top)) return;
+    if (o_zui_button* close = find_close_button(top)) {
         // A disabled or hidden close button swallows the key.
         if (zui_on(close->__enabled) && zui_on(close->__visible) && close->cbfunction != nullptr)
             close->cbfunction(close->id(), close->cbargument);

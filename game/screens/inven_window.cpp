@@ -16,46 +16,28 @@
 #include "game/frontend/lobby.h"
 #include "game/frontend/lobby_panels.h"
 #include "game/items/database.h"
-#include "game/items/gold_notice.h"
 #include "game/items/inventory.h"
 #include "game/items/inventory_extend.h"
 #include "game/items/option_summary.h"
 #include "game/items/refine.h"
+#include "game/screens/item_list.h"
 #include "game/screens/lobby_lists.h"
 #include "game/screens/refine_popup.h"
-#include "game/stage_ui/hud_num_cost.h"
 #include "game/text/languages.h"
 #include "game/text/text_rules.h"
 #include "game/widgets/label.h"
-#include "game/widgets/panel.h"
 #include "game/widgets/popup.h"
 #include "game/widgets/sprite.h"
-#include "game/widgets/widget_draw.h"
 
 namespace vm {
 
 namespace {
 
-constexpr eng::Real kWidth = 624;
-constexpr eng::Real kHeight = 328;
-constexpr eng::Real kListX = 60;
-constexpr eng::Real kListY = 34;
-constexpr eng::Real kListWidth = 554;
 constexpr eng::Real kStripHeight = 56;
-// The three text lines start this far right of the list's left edge.
-constexpr eng::Real kTextX = 72;
-constexpr eng::Real kIconX = 34;
-constexpr eng::Real kSmallText = 0.75;
 constexpr eng::Real kStripAlpha = 0.275;
 constexpr eng::Real kWornAlpha = 0.2;
-constexpr eng::Real kGlowAlpha = 0.75;
-constexpr eng::Real kTabX = 34;
-constexpr eng::Real kTabY = 60;
-constexpr eng::Real kTabPitch = 48;
 constexpr eng::Real kRefinePopupDepth = -100;
-// The text sizes of a row's buttons and where they stand: right of the
-// texts, 8 px above the row's centre line, Sell, Enchant, Equip.
-constexpr eng::Real kButtonRise = 8;
+// Where a row's buttons stand: right of the texts, Sell, Enchant, Equip.
 constexpr eng::Real kSellX = 358;
 constexpr eng::Real kGradeupX = 437;
 constexpr eng::Real kEquipX = 511;
@@ -64,9 +46,6 @@ constexpr eng::Real kNewTagX = 14;
 constexpr eng::Real kNewTagRise = -18;
 constexpr eng::Real kWornTagDrop = 18;
 
-constexpr eng::Colour kLightRed = eng::make_colour(255, 64, 64);
-constexpr eng::Colour kRuneOrange = eng::make_colour(255, 102, 0);
-constexpr eng::Colour kRedStrip = eng::make_colour(255, 0, 0);
 constexpr eng::Colour kWornGreen = eng::make_colour(0, 255, 0);
 constexpr eng::Colour kFlashBlue = eng::make_colour(0, 96, 255);
 
@@ -97,15 +76,9 @@ constexpr std::array<PseudoRow, 3> kPseudoRows = {{
     {2, -1, 1},
     {50, sv_item, -1},
 }};
-constexpr int kRuneItem = 50;
-constexpr int kRuneNameColourKey = 101;
 
 std::string digits(std::int64_t n) {
     return std::to_string(n);
-}
-
-std::string commas_for_breaks(std::string_view text) {
-    return eng::str::replace_all(text, "#", ", ");
 }
 
 template <class T>
@@ -154,8 +127,8 @@ int inven_sell_price(int costvalue) {
 void m_inven_window::build() {
     const __localize& t = loc();
     const __database& db = database();
-    __width = kWidth;
-    __height = kHeight;
+    __width = kItemWindowWidth;
+    __height = kItemWindowHeight;
     image_speed = 0;
     list_reset();
     pressed = 0;
@@ -168,24 +141,14 @@ void m_inven_window::build() {
     char_id = sv_get(sv_char);
     char_lv = sv_get(g2().sv_char_offset + cb_level);
 
-    button_close = lobby_close_button(*this, kWidth - 20, 20, 32)->id();
+    button_close = lobby_close_button(*this, kItemWindowWidth - 20, 20, 32)->id();
 
-    const int tab_art = sprite_named("s_ui_category_tab");
     const int badge_art = sprite_named("s_ui_new_badge");
     for (std::size_t k = 0; k < kCategories.size(); ++k) {
-        const eng::Real tab_y = kTabY + kTabPitch * static_cast<eng::Real>(k);
-        auto* b = zui_create<o_zui_button>(*this, kTabX, tab_y, 0);
-        b->__width = 48;
-        b->__height = 48;
-        b->sprite = tab_art;
-        b->image_speed = 0;
-        b->oversprite = db.item_sprite(
-            static_cast<std::size_t>(db.item_row_or_first(kCategories[k].tab_icon_item)));
-        b->image_xscale = 0.4;
-        b->image_yscale = 0.4;
-        zui_button_set_callback(*b, ui_button_callback_object, id());
-        button_category[k] = b->id();
-        auto* badge = zui_create<o_ui_sprite>(*this, kTabX + 20, tab_y - 20, -1);
+        const o_zui_button& tab =
+            item_category_tab(*this, static_cast<int>(k), kCategories[k].tab_icon_item);
+        button_category[k] = tab.id();
+        auto* badge = zui_create<o_ui_sprite>(*this, tab.__x + 20, tab.__y - 20, -1);
         badge->sprite_index = badge_art;
         badge->image_speed = 0;
         badge->__enabled = 0;
@@ -193,85 +156,33 @@ void m_inven_window::build() {
         new_category[k] = badge->id();
     }
 
-    auto* list = zui_create<o_ui_sprite>(*this, kListX, kListY, 0);
-    list->__anchorx = 0;
-    list->__anchory = 0;
-    list->__width = kListWidth;
-    list->__height = kItemListShape.height;
-    list->__auto = 0;
-    check_sprite = list->id();
+    ZuiWidget& list = item_list_create(*this);
+    check_sprite = list.id();
+    select_sprite = item_list_strip(list, eng::kWhite, kStripAlpha, 3);
+    equip_sprite = item_list_strip(list, kWornGreen, kWornAlpha, 3);
 
-    const int strip_art = sprite_named("s_ui_list_strip");
-    auto strip = [&](ZuiWidget& parent, eng::Real width, eng::Colour colour, eng::Real alpha,
-                     eng::Real at_depth) {
-        auto* s = zui_create<o_ui_sprite_stretched>(parent, width / 2, 0, at_depth);
-        s->__width = width;
-        s->__height = kStripHeight;
-        s->sprite_index = strip_art;
-        s->image_speed = 0;
-        s->image_blend = colour;
-        s->image_alpha = alpha;
+    auto tag = [&](std::string_view art, eng::Real at_x) {
+        auto* s = zui_create<o_ui_sprite>(list, at_x, 0, -1);
+        s->sprite_index = sprite_named(art);
+        s->image_speed = 0.25;
         s->__enabled = 0;
         s->__visible = 0;
         return s->id();
     };
-    select_sprite = strip(*list, kListWidth, eng::kWhite, kStripAlpha, 3);
-    equip_sprite = strip(*list, kListWidth, kWornGreen, kWornAlpha, 3);
-
-    auto sprite = [&](std::string_view art, eng::Real at_depth) {
-        auto* s = zui_create<o_ui_sprite>(*list, kIconX, 0, at_depth);
-        s->sprite_index = art.empty() ? -1 : sprite_named(art);
-        s->image_speed = 0;
-        s->__enabled = 0;
-        s->__visible = 0;
-        return s;
-    };
-    auto label = [&](eng::Real scale) {
-        auto* l = zui_create<o_ui_label>(*list, kTextX, 0, 0);
-        l->caption_halign = 0;
-        l->caption_scale = scale;
-        l->__visible = 0;
-        return l->id();
-    };
-    auto button = [&](eng::Real at_x, eng::Real width, const std::string& text) {
-        auto* b = zui_create<o_ui_list_button>(*list, at_x, 0, -1);
-        b->__width = width;
-        b->__height = 32;
-        b->caption = text;
-        b->__visible = 0;
-        zui_button_set_callback(*b, ui_button_callback_object, id());
-        return b->id();
-    };
     for (std::size_t i = 0; i < kInvenRowSets; ++i) {
-        equip_possible_sprite[i] = strip(*list, kListWidth, kRedStrip, kStripAlpha, 2);
-        auto* glow = sprite("s_ui_item_glow", 1);
-        glow->image_alpha = kGlowAlpha;
-        glow->blend_mode = 1;
-        item_grade_sprite[i] = glow->id();
-        auto* icon = sprite("", 0);
-        icon->image_xscale = 0.5;
-        icon->image_yscale = 0.5;
-        item_sprite[i] = icon->id();
-        auto* fresh = sprite("s_ui_item_new", -1);
-        fresh->__x = kNewTagX;
-        fresh->image_speed = 0.25;
-        item_new[i] = fresh->id();
-        auto* worn = sprite("s_ui_item_equip_tag", -1);
-        worn->image_speed = 0.25;
-        item_equip_tag[i] = worn->id();
-        item_label[i] = label(1);
-        item_equip[i] = label(kSmallText);
-        item_description[i] = label(kSmallText);
-        item_price[i] = button(kSellX, 80, "");
-        item_gradeup[i] = button(kGradeupX, 70, t.LANG_GRADEUP);
-        item_equipin[i] = button(kEquipX, 70, t.LANG_EQUIP);
+        item_row_keep(*this, i, item_row_create(list));
+        item_new[i] = tag("s_ui_item_new", kNewTagX);
+        item_equip_tag[i] = tag("s_ui_item_equip_tag", kItemIconX);
+        item_price[i] = item_row_button(list, kSellX, 80, "", *this);
+        item_gradeup[i] = item_row_button(list, kGradeupX, 70, t.LANG_GRADEUP, *this);
+        item_equipin[i] = item_row_button(list, kEquipX, 70, t.LANG_EQUIP, *this);
         if (auto* sell = get<o_ui_button>(item_price[i])) sell->header = kSpriteGoldIcon;
     }
 
-    auto* flash = zui_create<o_ui_sprite_stretched>(*this, kWidth / 2, 0, -2);
-    flash->__width = kWidth;
+    auto* flash = zui_create<o_ui_sprite_stretched>(*this, kItemWindowWidth / 2, 0, -2);
+    flash->__width = kItemWindowWidth;
     flash->__height = kStripHeight;
-    flash->sprite_index = strip_art;
+    flash->sprite_index = sprite_named("s_ui_list_strip");
     flash->image_speed = 0;
     flash->image_blend = kFlashBlue;
     flash->blend_mode = 1;
@@ -279,27 +190,20 @@ void m_inven_window::build() {
     flash->__visible = 0;
     equip_effect = flash->id();
 
-    auto* count = zui_create<o_ui_label>(*this, kWidth - 54, kHeight - 26, 0);
-    count->caption_halign = 2;
-    label_icount = count->id();
-    auto* extend = zui_create<o_ui_button>(*this, kWidth - 30, kHeight - 26, 0);
-    extend->__width = 32;
-    extend->__height = 32;
-    extend->caption = "+";
-    zui_button_set_callback(*extend, ui_button_callback_object, id());
-    button_inven_extend = extend->id();
+    const ItemCountWidgets counts = item_count_create(*this);
+    label_icount = counts.label;
+    button_inven_extend = counts.extend;
     auto sort_button = [&](eng::Real at_x, const char* text) {
-        auto* b = zui_create<o_ui_button>(*this, at_x, kHeight - 26, 0);
+        auto* b = zui_create<o_ui_button>(*this, at_x, kItemWindowHeight - 26, 0);
         b->__width = 64;
         b->__height = 32;
         b->caption = text;
         zui_button_set_callback(*b, ui_button_callback_object, id());
         return b->id();
     };
-    button_sort_new = sort_button(kListX + 32, "NEW");
-    button_sort_lv = sort_button(kListX + 32 + 70, "LV");
+    button_sort_new = sort_button(kItemListX + 32, "NEW");
+    button_sort_lv = sort_button(kItemListX + 32 + 70, "LV");
 
-    x_inven_button_refresh(*extend);
     count_text();
 
     global2& g = g2();
@@ -371,19 +275,13 @@ void m_inven_window::sort() {
 }
 
 void m_inven_window::count_text() {
-    if (auto* l = get<o_ui_label>(label_icount))
-        l->caption = eng::str::cat({loc().LANG_HAVEITEM, digits(database().invencount), "/",
-                                    digits(sv_get(sv_inven_size))});
+    item_count_refresh(label_icount);
 }
 
 // --- the HUD tick: scroll list and rows --------------------------------------------------
 
 void m_inven_window::hud_tick() {
-    if (lobby_popup_exists()) return;
-    const ZuiWidget* list = zui_get(check_sprite);
-    if (list == nullptr) return;
-    scroll_list_tick(*this, kItemListShape, *list);
-    show_rows();
+    if (item_list_tick(*this, check_sprite)) show_rows();
 }
 
 void m_inven_window::show_rows() {
@@ -395,45 +293,22 @@ void m_inven_window::show_rows() {
         const int position = first + static_cast<int>(i);
         const bool shown = position < entrycount;
         const eng::Real centre = scroll_row_centre(*this, kItemListShape, position);
-        auto place = [&](eng::InstId w, eng::Real dy) {
-            if (ZuiWidget* z = zui_get(w)) {
-                z->__y = centre + dy;
-                z->__visible = shown ? 1 : 0;
-            }
-        };
-        for (eng::InstId w : {item_sprite[i], item_grade_sprite[i], equip_possible_sprite[i]})
-            place(w, 0);
-        place(item_label[i], -16);
-        place(item_equip[i], 1);
-        place(item_description[i], 18);
+        item_row_place_set(item_row_of(*this, i), centre, shown);
         for (eng::InstId w : {item_price[i], item_gradeup[i], item_equipin[i]}) {
-            place(w, -kButtonRise);
+            item_row_place(w, centre - kItemButtonRise, shown);
             if (auto* b = get<o_ui_list_button>(w)) b->item_id = -1;
         }
-        place(item_new[i], kNewTagRise);
-        place(item_equip_tag[i], kWornTagDrop);
+        item_row_place(item_new[i], centre + kNewTagRise, shown);
+        item_row_place(item_equip_tag[i], centre + kWornTagDrop, shown);
         if (!shown) continue;
         const int id = at(position);
-        const bool is_selected = position == selected;
         if (id > kPseudoRowBase) {
             show_pseudo_row(i, id - kPseudoRowBase);
         } else {
             show_inventory_row(i, id, centre);
         }
-        if (!is_selected) continue;
-        if (ZuiWidget* s = zui_get(select_sprite)) {
-            s->__y = centre;
-            s->__visible = 1;
-        }
-        if (auto* d = get<o_ui_label>(item_description[i])) {
-            const eng::Real w = zui_measure(d->caption_font, d->caption, kSmallText).w;
-            const eng::Real room = kListWidth - kTextX;
-            scroll_marquee_step(*this, w, room);
-            if (w > room) {
-                subrenderer = d->id();
-                d->__visible = 0;
-            }
-        }
+        if (position == selected)
+            item_row_select(*this, select_sprite, item_description[i], centre);
     }
 }
 
@@ -457,10 +332,10 @@ void m_inven_window::show_inventory_row(std::size_t set, int slot, eng::Real cen
     }
     if (auto* cls = get<o_ui_label>(item_equip[set])) {
         cls->caption = x_item_equip_string(mask);
-        cls->caption_color = wearable ? eng::kWhite : kLightRed;
+        cls->caption_color = wearable ? eng::kWhite : kItemLightRed;
     }
     if (auto* desc = get<o_ui_label>(item_description[set])) {
-        desc->caption = commas_for_breaks(r.inven_stats_string);
+        desc->caption = item_line(r.inven_stats_string);
         desc->caption_color = eng::kWhite;
     }
     show(equip_possible_sprite[set], !level_ok || !wearable);
@@ -512,10 +387,10 @@ void m_inven_window::show_pseudo_row(std::size_t set, int item) {
     if (auto* cls = get<o_ui_label>(item_equip[set])) {
         cls->caption = rune ? t.LANG_EQUIPABLE + " : " + t.LANG_ACCOUNT_BOUND
                             : x_item_equip_string(db.item_equip(row));
-        cls->caption_color = rune ? kRuneOrange : eng::kWhite;
+        cls->caption_color = rune ? kItemRuneOrange : eng::kWhite;
     }
     if (auto* desc = get<o_ui_label>(item_description[set])) {
-        desc->caption = commas_for_breaks(db.item_stats(row));
+        desc->caption = item_line(db.item_stats(row));
         desc->caption_color = eng::kWhite;
     }
     for (eng::InstId w : {equip_possible_sprite[set], item_new[set], item_equip_tag[set],
@@ -525,55 +400,13 @@ void m_inven_window::show_pseudo_row(std::size_t set, int item) {
 
 // --- drawing -----------------------------------------------------------------------------
 
-void m_inven_window::list_origin(eng::Real& left, eng::Real& top, eng::Real& sx,
-                                 eng::Real& sy) const {
-    sx = __sx;
-    sy = __sy;
-    left = __dx - __ax * __sx + kListX * __sx;
-    top = __dy - __ay * __sy + kListY * __sy;
-}
-
 void m_inven_window::draw() {
-    eng::Gfx& g = zui_gfx();
-    const int depth_art = sprite_named("s_ui_window_depth");
-    g.set_colour(eng::kWhite);
-    g.set_alpha(1);
-    x_ui_draw_panel_16(sprite_named("s_ui_lobby_window"), 0, 0, 0, __width, __height);
-    x_ui_draw_panel(depth_art, 0, 10, 34, __width - 20, __height - 80);
-    g.draw_sprite_stretched_ext(depth_art, 1, kListX, kListY, kListWidth, kItemListShape.height,
-                                eng::kWhite, 1);
-    g.draw_sprite_stretched_ext(depth_art, 2, kListX, kListY, 16, kItemListShape.height,
-                                eng::kWhite, 1);
-
-    eng::Real left = 0, top = 0, sx = 1, sy = 1;
-    list_origin(left, top, sx, sy);
-    if (ZuiWidget* list = zui_get(check_sprite)) {
-        scroll_list_draw_rows(*list, left, top, sx, sy);
-        scroll_list_draw_marquee(*this, *list, left, top, sx, sy, kTextX);
-    }
-    // The rows' draws moved the transform: back to the window's own.
-    eng::Mat4 m;
-    m.m[0] = __sx;
-    m.m[5] = __sy;
-    m.m[12] = __dx - __ax * __sx;
-    m.m[13] = __dy - __ay * __sy;
-    g.set_transform(m);
-
-    g.set_font(g2().FONT_12);
-    g.set_halign(eng::HAlign::centre);
-    g.set_valign(eng::VAlign::middle);
-    eng::TextOpts o;
-    o.xscale = 0.9;
-    o.yscale = 0.9;
-    g.draw_text_ext(__width / 2, 16, loc().LANG_INVENTORY, o);
-    g.set_halign(eng::HAlign::left);
-    g.set_valign(eng::VAlign::top);
-
+    item_window_draw(*this, *this, check_sprite, loc().LANG_INVENTORY);
     auto* flash = get<o_ui_sprite_stretched>(equip_effect);
     if (flash == nullptr) return;
     const ZuiWidget* worn_strip = zui_get(equip_sprite);
     if (effect_alpha > 0 && worn_strip != nullptr && zui_on(worn_strip->__visible)) {
-        flash->__y = kListY + worn_strip->__y;
+        flash->__y = kItemListY + worn_strip->__y;
         flash->image_alpha = effect_alpha;
         flash->__visible = 1;
         effect_alpha = std::max(0.0, effect_alpha - 0.1);
@@ -623,9 +456,7 @@ void m_inven_window::click() {
 }
 
 void m_inven_window::choose_category(int k) {
-    for (std::size_t i = 0; i < button_category.size(); ++i)
-        if (auto* tab = get<o_zui_button>(button_category[i]))
-            tab->image_index = static_cast<int>(i) == k ? 1 : 0;
+    item_category_choose(button_category, k);
     if (k == category) return;
     clear_new_markers(category);
     if (auto* bar = eng::rt().world.first<m_bottom_panel>()) bar->event_user(6);
@@ -674,12 +505,7 @@ void m_inven_window::answer() {
         const auto it = q->creator_values.find("item_id");
         if (it != q->creator_values.end()) settle_sale(static_cast<int>(it->second));
     } else if (lastpopup == popup_extend) {
-        if (inven_extend_settle() == 1) {
-            count_text();
-            if (auto* b = get<o_ui_button>(button_inven_extend)) x_inven_button_refresh(*b);
-        } else {
-            ui_gold_shortfall_notice(*this);
-        }
+        item_extend_answered(*this, label_icount, button_inven_extend);
     }
 }
 
@@ -693,35 +519,11 @@ void m_inven_window::settle_sale(int slot) {
     // A row the item table does not know is not sold, and not paid for.
     if (db.invencount == rows_before) return;
 
-    eng::Real at_x = __dx, at_y = __dy;
-    for (eng::InstId b : item_price) {
-        const auto* sell = get<o_ui_list_button>(b);
-        if (sell != nullptr && sell->item_id == slot) {
-            at_x = sell->__dx;
-            at_y = sell->__dy;
-        }
-    }
-    auto* pop = eng::rt().world.create<sys_hud_num_cost>(at_x, at_y);
-    pop->value = "+" + digits(price);
-    pop->cost_type = 0;
-    pop->cost_size = 1.1;
-    pop->cost_effect = 0;
-    pop->cost_sound = 0;
-    pop->event_user(0);
-
+    item_price_pop(item_price, slot, *this, "+" + digits(price), 0);
     sv_set(sv_gold, static_cast<int>(std::min<std::int64_t>(
                         kGoldCap, static_cast<std::int64_t>(gold_before) + price)));
-    for (int p = 0; p < entrycount; ++p) {
-        if (at(p) == slot) {
-            x_ui_popup_inven_remove(*this, p);
-            break;
-        }
-    }
-    // Later rows moved down one slot: the list follows them.
-    for (int p = 0; p < entrycount; ++p) {
-        int& e = entry[static_cast<std::size_t>(p)];
-        if (e < kPseudoRowBase && e > slot) --e;
-    }
+    // The consumables' pseudo-rows are no slots.
+    item_list_row_gone(*this, slot, kPseudoRowBase);
     count_text();
     x_save_to_file();
     changed = 0;

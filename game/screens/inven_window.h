@@ -103,9 +103,6 @@ class m_inven_window final : public parent_lobby_window, public ScrollList {
     void ask_sale(int slot);
     void settle_sale(int slot);
     void open_refine(int slot);
-    // The list's top-left corner on the GUI layer and its scale, from the
-    // window's own last draw.
-    void list_origin(eng::Real& left, eng::Real& top, eng::Real& sx, eng::Real& sy) const;
 
     bool left_ = false;
 };

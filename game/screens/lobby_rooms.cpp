@@ -53,9 +53,6 @@ std::string m_stat_window::window_caption() const {
 std::string m_skill_window::window_caption() const {
     return loc().LANG_SKILL;
 }
-std::string m_shop_window::window_caption() const {
-    return loc().LANG_SHOP;
-}
 
 // --- roots ---------------------------------------------------------------------------
 

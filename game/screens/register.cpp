@@ -7,6 +7,7 @@
 #include "game/frontend/lobby.h"
 #include "game/screens/lobby_lists.h"
 #include "game/screens/lobby_rooms.h"
+#include "game/screens/rand_scroll.h"
 #include "game/screens/refine_popup.h"
 #include "game/screens/scroll_list.h"
 #include "game/screens/shop_popups.h"
@@ -28,6 +29,7 @@ void screens_register(GameRegistry& reg) {
     reg.type<m_shop_popup_potion, o_ui_popup>("m_shop_popup_potion");
     reg.type<m_shop_popup_rune, o_ui_popup>("m_shop_popup_rune");
     reg.type<o_ui_popup_refine, o_ui_popup>("o_ui_popup_refine");
+    reg.type<m_lobby_shop_randscroll>("m_lobby_shop_randscroll");
 
     // Each lobby room's root builds the room's frame and window.
     struct LobbyRoom {

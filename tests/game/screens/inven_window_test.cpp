@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -337,12 +334,9 @@ TEST(InventoryRoad, EquipBuyRunesEnchantAndSellAreInTheSaveOfTheNextStart) {
     add_item(10000);
     const int price = inven_sell_price(database().inven_rows[0].inven_costvalue);
     game.frames(30);
-    std::ifstream in(std::filesystem::path(VESMIRE_SOURCE_DIR) /
-                     "tests/game/screens/inventory_road.input");
-    ASSERT_TRUE(in);
-    std::stringstream script;
-    script << in.rdbuf();
-    game.feed(script.str());
+    const std::string script = input_script("inventory_road.input");
+    ASSERT_FALSE(script.empty());
+    game.feed(script);
     game.frames(640);
     EXPECT_EQ(game.run().rooms.current(), kRoomLobby);
 

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -30,6 +33,14 @@ inline int add_item(int id, int level = 1, int refine = 0, int grade = 0) {
     x_inventory_add_ext(
         id, "1:" + std::to_string(refine) + "|2:" + std::to_string(grade) + "|" + main, level, 0);
     return database().invencount - 1;
+}
+
+// The text of an input script of this folder; empty when it cannot be read.
+inline std::string input_script(const char* name) {
+    std::ifstream in(std::filesystem::path(VESMIRE_SOURCE_DIR) / "tests/game/screens" / name);
+    std::stringstream script;
+    script << in.rdbuf();
+    return script.str();
 }
 
 // The game on the lobby screens: the character's lobby tabs are entered

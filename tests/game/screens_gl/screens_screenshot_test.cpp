@@ -1,6 +1,7 @@
-// The inventory screens under the real renderer: the inventory list
-// scrolled between two rows, the rune popup over it and the refine popup in
-// the middle of its animation, drawn in a (virtual) display and written to
+// The inventory and shop screens under the real renderer: the inventory
+// list scrolled between two rows, the rune popup over it, the refine popup in
+// the middle of its animation, the shop's list and a random scroll's reel
+// turning, drawn in a (virtual) display and written to
 // PNGs in the test's working folder (the build tree), where docs/screenshots
 // takes them from.
 #include <gtest/gtest.h>
@@ -21,8 +22,10 @@
 #include "game/items/database.h"
 #include "game/items/inventory.h"
 #include "game/items/options.h"
+#include "game/items/shop_stock.h"
 #include "game/screens/inven_window.h"
 #include "game/screens/lobby_rooms.h"
+#include "game/screens/rand_scroll.h"
 #include "game/screens/refine_popup.h"
 #include "game/screens/shop_popups.h"
 #include "game/widgets/popup.h"
@@ -182,6 +185,46 @@ TEST_F(Screens, TheRefinePopupMidwayThroughItsAnimation) {
     const ZuiWidget& item = *zui_get(p->ui_item_spr);
     const int cx = static_cast<int>(item.__dx), cy = static_cast<int>(item.__dy);
     EXPECT_FALSE(same(idle, mid, cx - 60, cy - 40, cx + 60, cy + 40));
+}
+
+TEST_F(Screens, TheShopListAndARandomScrollsReelInMidTurn) {
+    g2().game_tutorial |= 16;
+    sv_set(sv_char_block(0) + cb_owned, 1);
+    x_set_character(0);
+    sv_set(g2().sv_char_offset + cb_level, 12);
+    sv_set(sv_gold, 54321);
+    database().event_user(0);
+    const int ids[] = {10003, 10100, 10004, 10006, 10001};
+    for (int i = 0; i < 5; ++i)
+        x_shop_add(ids[i], re_item_option_generate(ids[i], i % 4, 0, 12, 10 + 2 * i), 10 + 2 * i, 0,
+                   0, 0);
+    run_->rooms.goto_room(kRoomShop);
+    frames(30);
+    auto* w = run_->world.first<m_shop_window>();
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->entrycount, 5);
+    w->selected = 1;
+    frames(2);
+    const auto list = shot("shop_list.png");
+    ASSERT_EQ(list.w, kW);
+
+    tap(w->button_category[3]);
+    frames(2);
+    auto* scroll = run_->world.create<m_lobby_shop_randscroll>(0, 0);
+    scroll->index = 100;
+    scroll->index_lv = 30;
+    scroll->event_user(0);
+    // A second into the show: faded in, the reel still running fast.
+    frames(60);
+    ASSERT_EQ(scroll->effected, 0);
+    ASSERT_GT(scroll->push, 4);
+    const auto reel = shot("random_scroll_reel.png");
+    // The dim layer darkens the window's corner; the scroll stands lit in
+    // the middle.
+    const Rgb corner = reel.rgb(20, 20);
+    const Rgb before = list.rgb(20, 20);
+    EXPECT_LT(corner[0] + corner[1] + corner[2], before[0] + before[1] + before[2]);
+    EXPECT_FALSE(same(reel, list, kW / 2 - 60, kH / 2 - 80, kW / 2 + 60, kH / 2 + 80));
 }
 
 }  // namespace
