@@ -47,8 +47,8 @@ constexpr Placeholder kEffectArt[] = {
     {-1, "eff_icicle_dust_spr", 48, 32, 1},
     // The lightning bolt's outer and core strips, sampled along their
     // diagonal from one edge of the strip to the other, and its glows.
-    {235, "eff_lightning_spr", 32, 32, 1},
-    {237, "eff_lightning_white_spr", 32, 32, 1},
+    {235, "eff_lightning_bolt_spr", 32, 32, 1},
+    {237, "eff_lightning_bolt_white_spr", 32, 32, 1},
     {-1, "eff_elect_light", 64, 64, 1},
     {-1, "eff_elect_light2", 64, 64, 1},
     // The dark hole's turning outer ring, its shrinking inner ring and the

@@ -40,8 +40,8 @@ void eff_lightning_bolt::on_create() {
     length = static_cast<Real>(rng.irandom_range(32, 96));
     m = 0;
     const eng::Assets& a = eng::rt().assets;
-    outer_sprite_ = a.find_sprite("eff_lightning_spr");
-    core_sprite_ = a.find_sprite("eff_lightning_white_spr");
+    outer_sprite_ = a.find_sprite("eff_lightning_bolt_spr");
+    core_sprite_ = a.find_sprite("eff_lightning_bolt_white_spr");
     glow_sprite_ = a.find_sprite("eff_elect_light");
     glow2_sprite_ = a.find_sprite("eff_elect_light2");
 }

@@ -480,8 +480,8 @@ def screen_dots(cr, s, f):
 
 
 DRAWERS += [
-    (r"eff_lightning_spr", bolt_strip(False)),
-    (r"eff_lightning_white_spr", bolt_strip(True)),
+    (r"eff_lightning_bolt_spr", bolt_strip(False)),
+    (r"eff_lightning_bolt_white_spr", bolt_strip(True)),
     (r"eff_elect_light2", elect_light(True)),
     (r"eff_elect_light", elect_light(False)),
     (r"eff_dark_ring_spr", dark_ring),
