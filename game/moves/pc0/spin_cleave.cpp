@@ -4,6 +4,7 @@
 // the ground, finished by an impact burst.
 
 #include <array>
+#include <cstdint>
 
 #include "engine/core/rng.h"
 #include "game/actors/actor.h"

@@ -142,9 +142,8 @@ TEST_F(Pc0Skills, RisingSlashMakesOneExtraCutPerLevelAndEndsInTheFall) {
     }
 }
 
-// Full armor from the cast to moment 6; the hold loop makes its cuts on
-// successive frames, each raising the rise by 1, and runs once more with
-// none left.
+// Full armor from the cast to moment 6; the hold loop spends the cuts left
+// one a frame and runs once more with none left.
 TEST_F(Pc0Skills, RisingSlashArmorEndsAtTheFirstAirCutAndTheLoopCutsOneAFrame) {
     sys_entity& e = caster(kRisingSlash, 5);
     ASSERT_EQ(re_entity_skill_cast(e, kRisingSlash), 1);
@@ -152,7 +151,6 @@ TEST_F(Pc0Skills, RisingSlashArmorEndsAtTheFirstAirCutAndTheLoopCutsOneAFrame) {
     EXPECT_EQ(armor_level(e), -1);
     EXPECT_GT(armor_time(e), 200);
     until(e, 6);
-    until(e, 6.01);
     EXPECT_LE(armor_time(e), 0);
     until(e, 10);
     ASSERT_EQ(e.timeline_position.value(), 10);
