@@ -409,6 +409,22 @@ def gem_icon(cr, s, f):
     shaded(cr, hexc("#50b0ff"), 0, h, width=1.2, gloss=0.6)
 
 
+def timer_icon(cr, s, f):
+    """A stopwatch: a knob on top, a pale face and one hand."""
+    w, h = s.w, s.h
+    c, cy, r = w / 2, h * 0.56, min(w, h * 0.88) / 2 - 1.5
+    cr.rectangle(c - w * 0.12, 0.8, w * 0.24, h * 0.16)
+    flat(cr, hexc("#c8ccd8"), width=1)
+    cr.arc(c, cy, r, 0, 2 * math.pi)
+    shaded(cr, hexc("#e8ecf4"), cy - r, cy + r, width=1.2, gloss=0.4)
+    cr.move_to(c, cy)
+    cr.line_to(c + r * 0.45, cy - r * 0.45)
+    src(cr, hexc("#d04a3a"))
+    cr.set_line_width(1.4)
+    cr.set_line_cap(cairo.LINE_CAP_ROUND)
+    cr.stroke()
+
+
 def small_symbol(kind, colour):
     def draw(cr, s, f):
         symbol(cr, kind, s.w / 2, s.h / 2, min(s.w, s.h) * 0.95, colour)
@@ -881,6 +897,7 @@ DRAWERS = [
     (r"s_ui_window", window),
     (r"s_ui_icon_gold", coin_icon),
     (r"s_ui_icon_gem", gem_icon),
+    (r"s_ingame_timer", timer_icon),
     (r"s_ui_icon_sword", small_symbol("sword", hexc("#e0e4f0"))),
     (r"s_ui_icon_cost_3", cost_icon),
     (r"s_ui_title_wing", title_wing),
