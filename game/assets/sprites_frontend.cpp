@@ -105,6 +105,18 @@ constexpr Placeholder kFrontendArt[] = {
     {-1, "s_ui_reload_icon", 24, 24, 1, Origin::centre},
     {-1, "s_ui_scroll_paper", 110, 120, 1, Origin::centre},
     {-1, "s_ui_scroll_roll", 124, 12, 1, Origin::centre},
+    // The cutscenes' picture sheets, one per scene and character (drawn at
+    // twice their size): the act 1 opening and the four acts' ends.
+    {-1, "s_scene_a1_s_pc0", 300, 160, 3, Origin::centre},
+    {-1, "s_scene_a1_s_pc1", 300, 160, 3, Origin::centre},
+    {-1, "s_scene_a1_e_pc0", 300, 160, 2, Origin::centre},
+    {-1, "s_scene_a1_e_pc1", 300, 160, 2, Origin::centre},
+    {-1, "s_scene_a2_e_pc0", 300, 160, 3, Origin::centre},
+    {-1, "s_scene_a2_e_pc1", 300, 160, 3, Origin::centre},
+    {-1, "s_scene_a3_e_pc0", 300, 160, 2, Origin::centre},
+    {-1, "s_scene_a3_e_pc1", 300, 160, 2, Origin::centre},
+    {-1, "s_scene_a4_e_pc0", 300, 160, 1, Origin::centre},
+    {-1, "s_scene_a4_e_pc1", 300, 160, 1, Origin::centre},
 };
 
 }  // namespace
