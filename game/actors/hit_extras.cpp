@@ -4,14 +4,12 @@
 
 namespace vm {
 
-// The equipment, skill and pet extras come with the options, passives and
-// pets that give them; until then a hit has none.
+// The equipment and skill extras come with the options and passives that
+// give them; until then a hit has none. The pets' two are in pet_hit.cpp.
 void hit_status_procs(Hit& /*hit*/) {}
 void hit_element_strike(Hit& /*hit*/) {}
 void hit_thorns(Hit& /*hit*/) {}
 void hit_epic_effects(Hit& /*hit*/) {}
 void hit_skill_effects(Hit& /*hit*/) {}
-void hit_weapon_enchant(Hit& /*hit*/) {}
-void hit_pet_actions(Hit& /*hit*/) {}
 
 }  // namespace vm
