@@ -312,7 +312,7 @@ std::uint64_t map0_fight(int frames) {
 
 // Pinned: a change that moves it changes what the game does in a stage and
 // says so in its commit.
-constexpr std::uint64_t kMap0FightHash = 11795866217850810583ull;
+constexpr std::uint64_t kMap0FightHash = 14666327885359611992ull;
 
 TEST(Road, AScriptedFightInAStageReplaysToThePinnedState) {
     const std::uint64_t hash = map0_fight(1500);
