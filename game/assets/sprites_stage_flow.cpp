@@ -17,6 +17,7 @@ struct Placeholder {
 constexpr Placeholder kStageFlowArt[] = {
     {"info_gameover_spr", 320, 96, 1},
     {"s_ui_result_card", 114, 150, 2},
+    {"s_ingame_timer", 20, 20, 1},
 };
 
 }  // namespace

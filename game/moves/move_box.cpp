@@ -89,4 +89,10 @@ sys_deter& detached_box(sys_entity& e, eng::Real x, eng::Real y, const BoxSettin
     return b;
 }
 
+sys_deter& riding_box(sys_entity& e, const BoxSettings& settings) {
+    sys_deter& b = new_box(e, settings);
+    e.deter_id[0] = eng::kNoone;
+    return b;
+}
+
 }  // namespace vm

@@ -76,4 +76,8 @@ void drop_box(sys_entity& e);
 // move's: the next motion start leaves it alive.
 sys_deter& detached_box(sys_entity& e, eng::Real x, eng::Real y, const BoxSettings& settings);
 
+// A box made as new_box, then let go of (deter_id[0] -4): it rides on the
+// actor for its whole life, and no later motion start ends it.
+sys_deter& riding_box(sys_entity& e, const BoxSettings& settings);
+
 }  // namespace vm

@@ -5,6 +5,7 @@
 #include "game/actors/actor.h"
 #include "game/actors/actor_motion.h"
 #include "game/actors/actor_skills.h"
+#include "game/actors/buff.h"
 #include "game/actors/controller.h"
 #include "game/assets/sprites_actors.h"
 #include "game/core/global2.h"
@@ -14,6 +15,7 @@
 #include "game/effects/effect_particle.h"
 #include "game/effects/slash_streak.h"
 #include "game/effects/slash_trail.h"
+#include "game/stage/camera.h"
 
 namespace vm {
 
@@ -189,6 +191,18 @@ void back_step_land(sys_entity& e) {
     e.e_stand = kLandingStand;
 }
 
+void super_armor(sys_entity& e, Armor a, Real time, int overwrite) {
+    constexpr Real kHalfArmorDamage = 0.4;
+    if (a == Armor::full)
+        re_entity_buff(e.id(), kBuffSuperArmor, overwrite, time, -1, -1, -1, -1);
+    else if (a == Armor::half)
+        re_entity_buff(e.id(), kBuffSuperArmor, overwrite, time, 1, kHalfArmorDamage, -1, -1);
+}
+
+void end_super_armor(sys_entity& e) {
+    re_entity_buff(e.id(), kBuffSuperArmor, 1, 0, -1, -1, -1, -1);
+}
+
 bool grounded(const sys_entity& e) {
     return e.is_ground >= 1;
 }
@@ -208,7 +222,12 @@ eff_trail_slash* weapon_trail(sys_entity& e, const TrailSettings& t) {
     eff_trail_slash* trail =
         re_effect_slash_call(e, colour, e.x + t.dx * f, e.y + t.dy, t.tilt_x, t.tilt_y, t.angle,
                              t.xscale, t.yscale, t.speed * pace, t.sweep, t.direction * f, e.id());
-    if (trail != nullptr) e.j_temp = trail->id();
+    if (trail == nullptr) return nullptr;
+    e.j_temp = trail->id();
+    if (t.middle_layer.set) trail->slash_index_1 = t.middle_layer.value;
+    if (t.top_layer.set) trail->slash_index_2 = t.top_layer.value;
+    if (t.bright.set) trail->image_blend_0 = t.bright.value;
+    if (t.dark.set) trail->image_blend_1 = t.dark.value;
     return trail;
 }
 
@@ -264,8 +283,8 @@ void dust_puff(sys_entity& e, Real x, Real side, const DustSettings& d) {
     auto& rng = eng::game_rng();
     const Real yscale = rng.random_range(d.yscale_min, d.yscale_max);
     const Real reach = rng.random_range(40, 60);
-    const Real alpha = rng.random_range(0.5, 1);
-    const Real height = rng.random_range(0.5, 1.2);
+    const Real alpha = rng.random_range(d.alpha_min, d.alpha_max);
+    const Real height = rng.random_range(d.curve_min, d.curve_max);
     const Real depth = rng.choose({-1.0, 1.0});
     re_effect_dust_call(e, 0, x, e.bbox_bottom(), 0, 0, d.xscale, yscale, d.speed, reach, alpha,
                         height, std::nullopt, side, depth, -1);
@@ -300,6 +319,59 @@ void drop_move_effects(sys_entity& e) {
 void sound_at_pitch(const sys_entity& e, int code, Real lo, Real hi) {
     const eng::SoundHandle h = re_sound_control(&e, code, 1, 1);
     if (h > eng::kNoSoundHandle) eng::rt().audio.set_pitch(h, eng::game_rng().random_range(lo, hi));
+}
+
+int skill_level(const sys_entity& e, int skill) {
+    return re_entity_learn_skill_check(e, skill, 1);
+}
+
+bool skill_key_held(const sys_entity& e) {
+    return e.key_input_skill_use_1 >= 1 || e.key_input_skill_use_2 >= 1 ||
+           e.key_input_skill_use_3 >= 1 || e.key_input_skill_use_4 >= 1 ||
+           e.key_input_skill_use_5 >= 1 || e.key_input_skill_use_6 >= 1;
+}
+
+void half_super_armor(sys_entity& e, Real time, Real damage, Real mark) {
+    constexpr Real kHalf = 1;
+    re_entity_buff(e.id(), kBuffSuperArmor, 0, time, kHalf, damage, mark, -1);
+}
+
+void zoom_camera(const sys_entity& e, const ZoomSettings& z) {
+    if (e.id() != g2().interface_id) return;
+    re_camera_zoom(e.id(), z.hold, z.factor, z.in, z.out, 1, 1);
+}
+
+void aim_particles(int type, Real from, Real to, Real gravity, Real gravity_direction) {
+    const global2& g = g2();
+    if (type < 0 || static_cast<std::size_t>(type) >= g.part_particle.size()) return;
+    const int part = g.part_particle[static_cast<std::size_t>(type)];
+    if (part < 0) return;
+    eng::rt().particles.type_direction(part, from, to, 0, 0);
+    if (gravity != 0) eng::rt().particles.type_gravity(part, gravity, gravity_direction);
+}
+
+void particle_burst(int type, int count, Real x, Real y) {
+    re_effect_particle(type, 0, count, x, x, y, y, kRegionEllipse, kSpreadGaussian);
+}
+
+Real ahead_of_box(const sys_entity& e, Real from, Real to) {
+    const Real reach = eng::game_rng().random_range(from, to);
+    return facing(e) > 0 ? e.bbox_right() + reach : e.bbox_left() - reach;
+}
+
+slash_upper_effect_obj& standing_streak(sys_entity& e, Real x, Real y, const StandingStreak& s) {
+    auto& k = *eng::rt().world.create<slash_upper_effect_obj>(x, y);
+    k.creater_id = e.id();
+    k.image_xscale *= s.scale;
+    k.image_yscale *= s.scale;
+    if (s.xscale_speed.set) k.image_xscale_speed = s.xscale_speed.value;
+    if (s.yscale_speed.set) k.image_yscale_speed = s.yscale_speed.value;
+    if (s.alpha_speed.set) k.image_alpha_speed = s.alpha_speed.value;
+    if (s.dir.set) k.shot_dir = s.dir.value;
+    if (s.acceleration.set) k.move_speed = s.acceleration.value;
+    k.image_blend_1 = s.blend_1;
+    k.image_blend_2 = s.blend_2;
+    return k;
 }
 
 }  // namespace vm

@@ -139,6 +139,17 @@ void back_step_off(sys_entity& e);
 // timeline reset, the landing.
 void back_step_land(sys_entity& e);
 
+// --- super armor -------------------------------------------------------------
+
+// Super armor for `time` ticks (buff row 3): full stops every hit; half lets
+// a hit from the front through at 0.4 of its damage without stopping the
+// move, and one from behind breaks it. With overwrite 0 a running row stays
+// as it is; `none` gives nothing. A type that always has super armor refuses
+// both, and the end too.
+enum class Armor { none, full, half };
+void super_armor(sys_entity& e, Armor a, eng::Real time, int overwrite);
+void end_super_armor(sys_entity& e);
+
 // --- effects ---------------------------------------------------------------
 
 bool grounded(const sys_entity& e);
@@ -163,6 +174,12 @@ struct TrailSettings {
     eng::Real sweep = 360;
     eng::Real direction = 1;
     Opt<int> colour = {};
+    // Set after the call, in place of what the colour gave: the middle and
+    // top layers' sprites, their bright colour and the under-layer's dark one.
+    Opt<int> middle_layer = {};
+    Opt<int> top_layer = {};
+    Opt<eng::Colour> bright = {};
+    Opt<eng::Colour> dark = {};
 };
 // Makes the trail following the actor and keeps it in j_temp.
 eff_trail_slash* weapon_trail(sys_entity& e, const TrailSettings& t);
@@ -198,12 +215,18 @@ void stamp_puff(const sys_entity& e, int count);
 void origin_puff(const sys_entity& e, int count);
 // A dust puff (nothing at the lowest quality) at x on the feet drifting to
 // `side`; the settings give the width, the height range and the phase speed,
-// the puff draws its reach, opacity, height curve and depth at random.
+// the puff draws its reach, opacity, height curve and depth at random (the
+// opacity and the height curve from the ranges given, 0.5..1 and 0.5..1.2
+// unless a move names others).
 struct DustSettings {
     eng::Real xscale = 1;
     eng::Real yscale_min = 0.8;
     eng::Real yscale_max = 1.2;
     eng::Real speed = 4;
+    eng::Real alpha_min = 0.5;
+    eng::Real alpha_max = 1;
+    eng::Real curve_min = 0.5;
+    eng::Real curve_max = 1.2;
 };
 void dust_puff(sys_entity& e, eng::Real x, eng::Real side, const DustSettings& d);
 // Where along the feet a dust puff starts: a random offset from one edge of
@@ -232,5 +255,66 @@ void drop_move_effects(sys_entity& e);
 // A sound code played once when the actor is near the view, at a pitch
 // drawn in lo..hi when it started (none while sound is off or far away).
 void sound_at_pitch(const sys_entity& e, int code, eng::Real lo, eng::Real hi);
+
+// --- skill moves ---------------------------------------------------------------
+
+// The learned level of the skill, which a skill move reads at its first
+// moment: 0 when first bought, one more per upgrade up to 3, and above that
+// from the equipment that names the skill (0 when not learned).
+int skill_level(const sys_entity& e, int skill);
+// Whether any of the six skill keys is held: a skill that lasts while its
+// key is held goes on under any of them, not only the one that cast it.
+bool skill_key_held(const sys_entity& e);
+
+// Half super armor (buff 3 at level 1) for `time` ticks, not written while
+// a super armor runs: a hit from the front is taken at `damage` of its
+// damage without a hurt reaction, one from behind breaks it. `mark` is kept
+// as its second value.
+void half_super_armor(sys_entity& e, eng::Real time, eng::Real damage, eng::Real mark);
+
+// A held camera zoom on the actor by `factor`, reached over `in` HUD ticks,
+// held `hold` ticks and let go over `out`, counted only while the actor is on
+// screen; asked only when the actor is the one the stage interface controls,
+// so the same move run by any other actor leaves the camera alone.
+struct ZoomSettings {
+    eng::Real hold = 2;
+    eng::Real factor = 1;
+    eng::Real in = 1;
+    eng::Real out = 15;
+};
+void zoom_camera(const sys_entity& e, const ZoomSettings& z);
+
+// Aims a shared battle particle type before a burst: its direction range,
+// and with a gravity its pull toward `gravity_direction`. Every user aims
+// the types it bursts itself.
+void aim_particles(int type, eng::Real from, eng::Real to, eng::Real gravity = 0,
+                   eng::Real gravity_direction = 0);
+// A burst of `count` particles of a battle particle type at a point (round
+// region, gaussian spread; -n is one particle with a chance of 1 in n).
+void particle_burst(int type, int count, eng::Real x, eng::Real y);
+
+// A point ahead of the box: its front edge (bbox_right facing right,
+// bbox_left facing left) moved forward by a random distance in from..to.
+eng::Real ahead_of_box(const sys_entity& e, eng::Real from, eng::Real to);
+
+// A slash streak the actor leaves at (x, y): it follows nothing and keeps
+// the rates given whatever the attack speed, its size is `scale` x the
+// object's own, its two colours are given (image_blend_1 the wide glow drawn
+// first, image_blend_2 the streak over it), and what the settings
+// leave out keeps the object's default (it shoots up along 90 degrees,
+// 4 px per frame faster every game tick, and shrinks and fades at 0.075,
+// 0.09 and 0.12 per tick). `acceleration` is that gain, negative forward.
+struct StandingStreak {
+    eng::Real scale = 1;
+    Opt<eng::Real> xscale_speed = {};
+    Opt<eng::Real> yscale_speed = {};
+    Opt<eng::Real> alpha_speed = {};
+    Opt<eng::Real> dir = {};
+    Opt<eng::Real> acceleration = {};
+    eng::Colour blend_1 = 0;
+    eng::Colour blend_2 = 0;
+};
+slash_upper_effect_obj& standing_streak(sys_entity& e, eng::Real x, eng::Real y,
+                                        const StandingStreak& s);
 
 }  // namespace vm

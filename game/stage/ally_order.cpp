@@ -11,6 +11,7 @@
 #include "game/actors/actor_skills.h"
 #include "game/actors/armour_aura.h"
 #include "game/actors/equipment_layer.h"
+#include "game/core/value_store.h"
 #include "game/stage/entity_dummy.h"
 
 namespace vm {
@@ -74,6 +75,15 @@ void teach(sys_entity& ally, int character) {
 }
 
 }  // namespace
+
+int ally_other_character() {
+    const int current = sv_get(sv_char);
+    std::array<int, 2> others{};
+    std::size_t n = 0;
+    for (int c = 0; c <= 2 && n < others.size(); ++c)
+        if (c != current) others[n++] = c;
+    return others[static_cast<std::size_t>(eng::game_rng().irandom_range(0, 1))];
+}
 
 void ally_create_obj::on_create() {
     spawn_id = static_cast<int>(eng::game_rng().irandom_range(0, 2));

@@ -40,4 +40,8 @@ class ally_create_obj final : public eng::Instance {
     void set_up();
 };
 
+// One of the two characters other than the current one, at even odds from
+// the game generator.
+int ally_other_character();
+
 }  // namespace vm

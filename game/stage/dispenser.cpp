@@ -8,17 +8,10 @@
 #include "engine/runtime/runtime.h"
 #include "game/actors/actor.h"
 #include "game/assets/sprites_stage.h"
-#include "game/effects/effect_objects.h"
 #include "game/stage/entity_dummy.h"
+#include "game/stage/vanish.h"
 
 namespace vm {
-
-namespace {
-
-constexpr eng::Real kVanishFade = 0.02;
-constexpr int kVanishAfterimage = 2;
-
-}  // namespace
 
 sys_entity_dispenser::sys_entity_dispenser() {
     visible = false;
@@ -61,11 +54,7 @@ void sys_entity_dispenser::on_destroy() {
     const eng::InstId self = id();
     eng::rt().world.for_each<sys_entity>([self](sys_entity& minion) {
         if (minion.summoner_id != self) return;
-        re_effect_afterimage_call(minion, minion.x, minion.y, kVanishAfterimage, 0,
-                                  minion.image_xscale * minion.e_direction, minion.image_yscale,
-                                  kVanishFade, minion.image_angle, eng::kWhite, 0, 0, eng::kNoone,
-                                  0);
-        minion.instance_destroy();
+        vanish_with_afterimage(minion);
     });
 }
 

@@ -62,16 +62,6 @@ constexpr std::array<Real, 4> kCalledGradeWeights = {0, 60, 35, 5};
 constexpr Real kCalledReturnTime = 300;
 constexpr eng::Colour kAllyMessageColour = 16777215;
 
-// One of the two characters other than the current one, evenly.
-int other_character() {
-    const int current = sv_get(sv_char);
-    std::array<int, 2> others{};
-    std::size_t n = 0;
-    for (int c = 0; c <= 2 && n < others.size(); ++c)
-        if (c != current) others[n++] = c;
-    return others[static_cast<std::size_t>(eng::game_rng().irandom_range(0, 1))];
-}
-
 int character_level() {
     return sv_get(g2().sv_char_offset + 1);
 }
@@ -223,7 +213,7 @@ void sys_wave_maneger::ally_roll() {
     sys_pc_info_obj* carry = rt.world.first<sys_pc_info_obj>();
     const bool called = carry != nullptr && carry->call_item == 1;
     if (called && carry->call_item_char == -1) {
-        carry->call_item_char = other_character();
+        carry->call_item_char = ally_other_character();
         const int grade = re_get_grade_per(kCalledGradeWeights[0], kCalledGradeWeights[1],
                                            kCalledGradeWeights[2], kCalledGradeWeights[3]);
         carry->call_item_wgrade = grade;
@@ -260,7 +250,7 @@ void sys_wave_maneger::ally_roll() {
             order->def_lv = eng::round_nearest(order->spawn_lv + 1.6 * grade);
             order->return_time = kCalledReturnTime;
         } else {
-            order->spawn_id = other_character();
+            order->spawn_id = ally_other_character();
             order->spawn_lv = g.stage_lv - static_cast<Real>(rng.irandom_range(0, 2));
             order->atk_lv = order->spawn_lv - static_cast<Real>(rng.irandom_range(0, 10));
             order->def_lv = order->spawn_lv - static_cast<Real>(rng.irandom_range(0, 5));

@@ -441,7 +441,8 @@ def survival_room():
     room = Room(86, "act_2_suv_room", width, ACTS[2])
     controllers(room, "sys_mode_survival")
     room.ground(0, width, FLOOR)
-    edges(room)
+    # No end walls: monsters drop in at the room's very ends when the view
+    # reaches them, and the room's own edges keep everyone inside.
     for px in (384, 1152, 1920):
         room.platform(px, 256, FLOOR - 128)
     room.add("player_create_obj", width // 2, FLOOR - SPAWN_LIFT, spawn_time=0)

@@ -8,14 +8,19 @@
 #include <vector>
 
 #include "engine/runtime/runtime.h"
+#include "game/actors/actor.h"
 #include "game/core/global2.h"
 #include "game/core/rooms.h"
+#include "game/core/save_file.h"
 #include "game/core/stage_map.h"
 #include "game/core/value_store.h"
 #include "game/frontend/lobby_panels.h"
 #include "game/frontend/options_popup.h"
 #include "game/frontend/pad_popup.h"
 #include "game/items/database.h"
+#include "game/stage/carry_over.h"
+#include "game/stage/game_over.h"
+#include "game/stage/modes.h"
 #include "game/stage/result.h"
 #include "game/stage/spawn_point.h"
 #include "game/widgets/zui_main.h"
@@ -296,6 +301,86 @@ TEST(Road, ActOneStageOneRunsOnThroughItsBossToTheResultAndTheLobbyAndIsSaved) {
     EXPECT_EQ(sv_get(sv_gold), gold_left);
     EXPECT_EQ(sv_get(sv_char_block(0) + cb_exp), exp_left);
     EXPECT_EQ(database().invencount, items_left);
+}
+
+// A save whose first character has every stage of acts 1 and 2 open, so
+// that both challenge modes are: defence opens with act 1's last stage,
+// survival with act 2's.
+void open_both_modes(test::GameRun& game) {
+    choose_first_character(game);
+    for (int stage = 1; stage <= 6; ++stage) {
+        x_set_stage(0, 1, stage, kStageUnlocked);
+        x_set_stage(0, 2, stage, kStageUnlocked);
+    }
+    x_save_to_file();
+}
+
+// From the title through the challenge page into a mode room by the script,
+// five waves fought by the quick-play step, then the player's death: the
+// game-over banner, the result screen and its Exit to the lobby, with the
+// run's end saved.
+void play_a_mode(const char* input, int room, const char* stage_last) {
+    test::GameRun game;
+    open_both_modes(game);
+    game.start();
+    game.feed(script(input));
+    const std::vector<int> road = rooms_over(game, 1200, room);
+    ASSERT_EQ(road, (std::vector<int>{kRoomLogo, kRoomTitle, kRoomLoading, kRoomLobby, kRoomLoading,
+                                      room}));
+    eng::Runtime& run = game.run();
+    const auto* mode = run.world.first<sys_mode_maneger>();
+    ASSERT_NE(mode, nullptr);
+    EXPECT_EQ(mode->wave, 1);
+    const int gold = sv_get(sv_gold);
+
+    for (int n = 0; n < 12000 && mode->wave < 6; ++n) {
+        run.frame();
+        test::quick_play_step(run);
+    }
+    ASSERT_EQ(mode->wave, 6) << "five waves were fought";
+    EXPECT_EQ(g2().stage_lv, 6);
+    EXPECT_EQ(g2().stage_score[1][3], 5 * 500) << "a wave's bonus points";
+    EXPECT_GT(g2().stage_score[3][0], 0) << "kills";
+    EXPECT_GT(g2().stage_score[1][0], 0) << "play time";
+
+    // The death: the banner, then the result, which the Exit leaves.
+    auto* player = run.world.get<sys_entity>(g2().player_id);
+    ASSERT_NE(player, nullptr);
+    player->e_status_1[1] = 0;
+    bool banner = false;
+    const sys_result_obj* result = nullptr;
+    for (int n = 0; n < 900 && result == nullptr; ++n) {
+        run.frame();
+        banner = banner || run.world.first<sys_gameover_obj>() != nullptr;
+        result = run.world.first<sys_result_obj>();
+    }
+    EXPECT_TRUE(banner) << "the game-over banner came first";
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(mode->lose_check, 1);
+    EXPECT_EQ(result->get_exp, 0) << "a mode grants no stage experience";
+    EXPECT_EQ(result->battle_score, x_calculate_score_mode(room == kRoomSurvival ? 1 : 0));
+    EXPECT_GE(result->battle_score, 5 * 500);
+    for (int n = 0; n < 1500 && result->score_phase != 4; ++n) run.frame();
+    ASSERT_EQ(result->score_phase, 4);
+    game.frames(90);  // Exit shows 70 HUD ticks after the count
+    tap(game, result->button_close);
+    ASSERT_EQ(rooms_over(game, 600, kRoomLobby).back(), kRoomLobby);
+    EXPECT_EQ(run.world.first<sys_pc_info_obj>(), nullptr) << "the run is over";
+    EXPECT_EQ(g2().stage_difficulty, 0);
+    const int gold_left = sv_get(sv_gold);
+    EXPECT_GE(gold_left, gold);
+
+    game.start();
+    EXPECT_EQ(g2().stage_last, stage_last) << "the lobby reopens on the mode";
+    EXPECT_EQ(sv_get(sv_gold), gold_left);
+}
+
+TEST(Road, FromTheChallengePageADefenceRunFightsFiveWavesAndItsLossLeadsThroughTheResult) {
+    play_a_mode("mode_defence.input", kRoomDefence, "1,0,0");
+}
+
+TEST(Road, FromTheChallengePageASurvivalRunFightsFiveWavesAndItsLossLeadsThroughTheResult) {
+    play_a_mode("mode_survival.input", kRoomSurvival, "1,1,0");
 }
 
 std::uint64_t map0_fight(int frames) {

@@ -151,7 +151,8 @@ TEST_F(StageRoomParent, EachRoomShowsItsTitleCardAndPlaysItsMusic) {
         } else {  // the test room stops the lobby music
             EXPECT_FALSE(run().audio.is_playing_sound(sound_of_track(1)));
         }
-        EXPECT_EQ(g2().record, 1);
+        // A mode counts nothing before its first wave.
+        EXPECT_EQ(g2().record, c.mode ? 0 : 1);
     }
 }
 
