@@ -6,14 +6,21 @@
 
 namespace eng {
 
+bool Assets::refuse(std::string why) {
+    refusal_ = std::move(why);
+    log_debug(refusal_);
+    return false;
+}
+
 template <class T>
 bool Assets::add(std::vector<T>& v, T info, const char* what) {
-    if (info.number < 0 || at(v, info.number) != nullptr ||
-        (!info.name.empty() && find(v, info.name) != -1)) {
-        log_debug(std::string(what) + " refused, number or name taken: " +
-                  std::to_string(info.number) + " " + info.name);
-        return false;
-    }
+    const std::string entry =
+        std::string(what) + " " + std::to_string(info.number) + " \"" + info.name + "\"";
+    if (info.number < 0) return refuse(entry + ": no number");
+    if (const T* taken = at(v, info.number))
+        return refuse(entry + ": the number is \"" + taken->name + "\"'s");
+    if (const int other = info.name.empty() ? -1 : find(v, info.name); other != -1)
+        return refuse(entry + ": the name is " + what + " " + std::to_string(other) + "'s");
     const auto n = static_cast<std::size_t>(info.number);
     if (v.size() <= n) v.resize(n + 1);
     v[n] = std::move(info);
@@ -21,10 +28,9 @@ bool Assets::add(std::vector<T>& v, T info, const char* what) {
 }
 
 bool Assets::define_sprite(SpriteInfo info) {
-    if (info.width < 1 || info.height < 1 || info.frames < 1) {
-        log_debug("sprite refused, empty size or no frames: " + info.name);
-        return false;
-    }
+    if (info.width < 1 || info.height < 1 || info.frames < 1)
+        return refuse("sprite " + std::to_string(info.number) + " \"" + info.name +
+                      "\": an empty size or no frames");
     const BBoxI& b = info.bbox;
     if (b.left == 0 && b.top == 0 && b.right == 0 && b.bottom == 0)
         info.bbox = {0, 0, info.width - 1, info.height - 1};

@@ -63,7 +63,8 @@ struct ShaderInfo {
 
 // The catalogue of sprites, sounds, fonts and shaders, by number and by name.
 // The game fills it from its own tables at start; a number or name that is
-// taken is refused with a log line. Lookups by name answer -1 when absent.
+// taken is refused with a log line naming both entries (refusal()). Lookups
+// by name answer -1 when absent.
 // (Timelines and rooms have their own registries: Timelines and Rooms.)
 class Assets final {
   public:
@@ -87,6 +88,10 @@ class Assets final {
     std::uint64_t sprites_defined() const { return sprites_defined_; }
     // The same for fonts (laid-out text depends on them).
     std::uint64_t fonts_defined() const { return fonts_defined_; }
+
+    // Why the last refused definition was refused, naming the entry it
+    // clashed with: `sprite 3937 "arrow": the name is sprite 3606's`.
+    const std::string& refusal() const { return refusal_; }
 
     // Sprite numbers run from 0 to below this (with gaps: sprite() answers
     // null for a number not defined).
@@ -115,7 +120,8 @@ class Assets final {
         return -1;
     }
     template <class T>
-    static bool add(std::vector<T>& v, T info, const char* what);
+    bool add(std::vector<T>& v, T info, const char* what);
+    bool refuse(std::string why);
 
     std::vector<SpriteInfo> sprites_;
     std::uint64_t sprites_defined_ = 0;
@@ -123,6 +129,7 @@ class Assets final {
     std::vector<SoundInfo> sounds_;
     std::vector<FontInfo> fonts_;
     std::vector<ShaderInfo> shaders_;
+    std::string refusal_;
 };
 
 }  // namespace eng

@@ -156,6 +156,10 @@ ParsedOptions parse_platform_options(const std::vector<std::string>& args, const
                 return fail("--lang needs a language code such as en, ko_KR or zh_TW" + codes);
             if (auto code = language_for(v, game.languages)) {
                 o.language = *code;
+                if (std::ranges::find(game.languages_in_english, *code) !=
+                    game.languages_in_english.end())
+                    result.warnings.push_back("--lang " + v + ": the game has no texts in " +
+                                              *code + " yet; it shows them in English");
             } else {
                 o.language = "en";
                 result.warnings.push_back("--lang " + v +
@@ -212,6 +216,8 @@ std::string help_text(const GameInfo& game) {
         "  --help             print this text and exit\n"
         "  --version          print the version and exit\n";
     if (!game.languages.empty()) text += "\nLanguage codes: " + joined(game.languages) + "\n";
+    if (!game.languages_in_english.empty())
+        text += "(shown in English for now: " + joined(game.languages_in_english) + ")\n";
     std::vector<std::pair<int, std::string>> exits = {
         {kExitOk, "the run ended"},
         {kExitNoWindow, "no window could be opened, or the screenshot could not be written"},

@@ -14,11 +14,13 @@
 namespace eng {
 
 // What the game tells the program about itself: its version (--version), the
-// OS language codes it knows (--lang, the locale, --help) and the exit codes
-// it may end with (--help).
+// OS language codes it knows (--lang, the locale, --help), those of them it
+// shows in English, having no texts of their own (a --lang warns), and the
+// exit codes it may end with (--help).
 struct GameInfo {
     std::string version;
     std::vector<std::string> languages;  // "en" first: the fallback
+    std::vector<std::string> languages_in_english;
     std::vector<std::pair<int, std::string>> exit_codes;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/runtime/program.h"
 
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -29,6 +30,32 @@ struct ErrorStreamFor final {
     ~ErrorStreamFor() { set_log_error_stream(nullptr); }
     ErrorStreamFor(const ErrorStreamFor&) = delete;
     ErrorStreamFor& operator=(const ErrorStreamFor&) = delete;
+};
+
+// SIGINT and SIGTERM end the run as closing the window does: after the frame
+// under way, with everything the end of a run does and exit code 0.
+volatile std::sig_atomic_t stop_signal = 0;
+extern "C" void on_stop_signal(int signal) {
+    stop_signal = signal;
+}
+
+struct StopSignals final {
+    StopSignals() {
+        stop_signal = 0;
+        struct sigaction a {};
+        a.sa_handler = on_stop_signal;
+        sigemptyset(&a.sa_mask);
+        sigaction(SIGINT, &a, &old_int);
+        sigaction(SIGTERM, &a, &old_term);
+    }
+    ~StopSignals() {
+        sigaction(SIGINT, &old_int, nullptr);
+        sigaction(SIGTERM, &old_term, nullptr);
+    }
+    StopSignals(const StopSignals&) = delete;
+    StopSignals& operator=(const StopSignals&) = delete;
+    struct sigaction old_int {};
+    struct sigaction old_term {};
 };
 
 std::filesystem::path asset_dir() {
@@ -120,6 +147,8 @@ int run_program(const std::vector<std::string>& args,
     ro.asset_dir = asset_dir();
     if (o.room) ro.launch = Launch{*o.room, o.character.value_or(-1)};
     Runtime run(ro);
+    // Installed before the window opens, so the window library keeps them.
+    const StopSignals stop_signals;
     // The frontend holds the runtime's backends: it goes first, on every way out.
     struct CloseFirst {
         std::unique_ptr<Frontend>& f;
@@ -149,6 +178,7 @@ int run_program(const std::vector<std::string>& args,
     if (game_register) game_register(run);
     run.start();
     auto one_frame = [&] {
+        if (stop_signal != 0) return false;
         if (frontend && !frontend->before_frame(run)) return false;
         run.frame();
         if (frontend) frontend->after_frame(run);
@@ -165,7 +195,7 @@ int run_program(const std::vector<std::string>& args,
     // stream, one line each: a window showed them as boxes, a headless run
     // has only this.
     for (const std::string& call : run.os.calls())
-        if (call.starts_with("message ")) std::fprintf(err, "%s\n", call.c_str() + 8);
+        if (call.starts_with("message ")) std::fprintf(err, "vesmire: %s\n", call.c_str() + 8);
     std::fflush(out);
     if (run.exit_code() != 0) return run.exit_code();
     if (frontend && !o.screenshot.empty()) {

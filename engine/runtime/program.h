@@ -36,13 +36,15 @@ using FrontendFactory = std::function<std::unique_ptr<Frontend>()>;
 // FolderLock) and removes the temporaries an interrupted save left there,
 // makes the runtime, lets the game register its types, assets, timelines and
 // rooms, enters the first room and runs frames until the frame count is
-// reached or the game quits. Answers the exit code: 0 after a run, 2 with a
+// reached, the game quits, the window is closed or SIGINT or SIGTERM arrives
+// (the last three end the run alike, with code 0). Answers the exit code: 0 after a run, 2 with a
 // one-line message on `err` for an unknown option, a bad value or a data
 // folder that cannot be made, 4 when another program holds the data folder,
 // 1 when the window backend cannot open or the screenshot cannot be written,
 // or the code the game ended with (Runtime::game_end; the game's start-up
 // answers 3 on an OS it does not run on). The game's modal messages and its
-// data-losing failures (log_error) are printed on `err`.
+// data-losing failures (log_error) are printed on `err`, each line starting
+// "vesmire: ".
 // Without --headless the frontend runs the window; without a frontend the
 // program says so on `out` and runs headless, kFramesWithoutWindow frames
 // unless --frames says otherwise. --screenshot needs --frames and a frontend.

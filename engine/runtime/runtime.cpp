@@ -396,6 +396,11 @@ void Runtime::frame() {
     if (script_) script_->apply(frames_, input);
     os.set_app_paused(input.app_paused());
     const SizeI display = os.display_size();
+    if (display != display_seen_) {
+        const bool changed = display_seen_.w > 0 && display_seen_.h > 0;
+        display_seen_ = display;
+        if (changed && display_hook_) display_hook_(*this);
+    }
     if (display.w > 0 && display.h > 0)
         input.set_gui_scale(static_cast<Real>(gfx.gui_width()) / display.w,
                             static_cast<Real>(gfx.gui_height()) / display.h);

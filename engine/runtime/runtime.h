@@ -53,7 +53,8 @@ struct DepthDrawer {
 //
 // The frame, in this order (frame()):
 //   1. the frame timer advances and sound time with it; this frame's scripted
-//      input is fed and the input state fixed; asynchronous results are delivered;
+//      input is fed, the display hook runs if the display changed size, and
+//      the input state is fixed; asynchronous results are delivered;
 //   2. every active instance's xprevious/yprevious = x/y;
 //   3. begin step; 4. alarms 0-11 of each instance; 5. step;
 //   6. timelines; 7. built-in motion (friction, gravity, then hspeed/vspeed);
@@ -122,6 +123,10 @@ class Runtime final {
     void entering_background() {
         if (background_hook_) background_hook_(*this);
     }
+    // The display changed size since the last frame (a resized window, a
+    // turned phone): the hook runs at the start of the frame, after the
+    // input is fed and before any instance steps, so the game can refit.
+    void set_display_hook(std::function<void(Runtime&)> hook) { display_hook_ = std::move(hook); }
     // The launch of the options, handed out once: a game restart starts as usual.
     std::optional<Launch> take_launch() { return std::exchange(launch_, std::nullopt); }
     // Runs at start() and after every game restart, before the first room is entered.
@@ -211,6 +216,8 @@ class Runtime final {
     std::optional<Launch> launch_;
     std::function<void(Runtime&)> background_hook_;
     std::function<void(Runtime&)> collision_phase_;
+    std::function<void(Runtime&)> display_hook_;
+    SizeI display_seen_;
     std::function<void(std::vector<DepthDrawer>&)> depth_drawers_;
     std::vector<AsyncEvent> async_;
     std::vector<Instance*> walk_;

@@ -3,10 +3,16 @@
 #include <string>
 #include <utility>
 
+#include "game/core/registry.h"
+
 namespace vm {
 
+void define_catalogue_sprite(eng::Assets& into, eng::SpriteInfo info) {
+    if (!into.define_sprite(std::move(info)))
+        GameRegistry::fail("the sprite catalogue: " + into.refusal());
+}
+
 void define_placeholder(eng::Assets& into, const PlaceholderSprite& p) {
-    if (into.find_sprite(p.name) >= 0 || into.sprite(p.number) != nullptr) return;
     eng::SpriteInfo s;
     s.number = p.number;
     s.name = std::string(p.name);
@@ -15,7 +21,7 @@ void define_placeholder(eng::Assets& into, const PlaceholderSprite& p) {
     s.frames = p.frames;
     s.xorigin = p.xorigin;
     s.yorigin = p.yorigin;
-    into.define_sprite(std::move(s));
+    define_catalogue_sprite(into, std::move(s));
 }
 
 }  // namespace vm

@@ -15,8 +15,10 @@ struct PlaceholderSprite {
     int xorigin, yorigin;
 };
 
-// Defines the placeholder unless its name or its number is taken already:
-// the real art, or a list registered earlier, wins.
+// Defines a sprite of the game's catalogue. Two entries that share a number
+// or a name are a fault of the program: the registration stops, naming both.
+void define_catalogue_sprite(eng::Assets& into, eng::SpriteInfo info);
+// The same for a placeholder.
 void define_placeholder(eng::Assets& into, const PlaceholderSprite& p);
 
 }  // namespace vm

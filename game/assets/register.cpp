@@ -24,7 +24,8 @@ namespace vm {
 void assets_register(GameRegistry& reg) {
     eng::Runtime& run = reg.run();
     register_text_fonts(run.assets);
-    register_actor_sprites(run.assets);
+    if (register_actor_sprites(run.assets) == 0)
+        GameRegistry::fail("the sprite catalogue: " + run.assets.refusal());
     register_loading_sprites(run.assets);
     register_frontend_sprites(run.assets);
     register_geometry_sprites(run.assets);

@@ -11,8 +11,7 @@ namespace vm {
 // marks, rays and dust of the effects.
 inline constexpr int kEffectArtFirst = 3800;
 
-// Defines placeholders for that art. A name already in the catalogue (the
-// real art, registered first) is left as it is.
+// Defines placeholders for that art.
 void register_effect_sprites(eng::Assets& into);
 
 }  // namespace vm

@@ -9,25 +9,26 @@ namespace vm {
 namespace {
 
 struct Placeholder {
+    int number;
     std::string_view name;
     int width, height, frames;
     int yorigin;  // x is always the centre
 };
 
-// In number order from kExitArtFirst.
+// The portal's guide arrow is the HUD's (sprites_hud.h).
 constexpr Placeholder kExitArt[] = {
-    {"entity_warp_point_spr", 128, 160, 1, 144}, {"eff_warp_ring_spr", 256, 256, 1, 128},
-    {"s_ingame_guide_arrow", 48, 48, 1, 24},     {"info_go_spr", 96, 48, 1, 24},
-    {"npc_bounty_crate_spr", 80, 64, 2, 64},     {"eff_gold_light_spr", 64, 64, 1, 32},
+    {kPortalSprite, "entity_warp_point_spr", 128, 160, 1, 144},
+    {kPortalRingSprite, "eff_warp_ring_spr", 256, 256, 1, 128},
+    {kInfoGoSprite, "info_go_spr", 96, 48, 1, 24},
+    {kBountyCrateSprite, "npc_bounty_crate_spr", 80, 64, 2, 64},
+    {kGoldLightSprite, "eff_gold_light_spr", 64, 64, 1, 32},
 };
 
 }  // namespace
 
 void register_exit_sprites(eng::Assets& into) {
-    int number = kExitArtFirst;
     for (const Placeholder& p : kExitArt) {
-        const int n = number++;
-        define_placeholder(into, {.number = n,
+        define_placeholder(into, {.number = p.number,
                                   .name = p.name,
                                   .width = p.width,
                                   .height = p.height,

@@ -12,8 +12,7 @@ inline constexpr int kSpriteGoldIcon = 1329;
 inline constexpr int kFrontendArtFirst = 3100;
 
 // Defines the panels, icons, pictures, logos and backdrops of the logo,
-// title, character select and lobby screens. A number or name already in the
-// catalogue (the real art, registered first) is left as it is.
+// title, character select and lobby screens.
 void register_frontend_sprites(eng::Assets& into);
 
 }  // namespace vm

@@ -10,7 +10,7 @@ namespace vm {
 inline constexpr int kBlockSprite = 3900;
 inline constexpr int kBlockSpriteSize = 32;
 
-// Defines the geometry mask unless the art set already named it.
+// Defines the geometry mask.
 void register_geometry_sprites(eng::Assets& into);
 
 }  // namespace vm

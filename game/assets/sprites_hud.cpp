@@ -32,6 +32,7 @@ constexpr Placeholder kHudArt[] = {
     {"i_info_combo_m_spr", 96, 24, 1},      {"i_info_getexp_spr", 40, 20, 1},
     {"i_info_mobhp_p_spr", 1, 8, 1, false}, {"i_border_w_spr", 64, 64, 1, false},
 };
+static_assert(kHudArt[kGuideArrowSprite - kHudArtFirst].name == "s_ingame_guide_arrow");
 
 // The digit sheets of the eight number fonts, at the numbers the start-up
 // makes the fonts from: one frame per glyph, "0123456789" and a point for the

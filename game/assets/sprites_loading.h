@@ -9,8 +9,7 @@ namespace vm {
 inline constexpr int kLoadingArtFirst = 3000;
 
 // Defines placeholders for the loading room's images: the shadows, the slash
-// sheet, the HUD pieces and the act backgrounds. A name already in the
-// catalogue (the real art, registered first) is left as it is.
+// sheet, the HUD pieces and the act backgrounds.
 void register_loading_sprites(eng::Assets& into);
 
 }  // namespace vm

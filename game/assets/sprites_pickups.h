@@ -21,8 +21,7 @@ inline constexpr int kItemIconSize = 64;
 // The mask of an equipment or consumable pick-up.
 inline constexpr int kPickupItemMaskSprite = kPickupArtFirst;  // item_drop_mask_spr
 
-// Defines the placeholders; a name already in the catalogue (the real art,
-// registered first) is left as it is.
+// Defines the placeholders.
 void register_pickup_sprites(eng::Assets& into);
 
 }  // namespace vm

@@ -15,8 +15,7 @@ namespace vm {
 // height. The rest are centred on their point.
 inline constexpr int kProjectileArtFirst = 3850;
 
-// Defines the placeholders; a name already in the catalogue (the real art,
-// registered first) is left as it is.
+// Defines the placeholders.
 void register_projectile_sprites(eng::Assets& into);
 
 }  // namespace vm

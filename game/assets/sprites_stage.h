@@ -24,8 +24,7 @@ inline constexpr int kDispenserSprite = kStageArtFirst + 5;  // sys_entity_dispe
 inline constexpr int kTilesetSprite = kStageArtFirst + 6;
 inline constexpr int kTilesetSize = 256;
 
-// Defines placeholders for the map pieces' images; a name already in the
-// catalogue (the real art, registered first) is left as it is.
+// Defines placeholders for the map pieces' images.
 void register_stage_sprites(eng::Assets& into);
 
 }  // namespace vm

@@ -13,8 +13,7 @@ inline constexpr int kGameOverSprite = kStageFlowArtFirst;        // info_gameov
 inline constexpr int kRewardCardSprite = kStageFlowArtFirst + 1;  // s_ui_result_card
 inline constexpr int kWaveTimerSprite = kStageFlowArtFirst + 2;   // s_ingame_timer
 
-// Defines the placeholders; a name already in the catalogue (the real art,
-// registered first) is left as it is.
+// Defines the placeholders.
 void register_stage_flow_sprites(eng::Assets& into);
 
 }  // namespace vm

@@ -25,6 +25,17 @@ sys_deter& owned_box(sys_entity& e, eng::Real x, eng::Real y) {
     return *b;
 }
 
+constexpr int kArm = 0;
+constexpr int kRearm = 1;
+
+// The live deter_id[0] takes the settings and runs user event `arm`.
+void arm_live_box(sys_entity& e, const BoxSettings& settings, int arm) {
+    auto* b = eng::rt().world.get<sys_deter>(e.deter_id[0]);
+    if (b == nullptr) return;
+    apply_box_settings(*b, settings, e);
+    b->event_user(arm);
+}
+
 }  // namespace
 
 void apply_box_settings(sys_deter& b, const BoxSettings& s, const sys_entity& e) {
@@ -62,6 +73,20 @@ void apply_box_settings(sys_deter& b, const BoxSettings& s, const sys_entity& e)
     put(b.d_event_hit, s.hit_code);
 }
 
+BoxSettings scaled_box(const BoxSettings& settings, BoxScale scale, const sys_entity& e) {
+    BoxSettings b = settings;
+    const eng::Real xs = e.image_xscale;
+    const eng::Real ys = e.image_yscale;
+    if (scale.xoffset && b.xoffset.set) {
+        b.xoffset.value.right *= xs;
+        b.xoffset.value.left *= xs;
+    }
+    if (scale.yoffset && b.yoffset.set) b.yoffset.value *= ys;
+    if (scale.width && b.xscale.set) b.xscale.value *= xs;
+    if (scale.height && b.yscale.set) b.yscale.value *= ys;
+    return b;
+}
+
 sys_deter& new_box(sys_entity& e, const BoxSettings& settings) {
     sys_deter& b = owned_box(e, e.x, e.y);
     b.d_coord_follow = e.id();
@@ -72,10 +97,11 @@ sys_deter& new_box(sys_entity& e, const BoxSettings& settings) {
 }
 
 void rearm_box(sys_entity& e, const BoxSettings& settings) {
-    auto* b = eng::rt().world.get<sys_deter>(e.deter_id[0]);
-    if (b == nullptr) return;
-    apply_box_settings(*b, settings, e);
-    b->event_user(1);
+    arm_live_box(e, settings, kRearm);
+}
+
+void renew_box(sys_entity& e, const BoxSettings& settings) {
+    arm_live_box(e, settings, kArm);
 }
 
 void drop_box(sys_entity& e) {

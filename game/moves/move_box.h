@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/types.h"
+#include "game/actors/attack_box.h"
 #include "game/moves/move_vocabulary.h"
 
 namespace vm {
@@ -60,6 +61,29 @@ struct BoxSettings {
     Opt<int> hit_code = {};
 };
 
+// Which of a box's offsets and sizes the actor's image scale multiplies:
+// the horizontal ones by image_xscale, the vertical ones by image_yscale.
+struct BoxScale {
+    bool xoffset = false;
+    bool yoffset = false;
+    bool width = false;
+    bool height = false;
+};
+inline constexpr BoxScale kScaledBox = {true, true, true, true};
+inline constexpr BoxScale kPlainBox = {};
+// The settings with the marked values times the actor's image scale.
+BoxSettings scaled_box(const BoxSettings& settings, BoxScale scale, const sys_entity& e);
+
+// The monsters' strike: round, one target over its life, pushed from its
+// owner (priority 3), any other team; the rest as given.
+constexpr BoxSettings strike_box(BoxSettings b) {
+    b.shape = 1;
+    b.target_max = 1;
+    b.priority = 3;
+    b.team = kTeamOthers;
+    return b;
+}
+
 // Writes the settings onto the box by the actor's facing and attack.
 void apply_box_settings(sys_deter& box, const BoxSettings& settings, const sys_entity& e);
 
@@ -70,6 +94,10 @@ sys_deter& new_box(sys_entity& e, const BoxSettings& settings);
 // The live deter_id[0] takes the settings and is re-armed (its shape, tilt,
 // remaining life and hit list stay); nothing when it is gone.
 void rearm_box(sys_entity& e, const BoxSettings& settings);
+// The live deter_id[0] takes the settings and is armed anew (user event 0):
+// the size they give, its life restarted at its d_time, its hit list and
+// count kept. Nothing when it is gone.
+void renew_box(sys_entity& e, const BoxSettings& settings);
 // Destroys the move's box deter_id[0] when it is still there.
 void drop_box(sys_entity& e);
 // A box owned by the actor at (x, y) that follows nothing and is not the

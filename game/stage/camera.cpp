@@ -144,6 +144,20 @@ void sys_camera::zoom_hold_tick() {
     zoom_is_hold = 0;
 }
 
+void re_camera_refit() {
+    sys_camera* cam = camera();
+    if (cam == nullptr) return;
+    global2& g = g2();
+    const eng::View& v = eng::rt().rooms.view();
+    cam->originalw = v.w;
+    cam->originalh = v.h;
+    cam->vw = cam->vieww = cam->originalw / cam->zoom_current;
+    cam->vh = cam->viewh = cam->originalh / cam->zoom_current;
+    g.leftright_viewrange = kLookAhead * g.add_ratio;
+    g.updown_viewrange = kLookAhead * g.add_ratio;
+    cam->place_view();
+}
+
 void re_camera_control(int mode, eng::InstId instance) {
     if (mode != 0 || !eng::has_rt()) return;
     eng::Runtime& r = eng::rt();

@@ -80,6 +80,11 @@ void re_camera_control(int mode, eng::InstId instance);
 void re_camera_zoom(eng::InstId instance, eng::Real hold, eng::Real factor, eng::Real in,
                     eng::Real out, int held, int on_screen);
 
+// The display changed shape and the window fit has run: the camera's base
+// size becomes the view size it set and the look-ahead follows the new
+// aspect ratio; zoom and centre stay. Nothing without a camera.
+void re_camera_refit();
+
 // Whether the box shares area with view 0 as it stands now.
 bool box_overlaps_view(const eng::BBox& box);
 

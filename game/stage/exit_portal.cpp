@@ -6,6 +6,7 @@
 #include "engine/gfx/gfx.h"
 #include "engine/runtime/runtime.h"
 #include "game/assets/sprites_exits.h"
+#include "game/assets/sprites_hud.h"
 #include "game/core/global2.h"
 #include "game/core/sound.h"
 #include "game/effects/effect_particle.h"

@@ -416,19 +416,23 @@ std::optional<StageRoom> read_level(std::string_view text, std::string_view file
     return room;
 }
 
+std::optional<StageRoom> load_level(int number, std::string_view room_name, std::string* error) {
+    eng::Fs& fs = eng::rt().fs;
+    const std::string name = level_file_name(room_name);
+    const std::string shown = eng::str::cat({eng::Fs::kLevelFolder, "/", name});
+    const auto data = fs.load(name, eng::Fs::Folder::Levels);
+    if (!data) {
+        *error = eng::str::cat({shown, ": ", fs.last_error()});
+        return std::nullopt;
+    }
+    const auto bytes = data->bytes();
+    const std::string text(bytes.begin(), bytes.end());
+    return read_level(text, shown, error, number, room_name);
+}
+
 eng::RoomLoader level_room_loader() {
     return [](eng::RoomDef& def, std::string& why) {
-        eng::Fs& fs = eng::rt().fs;
-        const std::string name = level_file_name(def.name);
-        const std::string shown = eng::str::cat({eng::Fs::kLevelFolder, "/", name});
-        const auto data = fs.load(name, eng::Fs::Folder::Levels);
-        if (!data) {
-            why = eng::str::cat({shown, ": ", fs.last_error()});
-            return false;
-        }
-        const auto bytes = data->bytes();
-        const std::string text(bytes.begin(), bytes.end());
-        const auto room = read_level(text, shown, &why, def.number, def.name);
+        const auto room = load_level(def.number, def.name, &why);
         if (!room) return false;
         eng::RoomDef made = stage_room_def(*room);
         def.width = made.width;

@@ -45,6 +45,10 @@ std::optional<StageRoom> read_level(std::string_view text, std::string_view file
                                     std::string* error, int for_number = -1,
                                     std::string_view for_name = {});
 
+// Reads and checks the level file of the stage room from the asset folder;
+// nullopt with the reason in `error` ("levels/<file>: ..." when it cannot be
+// read, else as read_level says).
+std::optional<StageRoom> load_level(int number, std::string_view room_name, std::string* error);
 // The loader of a stage room: reads the room's level file each time the room
 // is entered; a file that is missing, is for another room or does not read
 // keeps the room from being entered.

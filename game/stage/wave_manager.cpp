@@ -138,9 +138,11 @@ void sys_wave_maneger::evaluate() {
     global2& g = g2();
     bool left = false;
     bool gate = false;
+    bool player = false;
     g.entity_count = 0;
     const int enemies = enemy_t_id;
     world.for_each<sys_entity>([&](const sys_entity& a) {
+        if (a.is_player == 1) player = true;
         if (a.t_id != enemies) return;
         ++g.entity_count;
         if (a.summoner_id <= 0) left = true;
@@ -170,7 +172,9 @@ void sys_wave_maneger::evaluate() {
             g.stage_score[0][1] += 1;
             player_in_wave = 0;
             alarm[kEvaluationAlarm] = 1;
-        } else if (finished == 0) {
+        } else if (finished == 0 && player) {
+            // A map without a player (a level that places none) is never
+            // finished: its clear would enter the next map unplayed.
             wave_state = 3;
             event_user(1);
             g.stage_score[0][0] += 1;

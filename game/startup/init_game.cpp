@@ -1,6 +1,8 @@
 #include "game/startup/init_game.h"
 
+#include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 
 #include "engine/core/rng.h"
@@ -19,8 +21,10 @@
 #include "game/data/skill_book.h"
 #include "game/effects/effect_init.h"
 #include "game/items/database.h"
+#include "game/stage/level_file.h"
 #include "game/stage/score.h"
 #include "game/stage/stage_numbers.h"
+#include "game/stage/stage_rooms.h"
 #include "game/text/languages.h"
 #include "game/widgets/popup.h"
 #include "game/widgets/zui_main.h"
@@ -68,10 +72,29 @@ constexpr std::array<KeyBinding, 14> kKeyBindings = {{
     {&global2::key_skill_change, 70},
 }};
 
+// Why the room cannot be played when --room enters it: the rooms passed
+// through on the way to another, and a stage room whose level does not load
+// or places no player (its map could never be finished).
+std::optional<std::string> unplayable(int room) {
+    if (room == kRoomLoading || room == kRoomFlush)
+        return std::string("the game passes through it only on the way to another room");
+    for (const StageRoom& s : stage_rooms()) {
+        if (s.number != room) continue;
+        std::string why;
+        const auto level = load_level(s.number, s.name, &why);
+        if (!level) return why;
+        const bool player = std::ranges::any_of(level->instances, [](const PlacedInstance& p) {
+            return p.type == "player_create_obj";
+        });
+        if (!player) return s.name + " places no player";
+    }
+    return std::nullopt;
+}
+
 // --room and --character: the start-up hands over to the room as the stage
 // info window does when it starts a stage, with no boosts and no extra waves.
 // A room or character the game does not have ends the run as a bad command
-// line would.
+// line would; a room that cannot be played says why and leads to the lobby.
 bool enter_launch_room(eng::Runtime& r, global2& g, const eng::Launch& launch) {
     if (launch.room == 0 || !r.rooms.exists(launch.room)) {
         r.os.show_message("--room " + std::to_string(launch.room) + ": the game has no such room");
@@ -87,6 +110,12 @@ bool enter_launch_room(eng::Runtime& r, global2& g, const eng::Launch& launch) {
     if (launch.character >= 0) {
         sv_set(sv_char_block(launch.character) + cb_owned, 1);
         x_set_character(launch.character);
+    }
+    if (const auto why = unplayable(launch.room)) {
+        r.os.show_message("--room " + std::to_string(launch.room) + ": " + *why +
+                          "; going to the lobby");
+        re_room_change(g.room_lobby, 1);
+        return true;
     }
     if (launch.room == kRoomDefence || launch.room == kRoomSurvival)
         g.stage_last = launch.room == kRoomDefence ? "1,0,0" : "1,1,0";

@@ -109,6 +109,13 @@ std::vector<std::string> os_language_codes() {
     return codes;
 }
 
+std::vector<std::string> os_language_codes_in_english() {
+    std::vector<std::string> codes;
+    for (const auto& id : kLanguages)
+        if (id.lang_option != 0 && id.fill == lang_fill_en) codes.emplace_back(id.os_code);
+    return codes;
+}
+
 void __localize::build_table(const LanguageIdentity& id) {
     LANG_TYPE = id.lang_type;
     lang_write_font_slots(id.fonts);

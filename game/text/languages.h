@@ -85,6 +85,9 @@ int lang_option_for_os_language(std::string_view os_code);
 // Every OS language code of the table, English's ("en", which any other code
 // also selects) first: what the program offers for --lang.
 std::vector<std::string> os_language_codes();
+// The codes of the languages without texts of their own, which show the
+// English texts.
+std::vector<std::string> os_language_codes_in_english();
 
 // Defines the language object types (idempotent).
 void localize_define_types();

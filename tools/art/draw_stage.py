@@ -475,7 +475,8 @@ def warp_ring(cr, s, f):
 def guide_arrow(cr, s, f):
     w, h = s.w, s.h
     bob = math.sin(f * math.pi) * 3
-    poly(cr, [(w * 0.2, h * 0.3 + bob), (w * 0.8, h * 0.3 + bob), (w / 2, h * 0.85 + bob)])
+    # Points up: the portal turns it over to point down at itself.
+    poly(cr, [(w * 0.2, h * 0.7 + bob), (w * 0.8, h * 0.7 + bob), (w / 2, h * 0.15 + bob)])
     shaded(cr, hexc("#ffd040"), 0, h, width=2)
 
 

@@ -52,6 +52,7 @@ int key_code(SDL_Keycode k) {
     if (k >= SDLK_KP_1 && k <= SDLK_KP_9) return 97 + static_cast<int>(k - SDLK_KP_1);
     switch (k) {
         case SDLK_BACKSPACE:
+        case SDLK_ESCAPE:
         case SDLK_AC_BACK:
             return kKeyBack;
         case SDLK_TAB:
@@ -72,8 +73,6 @@ int key_code(SDL_Keycode k) {
             return 19;
         case SDLK_CAPSLOCK:
             return 20;
-        case SDLK_ESCAPE:
-            return kKeyEscape;
         case SDLK_SPACE:
             return kKeySpace;
         case SDLK_PAGEUP:
@@ -133,6 +132,18 @@ int key_code(SDL_Keycode k) {
         default:
             return 0;
     }
+}
+
+void InputFeeder::to_background(Input& in) {
+    if (!background_now_ && background_) background_();
+    background_now_ = true;
+    in.set_app_paused(true);
+}
+
+void InputFeeder::to_foreground(Input& in) {
+    if (!background_now_) return;
+    background_now_ = false;
+    in.set_app_paused(false);
 }
 
 int InputFeeder::finger_slot(SDL_FingerID id, bool allocate) {
@@ -298,14 +309,36 @@ void InputFeeder::feed(const SDL_Event& e, Input& in) {
             break;
         }
         case SDL_APP_WILLENTERBACKGROUND:
-            if (background_) background_();
-            in.set_app_paused(true);
-            break;
         case SDL_APP_DIDENTERBACKGROUND:
-            in.set_app_paused(true);
+            to_background(in);
             break;
         case SDL_APP_DIDENTERFOREGROUND:
-            in.set_app_paused(false);
+            to_foreground(in);
+            break;
+        case SDL_WINDOWEVENT:
+            // On a desktop the window minimised or out of focus is the app in
+            // the background, and restored with the focus back its return.
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_MINIMIZED:
+                    minimised_ = true;
+                    break;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_MAXIMIZED:
+                    minimised_ = false;
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    focused_ = false;
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    focused_ = true;
+                    break;
+                default:
+                    return;
+            }
+            if (minimised_ || !focused_)
+                to_background(in);
+            else
+                to_foreground(in);
             break;
         default:
             break;

@@ -10,20 +10,22 @@
 namespace eng::sdl {
 
 // The platform key code (Windows virtual-key numbering) of an SDL key; 0 for
-// a key the game has no code for. Backspace and the phone's back button are
-// both 8, the back code the game listens for.
+// a key the game has no code for. Backspace, Escape (the desktop's back key)
+// and the phone's back button are all 8, the back code the game listens for.
 int key_code(SDL_Keycode key);
 
 // Turns SDL events into the engine's raw input events: keys, fingers as
 // touch points 0-4 in display pixels, the mouse as device 0, game
 // controllers (hot-plugged) as pads, and the app entering and leaving the
-// background as the app-paused state.
+// background as the app-paused state. On a desktop the window minimised or
+// out of focus is the app in the background, restored with the focus back
+// its return.
 class InputFeeder final {
   public:
     // The display size fingers are scaled to (SDL gives them 0..1).
     void set_display_size(int w, int h) { display_w_ = w, display_h_ = h; }
-    // Runs at once when the OS is about to background the app, so the game
-    // can save before it may be ended there.
+    // Runs at once when the app goes to the background (once per trip), so
+    // the game can save before the OS may end it there.
     void set_background_hook(std::function<void()> hook) { background_ = std::move(hook); }
     // Opens the controllers already plugged in (SDL reports them as added too).
     void feed(const SDL_Event& e, Input& in);
@@ -37,6 +39,8 @@ class InputFeeder final {
   private:
     int finger_slot(SDL_FingerID id, bool allocate);
     int pad_slot(SDL_JoystickID id) const;
+    void to_background(Input& in);
+    void to_foreground(Input& in);
     struct Pad {
         SDL_GameController* gc = nullptr;
         SDL_JoystickID id = -1;
@@ -47,6 +51,8 @@ class InputFeeder final {
     std::array<Pad, kMaxPads> pads_{};
     int display_w_ = 1, display_h_ = 1;
     std::function<void()> background_;
+    bool background_now_ = false;
+    bool minimised_ = false, focused_ = true;
 };
 
 }  // namespace eng::sdl

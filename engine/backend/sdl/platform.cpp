@@ -128,6 +128,17 @@ class SdlFrontend final : public Frontend {
 
     bool open(Runtime& run, const PlatformOptions& o, std::string* error) override {
         if (!init_sdl(error)) return false;
+        // Without a display SDL falls back to a driver that shows nothing: a
+        // window run would go on unseen for ever. Only asked for, it runs.
+        const char* driver = SDL_GetCurrentVideoDriver();
+        const std::string name = driver != nullptr ? driver : "";
+        if ((name == "offscreen" || name == "dummy") &&
+            SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr) {
+            *error = "no display (only SDL's " + name +
+                     " video driver started; set SDL_VIDEODRIVER=" + name +
+                     " to run on it, or use --headless)";
+            return false;
+        }
         if (!window_.open(WindowOptions{}, error)) return false;
         renderer_ = std::make_unique<GlRenderer>(run.assets, run.gfx.display(), run.fs.asset_dir(),
                                                  run.fs.asset_dir() / "fonts");

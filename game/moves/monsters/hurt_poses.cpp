@@ -7,7 +7,6 @@
 
 #include "engine/core/rng.h"
 #include "game/actors/actor.h"
-#include "game/actors/buff.h"
 #include "game/data/motion_table.h"
 #include "game/moves/monsters/monster_moves.h"
 #include "game/moves/move_book.h"
@@ -20,7 +19,6 @@ namespace {
 using eng::Real;
 
 constexpr Real kHalfArmorTicks = 30;
-constexpr Real kHalfArmorDamage = 0.4;
 
 bool heads() {
     return eng::game_rng().irandom(1) == 0;
@@ -69,9 +67,7 @@ constexpr std::array<MoveMoment, 2> kHeldMoments = {held_pose_start, hold};
 constexpr std::array<MoveMoment, 2> kArmoredMoments = {
     [](sys_entity& e) {
         held_pose_start(e);
-        if (heads())
-            re_entity_buff(e.id(), kBuffSuperArmor, 0, kHalfArmorTicks, 1, kHalfArmorDamage, -1,
-                           -1);
+        if (heads()) super_armor(e, Armor::half, kHalfArmorTicks, 0);
     },
     hold,
 };

@@ -8,17 +8,15 @@
 #include <cstddef>
 #include <span>
 #include <string_view>
-#include <utility>
 
 #include "engine/core/rng.h"
 #include "game/actors/actor.h"
-#include "game/actors/attack_box.h"
-#include "game/actors/buff.h"
 #include "game/core/sound.h"
 #include "game/data/motion_table.h"
 #include "game/moves/monsters/monster_moves.h"
 #include "game/moves/move_book.h"
 #include "game/moves/move_box.h"
+#include "game/moves/move_table.h"
 #include "game/moves/move_vocabulary.h"
 
 namespace vm {
@@ -34,10 +32,6 @@ constexpr int kNoSound = -1;
 constexpr int kSoundCallStrike = 5000;
 constexpr int kSoundCodeThud = 100;
 constexpr int kWhiteTrail = 8;
-
-enum class Armor { none, full, half };
-// The share of a frontal hit's damage that gets through half super armor.
-constexpr Real kHalfArmorDamage = 0.4;
 
 // A speed drawn from lo..hi (0..0 draws nothing).
 struct Range {
@@ -69,17 +63,6 @@ struct Step {
     bool settle = false;
 };
 
-// Which of the box's placement and size are multiplied by the actor's image
-// scale (horizontal ones by image_xscale, vertical ones by image_yscale).
-struct BoxScale {
-    bool xoffset = false;
-    bool yoffset = false;
-    bool width = false;
-    bool height = false;
-};
-constexpr BoxScale kScaled = {true, true, true, true};
-constexpr BoxScale kPlain = {};
-
 struct Member {
     std::string_view timeline;
     std::span<const Real> times;
@@ -90,16 +73,6 @@ struct Member {
     BoxSettings box;
     BoxScale scale;
 };
-
-// What every box of the family shares: round, one target over its life,
-// pushed from the owner, any other team.
-constexpr BoxSettings family_box(BoxSettings b) {
-    b.shape = 1;
-    b.target_max = 1;
-    b.priority = 3;
-    b.team = kTeamOthers;
-    return b;
-}
 
 constexpr TrailSettings trail(Real dx, Real tilt, Real angle, Real xs, Real ys, Real phase,
                               Real sweep, Real direction) {
@@ -114,27 +87,6 @@ constexpr TrailSettings trail(Real dx, Real tilt, Real angle, Real xs, Real ys, 
             .colour = kWhiteTrail};
 }
 
-BoxSettings scaled_box(const Member& m, const sys_entity& e) {
-    BoxSettings b = m.box;
-    const Real xs = e.image_xscale;
-    const Real ys = e.image_yscale;
-    if (m.scale.xoffset && b.xoffset.set) {
-        b.xoffset.value.right *= xs;
-        b.xoffset.value.left *= xs;
-    }
-    if (m.scale.yoffset && b.yoffset.set) b.yoffset.value *= ys;
-    if (m.scale.width && b.xscale.set) b.xscale.value *= xs;
-    if (m.scale.height && b.yscale.set) b.yscale.value *= ys;
-    return b;
-}
-
-void super_armor(sys_entity& e, Armor a, Real time, int overwrite) {
-    if (a == Armor::full)
-        re_entity_buff(e.id(), kBuffSuperArmor, overwrite, time, -1, -1, -1, -1);
-    else if (a == Armor::half)
-        re_entity_buff(e.id(), kBuffSuperArmor, overwrite, time, 1, kHalfArmorDamage, -1, -1);
-}
-
 void member_trail(sys_entity& e, const Member& m) {
     TrailSettings t = m.trail;
     t.xscale *= e.image_xscale;
@@ -146,7 +98,8 @@ Real draw(const Range& r) {
     return eng::game_rng().random_range(r.lo, r.hi);
 }
 
-void run_step(sys_entity& e, const Member& m, const Step& s) {
+void run_step(sys_entity& e, const Member& m, std::size_t k) {
+    const Step& s = m.steps[k];
     if (s.sprite) show_sprite(e, kAttackMotion);
     if (s.frame >= 0) frame(e, s.frame);
     if (s.slide.set) slide(e, s.slide.value);
@@ -160,30 +113,19 @@ void run_step(sys_entity& e, const Member& m, const Step& s) {
         re_sound_call(&e, s.sound_call);
     if (s.lunge.drawn()) slide(e, draw(s.lunge));
     if (s.hop.drawn()) hop(e, draw(s.hop));
-    if (s.box) new_box(e, scaled_box(m, e));
-    if (s.end_armor) re_entity_buff(e.id(), kBuffSuperArmor, 1, 0, -1, -1, -1, -1);
+    if (s.box) new_box(e, scaled_box(m.box, m.scale, e));
+    if (s.end_armor) end_super_armor(e);
     if (s.trail && s.trail_last) member_trail(e, m);
     if (s.settle) settle(e);
 }
 
-template <const Member& M, std::size_t K>
-void member_moment(sys_entity& e) {
-    run_step(e, M, M.steps[K]);
-}
-
-template <const Member& M, std::size_t... K>
-constexpr std::array<MoveMoment, sizeof...(K)> moments_of(std::index_sequence<K...> /*unused*/) {
-    return {&member_moment<M, K>...};
-}
-
 template <const Member& M>
 void fill_member(MoveBook& book) {
-    static constexpr auto kMoments = moments_of<M>(std::make_index_sequence<M.steps.size()>{});
-    book.fill(M.timeline, M.times, kMoments);
+    fill_table<M, run_step>(book);
 }
 
 // Moment k of every member stands at time k.
-constexpr std::array<Real, 9> kTimes = {0, 1, 2, 3, 4, 5, 6, 7, 8};
+constexpr std::array<Real, 9> kTimes = steady_times<9>();
 constexpr std::span<const Real> times(std::size_t n) {
     return std::span<const Real>(kTimes).first(n);
 }
@@ -206,7 +148,7 @@ constexpr Member kModel = {
     times(5),
     kModelSteps,
     kModelTrail,
-    family_box({.xoffset = 64,
+    strike_box({.xoffset = 64,
                 .yoffset = 16,
                 .xscale = 64,
                 .yscale = 64,
@@ -220,7 +162,7 @@ constexpr Member kModel = {
                 .effect = 0,
                 .sound = 107,
                 .shake_x = 10}),
-    kPlain,
+    kPlainBox,
 };
 
 // --- e_a1_8_5_tl (1008): full armor from the wind-up to the recovery ------
@@ -240,7 +182,7 @@ constexpr Member kA18 = {
     times(7),
     kA18Steps,
     trail(0, 20, 120, -1.6, 1.6, 8, 180, 1),
-    family_box({.xoffset = 64,
+    strike_box({.xoffset = 64,
                 .yoffset = -32,
                 .xscale = 82,
                 .yscale = 96,
@@ -254,7 +196,7 @@ constexpr Member kA18 = {
                 .effect = 0,
                 .sound = 107,
                 .shake_y = 6}),
-    kScaled,
+    kScaledBox,
 };
 
 // --- e_a1_7_5_tl (1007): half armor through the wind-up only ---------------
@@ -280,7 +222,7 @@ constexpr Member kA17 = {
     times(8),
     kA17Steps,
     trail(35, 40, 180, -0.85, 0.85, 12, 220, -1),
-    family_box({.xoffset = 64,
+    strike_box({.xoffset = 64,
                 .xscale = 64,
                 .yscale = 48,
                 .time = 12,
@@ -293,7 +235,7 @@ constexpr Member kA17 = {
                 .effect = 0,
                 .sound = 107,
                 .shake_y = 6}),
-    kScaled,
+    kScaledBox,
 };
 
 // --- e_entity_super_attack_tl (1004): the model under half armor -----------
@@ -317,7 +259,7 @@ constexpr Member kSuper = {
     times(5),
     kSuperSteps,
     kModelTrail,
-    family_box({.xoffset = 64,
+    strike_box({.xoffset = 64,
                 .xscale = 64,
                 .yscale = 48,
                 .time = 10,
@@ -330,7 +272,7 @@ constexpr Member kSuper = {
                 .effect = 0,
                 .sound = 107,
                 .shake_y = 14}),
-    kScaled,
+    kScaledBox,
 };
 
 // --- e_a2_4_5_tl (1014): full armor until the strike, no trail -------------
@@ -351,7 +293,7 @@ constexpr Member kA24 = {
     times(8),
     kA24Steps,
     {},
-    family_box({.xoffset = 56,
+    strike_box({.xoffset = 56,
                 .xscale = 36,
                 .yscale = 72,
                 .time = 8,
@@ -365,7 +307,7 @@ constexpr Member kA24 = {
                 .effect = 0,
                 .sound = 107,
                 .shake_y = 12}),
-    kScaled,
+    kScaledBox,
 };
 
 // --- e_a2_0_5_tl (1010) ------------------------------------------------------
@@ -388,7 +330,7 @@ constexpr Member kA20 = {
     times(5),
     kA20Steps,
     trail(15, 40, 180, -1, 0.85, 12, 220, 1),
-    family_box({.xoffset = 64,
+    strike_box({.xoffset = 64,
                 .xscale = 64,
                 .yscale = 64,
                 .time = 10,
@@ -403,7 +345,7 @@ constexpr Member kA20 = {
                 .effect = 5,
                 .sound = 102,
                 .shake_y = 10}),
-    kScaled,
+    kScaledBox,
 };
 
 // --- the hop strikes e_a2_6_5_tl (1016, briefly armored) and e_a2_2_5_tl
@@ -423,7 +365,7 @@ constexpr std::array<Step, 5> kA22Steps = {{
     {.frame = 0},
     kSettle,
 }};
-constexpr BoxSettings kHopBox = family_box({.xoffset = 64,
+constexpr BoxSettings kHopBox = strike_box({.xoffset = 64,
                                             .yoffset = 16,
                                             .xscale = 32,
                                             .yscale = 48,
@@ -439,7 +381,7 @@ constexpr BoxSettings kHopBox = family_box({.xoffset = 64,
                                             .sound = 107,
                                             .shake_x = 14});
 
-constexpr Member kA26 = {"e_a2_6_5_tl", times(5), kA26Steps, {}, kHopBox, kScaled};
+constexpr Member kA26 = {"e_a2_6_5_tl", times(5), kA26Steps, {}, kHopBox, kScaledBox};
 // Its box's y offset is plain pixels.
 constexpr Member kA22 = {
     "e_a2_2_5_tl", times(5), kA22Steps, {}, kHopBox, {true, false, true, true},
@@ -467,7 +409,7 @@ constexpr Member kA34 = {
     times(7),
     kA34Steps,
     trail(5, 40, 180, -0.9, 0.9, 12, 220, -1),
-    family_box({.xoffset = 48,
+    strike_box({.xoffset = 48,
                 .xscale = 48,
                 .yscale = 56,
                 .time = 10,
@@ -480,7 +422,7 @@ constexpr Member kA34 = {
                 .effect = 5,
                 .sound = 102,
                 .shake_y = 10}),
-    kScaled,
+    kScaledBox,
 };
 
 // --- e_a3_6_5_tl (1026): half armor from the wind-up that the move never
@@ -503,7 +445,7 @@ constexpr Member kA36 = {
     times(9),
     kA36Steps,
     trail(10, 40, 180, -1.5, 1.5, 10, 220, -1),
-    family_box({.xoffset = 96,
+    strike_box({.xoffset = 96,
                 .xscale = 96,
                 .yscale = 72,
                 .time = 10,
@@ -517,7 +459,7 @@ constexpr Member kA36 = {
                 .effect = 0,
                 .sound = 107,
                 .shake_y = 6}),
-    kScaled,
+    kScaledBox,
 };
 
 // --- tl_e_a4_0_5 (1030): a thud and no trail ---------------------------------
@@ -538,7 +480,7 @@ constexpr Member kA40 = {
     times(4),
     kA40Steps,
     {},
-    family_box({.xoffset = 96,
+    strike_box({.xoffset = 96,
                 .yoffset = 16,
                 .xscale = 96,
                 .yscale = 64,
@@ -552,7 +494,7 @@ constexpr Member kA40 = {
                 .effect = 0,
                 .sound = 107,
                 .shake_y = 10}),
-    kScaled,
+    kScaledBox,
 };
 
 // --- e_a3_0_5_tl: a whole member that no motion table names -----------------
@@ -572,7 +514,7 @@ constexpr Member kA30 = {
     times(7),
     kA30Steps,
     {},
-    family_box({.xoffset = 64,
+    strike_box({.xoffset = 64,
                 .xscale = 64,
                 .yscale = 48,
                 .time = 10,
@@ -586,7 +528,7 @@ constexpr Member kA30 = {
                 .effect = 0,
                 .sound = 107,
                 .shake_y = 6}),
-    kScaled,
+    kScaledBox,
 };
 
 }  // namespace

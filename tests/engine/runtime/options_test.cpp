@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -149,6 +150,20 @@ TEST(PlatformOptions, AnUnknownLangCodeListsTheCodesAndGoesOnInEnglish) {
               std::string::npos)
         << p.warnings[0];
     EXPECT_NE(p.warnings[0].find("English"), std::string::npos);
+}
+
+TEST(PlatformOptions, ALanguageShownInEnglishSaysSoAndKeepsItsCode) {
+    eng::GameInfo game;
+    game.languages = kGameCodes;
+    game.languages_in_english = {"fr", "ja"};
+    for (const char* code : {"fr", "ja_JP"}) {
+        const auto p = eng::parse_platform_options({"--lang", code}, env_of({}), game);
+        ASSERT_TRUE(p.options);
+        EXPECT_EQ(p.options->language, std::string(code).substr(0, 2));
+        ASSERT_EQ(p.warnings.size(), 1u) << code;
+        EXPECT_NE(p.warnings[0].find("shows them in English"), std::string::npos) << p.warnings[0];
+    }
+    EXPECT_TRUE(eng::parse_platform_options({"--lang", "de"}, env_of({}), game).warnings.empty());
 }
 
 std::string text_of(std::FILE* f) {
@@ -375,6 +390,31 @@ TEST(Program, DrivesTheWindowBackendAroundEveryFrame) {
     EXPECT_EQ(eng::run_program({"--frames", "1", "--screenshot", ""}, game, make, sink, sink), 2);
     std::fclose(sink);
     std::filesystem::remove_all(dir);
+}
+
+// Ending the program from outside ends it as closing the window does: the
+// frame under way finishes, the run ends and the code is 0.
+TEST(Program, SigintAndSigtermEndTheRunAsClosingTheWindowDoes) {
+    TempDir dir;
+    for (const int signal : {SIGINT, SIGTERM}) {
+        std::int64_t frames = 0;
+        const auto game = [&](eng::Runtime& run) {
+            run.set_collision_phase([&, signal](eng::Runtime& r) {
+                frames = r.frame_count() + 1;
+                if (r.frame_count() == 5) std::raise(signal);
+            });
+        };
+        std::FILE* sink = std::tmpfile();
+        EXPECT_EQ(
+            eng::run_program({"--headless", "--data-dir", dir.path.string()}, game, sink, sink), 0)
+            << signal;
+        std::fclose(sink);
+        EXPECT_EQ(frames, 6) << signal;
+        // The handler is the caller's again.
+        struct sigaction now {};
+        sigaction(signal, nullptr, &now);
+        EXPECT_EQ(now.sa_handler, SIG_DFL) << signal;
+    }
 }
 
 // The window and the headless program keep one save: both follow the same

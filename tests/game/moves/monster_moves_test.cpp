@@ -16,16 +16,6 @@ using test::MoveRoom;
 
 class MonsterMoves : public MoveRoom {
   protected:
-    // A monster standing still: no AI decisions and no skill rows, facing
-    // right, attack 100.
-    sys_entity& monster(int type, Real x = 400) {
-        sys_entity& e = actor(type, x, 1);
-        e.e_ai[0][0] = -1;
-        e.e_ai_time = -1;
-        e.e_ai_skill_count = 0;
-        return e;
-    }
-
     // Moments 0..k of a timeline named by name, run on the actor as its move.
     void run_named(sys_entity& e, std::string_view timeline, int k) {
         e.timeline_index = find_move_timeline(timeline);
@@ -35,10 +25,6 @@ class MonsterMoves : public MoveRoom {
 
     const eff_trail_slash* trail_of(const sys_entity& e) const {
         return run.world.get<eff_trail_slash>(e.j_temp);
-    }
-
-    static const BuffTable::value_type& armor(const sys_entity& e) {
-        return e.e_buff[kBuffSuperArmor];
     }
 };
 

@@ -10,6 +10,7 @@
 #include "game/actors/actor_skills.h"
 #include "game/actors/attack_box.h"
 #include "game/actors/blocks.h"
+#include "game/actors/buff.h"
 #include "game/assets/sprites_geometry.h"
 #include "game/core/global2.h"
 #include "game/core/value_store.h"
@@ -55,6 +56,18 @@ class MoveRoom : public ::testing::Test {
     }
     // Character 0, the player's actor.
     sys_entity& fighter(eng::Real x = 400) { return actor(0, x, 0, 1); }
+    // A monster standing still: no AI decisions and no skill rows.
+    sys_entity& monster(int type, eng::Real x = 400) {
+        sys_entity& e = actor(type, x, 1);
+        e.e_ai[0][0] = -1;
+        e.e_ai_time = -1;
+        e.e_ai_skill_count = 0;
+        return e;
+    }
+    // The actor's super armor row.
+    static const BuffTable::value_type& armor(const sys_entity& e) {
+        return e.e_buff[kBuffSuperArmor];
+    }
 
     // Starts motion m as the controls do for an attack: factor 1, acting.
     static void start(sys_entity& e, int m) {

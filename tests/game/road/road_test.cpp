@@ -103,7 +103,8 @@ TEST(Road, TheTitleLeadsThroughTheLobbyIntoActOneStageOneWhoseFirstMapIsFoughtTo
     const int exp_won = sv_get(g2().sv_char_offset + cb_exp);
     const int gold_won = sv_get(sv_gold);
     EXPECT_GT(exp_won, exp);
-    EXPECT_GT(gold_won, gold);
+    // Gold falls from only a third of the kills, so a map may pay none.
+    EXPECT_GE(gold_won, gold);
 
     // The pause's Exit saves on the way back to the lobby: a new start reads
     // what the stage brought.
@@ -397,7 +398,7 @@ std::uint64_t map0_fight(int frames) {
 
 // Pinned: a change that moves it changes what the game does in a stage and
 // says so in its commit.
-constexpr std::uint64_t kMap0FightHash = 14666327885359611992ull;
+constexpr std::uint64_t kMap0FightHash = 7743748689436689261ull;
 
 TEST(Road, AScriptedFightInAStageReplaysToThePinnedState) {
     const std::uint64_t hash = map0_fight(1500);

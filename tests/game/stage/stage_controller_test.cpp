@@ -273,8 +273,8 @@ TEST_F(StageController, NoPauseWhileAPopupOrTheResultIsOpenButTheAppGoingAwayPau
 }
 
 TEST_F(StageController, LeavingTheRoomWritesThePlayersLevelBack) {
-    start_map(kRoomTest);  // no player spawn of its own
-    g2().player_id = re_entity_create(100, 100, 0, 0, 1, 0);
+    start_map(kRoomTest);
+    run().run(5);  // the room's player has spawned
     auto* actor = run().world.get<sys_entity>(g2().player_id);
     ASSERT_NE(actor, nullptr);
     const int offset = g2().sv_char_offset;

@@ -185,7 +185,8 @@ TEST_F(StageRoomParent, TheStoryMapControllerSetsTheStageNumbersAndMakesTheWaveM
 }
 
 TEST_F(StageRoomParent, PlayTimeCountsFramesOnlyWhileTheStatisticsRecord) {
-    start(kRoomTest);  // no player spawn to start a stage run and reset the statistics
+    start(kRoomTest);
+    run().run(5);  // past the player's spawn, which starts the stage run's statistics
     g2().stage_score[1][0] = 0;
     run().run(30);
     EXPECT_EQ(g2().stage_score[1][0], 30);

@@ -102,6 +102,18 @@ TEST_F(WaveManager, WavesWithoutGatesAdvanceAsTheirLastEnemyDiesAndTheMapFinishe
     EXPECT_EQ(g2().entity_count, 0);
 }
 
+// A level that places no player (the developer room once) would finish at
+// its first look and its clear enter the next room unplayed, again and again.
+TEST_F(WaveManager, AMapWithoutAPlayerNeverFinishes) {
+    enter_level({goblin(1, 1000)});
+    run().run(3);
+    kill_team(1);
+    run().run(600);
+    EXPECT_EQ(manager().finished, 0);
+    EXPECT_EQ(controller().time[kTimerMapClear], -1);
+    EXPECT_EQ(run().rooms.current(), kRoom);
+}
+
 TEST_F(WaveManager, AWaveWithoutPointsEndsTheMapUnlessTheFollowingWavesGateStands) {
     for (const bool with_gate : {false, true}) {
         SCOPED_TRACE(with_gate ? "a gate of wave 3" : "no gate");
@@ -272,7 +284,7 @@ TEST_F(WaveManager, ChampionsAreDrawnByDifficultyAmongEligiblePointsOnly) {
     run().frame();
     replay.irandom_range(0, 7);  // the bounty roll alone
     EXPECT_EQ(eng::game_rng().next_u64(), replay.next_u64());
-    EXPECT_EQ(manager().finished, 1);  // a map with nothing at all
+    EXPECT_EQ(manager().finished, 0);  // a map with nothing at all, not even a player
 }
 
 // A seed whose first whole draw 0..7 is 0 (the crate shows) or not.

@@ -434,8 +434,34 @@ TEST_F(Program, BootsOnAFreshDataFolderAndRefusesADesktopOs) {
 
     fs::remove(save_path());
     EXPECT_EQ(run({"--frames", "10", "--os", "windows"}, &err), kExitUnsupportedOs);
-    EXPECT_EQ(err, "Error 0\n");
+    EXPECT_EQ(err, "vesmire: Error 0\n");
     EXPECT_FALSE(fs::exists(save_path()));
+}
+
+// Every line the program writes on standard error names it, whether the
+// program or the game found the fault.
+TEST_F(Program, EveryErrorAndWarningLineStartsWithTheProgramsName) {
+    struct Case {
+        std::vector<std::string> args;
+        int code;
+        const char* err;
+    };
+    const std::vector<Case> cases = {
+        {{"--room", "999"},
+         eng::kExitBadCommandLine,
+         "vesmire: --room 999: the game has no such room\n"},
+        {{"--room", "15", "--character", "3"},
+         eng::kExitBadCommandLine,
+         "vesmire: --character 3: the characters are 0, 1 and 2\n"},
+        {{"--frames", "2", "--lang", "fr"},
+         0,
+         "vesmire: --lang fr: the game has no texts in fr yet; it shows them in English\n"},
+    };
+    for (const Case& c : cases) {
+        std::string err;
+        EXPECT_EQ(run(c.args, &err), c.code) << c.args[1];
+        EXPECT_EQ(err, c.err);
+    }
 }
 
 // Losing or refusing the player's data is said on standard error, --log or
@@ -504,6 +530,37 @@ TEST(StartUpLaunch, TheLaunchRoomIsEnteredWithItsCharacterAndStage) {
     game.run().game_restart();
     game.frames(2);
     EXPECT_EQ(game.run().rooms.current(), kRoomLogo);
+}
+
+// A room the launch cannot play says why and leads to the lobby; the
+// developer room is played like any stage and its map does not end by itself.
+TEST(StartUpLaunch, AnUnplayableRoomSaysWhyAndGoesToTheLobbyAndTheDeveloperRoomPlays) {
+    for (const int room : {kRoomLoading, kRoomFlush}) {
+        test::GameRun game;
+        game.options().launch = eng::Launch{room, 0};
+        eng::Runtime& r = game.start();
+        for (int i = 0; i < 300 && r.rooms.current() != kRoomLobby; ++i) game.frames(1);
+        EXPECT_EQ(r.rooms.current(), kRoomLobby) << room;
+        EXPECT_TRUE(std::ranges::any_of(r.os.calls(), [&](const std::string& c) {
+            return c.starts_with("message --room " + std::to_string(room) + ": ") &&
+                   c.ends_with("; going to the lobby");
+        })) << room;
+    }
+    test::GameRun game;
+    game.options().launch = eng::Launch{kRoomTest, 0};
+    eng::Runtime& r = game.start();
+    for (int i = 0; i < 300 && r.rooms.current() != kRoomTest; ++i) game.frames(1);
+    ASSERT_EQ(r.rooms.current(), kRoomTest);
+    game.frames(60);
+    EXPECT_NE(r.world.get(g2().player_id), nullptr) << "the developer room places its player";
+    // Before, its map counted as finished at once and its clear entered it
+    // again every 251 frames.
+    for (int i = 0; i < 600; ++i) {
+        game.frames(1);
+        ASSERT_EQ(r.rooms.current(), kRoomTest) << "frame " << i;
+    }
+    EXPECT_FALSE(std::ranges::any_of(
+        r.os.calls(), [](const std::string& c) { return c.starts_with("message"); }));
 }
 
 TEST(StartUpLaunch, ARoomOrCharacterTheGameLacksEndsTheRunAsABadCommandLine) {

@@ -59,7 +59,7 @@ TEST_F(SdlInput, KeysBecomeThePlatformCodes) {
         {SDLK_a, 65},          {SDLK_z, 90},      {SDLK_0, 48},
         {SDLK_9, 57},          {SDLK_LEFT, 37},   {SDLK_UP, 38},
         {SDLK_RIGHT, 39},      {SDLK_DOWN, 40},   {SDLK_SPACE, 32},
-        {SDLK_RETURN, 13},     {SDLK_ESCAPE, 27}, {SDLK_BACKSPACE, 8},
+        {SDLK_RETURN, 13},     {SDLK_ESCAPE, 8},  {SDLK_BACKSPACE, 8},
         {SDLK_AC_BACK, 8},     {SDLK_PAGEUP, 33}, {SDLK_PAGEDOWN, 34},
         {SDLK_END, 35},        {SDLK_HOME, 36},   {SDLK_INSERT, 45},
         {SDLK_KP_0, 96},       {SDLK_KP_9, 105},  {SDLK_KP_MULTIPLY, 106},
@@ -208,6 +208,40 @@ TEST_F(SdlInput, BackgroundAndForegroundAreTheAppPausedStateWithASaveHook) {
     pump();
     EXPECT_FALSE(in.app_paused());
     EXPECT_EQ(saves, 1);
+}
+
+// A desktop has no app events: a minimised window, or one without the
+// focus, is the app in the background; the save hook runs once per trip.
+TEST_F(SdlInput, AMinimisedOrUnfocusedWindowIsTheAppInTheBackground) {
+    int saves = 0;
+    feeder.set_background_hook([&] { ++saves; });
+    auto window = [&](Uint8 what) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = what;
+        push(e);
+    };
+    window(SDL_WINDOWEVENT_MINIMIZED);
+    window(SDL_WINDOWEVENT_FOCUS_LOST);
+    pump();
+    EXPECT_TRUE(in.app_paused());
+    EXPECT_EQ(saves, 1);
+    window(SDL_WINDOWEVENT_RESTORED);
+    pump();
+    EXPECT_TRUE(in.app_paused()) << "restored but still without the focus";
+    window(SDL_WINDOWEVENT_FOCUS_GAINED);
+    pump();
+    EXPECT_FALSE(in.app_paused());
+
+    window(SDL_WINDOWEVENT_FOCUS_LOST);
+    pump();
+    EXPECT_TRUE(in.app_paused());
+    EXPECT_EQ(saves, 2);
+    window(SDL_WINDOWEVENT_FOCUS_GAINED);
+    window(SDL_WINDOWEVENT_MOVED);
+    pump();
+    EXPECT_FALSE(in.app_paused());
+    EXPECT_EQ(saves, 2);
 }
 
 }  // namespace

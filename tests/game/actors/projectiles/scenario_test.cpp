@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/actors/actor_motion.h"
 #include "game/actors/projectiles/enemy_drill.h"
 #include "game/actors/projectiles/enemy_fireball.h"
 #include "tests/game/actors/projectiles/projectile_room.h"
@@ -20,6 +21,8 @@ TEST_F(ProjectileScenario, TheComboShootsDownAFireballAndADrillExplodesOnTheChar
     sys_entity& mage = actor(1031, 1000, 1);
     sys_entity& turret = actor(1032, 1400, 1);
     mage.e_direction = turret.e_direction = -1;
+    // Its standing loop fires a drill every cycle; here the test fires the one drill.
+    re_timeline_reset(turret);
     const eng::Real hp = player.e_status_1[1];
     const pro_enemy_fireball& fireball = create_enemy_fireball(mage);
     const eng::InstId fireball_id = fireball.id();
