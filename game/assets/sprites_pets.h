@@ -9,7 +9,7 @@ namespace vm {
 // wisp's (e_sur_10_spr), the overlays of items 30003 to 30009 (_a and _b, 4
 // frames), the own glows of items 30000 to 30002 and the glow the wisps and
 // the other items share. All are centred on their point.
-inline constexpr int kPetArtFirst = 3880;
+inline constexpr int kPetArtFirst = 4000;
 
 // Defines the placeholders; a name already in the catalogue (the real art,
 // registered first) is left as it is.

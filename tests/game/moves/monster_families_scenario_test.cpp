@@ -28,7 +28,7 @@ class FamilyScenario : public MoveRoom {
         bool after_attack = false;  // an after-attack pause started
     };
 
-    Strike face_off(int type, Real gap, int timeline, int frames = 900) {
+    Strike face_off(int type, Real gap, int timeline, int frames = 1800) {
         sys_entity& player = fighter(400);
         sys_entity& m = actor(type, 400 + gap, 1);
         m.e_direction = -1;
