@@ -141,7 +141,7 @@ void sys_pc_info_obj::restore() {
     player->e_buff = e_buff;
     player->e_skill_time = e_skill_time;
     player->pc_skill_switch = pc_skill_switch;
-    if (player->e_buff[kBuffLightBringer][0] > 0) light_bringer_arm(*player);
+    if (player->e_buff[kBuffLightBringer][0] >= 0) light_bringer_arm(*player);
     recall_wisp(*player);
     re_hud_refresh();
     if (auto* hud = eng::rt().world.get<sys_interface>(g2().sys_interface_id)) {
