@@ -82,8 +82,7 @@ eng::GameInfo game_info() {
     info.languages = os_language_codes();
     info.languages_in_english = os_language_codes_in_english();
     info.exit_codes = {{kExitUnsupportedOs, "the game does not run on the OS given by --os"},
-                       {kExitSaveFailed, "the run ended, but a save failed or saving was off"},
-                       {kExitNoAssets, "the game's assets folder is missing (a broken install)"}};
+                       {kExitSaveFailed, "the run ended, but a save failed or saving was off"}};
     info.saved_files = {kSaveName};
     return info;
 }

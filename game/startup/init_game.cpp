@@ -2,10 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <filesystem>
 #include <optional>
 #include <string>
-#include <system_error>
 
 #include "engine/core/rng.h"
 #include "engine/runtime/options.h"
@@ -194,16 +192,6 @@ void take_shaders(eng::Runtime& r, global2& g) {
 
 void init_game::on_create() {
     eng::Runtime& r = eng::rt();
-
-    // Without its assets the game has no levels and draws no text.
-    if (std::error_code ec;
-        !std::filesystem::is_directory(r.fs.asset_dir() / eng::Fs::kLevelFolder, ec)) {
-        r.os.show_message("the game's assets are missing (no folder " +
-                          (r.fs.asset_dir() / eng::Fs::kLevelFolder).string() +
-                          "): the install is broken");
-        r.game_end(kExitNoAssets);
-        return;
-    }
 
     // The game runs only on phones.
     const eng::OsType os = r.os.type();

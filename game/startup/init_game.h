@@ -6,9 +6,6 @@ namespace vm {
 
 // The process exit code after the start-up refused an OS it does not run on.
 inline constexpr int kExitUnsupportedOs = 3;
-// The process exit code when the program's assets folder is missing (a
-// broken install: no levels, no fonts).
-inline constexpr int kExitNoAssets = 6;
 // The save file in the data folder.
 inline constexpr const char* kSaveName = "p0.dat";
 

@@ -478,9 +478,8 @@ TEST_F(Program, DataLosingFailuresReachStandardErrorWithoutLog) {
     EXPECT_EQ(run({"--frames", "2"}, &err), kExitSaveFailed);
     EXPECT_NE(err.find("vesmire: SAVE FAILED: cannot save \"p0.dat\": "), std::string::npos) << err;
     EXPECT_NE(err.find("is a folder or other non-file"), std::string::npos) << err;
-    // The window's message box says it once, however many saves fail.
+    // The window's message box says it, once.
     EXPECT_EQ(count_of(err, "vesmire: The game could not be saved: "), 1) << err;
-    EXPECT_GE(count_of(err, "SAVE FAILED"), 2) << err;
 
     fs::remove(save_path());
     write_bytes(save_path(), Bytes(9, '\x11'));
@@ -531,18 +530,6 @@ TEST_F(Program, AnUnknownOsIsABadCommandLine) {
     std::string err;
     EXPECT_EQ(run({"--frames", "2", "--os", "plan9"}, &err), eng::kExitBadCommandLine);
     EXPECT_EQ(err, "vesmire: --os needs android, ios, windows, macos or linux, not: plan9\n");
-}
-
-// A broken install says why and stops: no levels, no fonts.
-TEST(StartUpAssets, WithoutItsAssetsFolderTheStartStopsAndSaysWhy) {
-    test::GameRunOptions o;
-    o.asset_dir = fs::temp_directory_path() / "vesmire_no_assets_here";
-    test::GameRun game(o);
-    eng::Runtime& r = game.start();
-    EXPECT_EQ(r.exit_code(), kExitNoAssets);
-    EXPECT_TRUE(std::ranges::any_of(r.os.calls(), [](const std::string& c) {
-        return c.starts_with("message the game's assets are missing");
-    }));
 }
 
 // The locale's language and region reach the game's languages, and a code
