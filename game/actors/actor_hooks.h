@@ -1,6 +1,12 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/core/types.h"
+
+namespace eng {
+class Instance;
+}
 
 namespace vm {
 
@@ -24,6 +30,14 @@ struct ActorHooks final {
     // Items: the player's actor drinks a potion of the kind (0 HP, 1 SP);
     // answers 1 when one was drunk. Without the items nothing is drunk.
     int (*re_item_use)(sys_entity& self, int kind) = nullptr;
+    // Items: re_item_create, pick-ups of a kind and value thrown from the
+    // instance's position (a hit's SP orbs from its box).
+    void (*re_item_create)(const eng::Instance& at, std::string_view kind,
+                           eng::Real value) = nullptr;
+    // Stage flow: the Monster Summon epic effect's spawn, at once, at the
+    // bearer's position: monster 1024 of the player's team at the level,
+    // summoned by the bearer, chasing, placed there, dropping nothing.
+    void (*re_epic_summon)(const sys_entity& bearer, int level) = nullptr;
 };
 
 ActorHooks& actor_hooks();

@@ -21,6 +21,10 @@
 #include "game/actors/projectiles/light_sphere.h"
 #include "game/actors/projectiles/lightning_edge.h"
 #include "game/actors/projectiles/wisp_ball.h"
+#include "game/actors/strikes/arrow_shower.h"
+#include "game/actors/strikes/flame_flash.h"
+#include "game/actors/strikes/strike_marker.h"
+#include "game/actors/strikes/time_wave.h"
 #include "game/core/frame_sync.h"
 #include "game/core/global2.h"
 #include "game/core/registry.h"
@@ -76,6 +80,15 @@ void actors_register(GameRegistry& reg) {
     reg.type<pro_enemy_drill, sys_projectile_parent_obj>("pro_enemy_drill");
     reg.type<eff_arrow_obj, sys_projectile_parent_obj>("eff_arrow_obj");
     reg.type<sys_deter>("sys_deter");
+    reg.type<eff_magic_atk_circle_obj>("eff_magic_atk_circle_obj");
+    reg.type<eff_lightning_obj>("eff_lightning_obj");
+    reg.type<pro_item_shock>("pro_item_shock");
+    reg.type<pro_arrowstrike_control>("pro_arrowstrike_control");
+    reg.type<pro_arrow_strike>("pro_arrow_strike");
+    reg.type<pro_elf_arrow_fake>("pro_elf_arrow_fake");
+    reg.type<pro_arrow_upper>("pro_arrow_upper");
+    reg.type<pro_elf_arrow_fake_s>("pro_elf_arrow_fake_s");
+    reg.type<pro_flame_start>("pro_flame_start");
     reg.type<block_parent>("block_parent");
     reg.type<block_0, block_parent>("block_0");
     reg.type<block_jt_0>("block_jt_0");

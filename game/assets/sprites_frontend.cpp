@@ -105,11 +105,53 @@ constexpr Placeholder kFrontendArt[] = {
     {-1, "s_ui_reload_icon", 24, 24, 1, Origin::centre},
     {-1, "s_ui_scroll_paper", 110, 120, 1, Origin::centre},
     {-1, "s_ui_scroll_roll", 124, 12, 1, Origin::centre},
+    // The skill window: the row strips, the icon of a skill without one, the
+    // empty and locked slots, and the ring over an open slot during a pick.
+    {-1, "s_ui_window_highlight", 16, 16, 1, Origin::top_left},
+    {-1, "i_skill_noimg_spr", 64, 64, 1, Origin::centre},
+    {-1, "i_skill_empty_spr", 64, 64, 1, Origin::centre},
+    {-1, "i_skill_lock_spr", 64, 64, 1, Origin::centre},
+    {-1, "s_ui_skill_select", 72, 72, 1, Origin::centre},
 };
+
+// The skill icons, at the numbers the skill table's icon column names, each
+// under the first skill that shows it (the three back steps share one).
+struct SkillIcon {
+    int number;
+    std::string_view name;
+};
+constexpr SkillIcon kSkillIcons[] = {
+    {166, "i_skill_icon_10"}, {167, "i_skill_icon_11"}, {168, "i_skill_icon_12"},
+    {169, "i_skill_icon_13"}, {170, "i_skill_icon_14"}, {171, "i_skill_icon_15"},
+    {172, "i_skill_icon_16"}, {173, "i_skill_icon_17"}, {174, "i_skill_icon_18"},
+    {175, "i_skill_icon_19"}, {176, "i_skill_icon_2"},  {177, "i_skill_icon_3"},
+    {178, "i_skill_icon_4"},  {179, "i_skill_icon_5"},  {180, "i_skill_icon_6"},
+    {181, "i_skill_icon_7"},  {182, "i_skill_icon_8"},  {183, "i_skill_icon_29"},
+    {184, "i_skill_icon_28"}, {185, "i_skill_icon_20"}, {186, "i_skill_icon_21"},
+    {187, "i_skill_icon_22"}, {188, "i_skill_icon_23"}, {189, "i_skill_icon_24"},
+    {190, "i_skill_icon_25"}, {191, "i_skill_icon_26"}, {192, "i_skill_icon_27"},
+    {193, "i_skill_icon_30"}, {194, "i_skill_icon_31"}, {195, "i_skill_icon_33"},
+    {196, "i_skill_icon_32"}, {197, "i_skill_icon_34"}, {198, "i_skill_icon_35"},
+    {199, "i_skill_icon_36"}, {200, "i_skill_icon_50"}, {201, "i_skill_icon_51"},
+    {202, "i_skill_icon_52"}, {203, "i_skill_icon_53"}, {204, "i_skill_icon_54"},
+    {205, "i_skill_icon_55"}, {206, "i_skill_icon_56"}, {207, "i_skill_icon_57"},
+    {208, "i_skill_icon_60"}, {209, "i_skill_icon_61"}, {210, "i_skill_icon_62"},
+    {211, "i_skill_icon_63"}, {212, "i_skill_icon_64"}, {213, "i_skill_icon_65"},
+    {214, "i_skill_icon_66"},
+};
+constexpr int kSkillIconSize = 64;
 
 }  // namespace
 
 void register_frontend_sprites(eng::Assets& into) {
+    for (const SkillIcon& i : kSkillIcons)
+        define_placeholder(into, {.number = i.number,
+                                  .name = i.name,
+                                  .width = kSkillIconSize,
+                                  .height = kSkillIconSize,
+                                  .frames = 1,
+                                  .xorigin = kSkillIconSize / 2,
+                                  .yorigin = kSkillIconSize / 2});
     int next = kFrontendArtFirst;
     for (const Placeholder& p : kFrontendArt) {
         const int number = p.number >= 0 ? p.number : next++;

@@ -22,7 +22,10 @@ constexpr Placeholder kProjectileArt[] = {
     {"pro_wisp_ball_spr", 16, 16, 1, 8},        {"pro_elf_arrow_spr", 48, 8, 1, 4},
     {"pro_enemy_fireball_spr", 16, 16, 1, 24},  {"pro_enemy_drill_spr", 48, 24, 1, 12},
     {"eff_arrow_obj_spr", 32, 6, 1, 36},        {"eff_light_00_spr", 32, 32, 1, 16},
-    {"dark_hole_spr", 32, 32, 1, 16},
+    {"dark_hole_spr", 32, 32, 1, 16},           {"eff_magic_atk_circle_spr", 64, 64, 1, 32},
+    {"eff_lightning_spr", 32, 96, 33, 96},      {"eff_ring_spr", 64, 64, 1, 32},
+    {"eff_magic_ring_w_spr", 64, 64, 1, 32},    {"pro_arrow_strike_spr", 8, 48, 1, 48},
+    {"pro_flame_start_spr", 32, 32, 1, 16},
 };
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "game/items/death_payout.h"
 #include "game/items/inventory.h"
 #include "game/items/item_chunks.h"
+#include "game/items/item_create.h"
 #include "game/items/item_icons.h"
 #include "game/items/item_table.h"
 #include "game/items/option_summary.h"
@@ -80,6 +81,7 @@ void items_register(GameRegistry& reg) {
     actors.re_entity_drop = re_entity_drop;
     actors.x_player_entity_update = x_player_entity_update;
     actors.re_item_use = re_item_use;
+    actors.re_item_create = re_item_create;
 }
 
 }  // namespace vm

@@ -50,9 +50,6 @@ void lobby_plain_window::window_draw() {
 std::string m_stat_window::window_caption() const {
     return loc().LANG_CHARACTER;
 }
-std::string m_skill_window::window_caption() const {
-    return loc().LANG_SKILL;
-}
 
 // --- roots ---------------------------------------------------------------------------
 

@@ -7,6 +7,7 @@
 #include "game/frontend/lobby_window.h"
 #include "game/screens/inven_window.h"
 #include "game/screens/shop_window.h"
+#include "game/screens/skill_window.h"
 
 namespace eng {
 class Runtime;
@@ -15,8 +16,8 @@ class Runtime;
 namespace vm {
 
 // A lobby window that so far shows only its frame, its title and its close
-// button, which leads back to the Map tab. The stat and skill windows fill
-// theirs in.
+// button, which leads back to the Map tab: the stat window, until its screen
+// comes.
 class lobby_plain_window : public parent_lobby_window {
   public:
     std::string caption;
@@ -39,10 +40,6 @@ class lobby_plain_window : public parent_lobby_window {
 };
 
 class m_stat_window final : public lobby_plain_window {
-  protected:
-    std::string window_caption() const override;
-};
-class m_skill_window final : public lobby_plain_window {
   protected:
     std::string window_caption() const override;
 };

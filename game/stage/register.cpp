@@ -131,6 +131,7 @@ void stage_register(GameRegistry& reg) {
     reg.type<sys_camera>("sys_camera");
     reg.hud_tick_event<sys_camera>(HudTick::camera, 1);
     actor_hooks().re_camera_zoom = re_camera_zoom;
+    actor_hooks().re_epic_summon = re_epic_summon;
     stage_ui_hooks().re_sys_pause_call = re_sys_pause_call;
 
     reg.type<parent_wave_gate>("parent_wave_gate")

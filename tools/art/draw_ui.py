@@ -409,6 +409,22 @@ def gem_icon(cr, s, f):
     shaded(cr, hexc("#50b0ff"), 0, h, width=1.2, gloss=0.6)
 
 
+def timer_icon(cr, s, f):
+    """A stopwatch: a knob on top, a pale face and one hand."""
+    w, h = s.w, s.h
+    c, cy, r = w / 2, h * 0.56, min(w, h * 0.88) / 2 - 1.5
+    cr.rectangle(c - w * 0.12, 0.8, w * 0.24, h * 0.16)
+    flat(cr, hexc("#c8ccd8"), width=1)
+    cr.arc(c, cy, r, 0, 2 * math.pi)
+    shaded(cr, hexc("#e8ecf4"), cy - r, cy + r, width=1.2, gloss=0.4)
+    cr.move_to(c, cy)
+    cr.line_to(c + r * 0.45, cy - r * 0.45)
+    src(cr, hexc("#d04a3a"))
+    cr.set_line_width(1.4)
+    cr.set_line_cap(cairo.LINE_CAP_ROUND)
+    cr.stroke()
+
+
 def small_symbol(kind, colour):
     def draw(cr, s, f):
         symbol(cr, kind, s.w / 2, s.h / 2, min(s.w, s.h) * 0.95, colour)
@@ -881,6 +897,7 @@ DRAWERS = [
     (r"s_ui_window", window),
     (r"s_ui_icon_gold", coin_icon),
     (r"s_ui_icon_gem", gem_icon),
+    (r"s_ingame_timer", timer_icon),
     (r"s_ui_icon_sword", small_symbol("sword", hexc("#e0e4f0"))),
     (r"s_ui_icon_cost_3", cost_icon),
     (r"s_ui_title_wing", title_wing),
@@ -1057,7 +1074,95 @@ def border_white(cr, s, f):
     cr.paint()
 
 
+def window_highlight(cr, s, f):
+    # white, so that the window's blend colour shows through
+    cr.set_source(vgrad(0, s.h, [(0, (1, 1, 1, 0.95)), (1, (1, 1, 1, 0.7))]))
+    cr.paint()
+
+
+def skill_well(cr, s):
+    rrect(cr, 3, 3, s.w - 6, s.h - 6, 10)
+    cr.set_source(vgrad(0, s.h, [(0, hexc("#202a44")), (1, hexc("#10162a"))]))
+    cr.fill_preserve()
+    src(cr, (1, 1, 1, 0.35))
+    cr.set_line_width(2)
+    cr.stroke()
+
+
+def skill_noimg(cr, s, f):
+    skill_well(cr, s)
+    text(cr, "?", s.w / 2, s.h / 2, s.h * 0.5, (1, 1, 1, 0.6))
+
+
+def skill_empty(cr, s, f):
+    skill_well(cr, s)
+    rrect(cr, 12, 12, s.w - 24, s.h - 24, 6)
+    src(cr, (1, 1, 1, 0.18))
+    cr.set_dash([4, 4])
+    cr.set_line_width(2)
+    cr.stroke()
+    cr.set_dash([])
+
+
+def skill_lock(cr, s, f):
+    skill_well(cr, s)
+    c = s.w / 2
+    cr.arc(c, s.h * 0.42, s.w * 0.14, math.pi, 0)
+    src(cr, hexc("#a0a8b8"))
+    cr.set_line_width(4)
+    cr.stroke()
+    rrect(cr, c - s.w * 0.22, s.h * 0.42, s.w * 0.44, s.h * 0.3, 4)
+    shaded(cr, hexc("#8a92a4"), s.h * 0.42, s.h * 0.72, width=1.5)
+
+
+def skill_select_ring(cr, s, f):
+    c = s.w / 2
+    for k in range(6):
+        a = k * math.pi / 3
+        cr.arc(c, c, c - 4, a, a + math.pi / 4)
+        src(cr, hexc("#80e0ff"))
+        cr.set_line_width(3)
+        cr.stroke()
+    glow(cr, c, c, c, (0.5, 0.9, 1, 0.25))
+
+
+# The skill icons by the skill's id: a family colour and a mark of its kind.
+def skill_icon(cr, s, f):
+    sid = int(s.name.rsplit("_", 1)[1])
+    if 10 <= sid <= 19:
+        colour, mark = hexc("#d0603a"), "active"
+    elif 20 <= sid <= 29:
+        colour, mark = hexc("#3a78d0"), "active"
+    elif 63 <= sid <= 65:
+        colour, mark = hexc("#3aa060"), "active"
+    elif 50 <= sid <= 56:
+        colour, mark = hexc("#8a5ac0"), "passive"
+    else:
+        colour, mark = hexc("#7a8494"), "action"
+    w, h = s.w, s.h
+    rrect(cr, 3, 3, w - 6, h - 6, 10)
+    shaded(cr, colour, 0, h, width=2)
+    c = w / 2
+    if mark == "active":
+        star(cr, c, h / 2, w * 0.3, w * 0.13, 4 + sid % 3)
+        flat(cr, light(colour, 0.6), width=1.5)
+    elif mark == "passive":
+        cr.arc(c, h / 2, w * 0.22, 0, 2 * math.pi)
+        flat(cr, light(colour, 0.6), width=1.5)
+    else:
+        poly(cr, [(w * 0.25, h * 0.4), (w * 0.55, h * 0.4), (w * 0.55, h * 0.28), (w * 0.78, h / 2),
+                  (w * 0.55, h * 0.72), (w * 0.55, h * 0.6), (w * 0.25, h * 0.6)])
+        flat(cr, light(colour, 0.6), width=1.5)
+    text(cr, str(sid), w - 8, h - 8, h * 0.22, align=1, valign=1, ow=2)
+
+
 DRAWERS += [
+    (r"s_ui_window_highlight", window_highlight),
+    (r"i_skill_noimg_spr", skill_noimg),
+    (r"i_skill_empty_spr", skill_empty),
+    (r"i_skill_lock_spr", skill_lock),
+    (r"s_ui_skill_select", skill_select_ring),
+    (r"i_skill_icon_\d+", skill_icon),
     (r"s_ui_lobby_window", window_face),
     (r"s_ui_window_depth", window_depth),
     (r"s_ui_category_tab", category_tab),

@@ -9,6 +9,11 @@ void pc0_moves(MoveBook& book) {
     pc0_air_commands(book);
     pc0_locomotion(book);
     pc0_back_step(book);
+    pc0_rising_slash(book);
+    pc0_fire_shield(book);
+    pc0_spin_cleave(book);
+    pc0_dark_gate(book);
+    pc0_rapid_slash(book);
 }
 
 }  // namespace vm

@@ -16,6 +16,11 @@ void pc0_ground_commands(MoveBook& book);  // ground_commands.cpp: timelines 17-
 void pc0_air_commands(MoveBook& book);     // air_commands.cpp: timelines 20-22
 void pc0_locomotion(MoveBook& book);       // locomotion.cpp: timelines 23-29
 void pc0_back_step(MoveBook& book);        // back_step.cpp: timeline 16
+void pc0_rising_slash(MoveBook& book);     // rising_slash.cpp: timeline 6 (skill 10)
+void pc0_fire_shield(MoveBook& book);      // fire_shield.cpp: timeline 7 (skill 11)
+void pc0_spin_cleave(MoveBook& book);      // spin_cleave.cpp: timeline 8 (skill 12)
+void pc0_dark_gate(MoveBook& book);        // dark_gate.cpp: timeline 9 (skill 13)
+void pc0_rapid_slash(MoveBook& book);      // rapid_slash.cpp: timeline 10 (skill 14)
 
 // Rush Kick (skill 3) facing the held direction, as the windows of combo
 // step 3, Additional Attack and the Air Dash cast it; a refused cast (the

@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "game/actors/actor.h"
 #include "game/actors/actor_skills.h"
+#include "game/actors/attack_box.h"
 #include "game/assets/sprites_frontend.h"
 #include "game/core/room_change.h"
 #include "game/core/rooms.h"
@@ -283,6 +284,26 @@ TEST_F(CharSelect, TheShowcaseActorPerformsItsSkillSixtyTicksAfterTheSelection) 
     pick(1);
     ASSERT_EQ(count<sys_entity>(), 1);
     EXPECT_EQ(first<sys_entity>()->e_id, 1);
+}
+
+// Rapid Slash at level 3: six slashes, then the finisher.
+TEST_F(CharSelect, TheShowcaseOfCharacterZeroSlashesSixTimesBeforeItsFinisher) {
+    boot();
+    open();
+    const eng::InstId id = first<sys_entity>()->id();
+    std::vector<eng::InstId> boxes;
+    std::vector<int> effects;
+    for (int n = 0; n < 400; ++n) {
+        frames(1);
+        run().world.for_each<sys_deter>([&](const sys_deter& b) {
+            if (b.d_id_creater != id ||
+                std::find(boxes.begin(), boxes.end(), b.id()) != boxes.end())
+                return;
+            boxes.push_back(b.id());
+            effects.push_back(b.d_type_effect);
+        });
+    }
+    EXPECT_EQ(effects, (std::vector<int>{9, 9, 7, 9, 9, 7, 13}));
 }
 
 }  // namespace

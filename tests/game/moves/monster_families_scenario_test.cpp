@@ -4,6 +4,7 @@
 #include <set>
 #include <vector>
 
+#include "engine/core/rng.h"
 #include "game/core/global2.h"
 #include "game/data/motion_table.h"
 #include "game/moves/timeline_registry.h"
@@ -28,7 +29,11 @@ class FamilyScenario : public MoveRoom {
         bool after_attack = false;  // an after-attack pause started
     };
 
+    // Each face-off starts from the same generator, so that what the cases
+    // before it drew (their hits' rolls among them) does not decide where
+    // its aim lands.
     Strike face_off(int type, Real gap, int timeline, int frames = 900) {
+        eng::game_rng().set_seed(1);
         sys_entity& player = fighter(400);
         sys_entity& m = actor(type, 400 + gap, 1);
         m.e_direction = -1;

@@ -233,6 +233,36 @@ TEST_F(MonsterFamilies, EachHeavyStrikeShowsAFramePerMomentAndStrikesWithItsScal
     }
 }
 
+// 84's blink is the logic tick's ordinary step: 90 px ahead in the next
+// tick when the spot is free, no move at all when a wall too tall to step up
+// stands there.
+TEST_F(MonsterFamilies, TheBlinkMovesNinetyAheadInTheNextTickUnlessTheSpotIsBlocked) {
+    for (const Real dir : {1.0, -1.0}) {
+        for (const bool wall : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "dir " << dir << " wall " << wall);
+            sys_entity& e = monster(1022, 800);
+            e.e_direction = dir;
+            block_0* w = nullptr;
+            if (wall) {
+                // Just clear of its box, inside the 90 px ahead.
+                const Real left = dir > 0 ? e.bbox_right() + 10 : e.bbox_left() - 90;
+                w = run.world.create<block_0>(left, 200);
+                w->image_xscale = 80.0 / kBlockSpriteSize;
+                w->image_yscale = 200.0 / kBlockSpriteSize;
+            }
+            start(e, motion::kAttack1);
+            moments(e, 0, 19);
+            const Real x = e.x;
+            run.frame();
+            EXPECT_EQ(e.x, wall ? x : x + 90 * dir);
+            EXPECT_EQ(e.sspeed_fix, 0);
+            run.world.for_each<sys_deter>([&](sys_deter& b) { run.world.destroy(b.id()); });
+            if (w != nullptr) run.world.destroy(w->id());
+            run.world.destroy(e.id());
+        }
+    }
+}
+
 TEST_F(MonsterFamilies, TheSlamsSetTheShakeOutright) {
     for (const int type : {1036, 1037}) {
         SCOPED_TRACE(type);

@@ -441,6 +441,19 @@ TEST_F(Modes, AnAllyMayJoinAtTheStartOnceARunByTheLevelsChance) {
     EXPECT_EQ(g2().ally_is_spawn, 1);
     EXPECT_EQ(messages(), std::vector<std::string>{"Adventurer Appears"});
 
+    // A roll above the chance brings nobody and leaves the run free to roll
+    // again.
+    game_run_.boot();
+    x_set_character(0);
+    sv_set(g2().sv_char_offset + cb_level, 10);
+    enter_mode<sys_mode_survival>();
+    run().frame();
+    eng::game_rng().set_seed(seed_with_roll(8, false));
+    run().frame();
+    EXPECT_TRUE(all<ally_create_obj>().empty());
+    EXPECT_EQ(g2().ally_is_spawn, 0);
+    EXPECT_TRUE(messages().empty());
+
     // Once an ally joined, the run rolls no more.
     game_run_.boot();
     x_set_character(0);

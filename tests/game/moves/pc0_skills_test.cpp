@@ -1,0 +1,505 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "game/actors/buff.h"
+#include "game/data/actor_controls.h"
+#include "game/data/skill_book.h"
+#include "game/effects/rings.h"
+#include "game/effects/slash_streak.h"
+#include "game/items/database.h"
+#include "game/items/inventory.h"
+#include "tests/game/moves/move_room.h"
+
+namespace vm {
+namespace {
+
+using test::MoveRoom;
+
+constexpr int kRisingSlash = 10, kFireShield = 11, kSpinCleave = 12, kDarkGate = 13;
+constexpr int kRapidSlash = 14;
+constexpr int kTlFireShield = 7;
+constexpr int kFallMotion = 6;
+
+// A box the fighter made, as it stood in the frame it was first seen.
+struct Box {
+    eng::InstId id;
+    eng::Real xoffset, yoffset, angle, xscale, yscale, damage, hurt, target_stiff;
+    int target_max, effect, element;
+    bool forced_hurt, forced_stiff;
+    bool stored;     // the move's deter_id[0]
+    eng::Real rate;  // the move's rate then
+};
+
+class Pc0Skills : public MoveRoom {
+  protected:
+    // Character 0 with the skill at the level, attack 100, SP for any cast,
+    // an attack speed of 1 (bonus 0) unless given.
+    sys_entity& caster(int skill, int level, eng::Real x = 400, eng::Real bonus = 0) {
+        sys_entity& e = fighter(x);
+        entity_skill_add(e, skill, level, 0);
+        e.e_status_1[2] = e.e_status_1[3] = 100000;
+        e.e_status_3_orig[4] = 1;
+        e.e_status_3[4] = 1 + bonus;
+        return e;
+    }
+    sys_entity& dummy(eng::Real x) {
+        sys_entity& m = actor(1002, x, 1);
+        m.e_direction = -1;
+        m.e_ai[0][0] = -1;  // it neither moves nor strikes back
+        return m;
+    }
+    // Casts and plays frames until the move is over (or `frames` ran),
+    // collecting every box the fighter made, in the order they appeared.
+    std::vector<Box> cast(sys_entity& e, int skill, int frames = 600) {
+        EXPECT_EQ(re_entity_skill_cast(e, skill), 1);
+        const int tl = e.timeline_index;
+        std::vector<Box> boxes;
+        seen(e, boxes);
+        for (int n = 0; n < frames && e.timeline_index == tl; ++n) {
+            game.frames(1);
+            seen(e, boxes);
+        }
+        return boxes;
+    }
+    void seen(const sys_entity& e, std::vector<Box>& boxes) const {
+        run.world.for_each<sys_deter>([&](sys_deter& b) {
+            if (b.d_id_creater != e.id()) return;
+            for (const Box& s : boxes)
+                if (s.id == b.id()) return;
+            boxes.push_back(
+                {b.id(), b.d_coord_xoffset, b.d_coord_yoffset, b.d_trans_angle, b.d_trans_x_scale,
+                 b.d_trans_y_scale, b.d_target_damage, b.d_target_motion, b.d_target_stiff,
+                 b.d_target_max, b.d_type_effect, b.d_type_element, b.local_over_t_motion == 1,
+                 b.local_over_t_stiff == 1, e.deter_id[0] == b.id(), e.timeline_speed_orig});
+        });
+    }
+    // Frames until the running timeline reaches `time`.
+    void until(sys_entity& e, eng::Real time, int frames = 300) {
+        for (int n = 0; n < frames && e.timeline_position.value() < time; ++n) game.frames(1);
+    }
+    static eng::Real armor_level(const sys_entity& e) { return e.e_buff[kBuffSuperArmor][1]; }
+    static eng::Real armor_time(const sys_entity& e) { return e.e_buff[kBuffSuperArmor][0]; }
+};
+
+// --- Rising Slash --------------------------------------------------------------
+
+// One launching cut and L extra cuts, each its own box: the first two at
+// moments 6 and 8 (hurt 5), the rest from the hold loop one a frame (hurt
+// 12), each rising a little faster; the move ends in the fall. Level 4 comes
+// from a weapon that raises the skill.
+TEST_F(Pc0Skills, RisingSlashMakesOneExtraCutPerLevelAndEndsInTheFall) {
+    struct Case {
+        int level;
+        bool by_equipment;
+        eng::Real facing;
+        std::vector<eng::Real> hurts;
+    };
+    const Case cases[] = {
+        {0, false, 1, {8}},
+        {3, false, 1, {8, 5, 5, 12}},
+        {3, false, -1, {8, 5, 5, 12}},
+        {3, true, 1, {8, 5, 5, 12, 12}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.level) + (c.by_equipment ? " +1" : "") + " facing " +
+                     std::to_string(c.facing));
+        if (c.by_equipment) {
+            // A weapon whose trait raises the skill by one, worn before the
+            // character enters.
+            x_inventory_add(10001, "1:0|2:0|3:100|42:90:10", 10);
+            database().equip_index = {0, -1, -1};
+            re_pc_skill_add(kRisingSlash, c.level, 0);
+        }
+        sys_entity* e = &fighter();
+        if (!c.by_equipment) entity_skill_add(*e, kRisingSlash, c.level, 0);
+        e->e_status_1[3] = 100000;
+        e->e_direction = static_cast<int>(c.facing);
+        const int expected_level = c.level + (c.by_equipment ? 1 : 0);
+        EXPECT_EQ(re_entity_learn_skill_check(*e, kRisingSlash, 1), expected_level);
+        const std::vector<Box> boxes = cast(*e, kRisingSlash);
+        ASSERT_EQ(boxes.size(), c.hurts.size());
+        for (std::size_t k = 0; k < boxes.size(); ++k) {
+            const Box& b = boxes[k];
+            EXPECT_EQ(b.hurt, c.hurts[k]) << k;
+            EXPECT_EQ(b.xoffset, 60 * c.facing) << k;
+            EXPECT_EQ(b.angle, 35 * c.facing) << k;
+            EXPECT_EQ(b.yoffset, -10);
+            EXPECT_EQ(b.xscale, 100);
+            EXPECT_EQ(b.yscale, 160);
+            EXPECT_EQ(b.damage, k == 0 ? 150 : 25) << k;
+            EXPECT_EQ(b.effect, k == 0 ? 13 : 6) << k;
+            EXPECT_TRUE(b.stored) << k;
+        }
+        EXPECT_EQ(e->timeline_index, timeline_of(*e, kFallMotion));
+        EXPECT_EQ(e->e_skill_cast[0], 0);
+        run.world.destroy(e->id());
+    }
+}
+
+// Full armor from the cast to moment 6; the hold loop spends the cuts left
+// one a frame and runs once more with none left.
+TEST_F(Pc0Skills, RisingSlashArmorEndsAtTheFirstAirCutAndTheLoopCutsOneAFrame) {
+    sys_entity& e = caster(kRisingSlash, 5);
+    ASSERT_EQ(re_entity_skill_cast(e, kRisingSlash), 1);
+    game.frames(1);
+    EXPECT_EQ(armor_level(e), -1);
+    EXPECT_GT(armor_time(e), 200);
+    until(e, 6);
+    EXPECT_LE(armor_time(e), 0);
+    until(e, 10);
+    ASSERT_EQ(e.timeline_position.value(), 10);
+    // Cuts left for the loop: 5 - 2 = 3, spent one a frame.
+    std::vector<eng::Real> left = {e.e_skill_cast[0]};
+    for (int n = 0; n < 6 && e.timeline_position.value() == 10; ++n) {
+        game.frames(1);
+        left.push_back(e.e_skill_cast[0]);
+    }
+    EXPECT_EQ(left, (std::vector<eng::Real>{2, 1, 0, 0}));
+}
+
+// --- Fire Shield ------------------------------------------------------------------
+
+// The hold loop's passes and the half armor's damage share by level (level
+// 7 is at the floor of 0.2); held throughout, the shield drops when the
+// count is spent, the thorns cut at once.
+TEST_F(Pc0Skills, FireShieldHeldRunsItsPassesWithTheLevelsDamageShare) {
+    struct Case {
+        int level;
+        eng::Real passes, share;
+    };
+    for (const Case c : {Case{0, 45, 0.6}, Case{3, 90, 0.42}, Case{7, 150, 0.2}}) {
+        SCOPED_TRACE(c.level);
+        sys_entity& e = caster(kFireShield, c.level);
+        ASSERT_EQ(re_entity_skill_cast(e, kFireShield), 1);
+        game.frames(1);
+        EXPECT_EQ(e.e_skill_cast[0], c.passes);
+        EXPECT_EQ(armor_level(e), 1);
+        EXPECT_NEAR(e.e_buff[kBuffSuperArmor][2], c.share, 1e-9);
+        EXPECT_EQ(e.e_buff[kBuffSuperArmor][3], 101);
+        EXPECT_EQ(e.e_buff[kBuffThorns][2], 1.6);
+        int frames = 0;
+        while (e.timeline_index == kTlFireShield && frames < 2000) {
+            e.key_input_skill_use_1 = 1;
+            game.frames(1);
+            ++frames;
+        }
+        EXPECT_EQ(e.e_skill_cast[0], 0);
+        // A pass is one step of 0.35 a frame back from moment 2 to 1.
+        EXPECT_GT(frames, static_cast<int>(c.passes / 0.35));
+        EXPECT_LT(e.e_buff[kBuffThorns][0], 1);
+        game.frames(5);
+        EXPECT_LE(armor_time(e), 0);
+        e.e_buff = buffs_off();
+        run.world.destroy(e.id());
+    }
+}
+
+// Let go before the loop: no pass; held by another slot's key: the loop
+// goes on; a hit from behind breaks the half armor and the hold does not
+// raise it again as full armor.
+TEST_F(Pc0Skills, FireShieldFollowsAnySkillKeyAndStaysBrokenOnceHitFromBehind) {
+    {
+        sys_entity& e = caster(kFireShield, 0);
+        ASSERT_EQ(re_entity_skill_cast(e, kFireShield), 1);
+        int frames = 0;
+        while (e.timeline_index == kTlFireShield && frames < 100) {
+            game.frames(1);
+            ++frames;
+        }
+        EXPECT_EQ(e.e_skill_cast[0], 45);
+        EXPECT_LT(frames, 15);
+        run.world.destroy(e.id());
+    }
+    {
+        sys_entity& e = caster(kFireShield, 0);
+        ASSERT_EQ(re_entity_skill_cast(e, kFireShield), 1);
+        for (int n = 0; n < 60; ++n) {
+            e.key_input_skill_use_5 = 1;
+            game.frames(1);
+        }
+        EXPECT_EQ(e.timeline_index, kTlFireShield);
+        EXPECT_LT(e.e_skill_cast[0], 45);
+        EXPECT_GT(e.e_skill_cast[0], 0);
+        EXPECT_EQ(armor_level(e), 1);
+        EXPECT_GE(armor_time(e), 1);
+        // A hit from behind without a hurt reaction breaks the armor; the
+        // hold goes on renewing the thorns and leaves the armor off.
+        sys_entity& m = dummy(e.x - 80);
+        m.e_direction = 1;
+        auto& hit = *run.world.create<sys_deter>(e.x, e.y);
+        hit.d_id_creater = m.id();
+        hit.d_tid_creater = m.t_id;
+        hit.d_caster_stat = 1;
+        hit.d_trans_shape = 1;
+        hit.d_type_team = kTeamOthers;
+        hit.d_target_damage = 10;
+        hit.d_target_max = 1;
+        hit.d_trans_x_scale = hit.d_trans_y_scale = 100;
+        hit.event_user(0);
+        const eng::Real hp = e.e_status_1[1];
+        for (int n = 0; n < 20; ++n) {
+            e.key_input_skill_use_2 = 1;
+            game.frames(1);
+        }
+        EXPECT_LT(e.e_status_1[1], hp);
+        ASSERT_EQ(e.timeline_index, kTlFireShield);
+        EXPECT_LT(armor_time(e), 1);
+        EXPECT_GE(e.e_buff[kBuffThorns][0], 1);
+    }
+}
+
+// --- Spin Cleave -----------------------------------------------------------------
+
+// 4 + L spin boxes, then the slam; only the first spin runs at the raised
+// rate.
+TEST_F(Pc0Skills, SpinCleaveSpinsFourTimesAndOneMorePerLevelThenSlams) {
+    for (const int level : {0, 3}) {
+        SCOPED_TRACE(level);
+        sys_entity& e = caster(kSpinCleave, level, 400, 0.5);
+        const std::vector<Box> boxes = cast(e, kSpinCleave);
+        ASSERT_EQ(boxes.size(), static_cast<std::size_t>(5 + level));
+        for (std::size_t k = 0; k + 1 < boxes.size(); ++k) {
+            EXPECT_EQ(boxes[k].xscale, 150) << k;
+            EXPECT_EQ(boxes[k].damage, 32) << k;
+            EXPECT_EQ(boxes[k].effect, 6) << k;
+        }
+        const Box& slam = boxes.back();
+        EXPECT_EQ(slam.xscale, 100);
+        EXPECT_EQ(slam.yscale, 96);
+        EXPECT_EQ(slam.xoffset, 50);
+        EXPECT_EQ(slam.damage, 94);
+        EXPECT_EQ(e.e_stand, 0.5);
+        EXPECT_LE(armor_time(e), 0);
+        run.world.destroy(e.id());
+    }
+}
+
+TEST_F(Pc0Skills, SpinCleavesFirstSpinAloneRunsAtTheRaisedRate) {
+    sys_entity& e = caster(kSpinCleave, 1, 400, 0.5);
+    ASSERT_EQ(re_entity_skill_cast(e, kSpinCleave), 1);
+    until(e, 2);
+    EXPECT_DOUBLE_EQ(e.timeline_speed_orig, 0.35 + 0.5);
+    EXPECT_EQ(e.e_angle_power, -30 * 1.5);
+    until(e, 3);
+    until(e, 2.01);  // the second spin
+    EXPECT_DOUBLE_EQ(e.timeline_speed_orig, 0.35);
+}
+
+// --- Dark Gate -------------------------------------------------------------------
+
+// The pull field and the core ride on the actor, not stored, and outlive
+// the move; the field's size, targets and hurt grow with the level; the
+// circle starts at the field's size; facing left all stand at x - 60.
+TEST_F(Pc0Skills, DarkGatesPullFieldGrowsWithTheLevelAndBothBoxesOutliveTheMove) {
+    struct Case {
+        int level;
+        eng::Real facing, size, hurt;
+        int targets;
+    };
+    for (const Case c : {Case{0, 1, 250, 15, 2}, Case{3, 1, 400, 45, 5}, Case{3, -1, 400, 45, 5}}) {
+        SCOPED_TRACE(std::to_string(c.level) + " facing " + std::to_string(c.facing));
+        sys_entity& e = caster(kDarkGate, c.level);
+        e.e_direction = static_cast<int>(c.facing);
+        const std::vector<Box> boxes = cast(e, kDarkGate);
+        ASSERT_EQ(boxes.size(), 2U);
+        const Box& pull = boxes[0];
+        const Box& core = boxes[1];
+        EXPECT_EQ(pull.xscale, c.size);
+        EXPECT_EQ(pull.yscale, c.size);
+        EXPECT_EQ(pull.target_max, c.targets);
+        EXPECT_EQ(pull.hurt, c.hurt);
+        EXPECT_EQ(pull.damage, 0);
+        EXPECT_EQ(pull.xoffset, 60 * c.facing);
+        EXPECT_EQ(core.xscale, 120);
+        EXPECT_EQ(core.target_max, 5);
+        EXPECT_EQ(core.damage, 210);
+        EXPECT_EQ(core.hurt, 1);
+        EXPECT_TRUE(core.forced_hurt);
+        EXPECT_EQ(core.target_stiff, 20);
+        EXPECT_TRUE(core.forced_stiff);
+        EXPECT_FALSE(pull.forced_hurt);
+        EXPECT_EQ(core.element, 5);
+        EXPECT_EQ(core.xoffset, 60 * c.facing);
+        EXPECT_FALSE(pull.stored);
+        EXPECT_FALSE(core.stored);
+        EXPECT_TRUE(run.world.exists(core.id));  // 25 ticks of life outlast the move
+        const auto* circle = run.world.first<dark_circle_eff_obj>();
+        ASSERT_NE(circle, nullptr);
+        EXPECT_EQ(circle->circle_size, c.size);
+        EXPECT_GT((circle->x - e.x) * c.facing, 40);
+        run.world.destroy(circle->id());
+        run.world.destroy(e.id());
+    }
+}
+
+// --- Rapid Slash ------------------------------------------------------------------
+
+// 3 + L slash boxes (hit effects 9, 9, 7 by round) and the finisher, at the
+// started rate x (1 + 0.1 L) + the bonus until the finisher.
+TEST_F(Pc0Skills, RapidSlashSlashesThreeTimesAndOncePerLevelThenFinishes) {
+    struct Case {
+        int level;
+        eng::Real bonus;
+        std::vector<int> effects;
+    };
+    const Case cases[] = {
+        {0, 0, {9, 9, 7, 13}},
+        {3, 0.2, {9, 9, 7, 9, 9, 7, 13}},
+        {4, 0, {9, 9, 7, 9, 9, 7, 9, 13}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        sys_entity& e = caster(kRapidSlash, c.level, 400, c.bonus);
+        const std::vector<Box> boxes = cast(e, kRapidSlash);
+        ASSERT_EQ(boxes.size(), c.effects.size());
+        const eng::Real raised = 0.5 * (1 + 0.1 * c.level) + c.bonus;
+        for (std::size_t k = 0; k < boxes.size(); ++k) {
+            const Box& b = boxes[k];
+            const bool finisher = k + 1 == boxes.size();
+            EXPECT_EQ(b.effect, c.effects[k]) << k;
+            EXPECT_DOUBLE_EQ(b.rate, finisher ? 0.5 : raised) << k;
+            EXPECT_EQ(b.xscale, finisher ? 164 : 115) << k;
+            EXPECT_DOUBLE_EQ(b.damage, finisher ? 116 : 38) << k;
+            EXPECT_EQ(b.angle, finisher ? -35 : 0) << k;
+        }
+        EXPECT_EQ(e.e_stand, 0.5);
+        EXPECT_LE(armor_time(e), 0);
+        run.world.destroy(e.id());
+    }
+}
+
+// --- the five in a fight ------------------------------------------------------------
+
+// Character 0 with the five skills at level 1 in its first five slots and
+// SP for all, pressing each slot in turn before a row of dummies that
+// neither move, strike back nor die. Collects which box struck which dummy,
+// by the box's damage base (attack 100 x the box's ratio).
+class Pc0SkillFight : public Pc0Skills {
+  protected:
+    struct Strike {
+        eng::Real base;
+        std::set<eng::InstId> struck;
+    };
+    // Presses slot `slot` once and plays until the fighter stands again;
+    // answers the damage bases each dummy was struck with, in order.
+    std::vector<std::vector<eng::Real>> press(sys_entity& e, int slot,
+                                              const std::vector<sys_entity*>& dummies,
+                                              bool hold = false) {
+        std::map<eng::InstId, Strike> boxes;
+        std::vector<eng::InstId> order;
+        // Boxes of an earlier skill that outlive it are not this one's.
+        std::set<eng::InstId> before;
+        run.world.for_each<sys_deter>([&](sys_deter& b) { before.insert(b.id()); });
+        const std::array<int VirtualController::*, 6> pressed = {
+            &VirtualController::key_input_skill_use_1_pressed,
+            &VirtualController::key_input_skill_use_2_pressed,
+            &VirtualController::key_input_skill_use_3_pressed,
+            &VirtualController::key_input_skill_use_4_pressed,
+            &VirtualController::key_input_skill_use_5_pressed,
+            &VirtualController::key_input_skill_use_6_pressed};
+        e.*pressed[static_cast<std::size_t>(slot)] = 1;
+        for (int n = 0; n < 600; ++n) {
+            if (hold) e.key_input_skill_use_1 = 1;
+            game.frames(1);
+            run.world.for_each<sys_deter>([&](sys_deter& b) {
+                if (b.d_id_creater != e.id() || before.contains(b.id())) return;
+                // The base to the cent: attack 100 x a ratio of two decimals.
+                const eng::Real base = std::round(b.d_target_damage * 100) / 100;
+                auto [it, fresh] = boxes.try_emplace(b.id(), Strike{base, {}});
+                if (fresh) order.push_back(b.id());
+                it->second.struck.insert(b.check_id.begin(), b.check_id.end());
+            });
+            if (n > 2 && e.e_stand == 0 && e.is_ground == 1) break;
+        }
+        std::vector<std::vector<eng::Real>> out(dummies.size());
+        for (const eng::InstId id : order)
+            for (std::size_t d = 0; d < dummies.size(); ++d)
+                if (boxes[id].struck.contains(dummies[d]->id())) out[d].push_back(boxes[id].base);
+        return out;
+    }
+    std::vector<sys_entity*> row(const sys_entity& e, const std::vector<eng::Real>& ahead) {
+        std::vector<sys_entity*> out;
+        for (const eng::Real dx : ahead) out.push_back(&dummy(e.x + dx));
+        return out;
+    }
+    void clear(const std::vector<sys_entity*>& dummies) {
+        for (const sys_entity* d : dummies) run.world.destroy(d->id());
+    }
+};
+
+using Bases = std::vector<std::vector<eng::Real>>;
+
+TEST_F(Pc0SkillFight, EachSkillStrikesTheDummiesWithItsOwnBoxesAndBases) {
+    sys_entity& e = fighter(300);
+    e.e_status_3[4] = e.e_status_3_orig[4] = 1;
+    e.e_status_1[2] = e.e_status_1[3] = 100000;
+    const std::array<int, 5> skills = {kRisingSlash, kFireShield, kSpinCleave, kDarkGate,
+                                       kRapidSlash};
+    for (std::size_t slot = 0; slot < skills.size(); ++slot) {
+        entity_skill_add(e, skills[slot], 1, 0);
+        e.e_skill[slot] = skills[slot];
+    }
+    {
+        SCOPED_TRACE("Rising Slash");
+        const auto d = row(e, {70, 120});
+        const Bases got = press(e, 0, d);
+        for (const auto& bases : got) {
+            ASSERT_FALSE(bases.empty());
+            EXPECT_EQ(bases[0], 150);
+            for (std::size_t k = 1; k < bases.size(); ++k) EXPECT_EQ(bases[k], 25);
+            EXPECT_LE(bases.size(), 2U);  // the launching cut and the one extra cut
+        }
+        clear(d);
+    }
+    {
+        SCOPED_TRACE("Fire Shield");
+        const auto d = row(e, {70});
+        const Bases got = press(e, 1, d, true);
+        EXPECT_EQ(got, Bases{{}});
+        clear(d);
+    }
+    {
+        SCOPED_TRACE("Spin Cleave");
+        // Every spin and the slam: a dummy that always has super armor
+        // stays on the ground and keeps the plain one from flying off.
+        std::vector<sys_entity*> d = row(e, {60});
+        sys_entity& armored = actor(1017, e.x + 90, 1);
+        armored.e_ai[0][0] = -1;
+        d.push_back(&armored);
+        const Bases got = press(e, 2, d);
+        EXPECT_EQ(got, (Bases{{32, 32, 32, 32, 32, 94}, {32, 32, 32, 32, 32, 94}}));
+        clear(d);
+    }
+    {
+        SCOPED_TRACE("Dark Gate");
+        // Six within the field's 300: the nearest three are pulled, the core
+        // strikes those it reaches.
+        const auto d = row(e, {90, 140, 190, 240, 290, 330});
+        const Bases got = press(e, 3, d);
+        int pulled = 0;
+        for (const auto& bases : got) {
+            if (!bases.empty() && bases[0] == 0) ++pulled;
+            for (const eng::Real b : bases) EXPECT_TRUE(b == 0 || b == 210) << b;
+        }
+        EXPECT_EQ(pulled, 3);
+        EXPECT_EQ(got[0], (std::vector<eng::Real>{0, 210}));
+        clear(d);
+    }
+    {
+        SCOPED_TRACE("Rapid Slash");
+        const auto d = row(e, {60, 110});
+        const Bases got = press(e, 4, d);
+        for (const auto& bases : got)
+            EXPECT_EQ(bases, (std::vector<eng::Real>{38, 38, 38, 38, 116}));
+        clear(d);
+    }
+}
+
+}  // namespace
+}  // namespace vm
