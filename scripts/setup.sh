@@ -10,6 +10,9 @@ packages=(
   # The art is drawn at build time by a Python script with pycairo (tools/art);
   # Loma writes Thai's own name on its language button.
   python3-cairo fonts-tlwg-loma-otf
+  # The sounds and music are synthesised at build time with numpy (tools/audio),
+  # the music encoded to OGG by oggenc.
+  python3-numpy vorbis-tools
   libgtest-dev libgmock-dev libbenchmark-dev
   clang clang-format libclang-rt-14-dev
   # The window backend: SDL2 with its mixer, text and image libraries, GL

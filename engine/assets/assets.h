@@ -59,6 +59,10 @@ struct ShaderInfo {
     std::string name;
     std::vector<std::string> uniforms;
     std::vector<std::string> samplers;
+    // The game's own fragment source: its uniforms and main(), after the
+    // renderer's head (u_tex, v_uv, v_col, v_ndc). Empty: the renderer's
+    // built-in one for the name.
+    std::string fragment;
 };
 
 // The catalogue of sprites, sounds, fonts and shaders, by number and by name.

@@ -10,6 +10,7 @@
 #include "game/actors/projectile.h"
 #include "game/actors/projectiles/boulder_rock.h"
 #include "game/actors/projectiles/bow_arrow.h"
+#include "game/actors/projectiles/dark_hole_core.h"
 #include "game/actors/projectiles/elf_arrow.h"
 #include "game/actors/projectiles/enemy_drill.h"
 #include "game/actors/projectiles/enemy_fireball.h"
@@ -79,6 +80,7 @@ void actors_register(GameRegistry& reg) {
     reg.type<pro_enemy_fireball, sys_projectile_parent_obj>("pro_enemy_fireball");
     reg.type<pro_enemy_drill, sys_projectile_parent_obj>("pro_enemy_drill");
     reg.type<eff_arrow_obj, sys_projectile_parent_obj>("eff_arrow_obj");
+    reg.type<eff_dark_hole_obj, sys_projectile_parent_obj>("eff_dark_hole_obj");
     reg.type<sys_deter>("sys_deter");
     reg.type<eff_magic_atk_circle_obj>("eff_magic_atk_circle_obj");
     reg.type<eff_lightning_obj>("eff_lightning_obj");

@@ -8,7 +8,7 @@ namespace vm {
 
 namespace {
 
-enum class Origin { centre, bottom, top };
+enum class Origin { centre, bottom, top, top_left };
 
 struct Placeholder {
     int number;  // -1: the next number from kEffectArtFirst
@@ -45,6 +45,22 @@ constexpr Placeholder kEffectArt[] = {
     {-1, "eff_act3_light_b_spr", 32, 1, 1, Origin::top},
     {-1, "eff_deathdust_spr", 8, 8, 3},
     {-1, "eff_icicle_dust_spr", 48, 32, 1},
+    // The lightning bolt's outer and core strips, sampled along their
+    // diagonal from one edge of the strip to the other, and its glows.
+    {235, "eff_lightning_bolt_spr", 32, 32, 1},
+    {237, "eff_lightning_bolt_white_spr", 32, 32, 1},
+    {-1, "eff_elect_light", 64, 64, 1},
+    {-1, "eff_elect_light2", 64, 64, 1},
+    // The dark hole's turning outer ring, its shrinking inner ring and the
+    // growing dark sprite.
+    {-1, "eff_dark_ring_spr", 64, 64, 1},
+    {-1, "eff_dark_in_spr", 64, 64, 1},
+    {-1, "eff_dark_start_spr", 64, 64, 1},
+    // A ripple's push drawn into the distortion map: red across and green
+    // down around the neutral 128 grey.
+    {-1, "eff_ripple_spr", 64, 64, 1},
+    // The screen filter's dot pattern, stretched over the screen.
+    {-1, "spr_i_screen_dot", 284, 160, 1, Origin::top_left},
 };
 
 }  // namespace
@@ -55,12 +71,13 @@ void register_effect_sprites(eng::Assets& into) {
         const int n = p.number >= 0 ? p.number : next++;
         const int yorigin =
             p.origin == Origin::centre ? p.height / 2 : (p.origin == Origin::bottom ? p.height : 0);
+        const int xorigin = p.origin == Origin::top_left ? 0 : p.width / 2;
         define_placeholder(into, {.number = n,
                                   .name = p.name,
                                   .width = p.width,
                                   .height = p.height,
                                   .frames = p.frames,
-                                  .xorigin = p.width / 2,
+                                  .xorigin = xorigin,
                                   .yorigin = yorigin});
     }
 }

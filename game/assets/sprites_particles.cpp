@@ -18,12 +18,12 @@ struct Placeholder {
 // seven times its image, a streak is stretched fifteen times); centred.
 constexpr Placeholder kParticleArt[] = {
     {220, "eff_part_star_spr", 32, 32, 1},        {225, "eff_part_glyph_spr", 32, 32, 8},
-    {230, "eff_part_halo_spr", 64, 64, 1},        {231, "eff_part_light_shaft_spr", 64, 64, 1},
-    {239, "eff_part_ice_crystal_spr", 32, 32, 1}, {255, "eff_part_streak_spr", 8, 8, 1},
-    {256, "eff_part_chip_spr", 8, 8, 4},          {257, "eff_part_line_spr", 32, 32, 1},
-    {258, "eff_part_flash_spr", 32, 32, 1},       {259, "eff_part_death_flash_spr", 32, 32, 1},
-    {260, "eff_part_emblem_spr", 32, 32, 1},      {261, "eff_part_wind_shard_spr", 16, 16, 1},
-    {262, "eff_part_rock_spr", 16, 16, 4},
+    {227, "eff_part_dark_spr", 32, 32, 1},        {230, "eff_part_halo_spr", 64, 64, 1},
+    {231, "eff_part_light_shaft_spr", 64, 64, 1}, {239, "eff_part_ice_crystal_spr", 32, 32, 1},
+    {255, "eff_part_streak_spr", 8, 8, 1},        {256, "eff_part_chip_spr", 8, 8, 4},
+    {257, "eff_part_line_spr", 32, 32, 1},        {258, "eff_part_flash_spr", 32, 32, 1},
+    {259, "eff_part_death_flash_spr", 32, 32, 1}, {260, "eff_part_emblem_spr", 32, 32, 1},
+    {261, "eff_part_wind_shard_spr", 16, 16, 1},  {262, "eff_part_rock_spr", 16, 16, 4},
 };
 
 }  // namespace

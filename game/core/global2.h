@@ -145,6 +145,16 @@ class global2 final : public eng::Instance {
     int ublend = -1;
     int scrollbegin = -1;
     int scrollend = -1;
+    // The distortion pass (targets -1 none): the view-sized target view 0
+    // renders into, the view-sized flex target the ripples draw into and the
+    // target whose texture the pass binds to sampler uflextexture of
+    // sha_ScreenFlex; screen_flex is 1 when a ripple drew into the flex
+    // target in this frame.
+    int surface = -1;
+    int flexsurface = -1;
+    int flextexture = -1;
+    int uflextexture = -1;
+    int screen_flex = 0;
 
     // --- clocks and display ---
     eng::Real game_speed = 60;

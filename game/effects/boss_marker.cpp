@@ -14,10 +14,6 @@ constexpr eng::Real kArrowScale = 0.8;
 constexpr eng::Real kArrowDown = 270;
 constexpr eng::Colour kArrowColour = 3355647;
 
-int sprite_named(const char* name) {
-    return eng::has_rt() ? eng::rt().assets.find_sprite(name) : -1;
-}
-
 }  // namespace
 
 eff_boss::eff_boss() {
@@ -29,9 +25,9 @@ void eff_boss::on_end_step() {
 }
 
 void eff_boss::on_draw(eng::Gfx& g) {
-    const int glow = sprite_named("eff_gold_light_spr");
-    const int icon = sprite_named("i_info_boss_spr");
-    const int arrow = sprite_named("i_info_arrow_spr");
+    const int glow = effect_sprite("eff_gold_light_spr");
+    const int icon = effect_sprite("i_info_boss_spr");
+    const int arrow = effect_sprite("i_info_arrow_spr");
     const eng::Real top = y - kIconAbove;
     g.set_blend(eng::BlendMode::add);
     g.draw_sprite_ext(glow, 0, x, top, image_xscale * kGlowScale, image_yscale * kGlowScale, 0,
@@ -43,7 +39,7 @@ void eff_boss::on_draw(eng::Gfx& g) {
 
 eff_alert::eff_alert() {
     image_speed = 0;
-    sprite_index = sprite_named("eff_alert_spr");
+    sprite_index = effect_sprite("eff_alert_spr");
 }
 
 void eff_alert::on_create() {

@@ -44,6 +44,10 @@ eng::Rng& effect_rng() {
     return eng::rt().particles.rng();
 }
 
+int effect_sprite(const char* name) {
+    return eng::has_rt() ? eng::rt().assets.find_sprite(name) : -1;
+}
+
 EffectActorReads& effect_actor_reads() {
     static EffectActorReads reads;
     return reads;

@@ -42,6 +42,10 @@ FollowLink follow_link(eng::InstId followed, eng::Real x, eng::Real y);
 // never moves the game's sequence.
 eng::Rng& effect_rng();
 
+// The catalogue number of the sprite of that name; -1 when there is none or
+// no runtime (an effect constructed outside a run).
+int effect_sprite(const char* name);
+
 // What the effects read of an actor, installed by the actors. Unset, nothing
 // is an actor.
 struct EffectActorReads {

@@ -12,10 +12,6 @@ namespace {
 constexpr eng::Colour kColumnBlue = 16739072;
 constexpr eng::Real kColumnDepth = 1000700;
 
-int sprite_named(const char* name) {
-    return eng::has_rt() ? eng::rt().assets.find_sprite(name) : -1;
-}
-
 }  // namespace
 
 eff_light_line::eff_light_line() {
@@ -23,7 +19,7 @@ eff_light_line::eff_light_line() {
     image_xscale = 0;
     image_yscale = 0;
     image_alpha = 0;
-    sprite_index = sprite_named("eff_light_line_spr");
+    sprite_index = effect_sprite("eff_light_line_spr");
 }
 
 void eff_light_line::on_create() {
@@ -70,7 +66,7 @@ void eff_light_line::draw_ray(eng::Gfx& g) const {
 eff_map_stickcircle_b::eff_map_stickcircle_b() {
     image_speed = 0;
     image_blend = kColumnBlue;
-    sprite_index = sprite_named("eff_act3_light_b_spr");
+    sprite_index = effect_sprite("eff_act3_light_b_spr");
 }
 
 void eff_map_stickcircle_b::on_create() {

@@ -6,13 +6,16 @@
 #include "game/core/hooks.h"
 #include "game/core/registry.h"
 #include "game/effects/buff_visuals.h"
+#include "game/effects/dark_hole.h"
 #include "game/effects/dust_puff.h"
 #include "game/effects/effect_holder.h"
 #include "game/effects/effect_objects.h"
 #include "game/effects/effect_resume.h"
 #include "game/effects/fever.h"
+#include "game/effects/lightning_bolt.h"
 #include "game/effects/magic_circle.h"
 #include "game/effects/rings.h"
+#include "game/effects/ripple.h"
 #include "game/effects/screen_flash.h"
 #include "game/effects/screen_passes.h"
 #include "game/effects/slash_streak.h"
@@ -58,6 +61,13 @@ void effects_register(GameRegistry& reg) {
     reg.type<eff_icicle_dust_obj>("eff_icicle_dust_obj");
     reg.type<parent_buff>("parent_buff");
     reg.type<buff_atk, parent_buff>("buff_atk");
+    reg.type<eff_lightning_bolt>("eff_lightning_bolt");
+    reg.type<dark_ring_obj>("dark_ring_obj");
+    reg.type<dark_in2_obj>("dark_in2_obj");
+    reg.type<dark_end_obj>("dark_end_obj");
+    reg.type<dark_start_obj>("dark_start_obj");
+    reg.type<eff_ripple>("eff_ripple");
+    reg.type<sys_surface_tile>("sys_surface_tile");
 
     reg.game_tick(GameTick::shared_particles, [](eng::World&) {
         for (const int system : shared_part_systems()) part_system_step(system);

@@ -397,6 +397,100 @@ def icicle_dust(cr, s, f):
         cr.fill()
 
 
+def bolt_strip(core):
+    # sampled along the diagonal from one edge of the strip to the other:
+    # bright in the middle, clear at both edges
+    def draw(cr, s, f):
+        c = s.w / 2
+        colour = (1, 1, 1, 1) if core else (0.55, 0.75, 1, 0.9)
+        glow(cr, c, c, c * (0.7 if core else 1.0), colour)
+
+    return draw
+
+
+def elect_light(wide):
+    def draw(cr, s, f):
+        c = s.w / 2
+        if wide:
+            glow(cr, c, c, c, (0.6, 0.8, 1, 0.6))
+        else:
+            glow(cr, c, c, c, (0.8, 0.9, 1, 1))
+            glow(cr, c, c, c * 0.35, (1, 1, 1, 1))
+
+    return draw
+
+
+def dark_ring(cr, s, f):
+    # a dark ring with three swirling arms, turned by the game
+    c = s.w / 2
+    cr.arc(c, c, c * 0.8, 0, 2 * math.pi)
+    src(cr, hexc("#2a0a40", 0.85))
+    cr.set_line_width(c * 0.18)
+    cr.stroke()
+    for k in range(3):
+        a = k * 2 * math.pi / 3
+        cr.arc(c, c, c * 0.62, a, a + 1.4)
+        src(cr, hexc("#7a30c0", 0.8))
+        cr.set_line_width(c * 0.1)
+        cr.stroke()
+
+
+def dark_in(cr, s, f):
+    c = s.w / 2
+    cr.arc(c, c, c * 0.85, 0, 2 * math.pi)
+    src(cr, hexc("#b060ff", 0.7))
+    cr.set_line_width(c * 0.08)
+    cr.stroke()
+    glow(cr, c, c, c * 0.85, hexc("#400060", 0.4))
+
+
+def dark_start(cr, s, f):
+    # white, so the game's black-to-purple blend shows through
+    glow(cr, s.w / 2, s.h / 2, s.w / 2, (1, 1, 1, 1), strength=1.5)
+
+
+def ripple(cr, s, f):
+    # red across and green down grow from the centre outward (128 grey in the
+    # middle), shown only on a ring: a push away from the centre there
+    w, h = s.w, s.h
+    m = cairo.MeshPattern()
+    m.begin_patch()
+    m.move_to(0, 0)
+    m.line_to(w, 0)
+    m.line_to(w, h)
+    m.line_to(0, h)
+    for i, (r, g) in enumerate(((0, 0), (1, 0), (1, 1), (0, 1))):
+        m.set_corner_color_rgb(i, r, g, 0.5)
+    m.end_patch()
+    cr.set_source(m)
+    cr.paint()
+    cr.set_operator(cairo.OPERATOR_DEST_IN)
+    c = w / 2
+    cr.set_source(rgrad(c, c, c, [(0, (0, 0, 0, 0)), (0.55, (0, 0, 0, 0.2)), (0.8, (0, 0, 0, 1)), (1, (0, 0, 0, 0))]))
+    cr.paint()
+
+
+def screen_dots(cr, s, f):
+    # a dot in every other pixel of every other row
+    src(cr, (1, 1, 1, 1))
+    for y in range(0, s.h, 2):
+        for x in range(0, s.w, 2):
+            cr.rectangle(x, y, 1, 1)
+    cr.fill()
+
+
+DRAWERS += [
+    (r"eff_lightning_bolt_spr", bolt_strip(False)),
+    (r"eff_lightning_bolt_white_spr", bolt_strip(True)),
+    (r"eff_elect_light2", elect_light(True)),
+    (r"eff_elect_light", elect_light(False)),
+    (r"eff_dark_ring_spr", dark_ring),
+    (r"eff_dark_in_spr", dark_in),
+    (r"eff_dark_start_spr", dark_start),
+    (r"eff_ripple_spr", ripple),
+    (r"spr_i_screen_dot", screen_dots),
+]
+
 DRAWERS += [
     (r"eff_slash_under_spr", slash_arc(0.2, 2.6, 0.7, 0.3)),
     (r"eff_slash_top_spr", slash_arc(-2.6, -0.3, 0.7, 0.3)),
@@ -516,7 +610,16 @@ def p_shard(cr, s, f):
     cr.fill()
 
 
+def p_dark(cr, s, f):
+    # a soft cloud of a few overlapping puffs, white for the game's colours
+    rng = s.rng()
+    c = s.w / 2
+    for _ in range(5):
+        glow(cr, c + rng.uniform(-c * 0.3, c * 0.3), c + rng.uniform(-c * 0.3, c * 0.3), c * 0.6, (1, 1, 1, 0.6))
+
+
 DRAWERS += [
+    (r"eff_part_dark_spr", p_dark),
     (r"eff_part_star_spr", p_star),
     (r"eff_part_glyph_spr", p_glyph),
     (r"eff_part_halo_spr", p_halo),

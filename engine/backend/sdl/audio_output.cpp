@@ -67,16 +67,20 @@ Mix_Chunk* SdlAudioOutput::chunk(SoundId sound, int pitch_percent) {
     const SoundInfo* info = assets_.sound(sound);
     Mix_Chunk* c = nullptr;
     if (info != nullptr && !info->name.empty()) {
+        bool found = false;
         for (const auto& dir : {asset_dir_ / "sounds", asset_dir_})
             for (const char* ext : {".wav", ".ogg"}) {
                 const auto p = dir / (info->name + ext);
                 std::error_code ec;
                 if (c != nullptr || !std::filesystem::exists(p, ec)) continue;
+                found = true;
                 c = Mix_LoadWAV(p.string().c_str());
                 if (c == nullptr)
                     log_debug("sound " + info->name + ": cannot read " + p.string() + ": " +
                               Mix_GetError());
             }
+        // Said once: the answer is kept, silent or not.
+        if (!found) log_debug("sound " + info->name + ": no file, plays silent");
     }
     chunks_[key].reset(c);
     return c;

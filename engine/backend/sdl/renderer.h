@@ -119,7 +119,7 @@ class GlRenderer final : public GfxBackend {
         std::vector<GLint> uniforms;  // by catalogue index
         std::vector<GLint> samplers;  // by catalogue index
     };
-    enum class Kind { pass_through, colour_blend, scroller, screen_flex };
+    enum class Kind { pass_through, colour_blend, scroller, own };
     // Where drawing goes: -1 the window, -2 the application surface, else a target.
     struct Dest {
         int surface = -1;

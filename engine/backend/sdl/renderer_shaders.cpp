@@ -34,7 +34,8 @@ varying vec4 v_col;
 varying vec2 v_ndc;
 )";
 
-// Our own shader sources for the four shaders the game names.
+// Our own shader sources for the shaders the game names without a source of
+// its own.
 const char* fragment_body(int kind) {
     switch (kind) {
         case 1:  // colour blend: uBlend = (r, g, b, amount), the sprite's own alpha kept
@@ -53,15 +54,6 @@ void main() {
     if (v_ndc.x < u_vBegin.x || v_ndc.x > u_vEnd.x || v_ndc.y < u_vBegin.y || v_ndc.y > u_vEnd.y)
         discard;
     gl_FragColor = texture2D(u_tex, v_uv) * v_col;
-}
-)";
-        case 3:  // screen distortion: the flex texture's red and green push the lookup;
-                 // 128 grey pushes nothing
-            return R"(
-uniform sampler2D u_vFlexTexture;
-void main() {
-    vec2 d = (texture2D(u_vFlexTexture, v_uv).rg - vec2(128.0 / 255.0)) * 0.1;
-    gl_FragColor = texture2D(u_tex, v_uv + d) * v_col;
 }
 )";
         default:
@@ -97,8 +89,10 @@ bool GlRenderer::build_program(Kind kind, const ShaderInfo* info, Program* out,
     };
     const GLuint vs = compile(GL_VERTEX_SHADER, vhead + kVertex);
     if (vs == 0) return false;
-    const GLuint fs =
-        compile(GL_FRAGMENT_SHADER, fhead + kFragmentHead + fragment_body(static_cast<int>(kind)));
+    const std::string body = kind == Kind::own && info != nullptr
+                                 ? info->fragment
+                                 : std::string(fragment_body(static_cast<int>(kind)));
+    const GLuint fs = compile(GL_FRAGMENT_SHADER, fhead + kFragmentHead + body);
     if (fs == 0) {
         gl_.glDeleteShader(vs);
         return false;
@@ -141,10 +135,10 @@ GlRenderer::Program& GlRenderer::program_for(int shader) {
     if (info != nullptr) {
         const bool blend_uniform = std::find(info->uniforms.begin(), info->uniforms.end(),
                                              "uBlend") != info->uniforms.end();
-        if (info->name == "sha_scroller")
+        if (!info->fragment.empty())
+            kind = Kind::own;
+        else if (info->name == "sha_scroller")
             kind = Kind::scroller;
-        else if (info->name == "sha_ScreenFlex")
-            kind = Kind::screen_flex;
         else if (info->name == "shader_color" || blend_uniform)
             kind = Kind::colour_blend;
     }

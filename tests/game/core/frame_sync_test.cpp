@@ -154,7 +154,9 @@ TEST_F(FrameClock, OneFrameRunsTheHudTickThenTheGameTickInTheirOrder) {
         "sys_entity 1", "layer_parent_obj 1", "eff_armor_grade 1", "fs_arrow 1", "sys_deter 4",
         "part 1", "part 2", "part 3", "part 4", "part 5", "part 6", "part 7", "part 8", "part 9"};
     EXPECT_EQ(g_trace, expected);
-    EXPECT_EQ(fever->is_particle_create, 1);
+    // The game tick set the overlay's flag, and its own step, after the
+    // clock's, took it for the streaks of this frame.
+    EXPECT_EQ(fever->is_particle_create, 0);
 }
 
 TEST_F(FrameClock, ResetStopsAutomaticParticleUpdatesAndRestoresFullSpeed) {

@@ -13,10 +13,6 @@
 #include <sstream>
 #include <string>
 
-#include <unistd.h>
-
-#include "engine/backend/sdl/platform.h"
-#include "engine/backend/sdl/renderer.h"
 #include "engine/runtime/runtime.h"
 #include "game/actors/actor.h"
 #include "game/core/frame_sync.h"
@@ -26,8 +22,8 @@
 #include "game/effects/death_effects.h"
 #include "game/effects/dust_puff.h"
 #include "game/effects/slash_trail.h"
+#include "tests/game/effects_gl/gl_shot.h"
 #include "tests/support/game_run.h"
-#include "tests/support/png_image.h"
 
 namespace vm {
 namespace {
@@ -59,14 +55,6 @@ sys_entity* nearest_monster(eng::Runtime& run, const sys_entity& player) {
 }
 
 TEST(EffectsScreenshot, TheComboTrailsAndDustBesideADyingMonstersGhosts) {
-    std::string error;
-    if (!eng::sdl::init_sdl(&error))
-        GTEST_SKIP() << "no display for the renderer (" << error << ")";
-    eng::sdl::GlWindow window;
-    eng::sdl::WindowOptions wo;
-    wo.w = kW, wo.h = kH;
-    ASSERT_TRUE(window.open(wo, &error)) << error;
-
     test::GameRunOptions o;
     o.os.display = o.os.window = {kW, kH};
     o.launch = eng::Launch{story_map_room(1, 1, 0), 0};
@@ -107,33 +95,10 @@ TEST(EffectsScreenshot, TheComboTrailsAndDustBesideADyingMonstersGhosts) {
     EXPECT_GT(count<eff_deathdust>(run), 0);
     EXPECT_GT(count<eff_trail_slash>(run) + count<eff_dust_00_obj>(run), 0);
 
-    const fs::path dir =
-        fs::temp_directory_path() / ("vesmire_effects_gl_" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-    // The art the build drew next to the program (the build tree's
-    // app/assets, beside this test's working folder), else placeholders.
-    const fs::path art = fs::current_path().parent_path() / "app" / "assets";
-    eng::sdl::GlRenderer r(run.assets, run.gfx.display(), fs::exists(art / "sprites") ? art : dir,
-                           VESMIRE_FONT_DIR);
-    ASSERT_TRUE(r.init(window.gles(), &error)) << error;
-    r.set_window_size(kW, kH);
-    run.gfx.set_backend(r);
-    run.gfx.resize_app_surface(kW, kH);
-    run.gfx.set_gui_size(kW, kH);
-    for (int i = 0; i < 2; ++i) {
-        run.frame();
-        ASSERT_TRUE(r.end_frame());
-    }
-    int w = 0, h = 0;
-    const auto rgba = r.read_window(&w, &h);
-    run.gfx.set_backend(run.recorder);
-    std::error_code ec;
-    fs::remove_all(dir, ec);
-    const std::string file = "effects_fight.png";
-    ASSERT_TRUE(eng::sdl::write_png(file, rgba, w, h, &error)) << error;
-    const test_support::PngImage img(file);
-    EXPECT_EQ(img.w, kW);
-    EXPECT_EQ(img.h, kH);
+    test::GlShot shot(run, kW, kH);
+    std::string error;
+    if (!shot.open(&error)) GTEST_SKIP() << "no display for the renderer (" << error << ")";
+    shot.write("effects_fight.png");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include <unistd.h>
 
 #include "engine/backend/sdl/audio_output.h"
+#include "engine/core/log.h"
 #include "engine/runtime/runtime.h"
 
 namespace {
@@ -118,7 +120,13 @@ TEST_F(SdlAudio, UnloadingAGroupStopsItsSoundsAndPlaysNothingAfter) {
 }
 
 TEST_F(SdlAudio, ASoundWithoutAFileIsSilentButPlaysForItsLength) {
+    eng::clear_log();
+    run.audio.stop_instance(run.audio.play(3, 0, false));
     const eng::SoundHandle h = run.audio.play(3, 0, false);
+    EXPECT_EQ(std::count(eng::log_lines().begin(), eng::log_lines().end(),
+                         "sound se_no_file: no file, plays silent"),
+              1)
+        << "said once, however often it plays";
     ASSERT_NE(h, eng::kNoSoundHandle);
     EXPECT_EQ(out->channel_of(h), -1) << "silent";
     EXPECT_TRUE(run.audio.is_playing_sound(3));

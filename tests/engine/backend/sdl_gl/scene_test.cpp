@@ -133,15 +133,24 @@ class Scene : public ::testing::TestWithParam<bool> {
         digits.glyphs = U"0123456789", digits.separation = -1;
         run.assets.define_font(digits);
         auto shader = [&](int n, const char* name, std::vector<std::string> u,
-                          std::vector<std::string> s) {
+                          std::vector<std::string> s, std::string fragment = {}) {
             eng::ShaderInfo i;
             i.number = n, i.name = name, i.uniforms = std::move(u), i.samplers = std::move(s);
+            i.fragment = std::move(fragment);
             run.assets.define_shader(i);
         };
         shader(1, "shader_color", {"uBlend"}, {});
         shader(3, "shader_bypass", {}, {});
         shader(4, "sha_scroller", {"u_vBegin", "u_vEnd"}, {});
-        shader(5, "sha_ScreenFlex", {}, {"u_vFlexTexture"});
+        // A source of the test's own: the second texture's red and green
+        // push the lookup, 128 grey pushes nothing.
+        shader(5, "sha_ScreenFlex", {}, {"u_vFlexTexture"}, R"(
+uniform sampler2D u_vFlexTexture;
+void main() {
+    vec2 d = (texture2D(u_vFlexTexture, v_uv).rg - vec2(128.0 / 255.0)) * 0.1;
+    gl_FragColor = texture2D(u_tex, v_uv + d) * v_col;
+}
+)");
     }
 
     void draw_scene() {
@@ -218,7 +227,7 @@ class Scene : public ::testing::TestWithParam<bool> {
         g.set_uniform_f(g.shader_uniform(4, "u_vEnd"), {0, 1});
         g.set_colour(make_colour(255, 255, 0));
         g.draw_rectangle(380, 110, 419, 119, false);
-        // The screen shader: a target drawn through a neutral flex texture is unchanged.
+        // A shader with its own source: a target drawn through a neutral flex texture is unchanged.
         const int flex = g.target_create(64, 64);
         ASSERT_TRUE(g.set_target(flex));
         g.clear(make_colour(128, 128, 128));
