@@ -112,6 +112,18 @@ constexpr Placeholder kFrontendArt[] = {
     {-1, "i_skill_empty_spr", 64, 64, 1, Origin::centre},
     {-1, "i_skill_lock_spr", 64, 64, 1, Origin::centre},
     {-1, "s_ui_skill_select", 72, 72, 1, Origin::centre},
+    // The cutscenes' picture sheets, one per scene and character (drawn at
+    // twice their size): the act 1 opening and the four acts' ends.
+    {-1, "s_scene_a1_s_pc0", 300, 160, 3, Origin::centre},
+    {-1, "s_scene_a1_s_pc1", 300, 160, 3, Origin::centre},
+    {-1, "s_scene_a1_e_pc0", 300, 160, 2, Origin::centre},
+    {-1, "s_scene_a1_e_pc1", 300, 160, 2, Origin::centre},
+    {-1, "s_scene_a2_e_pc0", 300, 160, 3, Origin::centre},
+    {-1, "s_scene_a2_e_pc1", 300, 160, 3, Origin::centre},
+    {-1, "s_scene_a3_e_pc0", 300, 160, 2, Origin::centre},
+    {-1, "s_scene_a3_e_pc1", 300, 160, 2, Origin::centre},
+    {-1, "s_scene_a4_e_pc0", 300, 160, 1, Origin::centre},
+    {-1, "s_scene_a4_e_pc1", 300, 160, 1, Origin::centre},
 };
 
 // The skill icons, at the numbers the skill table's icon column names, each

@@ -43,6 +43,7 @@ void frontend_register(GameRegistry& reg) {
     reg.type<m_char, parent_lobby>("m_char");
     reg.type<m_char_window, parent_lobby_window>("m_char_window");
     reg.type<o_ui_pause>("o_ui_pause");
+    reg.type<o_ui_cutscene>("o_ui_cutscene");
     reg.hooks().pause_overlay_remove = pause_overlay_remove;
     reg.hud_tick_event<parent_lobby_window>(HudTick::lobby_windows, 9);
 

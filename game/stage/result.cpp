@@ -63,6 +63,7 @@ constexpr int kLightRays = 12;
 constexpr int kEpicGrade = 4;
 constexpr int kItemLevelMax = 72;
 constexpr int kCharacterWithoutScenes = 2;
+// The value 4 of the act's scene flags: its end scene was shown.
 constexpr int kEndingSeenBit = 4;
 constexpr int kSceneFlags = 99;
 // The last map of each act's sixth stage, acts 1 to 4.
@@ -357,7 +358,7 @@ void sys_result_obj::leave() {
     for (int k = 0; k < 4; ++k)
         if (room == kActFinalRooms[k]) act = k + 1;
     if (act != 0 && character != kCharacterWithoutScenes &&
-        get_flag(x_get_stage(character, act, kSceneFlags), kEndingSeenBit) == 0) {
+        (x_get_stage(character, act, kSceneFlags) & kEndingSeenBit) == 0) {
         g.map_status = room;
         re_room_change(kRoomCutscene, 1);
     } else {

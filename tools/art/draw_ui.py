@@ -732,6 +732,36 @@ def select_char(cr, s, f):
     cr.restore()
 
 
+def scene_sheet(cr, s, f):
+    """A cutscene picture (the game tints it sepia): the act's land under its
+    sky, the scene's character in it, far off (frame 0), near (1) or close up
+    (2); an act's end has a low sun behind the figure."""
+    act, ending, c = int(s.name[9]), s.name[11] == "e", int(s.name[-1])
+    w, h = s.w, s.h
+    a, b = draw_stage.ACTS[act]["sky"]
+    cr.set_source(vgrad(0, h, [(0, hexc(a)), (1, hexc(b))]))
+    cr.paint()
+    if ending:
+        glow(cr, w * 0.7, h * 0.6, h * 0.5, hexc("#fff0c0", 0.9))
+    rng = s.rng(f)
+    draw_stage.ridge(cr, w, h * 0.6, h * 0.25, draw_stage.periodic(rng, w, 3, h * 0.12), draw_stage.pal(act, "far"), h)
+    draw_stage.ridge(cr, w, h * 0.78, h * 0.1, draw_stage.periodic(rng, w, 3, h * 0.05), draw_stage.pal(act, "top"), h)
+    cr.rectangle(0, h * 0.84, w, h)
+    src(cr, draw_stage.pal(act, "body"))
+    cr.fill()
+    size, x, ground = ((0.35, 0.3, 0.86), (0.6, 0.45, 0.9), (1.1, 0.5, 1.25))[f % 3]
+    look = draw_actors.char_look(c % 3, h * size)
+    look.hilt = None
+    look.weapon = "sword"
+    p = draw_actors.motion_pose("0", 0, 8)
+    cr.save()
+    cr.rectangle(0, 0, w, h)
+    cr.clip()
+    cr.translate(w * x, h * ground)
+    draw_actors.draw_humanoid(cr, look, p, 0)
+    cr.restore()
+
+
 # ------------------------------------------------------------------ options
 
 
@@ -931,6 +961,7 @@ DRAWERS = [
     (r"s_logo_ex", logo("EX", "edition")),
     (r"sys_title_logo_spr", title_logo),
     (r"s_ui_select_char", select_char),
+    (r"s_scene_a[1-4]_[se]_pc[01]", scene_sheet),
     (r"s_ui_option_switch", switch),
     (r"s_ui_option_quality", levels(["Low", "Mid", "High"])),
     (r"s_ui_option_size", levels(["S", "M", "L"])),

@@ -10,6 +10,7 @@
 #include "game/actors/actor.h"
 #include "game/actors/attack_box.h"
 #include "game/actors/controller.h"
+#include "game/actors/projectiles/dark_hole_core.h"
 #include "game/core/global2.h"
 #include "game/core/sound.h"
 #include "game/effects/effect_call.h"
@@ -108,6 +109,8 @@ void gate(sys_entity& e) {
     const Real gx = e.x + kGateAhead * facing(e);
     const Real gy = e.y - kGateAbove;
     eng::rt().world.create<dark_circle_eff_obj>(gx, gy)->circle_size = size;
+    // The hole shakes the screen its own way; the gate's shake below wins.
+    eng::rt().world.create<eff_dark_hole_obj>(gx, gy);
     zoom_camera(e, kZoom);
     re_sound_control(&e, kSoundCodeGate, 1, 1);
     g2().shakescreen_x = kGateShakeX;

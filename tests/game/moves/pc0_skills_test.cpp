@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/actors/buff.h"
+#include "game/actors/projectiles/dark_hole_core.h"
 #include "game/actors/projectiles/icicle_disk.h"
 #include "game/actors/projectiles/lightning_edge.h"
 #include "game/data/actor_controls.h"
@@ -338,6 +339,13 @@ TEST_F(Pc0Skills, DarkGatesPullFieldGrowsWithTheLevelAndBothBoxesOutliveTheMove)
         ASSERT_NE(circle, nullptr);
         EXPECT_EQ(circle->circle_size, c.size);
         EXPECT_GT((circle->x - e.x) * c.facing, 40);
+        // The hole opens where the circle stands; the gate's own shake wins.
+        const auto* hole = run.world.first<eff_dark_hole_obj>();
+        ASSERT_NE(hole, nullptr);
+        EXPECT_EQ(hole->x, circle->x);
+        EXPECT_EQ(hole->y, circle->y);
+        EXPECT_NE(g2().shakescreen_y, 15);
+        run.world.destroy(hole->id());
         run.world.destroy(circle->id());
         run.world.destroy(e.id());
     }

@@ -85,12 +85,13 @@ TEST(Road, TheTitleLeadsThroughTheLobbyIntoActOneStageOneWhoseFirstMapIsFoughtTo
     choose_first_character(game);
     game.start();
     game.feed(script("act1_stage1.input"));
-    // The act 1 opening has no pages yet: the cutscene room passes straight on.
+    // The act 1 opening's five pages are turned by touch on the way in.
     const int map0 = story_map_room(1, 1, 0);
     const std::vector<int> road = rooms_over(game, 1200, map0);
     const std::vector<int> to_stage = {kRoomLogo,    kRoomTitle,    kRoomLoading, kRoomLobby,
                                        kRoomLoading, kRoomCutscene, kRoomLoading, map0};
     ASSERT_EQ(road, to_stage);
+    EXPECT_EQ(x_get_stage(0, 1, 99), 1) << "the opening is marked shown";
     const int monsters = monster_points(game);
     ASSERT_GT(monsters, 0);
     const int gold = sv_get(sv_gold);
@@ -122,9 +123,9 @@ TEST(Road, TheTitleLeadsThroughTheLobbyIntoActOneStageOneWhoseFirstMapIsFoughtTo
 
 // A new player's whole road in one run, by input alone: the first choice,
 // both tutorial rooms fought through, a reward card and the result's Exit,
-// then the lobby into act 1 stage 1, its first map fought to the portal and
-// the second left through the pause. Each script is fed as its screen comes
-// up, so a fight that takes longer does not put the next taps out of step.
+// then the lobby into act 1 stage 1 through the five pages of its opening,
+// its first map fought to the portal and the second left through the pause. Each script is fed as
+// its screen comes up, so a fight that takes longer does not put the next taps out of step.
 TEST(Road, ANewPlayerPlaysBothTutorialRoomsThenActOneStageOneInOneRun) {
     test::GameRun game;
     game.boot();

@@ -238,7 +238,7 @@ TEST_F(Result, ExitLeadsToAnUnseenActEndingAndRetryStartsTheStageAgain) {
     };
     for (const Case& c : cases) {
         x_set_character(c.character);
-        x_set_stage(c.character, 1, 99, c.seen ? 16 : 0);
+        x_set_stage(c.character, 1, 99, c.seen ? 4 : 0);
         enter(c.room);
         sys_result_obj& r = open();
         g2().map_status = 0;
