@@ -30,16 +30,6 @@ constexpr Real kHurtStand = 4;
 // A wisp of element 1-6 is pet type 100-105.
 constexpr int kWispTypeBase = 99;
 
-// The player's weapon carries the light for as long as the charges last.
-void light_bringer(sys_entity& e, const BuffTable::value_type& row) {
-    if (e.id() != g2().player_id) return;
-    e.e_status_item[kWeaponSlot][kBonusElement] = row[2];
-    e.e_status_item[kWeaponSlot][kBonusElementDamage] = row[3];
-    for (const eng::InstId id : e.e_layer_id)
-        if (auto* layer = id > 0 ? eng::rt().world.get<layer_parent_obj>(id) : nullptr)
-            layer->is_lightbring = 1;
-}
-
 // Every stun, a repeated one too, throws the actor into the hurt motion.
 void stun(sys_entity& e) {
     e.e_stand = kHurtStand;
@@ -102,7 +92,7 @@ void start_effect(sys_entity& e, int id, Real time) {
             if (time > 0) show_super_armor(e);
             break;
         case kBuffLightBringer:
-            light_bringer(e, row);
+            if (e.id() == g2().player_id) light_bringer_arm(e);
             break;
         case kBuffChampion:
             re_entity_champion(e);
@@ -125,6 +115,15 @@ void start_effect(sys_entity& e, int id, Real time) {
 }
 
 }  // namespace
+
+void light_bringer_arm(sys_entity& e) {
+    const auto& row = e.e_buff[kBuffLightBringer];
+    e.e_status_item[kWeaponSlot][kBonusElement] = row[2];
+    e.e_status_item[kWeaponSlot][kBonusElementDamage] = row[3];
+    for (const eng::InstId id : e.e_layer_id)
+        if (auto* layer = id > 0 ? eng::rt().world.get<layer_parent_obj>(id) : nullptr)
+            layer->is_lightbring = 1;
+}
 
 void re_entity_buff_init(BuffTable& e_buff) {
     for (auto& row : e_buff) row.fill(-1);

@@ -6,6 +6,8 @@
 
 namespace vm {
 
+class sys_entity;
+
 inline constexpr int kBuffRows = 25;
 inline constexpr int kBuffColumns = 5;
 
@@ -61,5 +63,10 @@ inline BuffTable buffs_off() {
 // no actor, and super armour on a type that always has it; else 1.
 int re_entity_buff(eng::InstId actor, int id, int overwrite, eng::Real time, eng::Real level,
                    eng::Real effect_1, eng::Real effect_2, eng::Real effect_3);
+
+// Light bringer's element and element damage (row 5's values 2 and 3) on the
+// actor's weapon, its layers lit; for the player's actor, whose bonus table
+// the light replaces while the charges last.
+void light_bringer_arm(sys_entity& e);
 
 }  // namespace vm

@@ -352,8 +352,6 @@ void hit_skill_effects(Hit& h) {
     }
 }
 
-// The weapon enchant and the pet actions come with the pets.
-void hit_weapon_enchant(Hit& /*hit*/) {}
-void hit_pet_actions(Hit& /*hit*/) {}
+// The weapon enchant and the pet actions are in pet_hit.cpp.
 
 }  // namespace vm

@@ -1,5 +1,8 @@
 #include "game/actors/register.h"
 
+#include <vector>
+
+#include "engine/runtime/runtime.h"
 #include "game/actors/actor.h"
 #include "game/actors/actor_draw.h"
 #include "game/actors/armour_aura.h"
@@ -7,6 +10,7 @@
 #include "game/actors/blocks.h"
 #include "game/actors/buff.h"
 #include "game/actors/equipment_layer.h"
+#include "game/actors/pet.h"
 #include "game/actors/projectile.h"
 #include "game/actors/projectiles/boulder_rock.h"
 #include "game/actors/projectiles/bow_arrow.h"
@@ -55,6 +59,12 @@ void install_effect_reads() {
     };
     r.geometry = eng::type_of<block_parent>();
     r.platform = eng::type_of<block_jt_0>();
+    r.pet_particle_systems = [] {
+        std::vector<int> systems;
+        eng::rt().world.for_each<sys_pet>(
+            [&](const sys_pet& p) { systems.push_back(p.supporter_part_system); });
+        return systems;
+    };
 }
 
 }  // namespace
@@ -94,6 +104,7 @@ void actors_register(GameRegistry& reg) {
     reg.type<block_parent>("block_parent");
     reg.type<block_0, block_parent>("block_0");
     reg.type<block_jt_0>("block_jt_0");
+    reg.type<sys_pet>("sys_pet");
 
     hud_actor_reads().fever_running = [](const eng::Instance& actor) {
         const auto* e = dynamic_cast<const sys_entity*>(&actor);

@@ -12,6 +12,7 @@
 #include "game/assets/sprites_hud.h"
 #include "game/assets/sprites_loading.h"
 #include "game/assets/sprites_particles.h"
+#include "game/assets/sprites_pets.h"
 #include "game/assets/sprites_pickups.h"
 #include "game/assets/sprites_projectiles.h"
 #include "game/assets/sprites_stage.h"
@@ -36,6 +37,7 @@ void assets_register(GameRegistry& reg) {
     register_effect_sprites(run.assets);
     register_particle_sprites(run.assets);
     register_projectile_sprites(run.assets);
+    register_pet_sprites(run.assets);
     register_shaders(run.assets);
     register_sounds(run);
 }

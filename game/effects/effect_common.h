@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "engine/core/rng.h"
 #include "engine/core/types.h"
@@ -59,6 +60,9 @@ struct EffectActorReads {
     // no geometry (the death dust lands on both).
     eng::TypeId geometry = eng::kNoType;
     eng::TypeId platform = eng::kNoType;
+    // The particle systems of every pet, which the drawing switch turns on
+    // and off with the shared ones; empty while there are no pets.
+    std::function<std::vector<int>()> pet_particle_systems;
 };
 EffectActorReads& effect_actor_reads();
 

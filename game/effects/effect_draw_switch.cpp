@@ -3,6 +3,7 @@
 #include "engine/particles/particles.h"
 #include "engine/runtime/runtime.h"
 #include "game/core/global2.h"
+#include "game/effects/effect_common.h"
 #include "game/effects/fever.h"
 #include "game/stage_ui/level_up_burst.h"
 
@@ -31,6 +32,8 @@ void re_effect_draw(int flag) {
         auto_draw(f.Sname_a, on);
         auto_draw(f.Sname_b, on);
     });
+    if (const auto& pets = effect_actor_reads().pet_particle_systems)
+        for (const int ps : pets()) auto_draw(ps, on);
 }
 
 }  // namespace vm

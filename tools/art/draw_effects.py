@@ -632,3 +632,54 @@ DRAWERS += [
     (r"eff_part_wind_shard_spr", p_shard),
     (r"eff_part_rock_spr", p_rock),
 ]
+
+
+# ------------------------------------------------------------------ pets
+
+# Each pet item's body colour, by its number 00-09.
+PET_COLOURS = ["#f0d070", "#70c8f0", "#f08aa0", "#f07a40", "#40c0e0", "#8090f0",
+               "#60c060", "#a060d0", "#f0e060", "#f0f0f0"]
+
+
+def pet_body(cr, s, f):
+    """A small round sprite with two eyes, breathing over its frames."""
+    n = int(s.name[6:8])
+    c = s.w / 2
+    r = s.w * (0.3 + 0.02 * math.sin(f * math.pi / 2))
+    if n == 10:
+        glow(cr, c, c, c, (1, 1, 1, 0.9))
+        cr.arc(c, c, r * 0.6, 0, 2 * math.pi)
+        src(cr, (1, 1, 1, 1))
+        cr.fill()
+        return
+    colour = hexc(PET_COLOURS[n])
+    cr.arc(c, c, r, 0, 2 * math.pi)
+    shaded(cr, colour, c - r, c + r, width=1.5)
+    for dx in (-0.35, 0.35):
+        cr.arc(c + r * dx + r * 0.2, c - r * 0.1, r * 0.14, 0, 2 * math.pi)
+        src(cr, (0.1, 0.1, 0.15, 1))
+        cr.fill()
+
+
+def pet_wings(cr, s, f):
+    """Overlay a: two wings beating over the frames; overlay b: a ring of sparks."""
+    c = s.w / 2
+    if s.name.endswith("_a_spr"):
+        lift = 0.25 + 0.2 * math.sin(f * math.pi / 2)
+        for side in (-1, 1):
+            ellipse(cr, c + side * s.w * 0.3, c - s.h * lift * 0.4, s.w * 0.18, s.h * 0.1)
+            src(cr, (1, 1, 1, 0.7))
+            cr.fill()
+        return
+    for k in range(4):
+        a = f * math.pi / 8 + k * math.pi / 2
+        star(cr, c + math.cos(a) * c * 0.75, c + math.sin(a) * c * 0.75, 3, 1.2, 4)
+        src(cr, (1, 1, 1, 0.9))
+        cr.fill()
+
+
+DRAWERS += [
+    (r"e_sur_\d\d_spr", pet_body),
+    (r"e_sur_\d\d_[ab]_spr", pet_wings),
+    (r"e_sur_(\d\d_)?glow_spr", soft_light),
+]

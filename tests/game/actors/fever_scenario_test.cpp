@@ -25,6 +25,9 @@ TEST(FeverScenario, CharacterZerosFeverInActOneEndsAndThenThePlayerCanDie) {
     game.start();
     eng::Runtime& run = game.run();
     for (int n = 0; n < 600 && g2().player_id == eng::kNoone; ++n) game.frames(1);
+    // The carry-over puts the run's HP, SP and fury on the new actor a frame
+    // after the spawn.
+    game.frames(1);
     auto* player = run.world.get<sys_entity>(g2().player_id);
     ASSERT_NE(player, nullptr);
     ASSERT_EQ(player->e_id, 0);

@@ -46,6 +46,9 @@ class InAMap {
         game_ = std::make_unique<test::GameRun>(o);
         game_->start();
         for (int n = 0; n < 600 && player() == nullptr; ++n) game_->frames(1);
+        // The carry-over puts the run's HP, SP and fury on the new actor a
+        // frame after the spawn.
+        game_->frames(1);
     }
     eng::Runtime& run() { return game_->run(); }
     test::GameRun& game() { return *game_; }

@@ -59,6 +59,8 @@ TEST(RangedScreenshot, TheTurretsDrillsAndAFireballInFlightInAnActFourMap) {
         player = run.world.get<sys_entity>(g2().player_id);
     }
     ASSERT_NE(player, nullptr);
+    // The carry-over puts the run's HP on the new actor a frame after the spawn.
+    game.frames(1);
     // In the turret's line of fire and the mage's sight, able to take what comes.
     player->x = 1000;
     player->e_status_1[0] = player->e_status_1[1] = 1e6;

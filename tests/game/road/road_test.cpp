@@ -399,7 +399,7 @@ std::uint64_t map0_fight(int frames) {
 
 // Pinned: a change that moves it changes what the game does in a stage and
 // says so in its commit.
-constexpr std::uint64_t kMap0FightHash = 18235851818419919508ull;
+constexpr std::uint64_t kMap0FightHash = 8126773022654071838ull;
 
 TEST(Road, AScriptedFightInAStageReplaysToThePinnedState) {
     const std::uint64_t hash = map0_fight(1500);
