@@ -9,8 +9,9 @@ namespace vm {
 namespace {
 
 // Names follow the sound code that first plays each sound, except the two
-// that screens find by name (the fever loop, the logo jingle); lengths are
-// the placeholders' until the real files come (loops and jingles longer).
+// that screens find by name (the fever loop, the logo jingle). The build
+// makes each sound's file at exactly its length here (tools/audio), so the
+// mixer model's timing and the files agree (loops and jingles longer).
 constexpr std::array<SoundEntry, kSoundCount> kSounds = {{
     {0, "snd_hit_fire_a", 2, 0.6},
     {1, "snd_hit_fire_b", 2, 0.6},

@@ -30,7 +30,7 @@ constexpr int kOpeningBit = 1;
 constexpr int kEndingBit = 4;
 constexpr eng::Real kBlinkStep = 2;
 constexpr eng::Real kPictureScale = 2;
-constexpr eng::Colour kSepia = eng::make_colour(255, 226, 178);
+constexpr eng::Colour kSepia = eng::make_colour(236, 196, 140);
 constexpr eng::Real kPictureAlpha = 0.85;
 constexpr eng::Colour kBorder = 2105376;
 constexpr eng::Real kTextY = 0.85;
@@ -259,6 +259,7 @@ void o_ui_cutscene::on_room_end() {
 }
 
 void sys_x_cutscene_room_code() {
+    re_window_resize();
     o_zui_main* root = zui_main();
     if (root == nullptr) return;
     auto* scene = zui_create<o_ui_cutscene>(*root, 0, 0, 0);

@@ -43,6 +43,8 @@ constexpr eng::Real kScrollTail = 12;
 
 }  // namespace
 
+const std::string_view kTermsUnreadable = "The terms could not be read.";
+
 std::string terms_file_name(int language) {
     return eng::str::cat({"agreement", std::to_string(language), ".txt"});
 }
@@ -86,6 +88,7 @@ void o_ui_popup_agreement::read_terms() {
         for (const std::string& line : *lines) agreement += line;
     } else {
         eng::log_debug(eng::str::cat({"terms: cannot read ", name, ": ", r.fs.last_error()}));
+        agreement = kTermsUnreadable;
     }
     chars_ = eng::str::to_u32(agreement);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/types.h"
@@ -81,6 +82,8 @@ class o_ui_popup_agreement final : public o_ui_popup {
 
 // The terms file of a language: "agreement<index>.txt" in the asset folder.
 std::string terms_file_name(int language);
+// The viewer's one line when that file cannot be read.
+extern const std::string_view kTermsUnreadable;
 
 // Opens the viewer over a dim layer inside the widget root, both at depth
 // -1000, the viewer at the root's centre holding the dim layer as its

@@ -522,6 +522,8 @@ void m_skill_window::ask_unlock(int slot) {
 }
 
 void m_skill_window::answer() {
+    // The shortfall notice's answer changes nothing.
+    if (lastpopup != popup && lastpopup != popup_purchase) return;
     const auto* q = get<o_ui_popup_message>(lastpopup);
     if (q == nullptr || q->button != 0) return;
     auto carried = [&](const char* key) {
@@ -531,13 +533,13 @@ void m_skill_window::answer() {
     const int price = carried("price");
     if (price < 0) return;
     const int gold = sv_get(sv_gold);
-    if (lastpopup != popup && lastpopup != popup_purchase) return;
     if (price > gold) {
         if (auto* n = ui_gold_shortfall_notice(*this)) popup_charge = n->id();
         return;
     }
     if (lastpopup == popup) {
-        skill_slot_unlock(carried("slot"));
+        // A slot that is no longer locked is not paid for.
+        if (skill_slot_unlock(carried("slot")) != 1) return;
         sv_set(sv_gold, gold - price);
         x_save_to_file();
         refresh();

@@ -41,7 +41,8 @@ from synth import RATE, fade_edges, frames
 
 PEAK = 10 ** (-3 / 20)           # -3 dBFS
 EFFECT_LOUDNESS = 10 ** (-16 / 20)
-MUSIC_LOUDNESS = 10 ** (-18 / 20)
+# The music sits under the effects.
+MUSIC_LOUDNESS = 10 ** (-21 / 20)
 # The band the sounding part's loudness (RMS) must land in.
 QUIETEST, LOUDEST = 10 ** (-36 / 20), 10 ** (-9 / 20)
 ATTACK_SECONDS = 0.08

@@ -73,9 +73,9 @@ def perc(n, attack=0.003, decay=0.15):
 
 
 def spectral(x, gain_of_freq):
-    spec = np.fft.rfft(x)
+    spectrum = np.fft.rfft(x)
     f = np.fft.rfftfreq(len(x), 1.0 / RATE)
-    return np.fft.irfft(spec * gain_of_freq(f), len(x))
+    return np.fft.irfft(spectrum * gain_of_freq(f), len(x))
 
 
 def lowpass(x, cutoff, order=2):

@@ -241,15 +241,15 @@ TEST_F(TermsViewer, TheTargetHoldsOnlyTheVisibleLinesTheFirstOneLargerAndTheStre
     EXPECT_TRUE(run().gfx.target_exists(v.surface));
 }
 
-TEST_F(TermsViewer, TheFileIsThatOfTheStartLanguageAndAMissingOneShowsNothing) {
+TEST_F(TermsViewer, TheFileIsThatOfTheStartLanguageAndAMissingOneShowsThatItCouldNotBeRead) {
     open({{1, "one"}, {3, "three"}}, 1, 3);
     EXPECT_EQ(viewer()->agree, std::vector<std::string>{"one"});
 
     eng::clear_log();
     o_ui_popup_agreement& v = open({{0, "zero"}}, 11);
     frames(12);
-    EXPECT_EQ(v.agreement, "");
-    EXPECT_EQ(v.agree, std::vector<std::string>{""});
+    EXPECT_EQ(v.agreement, kTermsUnreadable);
+    EXPECT_EQ(v.agree, std::vector<std::string>{std::string(kTermsUnreadable)});
     EXPECT_EQ(v.agreecount, 1);
     const auto& log = eng::log_lines();
     EXPECT_EQ(std::count_if(log.begin(), log.end(),

@@ -1,9 +1,9 @@
-// The inventory and shop screens under the real renderer: the inventory
-// list scrolled between two rows, the rune popup over it, the refine popup in
-// the middle of its animation, the shop's list and a random scroll's reel
-// turning, drawn in a (virtual) display and written to
-// PNGs in the test's working folder (the build tree), where docs/screenshots
-// takes them from.
+// The inventory, shop and skill screens under the real renderer: the
+// inventory list scrolled between two rows, the rune popup over it, the refine
+// popup in the middle of its animation, the shop's list, a random scroll's
+// reel turning, and the skill window's pane and Passive tab, drawn in a
+// (virtual) display and written to PNGs in the test's working folder (the
+// build tree), where docs/screenshots takes them from.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/backend/sdl/platform.h"
@@ -19,6 +20,7 @@
 #include "game/core/global2.h"
 #include "game/core/rooms.h"
 #include "game/core/value_store.h"
+#include "game/data/skill_book.h"
 #include "game/items/database.h"
 #include "game/items/inventory.h"
 #include "game/items/options.h"
@@ -28,6 +30,7 @@
 #include "game/screens/rand_scroll.h"
 #include "game/screens/refine_popup.h"
 #include "game/screens/shop_popups.h"
+#include "game/screens/skill_window.h"
 #include "game/widgets/popup.h"
 #include "tests/support/game_run.h"
 #include "tests/support/png_image.h"
@@ -225,6 +228,45 @@ TEST_F(Screens, TheShopListAndARandomScrollsReelInMidTurn) {
     const Rgb before = list.rgb(20, 20);
     EXPECT_LT(corner[0] + corner[1] + corner[2], before[0] + before[1] + before[2]);
     EXPECT_FALSE(same(reel, list, kW / 2 - 60, kH / 2 - 80, kW / 2 + 60, kH / 2 + 80));
+}
+
+TEST_F(Screens, TheSkillWindowWithAnActiveSkillsPaneAndThePassiveTab) {
+    g2().game_tutorial |= 8;
+    sv_set(sv_char_block(0) + cb_owned, 1);
+    x_set_character(0);
+    sv_set(g2().sv_char_offset + cb_level, 14);
+    sv_set(sv_gold, 4321);
+    g2().skill_learn_notice = 12;
+    for (const auto& [skill, level] : {std::pair{10, 2}, {11, 1}, {12, 0}, {57, 0}, {53, 3}})
+        re_pc_skill_add(skill, level, 0);
+    g2().p_e_skill = {10, 11, -1, -2, -2, -2};
+    x_skill_to_table();
+    x_inventory_add_ext(10001, "1:0|2:0|3:100|42:1:11", 1, 0);
+    database().equip_index[0] = database().invencount - 1;
+    run_->rooms.goto_room(kRoomSkill);
+    frames(30);
+    auto* w = run_->world.first<m_skill_window>();
+    ASSERT_NE(w, nullptr);
+    const auto rest = shot("skill_window_rest.png");
+    // Skill 11 with its trait weapon: the pane's added box in light green.
+    w->selected = 1;
+    w->event_user(2);
+    w->event_user(3);
+    ASSERT_EQ(w->string_aeffect_blend, 10092441u);
+    frames(2);
+    const auto active = shot("skill_window_active.png");
+    ASSERT_EQ(active.w, kW);
+    // The pane's head changed with the skill; the slots stayed as they were.
+    const int left = static_cast<int>(w->__dx - w->__ax * w->__sx);
+    const int top = static_cast<int>(w->__dy - w->__ay * w->__sy);
+    EXPECT_FALSE(same(rest, active, left + 314, top + 36, left + 609, top + 68));
+    EXPECT_TRUE(same(rest, active, left + 10, top + 276, left + 300, top + 316));
+
+    tap(w->button_category[2]);
+    frames(2);
+    ASSERT_EQ(w->category, 0);
+    const auto passive = shot("skill_window_passive.png");
+    EXPECT_FALSE(same(active, passive, left + 10, top + 70, left + 310, top + 271));
 }
 
 }  // namespace
