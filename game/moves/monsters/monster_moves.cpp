@@ -67,10 +67,9 @@ void white_burst(sys_entity& e) {
     constexpr eng::Real kFade = 0.075;
     constexpr int kAdditive = 1;
     for (int k = 0; k < 2; ++k)
-        if (auto* image = re_effect_afterimage_call(e, e.x, e.y, kPlain, kPower,
-                                                    e.image_xscale * e.e_direction, e.image_yscale,
-                                                    kFade, e.e_angle, eng::kWhite, kAdditive, 0,
-                                                    e.id(), 1))
+        if (auto* image = re_effect_afterimage_call(
+                e, e.x, e.y, kPlain, kPower, e.image_xscale * e.e_direction, e.image_yscale, kFade,
+                e.e_angle, eng::kWhite, kAdditive, 0, e.id(), 1))
             image->depth = e.depth - 1;
 }
 

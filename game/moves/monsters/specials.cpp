@@ -53,9 +53,9 @@ void dark_flash(sys_entity& e) {
     constexpr int kPlain = 0;
     constexpr Real kPower = 0.075;
     constexpr Real kFade = 0.1;
-    if (auto* image =
-            re_effect_afterimage_call(e, e.x, e.y, kPlain, kPower, e.image_xscale * e.e_direction,
-                                      e.image_yscale, kFade, e.e_angle, eng::kBlack, 0, 0, e.id(), 1))
+    if (auto* image = re_effect_afterimage_call(e, e.x, e.y, kPlain, kPower,
+                                                e.image_xscale * e.e_direction, e.image_yscale,
+                                                kFade, e.e_angle, eng::kBlack, 0, 0, e.id(), 1))
         image->depth = e.depth - 1;
 }
 

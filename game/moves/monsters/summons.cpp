@@ -55,8 +55,7 @@ constexpr Kinds kAct1Mix = {{1000, 1002, 1003, 1004}, {10, 50, 25, 15}};
 constexpr Kinds kAct3Mix = {{1023, 1020, 1020, 1024}, {10, 50, 25, 15}};
 
 constexpr Member kA16 = {.timeline = "tl_e_a1_6_m", .cap = 8, .kinds = kAct1Mix, .grade = 0.5};
-constexpr Member kA26 = {
-    .timeline = "tl_e_a2_6_m", .cap = 3, .kinds = {{1011, 1012}, {20, 80}}};
+constexpr Member kA26 = {.timeline = "tl_e_a2_6_m", .cap = 3, .kinds = {{1011, 1012}, {20, 80}}};
 constexpr Member kA36 = {.timeline = "tl_e_a3_6_m", .cap = 5, .kinds = {{1024}, {}}};
 constexpr Member kA375 = {.timeline = "e_a3_7_5s0_tl",
                           .cap = 6,
