@@ -4,11 +4,19 @@
 #include "game/tutorial/tuto_combo.h"
 #include "game/tutorial/tuto_manager.h"
 #include "game/tutorial/tutorial_runner.h"
+#include "game/tutorial/tutorial_steps.h"
 
 namespace vm {
 
 void tutorial_register(GameRegistry& reg) {
     reg.type<m_tutorial>("m_tutorial");
+    reg.type<m_tutorial_action_full>("m_tutorial_action_full");
+    reg.type<m_tutorial_action_button>("m_tutorial_action_button");
+    reg.type<m_tutorial_action_delay>("m_tutorial_action_delay");
+    reg.type<m_tutorial_desc_full>("m_tutorial_desc_full");
+    reg.type<m_tutorial_desc_bottom>("m_tutorial_desc_bottom");
+    reg.type<m_tutorial_desc_top>("m_tutorial_desc_top");
+    reg.type<m_tutorial_sub_highlight>("m_tutorial_sub_highlight");
     reg.type<sys_tuto_maneger>("sys_tuto_maneger");
     reg.type<sys_tuto_interface>("sys_tuto_interface");
     reg.type<sys_tuto_parent>("sys_tuto_parent")

@@ -44,4 +44,8 @@ bool tutorial_start(int script) {
     return eng::rt().world.exists(id);
 }
 
+void tutorial_step_done() {
+    eng::rt().world.for_each<m_tutorial>([](m_tutorial& r) { r.event_user(0); });
+}
+
 }  // namespace vm

@@ -28,9 +28,11 @@ eng::InstId tutorial_script_run(int number, int step);
 
 // The runner of one lobby tutorial: each advance (user event 0) ends the
 // current step's widget, runs the script for the next step and ends the
-// runner when the script made no widget.
+// runner when the script made no widget. Persistent: a runner and its step
+// outlive a change of room.
 class m_tutorial final : public eng::Instance {
   public:
+    m_tutorial() { persistent = true; }
     int script = -1;
     int step = 0;
     eng::InstId stepobject = eng::kNoone;
@@ -44,5 +46,9 @@ class m_tutorial final : public eng::Instance {
 // Makes a runner for the script and advances it to its first step. Answers
 // whether the runner still stands (its script made a step).
 bool tutorial_start(int script);
+
+// A step widget's step is done: advances every runner once (one broadcast for
+// all). A runner started during the broadcast is not advanced by it.
+void tutorial_step_done();
 
 }  // namespace vm
