@@ -23,6 +23,9 @@ struct GameRunOptions {
     std::function<std::uint64_t()> entropy;
     // As the program's --room and --character give it.
     std::optional<eng::Launch> launch;
+    // The registration of a developer build's program: its start hook makes
+    // the developer hot-key tool.
+    bool developer_build = false;
 };
 
 // The real game, headless, on a fresh data folder of its own that is removed
