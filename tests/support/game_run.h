@@ -23,6 +23,8 @@ struct GameRunOptions {
     std::function<std::uint64_t()> entropy;
     // As the program's --room and --character give it.
     std::optional<eng::Launch> launch;
+    // Unset: the repository's assets.
+    std::optional<std::filesystem::path> asset_dir;
     // The registration of a developer build's program: its start hook makes
     // the developer hot-key tool.
     bool developer_build = false;
