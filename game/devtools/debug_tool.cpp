@@ -293,8 +293,8 @@ void sys_debug_tool::ally_spawn(int character) {
 
 void sys_debug_tool::room_jump() {
     eng::Runtime& r = eng::rt();
-    get_act = static_cast<int>(std::clamp<std::int64_t>(r.os.get_integer("Act", "0"), -2, 3));
-    get_stage = static_cast<int>(std::clamp<std::int64_t>(r.os.get_integer("Stage", "1"), 1, 6));
+    get_act = dev_ask("Act", "0", -2, 3);
+    get_stage = dev_ask("Stage", "1", 1, 6);
     std::string room;
     if (get_act == 0) {
         static constexpr std::array<std::string_view, 3> kDeveloperRooms = {
@@ -307,8 +307,7 @@ void sys_debug_tool::room_jump() {
             eng::str::cat({"room jump: act ", std::to_string(get_act), " has no rooms"}));
         return;
     } else {
-        g2().stage_difficulty =
-            static_cast<int>(std::clamp<std::int64_t>(r.os.get_integer("Difficulty", "1"), 0, 2));
+        g2().stage_difficulty = dev_ask("Difficulty", "1", 0, 2);
         room = story_map_room_name(get_act, get_stage, 0);
     }
     const int number = r.rooms.find(room);

@@ -30,13 +30,8 @@ constexpr int kStageAllClear = 15;
 constexpr int kStoryFinishedAll = 1 | 2 | 4;
 constexpr int kItemLevelMax = 72;
 constexpr int kRuneMax = 999;
-constexpr int kEnchantRunes = 100;
-
-int ask(std::string_view prompt, std::string_view default_text, std::int64_t low,
-        std::int64_t high) {
-    const std::int64_t v = eng::rt().os.get_integer(prompt, default_text);
-    return static_cast<int>(std::clamp(v, low, high));
-}
+// Consumable record 0 of the value store.
+constexpr int kEnchantRunes = sv_item;
 
 int current_character() {
     return sv_get(sv_char);
@@ -82,27 +77,33 @@ int pick(const Ids& ids, std::size_t count) {
 
 }  // namespace
 
+int dev_ask(std::string_view prompt, std::string_view default_text, std::int64_t low,
+            std::int64_t high) {
+    return static_cast<int>(std::clamp(eng::rt().os.get_integer(prompt, default_text), low, high));
+}
+
 void dev_value_dialog(const ValuePrompts& prompts) {
     global2& g = g2();
-    const int mode = ask(prompts.mode, "0", 0, 3);
+    const int mode = dev_ask(prompts.mode, "0", 0, 3);
     const std::string_view prompt = prompts.value[static_cast<std::size_t>(mode)];
     switch (mode) {
         case 0: {
             const int slot = g.sv_char_offset + cb_level;
-            const int level = ask(prompt, std::to_string(sv_get(slot)), 1, kLevelCap);
+            const int level = dev_ask(prompt, std::to_string(sv_get(slot)), 1, kLevelCap);
             sv_set(slot, level);
             eng::rt().os.show_message(
                 eng::str::cat({"next exp : ", std::to_string(re_get_next_exp(level))}));
             break;
         }
         case 1:
-            sv_set(sv_gold, ask(prompt, std::to_string(sv_get(sv_gold)), 0, kDevValueMax));
+            sv_set(sv_gold, dev_ask(prompt, std::to_string(sv_get(sv_gold)), 0, kDevValueMax));
             break;
         case 2:
-            sv_set(sv_gem, ask(prompt, std::to_string(sv_get(sv_gem)), 0, kDevValueMax));
+            sv_set(sv_gem, dev_ask(prompt, std::to_string(sv_get(sv_gem)), 0, kDevValueMax));
             break;
         default:
-            sv_set(kEnchantRunes, ask(prompt, std::to_string(sv_get(kEnchantRunes)), 0, kRuneMax));
+            sv_set(kEnchantRunes,
+                   dev_ask(prompt, std::to_string(sv_get(kEnchantRunes)), 0, kRuneMax));
             break;
     }
 }

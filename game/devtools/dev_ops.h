@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string_view>
 
 namespace vm {
@@ -18,6 +19,11 @@ inline constexpr ValuePrompts kToolValuePrompts = {
     {"Char Level", "Char Money", "Char Cash", "Char Runestone"}};
 inline constexpr ValuePrompts kWindowValuePrompts = {
     "0-Lv 1-Gold 2-Gem 3-Refinestone", {"Char Lv", "Char Gold", "Char Gem", "Char Refinestone"}};
+
+// The OS's integer entry (headless: the queued answers), its answer clamped
+// to low..high.
+int dev_ask(std::string_view prompt, std::string_view default_text, std::int64_t low,
+            std::int64_t high);
 
 // The developers' gold and gem ceiling. It is above the game's gold cap: the
 // value holds until the save is read again, whose reader cuts gold to the cap.

@@ -13,6 +13,7 @@
 #include "game/core/global2.h"
 #include "game/core/rooms.h"
 #include "game/devtools/debug_tool.h"
+#include "game/devtools/dev_ops.h"
 #include "game/items/progression.h"
 #include "game/stage/spawn_point.h"
 
@@ -25,11 +26,6 @@ constexpr int kMaps = 3;
 constexpr int kDesignTarget = 60;
 constexpr int kStepFrames = 2;
 constexpr std::array<std::string_view, 3> kDifficultyWords = {"easy", "normal", "hard"};
-
-int ask(std::string_view prompt, std::string_view default_text, std::int64_t low,
-        std::int64_t high) {
-    return static_cast<int>(std::clamp(eng::rt().os.get_integer(prompt, default_text), low, high));
-}
 
 void enter_map(int act, int stage, int map) {
     eng::Runtime& r = eng::rt();
@@ -77,9 +73,9 @@ void sys_debug_tool::stats_start() {
     debug_stage_count_lvd = {};
     debug_monster_one_exp = 0;
     debug_monster_one_gold = 0;
-    get_act = ask("Act", "1", 1, 4);
-    get_stage = ask("Stage", "1", 1, 6);
-    g.stage_difficulty = ask("Difficulty", "0", 0, 2);
+    get_act = dev_ask("Act", "1", 1, 4);
+    get_stage = dev_ask("Stage", "1", 1, 6);
+    g.stage_difficulty = dev_ask("Difficulty", "0", 0, 2);
     enter_map(get_act, get_stage, 0);
     alarm[0] = kStepFrames;
 }
