@@ -130,7 +130,8 @@ void sys_debug_tool::reset() {
     debug_stage_count_lvd = {};
     debug_monster_one_exp = 0;
     debug_monster_one_gold = 0;
-    g2().test_tile = 0;
+    // At start-up the tool comes before the global record, which starts at 0.
+    if (eng::rt().world.exists_type<global2>()) g2().test_tile = 0;
 }
 
 void sys_debug_tool::value_dialog() {
