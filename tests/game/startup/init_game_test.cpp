@@ -543,7 +543,8 @@ TEST_F(Program, ABrokenInstallIsSaidOnStandardError) {
 
     assets_ = dir_ / "assets";
     fs::create_directories(assets_ / "levels");
-    std::ofstream(assets_ / "levels" / (story_map_room_name(1, 1, 0) + ".json")) << "{\n  \"room\":\n";
+    std::ofstream(assets_ / "levels" / (story_map_room_name(1, 1, 0) + ".json"))
+        << "{\n  \"room\":\n";
     EXPECT_EQ(run({"--frames", "400", "--room", std::to_string(story_map_room(1, 1, 0)),
                    "--character", "0"},
                   &err),
