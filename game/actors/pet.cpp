@@ -9,6 +9,7 @@
 #include "engine/core/rng.h"
 #include "engine/runtime/runtime.h"
 #include "game/actors/actor.h"
+#include "game/actors/bow_aim.h"
 #include "game/actors/buff.h"
 #include "game/actors/projectiles/wisp_ball.h"
 #include "game/core/global2.h"
@@ -96,11 +97,7 @@ constexpr ItemLook kItems[] = {
     {2, 8388736, 84}, {2, 65535, 85},    {2, eng::kWhite, 50},
 };
 
-constexpr Real kShotReachX = 600;
-constexpr Real kShotReachY = 100;
-constexpr Real kShotMuzzleX = 35;
-constexpr Real kShotMuzzleY = 20;
-constexpr Real kNoTargetPriority = 100000000;
+constexpr Real kShotHalfWidth = 15;
 
 int sprite_named(const std::string& name) {
     return eng::rt().assets.find_sprite(name);
@@ -118,7 +115,8 @@ int element_of(const sys_pet& p) {
     return p.pet_type >= kWispFirst && p.pet_type <= kWispLast ? p.pet_type - kWispTypeBase : 0;
 }
 
-// Hue 0-255 at full saturation and value.
+}  // namespace
+
 eng::Colour hue_colour(Real hue) {
     const Real h = std::fmod(std::max<Real>(hue, 0), 255) / 255 * 6;
     const int sector = static_cast<int>(h);
@@ -147,8 +145,36 @@ eng::Colour hue_colour(Real hue) {
     }
     return c(r) | (c(g) << 8) | (c(b) << 16);
 }
-
-}  // namespace
+std::optional<PetItemLook> pet_item_look(int item) {
+    if (item < kItemFirst || item > kItemRainbow) return std::nullopt;
+    const std::string n = two_digits(item - kItemFirst);
+    PetItemLook look;
+    look.layer[0] = sprite_named("e_sur_" + n + "_spr");
+    if (item <= kItemOwnGlowLast) {
+        look.speed[0] = 0.15;
+        look.glow = sprite_named("e_sur_" + n + "_glow_spr");
+        look.alpha = 0.9;
+        look.glow_behind = true;
+        return look;
+    }
+    const ItemLook& row = kItems[item - kItemOwnGlowLast - 1];
+    look.speed[0] = 0.2;
+    look.layer[1] = sprite_named("e_sur_" + n + "_a_spr");
+    if (row.overlays == 1) {
+        look.speed[1] = 0.3;
+    } else {
+        look.layer[2] = sprite_named("e_sur_" + n + "_b_spr");
+        look.speed[1] = 0.2;
+        look.speed[2] = 0.3;
+    }
+    look.glow = sprite_named("e_sur_glow_spr");
+    look.glow_blend = row.glow;
+    look.glow_scale = 3;
+    look.scale = 0.8;
+    look.stream = row.stream;
+    look.rainbow = item == kItemRainbow;
+    return look;
+}
 
 sys_pet::sys_pet() {
     // The layers keep their own frame counters.
@@ -206,31 +232,19 @@ void sys_pet::take_look() {
         sprite_effect = sprite_named("e_sur_glow_spr");
         particle_output = g.part_particle[w.stream];
         chance = 6;
-    } else if (pet_type >= kItemFirst && pet_type <= kItemOwnGlowLast) {
-        const std::string n = two_digits(pet_type - kItemFirst);
-        sprite_index = sprite_named("e_sur_" + n + "_spr");
-        image_speed_0 = 0.15;
-        sprite_effect = sprite_named("e_sur_" + n + "_glow_spr");
-        image_alpha = 0.9;
-    } else if (pet_type > kItemOwnGlowLast && pet_type <= kItemRainbow) {
-        const ItemLook& item = kItems[pet_type - kItemOwnGlowLast - 1];
-        const std::string n = two_digits(pet_type - kItemFirst);
-        sprite_index = sprite_named("e_sur_" + n + "_spr");
-        image_speed_0 = 0.2;
-        if (item.overlays == 1) {
-            sprite_index_1 = sprite_named("e_sur_" + n + "_a_spr");
-            image_speed_1 = 0.3;
-        } else {
-            sprite_index_1 = sprite_named("e_sur_" + n + "_a_spr");
-            sprite_index_2 = sprite_named("e_sur_" + n + "_b_spr");
-            image_speed_1 = 0.2;
-            image_speed_2 = 0.3;
-        }
-        effect_blend = item.glow;
-        effect_xscale = effect_yscale = 3;
-        sprite_effect = sprite_named("e_sur_glow_spr");
-        particle_output = g.part_particle[item.stream];
-        scale = 0.8;
+    } else if (const auto look = pet_item_look(pet_type)) {
+        sprite_index = look->layer[0];
+        sprite_index_1 = look->layer[1];
+        sprite_index_2 = look->layer[2];
+        image_speed_0 = look->speed[0];
+        image_speed_1 = look->speed[1];
+        image_speed_2 = look->speed[2];
+        sprite_effect = look->glow;
+        effect_blend = look->glow_blend;
+        effect_xscale = effect_yscale = look->glow_scale;
+        image_alpha = look->alpha;
+        if (look->stream >= 0) particle_output = g.part_particle[look->stream];
+        scale = look->scale;
     } else {
         sprite_index = sprite_named("e_sur_00_spr");
         image_speed_0 = 1;
@@ -387,28 +401,8 @@ void re_tl_wisp_shot(sys_entity& caster) {
         re_effect_particle(kShotSpark[element - 1], 0, 2, pet->x, pet->x, pet->y, pet->y,
                            kRegionEllipse, kSpreadGaussian);
 
-    const Real facing = caster.e_direction;
-    eng::PriorityQueue<eng::InstId>& queue = g2().priority;
-    queue.add(eng::kNoone, kNoTargetPriority);
-    eng::rt().world.for_each<sys_entity>([&](sys_entity& o) {
-        const Real ahead = (o.x - caster.x) * facing;
-        if (o.t_id != caster.t_id && o.e_status_1[1] > 0 &&
-            std::abs(o.y - caster.y) < kShotReachY && ahead >= 0 && ahead < kShotReachX)
-            queue.add(o.id(), ahead);
-    });
-    const eng::InstId target = queue.pop_min().value_or(eng::kNoone);
-    queue.clear();
-
-    Real heading = facing == -1 ? 180 : 0;
-    if (const sys_entity* t = actor(target)) {
-        const Real from_x = caster.x + kShotMuzzleX * (facing == -1 ? -1 : 1);
-        const Real dir = eng::point_direction(from_x, caster.y - kShotMuzzleY, t->x, t->y);
-        if (facing == -1) {
-            heading = eng::clamp(dir, 165, 195);
-        } else {
-            heading = eng::clamp(dir < 180 ? dir + 360 : dir, 345, 375);
-        }
-    }
+    // The wisp aims as the bow does.
+    const Real heading = bow_aim(caster, kShotHalfWidth);
     create_wisp_ball(*pet, caster, heading, element);
 }
 

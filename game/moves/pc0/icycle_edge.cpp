@@ -17,6 +17,7 @@
 #include "game/moves/move_book.h"
 #include "game/moves/move_box.h"
 #include "game/moves/move_vocabulary.h"
+#include "game/moves/pc0/pc0_dust.h"
 #include "game/moves/pc0/pc0_moves.h"
 
 namespace vm {
@@ -107,27 +108,10 @@ constexpr BoxSettings kFinisherBox = {.xscale = 156,
                                       .sound = 104,
                                       .shake_x = 18};
 
-constexpr DustSettings kSmallDust = {
-    .xscale = 0.5, .yscale_min = 0.4, .yscale_max = 0.9, .speed = 6};
-constexpr DustSettings curved_dust(Real curve_min, Real curve_max) {
-    return {.xscale = 1,
-            .yscale_min = 0.8,
-            .yscale_max = 1.2,
-            .speed = 4,
-            .curve_min = curve_min,
-            .curve_max = curve_max};
-}
-constexpr std::array<DustSettings, 4> kBackDust = {curved_dust(1.5, 2.2), curved_dust(1.5, 2.2),
-                                                   curved_dust(1, 1.5), curved_dust(1.1, 1.9)};
-
 void foot_dust(sys_entity& e) {
     if (!grounded(e)) return;
     feet_puff(e, 4, kPuffReach);
-    dust_both_edges(e, kSmallDust, {-50, 25}, 2);
-}
-void back_dust(sys_entity& e) {
-    if (!grounded(e)) return;
-    for (const DustSettings& d : kBackDust) dust_behind(e, d, {-50, 50});
+    small_edge_dust(e);
 }
 // The haze's region is the same in both facings.
 void ice_haze(const sys_entity& e) {
@@ -179,7 +163,7 @@ void finisher(sys_entity& e) {
     re_sound_control(&e, kSoundCodeFinisher, 1, 1);
     re_sound_call(&e, kSoundCallFinisher);
     re_sound_call(&e, kSoundCallFinisherVoice);
-    back_dust(e);
+    heavy_dust_behind(e);
     new_box(e, kFinisherBox);
 }
 

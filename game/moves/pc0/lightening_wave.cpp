@@ -14,6 +14,7 @@
 #include "game/effects/effect_particle.h"
 #include "game/moves/move_book.h"
 #include "game/moves/move_vocabulary.h"
+#include "game/moves/pc0/pc0_dust.h"
 #include "game/moves/pc0/pc0_moves.h"
 
 namespace vm {
@@ -53,31 +54,11 @@ constexpr TrailSettings kReleaseTrail = {.dx = 50,
                                          .colour = 3,
                                          .top_layer = 254};
 
-constexpr DustSettings kSmallDust = {
-    .xscale = 0.5, .yscale_min = 0.4, .yscale_max = 0.9, .speed = 6};
-constexpr DustSettings curved_dust(Real curve_min, Real curve_max) {
-    return {.xscale = 1,
-            .yscale_min = 0.8,
-            .yscale_max = 1.2,
-            .speed = 4,
-            .curve_min = curve_min,
-            .curve_max = curve_max};
-}
-constexpr std::array<DustSettings, 4> kBackDust = {curved_dust(1.5, 2.2), curved_dust(1.5, 2.2),
-                                                   curved_dust(1, 1.5), curved_dust(1.1, 1.9)};
-
 // Sparks over the actor's box, riding on it.
 void sparks(sys_entity& e, int count) {
     for (int type : kSparks)
         re_effect_particle(type, 0, count, e.bbox_left(), e.bbox_right(), e.bbox_top(),
                            e.bbox_bottom(), kRegionEllipse, kSpreadGaussian, 0, -1, 0, e.id());
-}
-void foot_puffs(sys_entity& e) {
-    if (grounded(e)) dust_both_edges(e, kSmallDust, {-50, 25}, 2);
-}
-void back_dust(sys_entity& e) {
-    if (!grounded(e)) return;
-    for (const DustSettings& d : kBackDust) dust_behind(e, d, {-50, 50});
 }
 
 void release(sys_entity& e) {
@@ -92,7 +73,7 @@ void release(sys_entity& e) {
     g2().shakescreen_x = kReleaseShake;
     sparks(e, 10);
     zoom_camera(e, kReleaseZoom);
-    back_dust(e);
+    heavy_dust_behind(e);
 }
 
 constexpr std::array<Real, 14> kTimes = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
@@ -109,7 +90,7 @@ constexpr std::array<MoveMoment, 14> kMoments = {
         frame(e, 0);
         sparks(e, 10);
         re_sound_control(&e, kSoundCodeCharge, 1, 1);
-        foot_puffs(e);
+        small_edge_dust(e);
         g2().shakescreen_y = kChargeShake;
     },
     [](sys_entity& e) { sparks(e, 5); },  // 2
@@ -126,11 +107,11 @@ constexpr std::array<MoveMoment, 14> kMoments = {
         frame(e, 4);
         speed_phase(e, kLighteningWave);
     },
-    [](sys_entity& e) { back_dust(e); },  // 9
-    [](sys_entity& e) { back_dust(e); },  // 10
-    [](sys_entity& e) { back_dust(e); },  // 11
-    [](sys_entity& e) { back_dust(e); },  // 12
-    [](sys_entity& e) {                   // 13
+    [](sys_entity& e) { heavy_dust_behind(e); },  // 9
+    [](sys_entity& e) { heavy_dust_behind(e); },  // 10
+    [](sys_entity& e) { heavy_dust_behind(e); },  // 11
+    [](sys_entity& e) { heavy_dust_behind(e); },  // 12
+    [](sys_entity& e) {                           // 13
         re_controll_key_atkreset(e);
         settle(e);
     },

@@ -17,6 +17,7 @@
 #include "game/moves/move_book.h"
 #include "game/moves/move_box.h"
 #include "game/moves/move_vocabulary.h"
+#include "game/moves/pc0/pc0_dust.h"
 #include "game/moves/pc0/pc0_moves.h"
 
 namespace vm {
@@ -130,24 +131,6 @@ constexpr BoxSettings kFinisherBox3 = {.xscale = 180,
                                        .sound = 103,
                                        .shake_y = 20};
 
-constexpr DustSettings kSmallDust = {
-    .xscale = 0.5, .yscale_min = 0.4, .yscale_max = 0.9, .speed = 6};
-constexpr DustSettings curved_dust(Real curve_min, Real curve_max) {
-    return {.xscale = 1,
-            .yscale_min = 0.8,
-            .yscale_max = 1.2,
-            .speed = 4,
-            .curve_min = curve_min,
-            .curve_max = curve_max};
-}
-constexpr std::array<DustSettings, 4> kBackDust = {curved_dust(1.5, 2.2), curved_dust(1.5, 2.2),
-                                                   curved_dust(1, 1.5), curved_dust(1.1, 1.9)};
-
-void back_dust(sys_entity& e) {
-    if (!grounded(e)) return;
-    for (const DustSettings& d : kBackDust) dust_behind(e, d, {-50, 50});
-}
-
 // Turns by the held direction; for the actor the HUD drives, the camera's
 // look-ahead follows at once.
 void turn(sys_entity& e) {
@@ -212,7 +195,7 @@ void finisher_dash(sys_entity& e) {
     re_sound_call(&e, kSoundCallFinisher);
     re_sound_control(&e, kSoundCodeFinisher, 1, 1);
     g2().shakescreen_x = kShake;
-    back_dust(e);
+    heavy_dust_behind(e);
 }
 
 // Two dashes, kinds A and B: the moments from time 1 and, once again, from 13.

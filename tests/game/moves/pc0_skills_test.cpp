@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/actors/buff.h"
+#include "game/actors/equipment_layer.h"
 #include "game/actors/projectiles/dark_hole_core.h"
 #include "game/actors/projectiles/icicle_disk.h"
 #include "game/actors/projectiles/lightning_edge.h"
@@ -17,6 +18,7 @@
 #include "game/effects/slash_streak.h"
 #include "game/items/database.h"
 #include "game/items/inventory.h"
+#include "game/stage_ui/hud_number.h"
 #include "tests/game/moves/move_room.h"
 
 namespace vm {
@@ -438,18 +440,35 @@ TEST_F(Pc0Skills, IcycleEdgeSweepsFourTimesThenThrowsADiskWithOnePulseMorePerLev
 // --- Slash Rush ---------------------------------------------------------------------
 
 // L + 1 dash boxes pushing on at 0.65 of the dash speed, then the three
-// finisher boxes; level 4 loops back to the first pair for its fifth dash.
+// finisher boxes; level 4, from a weapon whose trait raises the skill, loops
+// back to the first pair for its fifth dash.
 TEST_F(Pc0Skills, SlashRushDashesOnceMoreThanItsLevelThenFinishesThreeTimes) {
     struct Case {
         int level;
+        bool by_equipment;
         eng::Real facing, bonus;
     };
-    for (const Case& c : {Case{0, 1, 0}, Case{3, 1, 0.1}, Case{3, -1, 0}, Case{4, -1, 0}}) {
-        SCOPED_TRACE(std::to_string(c.level) + " facing " + std::to_string(c.facing));
-        sys_entity& e = caster(kSlashRush, c.level, 300 + 200 * (1 - c.facing), c.bonus);
+    const Case cases[] = {
+        {0, false, 1, 0}, {3, false, 1, 0.1}, {3, false, -1, 0}, {3, true, -1, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.level) + (c.by_equipment ? " +1" : "") + " facing " +
+                     std::to_string(c.facing));
+        const eng::Real x = 300 + 200 * (1 - c.facing);
+        if (c.by_equipment) {
+            x_inventory_add(10001, "1:0|2:0|3:100|42:90:16", 10);
+            database().equip_index = {0, -1, -1};
+            re_pc_skill_add(kSlashRush, c.level, 0);
+        }
+        sys_entity& e = c.by_equipment ? fighter(x) : caster(kSlashRush, c.level, x, c.bonus);
+        if (c.by_equipment) {
+            e.e_status_1[2] = e.e_status_1[3] = 100000;
+            e.e_status_3[4] = e.e_status_3_orig[4] = 1;
+        }
         e.e_direction = static_cast<int>(c.facing);
+        const int level = c.level + (c.by_equipment ? 1 : 0);
+        ASSERT_EQ(re_entity_learn_skill_check(e, kSlashRush, 1), level);
         const std::vector<Box> boxes = cast(e, kSlashRush);
-        const std::size_t dashes = static_cast<std::size_t>(c.level) + 1;
+        const std::size_t dashes = static_cast<std::size_t>(level) + 1;
         ASSERT_EQ(boxes.size(), dashes + 3);
         for (std::size_t k = 0; k < dashes; ++k) {
             const Box& b = boxes[k];
@@ -633,8 +652,8 @@ class Pc0SkillFight : public Pc0Skills {
         eng::Real base;
         std::set<eng::InstId> struck;
     };
-    // Presses slot `slot` once and plays until the fighter stands again;
-    // answers the damage bases each dummy was struck with, in order.
+    // Presses slot `slot` once and plays until the fighter stands again and
+    // its disk or wave is gone; answers the damage bases each dummy was struck with, in order.
     std::vector<std::vector<eng::Real>> press(sys_entity& e, int slot,
                                               const std::vector<sys_entity*>& dummies,
                                               bool hold = false) {
@@ -662,7 +681,9 @@ class Pc0SkillFight : public Pc0Skills {
                 if (fresh) order.push_back(b.id());
                 it->second.struck.insert(b.check_id.begin(), b.check_id.end());
             });
-            if (n > 2 && e.e_stand == 0 && e.is_ground == 1) break;
+            if (n > 2 && e.e_stand == 0 && e.is_ground == 1 && count<pro_icicle_disk>() == 0 &&
+                count<pro_lightning_edge>() == 0)
+                break;
         }
         std::vector<std::vector<eng::Real>> out(dummies.size());
         for (const eng::InstId id : order)
@@ -748,5 +769,139 @@ TEST_F(Pc0SkillFight, EachSkillStrikesTheDummiesWithItsOwnBoxesAndBases) {
     }
 }
 
+// The later five at level 1, each pressed in its slot before two dummies.
+// The disk's pulses (each with its pull), its burst and the wave's strikes
+// are boxes of the fighter's too.
+TEST_F(Pc0SkillFight, TheLaterFiveStrikeTheDummiesWithTheirOwnBoxesAndBases) {
+    sys_entity& e = fighter(300);
+    e.e_status_3[4] = e.e_status_3_orig[4] = 1;
+    e.e_status_1[2] = e.e_status_1[3] = 100000;
+    const std::array<int, 5> skills = {kIcycleEdge, kSlashRush, kLighteningWave, kMomentSlash,
+                                       kLightBringer};
+    for (std::size_t slot = 0; slot < skills.size(); ++slot) {
+        entity_skill_add(e, skills[slot], 1, 0);
+        e.e_skill[slot] = skills[slot];
+    }
+    {
+        SCOPED_TRACE("Icycle Edge");
+        const auto d = row(e, {60, 110});
+        const std::vector<eng::Real> bases = {15, 15, 15, 15, 64, 42, 0, 42, 0, 42, 0, 42, 0, 63};
+        EXPECT_EQ(press(e, 0, d), (Bases{bases, bases}));
+        clear(d);
+    }
+    {
+        SCOPED_TRACE("Slash Rush");
+        const auto d = row(e, {60, 110});
+        const std::vector<eng::Real> bases = {45, 45, 25, 50, 150};
+        EXPECT_EQ(press(e, 1, d), (Bases{bases, bases}));
+        clear(d);
+    }
+    {
+        SCOPED_TRACE("Lightening Wave");
+        // The wave starts past the nearer one and strikes the farther as it
+        // rolls over it, no more than its seven strikes.
+        const auto d = row(e, {60, 110});
+        const Bases got = press(e, 2, d);
+        EXPECT_TRUE(got[0].empty());
+        EXPECT_FALSE(got[1].empty());
+        EXPECT_LE(got[1].size(), 7U);
+        for (const eng::Real b : got[1]) EXPECT_EQ(b, 50);
+        clear(d);
+    }
+    {
+        SCOPED_TRACE("Moment Slash");
+        const auto d = row(e, {60, 110});
+        const std::vector<eng::Real> bases = {54, 58, 58, 58, 156};
+        EXPECT_EQ(press(e, 3, d), (Bases{bases, bases}));
+        clear(d);
+    }
+    {
+        SCOPED_TRACE("Light Bringer");
+        const auto d = row(e, {60});
+        EXPECT_EQ(press(e, 4, d), Bases{{}});
+        EXPECT_EQ(e.e_buff[kBuffLightBringer][0], 14);
+        clear(d);
+    }
+}
+
+// Light Bringer at level 0, then the ground combo pressed on and on at a
+// dummy: the next 13 boxes each add a second number of light damage (0.27 x
+// 3 x the box's damage, give or take a tenth) on their first hit, spending a
+// charge; the thirteenth ends the light, and the weapon's own element (ice,
+// 10) and its plain look come back. Its element strikes after that are far
+// smaller than the light was.
+TEST_F(Pc0SkillFight, LightBringerBeforeAComboLightsTheNextBoxesUntilTheChargesRunOut) {
+    sys_entity& e = fighter(300);
+    e.e_status_3[4] = e.e_status_3_orig[4] = 1;
+    e.e_status_1[2] = e.e_status_1[3] = 100000;
+    constexpr std::size_t kElement = 12, kElementDamage = 14;
+    auto& weapon = e.e_status_item[0];
+    weapon[kElement] = e.e_status_item_orig[0][kElement] = 2;
+    weapon[kElementDamage] = e.e_status_item_orig[0][kElementDamage] = 10;
+    entity_skill_add(e, kLightBringer, 0, 0);
+    e.e_skill[0] = kLightBringer;
+    const auto glowing = [&] {
+        int n = 0;
+        for (const eng::InstId id : e.e_layer_id)
+            if (const auto* l = run.world.get<layer_parent_obj>(id)) n += l->is_lightbring;
+        return n;
+    };
+    ASSERT_EQ(press(e, 0, {}), Bases{});
+    EXPECT_EQ(e.e_buff[kBuffLightBringer][0], 12);
+    EXPECT_EQ(weapon[kElement], 6);
+    EXPECT_EQ(weapon[kElementDamage], 0);
+    EXPECT_GT(glowing(), 0);
+
+    sys_entity& m = dummy(e.x + 70);
+    struct Struck {
+        eng::Real damage;
+        bool lit;                        // charges were left when it first struck
+        std::vector<eng::Real> seconds;  // the second numbers over the dummy then
+    };
+    std::map<eng::InstId, Struck> struck;
+    std::vector<eng::InstId> order;
+    std::set<eng::InstId> numbers;
+    int after = 0;  // boxes that struck once the light was out
+    for (int n = 0; n < 3000 && after < 6; ++n) {
+        // The view follows the fighter, so the dummy stays where its numbers show.
+        run.rooms.state().view.x = e.x - 300;
+        e.key_input_attack_pressed = 1;
+        const bool lit = e.e_buff[kBuffLightBringer][0] >= 0;
+        game.frames(1);
+        std::vector<eng::Real> seconds;
+        run.world.for_each<sys_hud_num>([&](sys_hud_num& h) {
+            if (!numbers.insert(h.id()).second) return;
+            if (h.image_scale_facter != 0.75) return;
+            seconds.push_back(std::stod(h.value));
+        });
+        run.world.for_each<sys_deter>([&](sys_deter& b) {
+            if (b.d_id_creater != e.id() || struck.contains(b.id())) return;
+            for (const eng::InstId id : b.check_id)
+                if (id == m.id()) {
+                    struck[b.id()] = {b.d_target_damage, lit, seconds};
+                    order.push_back(b.id());
+                    if (!lit) ++after;
+                }
+        });
+    }
+    ASSERT_EQ(after, 6);
+    int lit_boxes = 0;
+    for (const eng::InstId id : order) {
+        const Struck& s = struck[id];
+        if (!s.lit) {
+            for (const eng::Real v : s.seconds) EXPECT_LT(v, 0.5 * s.damage) << id;
+            continue;
+        }
+        ++lit_boxes;
+        ASSERT_EQ(s.seconds.size(), 1U) << id;
+        EXPECT_GE(s.seconds[0], std::floor(0.81 * 0.9 * s.damage)) << id;
+        EXPECT_LE(s.seconds[0], std::ceil(0.81 * 1.1 * s.damage)) << id;
+    }
+    EXPECT_EQ(lit_boxes, 13);
+    EXPECT_EQ(e.e_buff[kBuffLightBringer][0], -1);
+    EXPECT_EQ(weapon[kElement], 2);
+    EXPECT_EQ(weapon[kElementDamage], 10);
+    EXPECT_EQ(glowing(), 0);
+}
 }  // namespace
 }  // namespace vm
