@@ -72,8 +72,11 @@ class GlRenderer final : public GfxBackend {
     void finish() {
         if (ready_) gl_.glFinish();
     }
-    // Draw calls of the last finished frame.
+    // Draw calls of the last finished frame, and how many of them changed
+    // the blending or the texture page from the call before.
     int draw_calls() const { return last_draw_calls_; }
+    int blend_changes() const { return last_blend_changes_; }
+    int texture_changes() const { return last_texture_changes_; }
     // The GL context was lost (display reset, app resumed on a phone): every
     // target is gone and the game makes it again.
     void lose_all_targets();
@@ -208,6 +211,11 @@ class GlRenderer final : public GfxBackend {
     std::string overlay_;
     int draw_calls_ = 0;
     int last_draw_calls_ = 0;
+    int blend_changes_ = 0, texture_changes_ = 0;
+    int last_blend_changes_ = 0, last_texture_changes_ = 0;
+    // What the last draw call drew with.
+    DrawState drawn_state_;
+    GLuint drawn_tex_ = 0;
 };
 
 }  // namespace eng::sdl

@@ -127,6 +127,10 @@ void GlRenderer::flush() {
     gl_.glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(BVertex),
                               reinterpret_cast<void*>(offsetof(BVertex, r)));
     gl_.glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch_.size()));
+    if (draw_calls_ > 0 && !same_blend(batch_state_, drawn_state_)) ++blend_changes_;
+    if (draw_calls_ > 0 && bound_tex_ != drawn_tex_) ++texture_changes_;
+    drawn_state_ = batch_state_;
+    drawn_tex_ = bound_tex_;
     ++draw_calls_;
     batch_.clear();
 }
