@@ -126,6 +126,7 @@ void BM_MapPlayedDrawn(benchmark::State& state) {
     state.counters["blend_changes_max"] = max_blends;
     state.counters["texture_changes"] = textures / frames;
     state.counters["texture_changes_max"] = max_textures;
+    state.counters["atlas_pages"] = drawn.renderer->atlas_pages();
     rusage ru{};
     getrusage(RUSAGE_SELF, &ru);
     state.counters["max_rss_mib"] = static_cast<double>(ru.ru_maxrss) / 1024.0;

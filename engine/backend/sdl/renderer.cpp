@@ -185,7 +185,7 @@ void GlRenderer::submit(DrawCmd&& c) {
             sampler_textures_[{c.index / 16, c.index % 16}] = c.texture;
             break;
         case DrawOp::flush_textures:
-            flush();
+            drop_pages();
             gl_.glFlush();
             break;
         case DrawOp::particles:
