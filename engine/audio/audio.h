@@ -86,8 +86,14 @@ class Audio final {
 
     void advance(Real seconds);
 
+    // The calls as lines, for the tests to read. A program that runs for
+    // hours switches the record off: it would grow without end.
     const std::vector<std::string>& calls() const { return calls_; }
     void clear_calls() { calls_.clear(); }
+    void set_recording(bool on) {
+        recording_ = on;
+        if (!on) calls_.clear();
+    }
 
   private:
     struct Sound {
@@ -106,7 +112,9 @@ class Audio final {
     void end(SoundHandle h);
     // The instance that gives way first: least priority, then oldest.
     SoundHandle weakest() const;
-    void record(std::string line) { calls_.push_back(std::move(line)); }
+    void record(std::string line) {
+        if (recording_) calls_.push_back(std::move(line));
+    }
 
     AudioOutput* output_ = nullptr;
     std::map<SoundId, Sound> sounds_;
@@ -115,6 +123,7 @@ class Audio final {
     SoundHandle next_handle_ = 1;
     int channels_ = kDefaultChannels;
     std::vector<std::string> calls_;
+    bool recording_ = true;
 };
 
 }  // namespace eng

@@ -7,8 +7,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <random>
 #include <system_error>
@@ -41,8 +43,8 @@ bool hex_digits(std::string_view s) {
            s.find_first_not_of("0123456789abcdef") == std::string_view::npos;
 }
 
-// ".<name>.tmp" or ".<name>.tmp-<16 hex>" with <name> a valid name.
-bool temporary_name(std::string_view file) {
+// ".<name>.tmp" or ".<name>.tmp-<16 hex>" with <name> one of the names.
+bool temporary_of(std::string_view file, std::span<const std::string> names) {
     if (file.size() < 2 || file[0] != '.') return false;
     file.remove_prefix(1);
     if (const auto dash = file.rfind('-');
@@ -50,7 +52,13 @@ bool temporary_name(std::string_view file) {
         file = file.substr(0, dash);
     if (!file.ends_with(kTempMark)) return false;
     file.remove_suffix(kTempMark.size());
-    return Fs::valid_name(file);
+    return std::ranges::find(names, file) != names.end();
+}
+
+std::chrono::system_clock::time_point modified(const struct stat& st) {
+    using namespace std::chrono;
+    return system_clock::time_point(duration_cast<system_clock::duration>(
+        seconds(st.st_mtim.tv_sec) + nanoseconds(st.st_mtim.tv_nsec)));
 }
 
 // What is at the path without following a link; nullopt when nothing is.
@@ -162,52 +170,51 @@ bool Fs::remove(std::string_view name) {
     return true;
 }
 
-std::optional<std::string> Fs::read_all(std::string_view name, Folder folder,
-                                        std::size_t max_bytes) {
-    const auto path = resolve(name, folder);
-    if (!path) return std::nullopt;
+std::optional<std::string> read_regular_file(const fsys::path& path, std::string_view shown,
+                                             std::size_t max_bytes, std::string* error) {
+    auto failed = [&](std::string why) {
+        *error = std::move(why);
+        return std::nullopt;
+    };
     // Not blocking: a pipe at the name must not hang the start.
-    const Fd in(::open(path->c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    const Fd in(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (in.fd < 0) {
         const int err = errno;
-        fail(err == ENOENT ? str::cat({"no file \"", name, "\""})
-                           : str::cat({"cannot read \"", name, "\": ", errno_text(err)}));
-        return std::nullopt;
+        return failed(err == ENOENT ? str::cat({"no file \"", shown, "\""})
+                                    : str::cat({"cannot read \"", shown, "\": ", errno_text(err)}));
     }
     struct stat st {};
-    if (::fstat(in.fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        fail(str::cat(
-            {"cannot read \"", name, "\": ", path->string(), " is a folder or other non-file"}));
-        return std::nullopt;
-    }
-    const std::string too_large =
-        str::cat({"cannot read \"", name, "\": larger than ", std::to_string(max_bytes), " bytes"});
-    if (static_cast<std::uintmax_t>(st.st_size) > max_bytes) {
-        fail(too_large);
-        return std::nullopt;
-    }
+    if (::fstat(in.fd, &st) != 0 || !S_ISREG(st.st_mode))
+        return failed(str::cat(
+            {"cannot read \"", shown, "\": ", path.string(), " is a folder or other non-file"}));
+    const std::string too_large = str::cat(
+        {"cannot read \"", shown, "\": larger than ", std::to_string(max_bytes), " bytes"});
+    if (static_cast<std::uintmax_t>(st.st_size) > max_bytes) return failed(too_large);
     // The size may change under us: read to the end, but never past the limit.
     std::string data(static_cast<std::size_t>(st.st_size), '\0');
     std::size_t done = 0;
     while (true) {
         if (done == data.size()) {
-            if (data.size() > max_bytes) {
-                fail(too_large);
-                return std::nullopt;
-            }
+            if (data.size() > max_bytes) return failed(too_large);
             data.resize(std::min(max_bytes + 1, data.size() + 4096));
         }
         const ssize_t n = ::read(in.fd, data.data() + done, data.size() - done);
         if (n < 0) {
             if (errno == EINTR) continue;
-            fail(str::cat({"cannot read \"", name, "\": ", errno_text(errno)}));
-            return std::nullopt;
+            return failed(str::cat({"cannot read \"", shown, "\": ", errno_text(errno)}));
         }
         if (n == 0) break;
         done += static_cast<std::size_t>(n);
     }
     data.resize(done);
     return data;
+}
+
+std::optional<std::string> Fs::read_all(std::string_view name, Folder folder,
+                                        std::size_t max_bytes) {
+    const auto path = resolve(name, folder);
+    if (!path) return std::nullopt;
+    return read_regular_file(*path, name, max_bytes, &error_);
 }
 
 std::optional<Buffer> Fs::load(std::string_view name, Folder folder, std::size_t max_bytes) {
@@ -237,6 +244,7 @@ bool Fs::write_through(int fd, const Buffer& buf, const fsys::path& tmp, const s
 }
 
 bool Fs::save(std::string_view name, const Buffer& buf) {
+    warning_.clear();
     const auto path = resolve(name, Folder::Data);
     if (!path) return false;
     const std::string what = str::cat({"cannot save \"", name, "\": "});
@@ -266,24 +274,27 @@ bool Fs::save(std::string_view name, const Buffer& buf) {
     // the old directory entry. A file system that cannot flush a folder
     // (EINVAL) has nothing more to flush.
     const std::string unsynced =
-        what + "the file is written, but the folder could not be flushed: ";
+        str::cat({"saved \"", name,
+                  "\", but the folder could not be flushed, so the save may not outlive a "
+                  "power cut: "});
     const Fd dir(::open(data_dir_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dir.fd < 0) return fail(unsynced + errno_text(errno));
-    int err = ::fsync(dir.fd) == 0 ? 0 : errno;
+    int err = dir.fd < 0 ? errno : ::fsync(dir.fd) == 0 ? 0 : errno;
     if (folder_sync_error_) err = *folder_sync_error_;
-    if (err != 0 && err != EINVAL) return fail(unsynced + errno_text(err));
+    if (err != 0 && err != EINVAL) warning_ = unsynced + errno_text(err);
     return true;
 }
 
-int Fs::remove_stale_temporaries() {
+int Fs::remove_stale_temporaries(std::span<const std::string> names,
+                                 std::chrono::system_clock::time_point older_than) {
     error_.clear();
     std::error_code ec;
     int removed = 0;
     for (fsys::directory_iterator it(data_dir_, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string file = it->path().filename().string();
-        if (!temporary_name(file)) continue;
+        if (!temporary_of(file, names)) continue;
         const auto st = lstat_of(it->path());
         if (!st || !(S_ISREG(st->st_mode) || S_ISLNK(st->st_mode))) continue;
+        if (modified(*st) >= older_than) continue;
         if (::unlink(it->path().c_str()) == 0)
             ++removed;
         else
@@ -292,7 +303,8 @@ int Fs::remove_stale_temporaries() {
     return removed;
 }
 
-std::optional<Fs::Kept> Fs::keep_aside(std::string_view name, std::string_view why) {
+std::optional<Fs::Kept> Fs::keep_aside(std::string_view name, std::string_view why,
+                                       std::uintmax_t max_copy) {
     const auto path = resolve(name, Folder::Data);
     if (!path) return std::nullopt;
     const std::string what = str::cat({"cannot keep \"", name, "\" aside: "});
@@ -316,30 +328,40 @@ std::optional<Fs::Kept> Fs::keep_aside(std::string_view name, std::string_view w
         }
         if (::link(path->c_str(), dst.c_str()) == 0) return kept;
         if (errno == EEXIST) continue;
-        // No hard links here (some card file systems): a copy of its own.
+        // No hard link here (some card file systems, or a file of another
+        // owner): a copy of its own, or the file itself moved aside when it
+        // is larger than a copy may take or cannot be read to be copied.
+        auto move_aside = [&]() -> std::optional<Kept> {
+            if (::rename(path->c_str(), dst.c_str()) == 0) return kept;
+            fail(what + errno_text(errno));
+            return std::nullopt;
+        };
+        if (static_cast<std::uintmax_t>(src->st_size) > max_copy || !S_ISREG(src->st_mode))
+            return move_aside();
         const Fd from(::open(path->c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+        if (from.fd < 0) return move_aside();
+        // A copy that fails takes with it what it made.
         const Fd to(
             ::open(dst.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
-        if (from.fd < 0 || to.fd < 0) {
+        if (to.fd < 0) {
+            if (errno == EEXIST) continue;
             fail(what + errno_text(errno));
             return std::nullopt;
         }
+        auto abandon = [&](int copy_err) {
+            fail(what + errno_text(copy_err));
+            ::unlink(dst.c_str());
+            return std::nullopt;
+        };
         std::array<std::uint8_t, 65536> block{};
         while (true) {
             const ssize_t got = ::read(from.fd, block.data(), block.size());
             if (got < 0 && errno == EINTR) continue;
             if (got == 0) break;
-            if (got < 0 || !write_all(to.fd, block.data(), static_cast<std::size_t>(got))) {
-                fail(what + errno_text(errno));
-                ::unlink(dst.c_str());
-                return std::nullopt;
-            }
+            if (got < 0 || !write_all(to.fd, block.data(), static_cast<std::size_t>(got)))
+                return abandon(errno);
         }
-        if (::fsync(to.fd) != 0) {
-            fail(what + errno_text(errno));
-            ::unlink(dst.c_str());
-            return std::nullopt;
-        }
+        if (::fsync(to.fd) != 0) return abandon(errno);
         return kept;
     }
     fail(what + "every name up to " + std::to_string(kKeptMax) + " is taken");
@@ -368,22 +390,63 @@ std::optional<std::vector<std::string>> Fs::read_lines(std::string_view name, bo
 
 FolderLock::FolderLock(const fsys::path& dir) {
     const fsys::path file = dir / kFileName;
-    fd_ = ::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd_ < 0) {
-        error_ = str::cat({"cannot lock ", dir.string(), ": ", errno_text(errno)});
-        return;
+    // Another program may remove or replace the lock file between our open
+    // and our lock: the lock then holds a file nobody else finds. Locked, the
+    // file must still be the one at the name, or we try again.
+    constexpr int kAttempts = 8;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        fd_ = ::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0644);
+        if (fd_ < 0 && (errno == EACCES || errno == EROFS))
+            fd_ = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+        if (fd_ < 0) {
+            const int err = errno;
+            // A read-only folder with no lock file: nothing there can be saved
+            // by anyone, so nothing can be torn either.
+            state_ = err == EROFS ? State::Failed : State::Refused;
+            error_ = err == ELOOP || err == EISDIR || err == ENXIO
+                         ? str::cat({"the lock file ", file.string(),
+                                     " is no regular file (a folder, a link or a device); "
+                                     "move it away"})
+                         : str::cat({"cannot open the lock file ", file.string(), ": ",
+                                     errno_text(err)});
+            return;
+        }
+        struct stat held {};
+        if (::fstat(fd_, &held) != 0 || !S_ISREG(held.st_mode)) {
+            close_fd();
+            state_ = State::Refused;
+            error_ =
+                str::cat({"the lock file ", file.string(), " is no regular file; move it away"});
+            return;
+        }
+        if (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+            const int err = errno;
+            close_fd();
+            if (err == EWOULDBLOCK) {
+                state_ = State::Busy;
+                error_ = str::cat(
+                    {"another copy of the game is running on the data folder ", dir.string()});
+            } else {
+                // ENOLCK, EOPNOTSUPP and the like: this file system cannot lock.
+                state_ = State::Failed;
+                error_ = str::cat({"cannot lock ", dir.string(), ": ", errno_text(err)});
+            }
+            return;
+        }
+        const auto named = lstat_of(file);
+        if (named && named->st_dev == held.st_dev && named->st_ino == held.st_ino) {
+            state_ = State::Held;
+            started_ = std::chrono::system_clock::now();
+            return;
+        }
+        close_fd();
     }
-    if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) {
-        state_ = State::Held;
-        return;
-    }
-    const int err = errno;
-    state_ = err == EWOULDBLOCK ? State::Busy : State::Failed;
-    error_ =
-        err == EWOULDBLOCK
-            ? str::cat({"another copy of the game is running on the data folder ", dir.string()})
-            : str::cat({"cannot lock ", dir.string(), ": ", errno_text(err)});
-    ::close(fd_);
+    state_ = State::Refused;
+    error_ = str::cat({"the lock file ", file.string(), " keeps being removed or replaced"});
+}
+
+void FolderLock::close_fd() {
+    if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,30 +55,38 @@ class Fs final {
     // Writes the whole buffer so that the old file survives any failure: the
     // bytes go to a temporary file in the same folder, are flushed to the
     // disk, and only then is the temporary renamed over the old file, and the
-    // folder flushed. The temporary is a fresh name (".<name>.tmp-<16 hex
+    // folder flushed. When only that last flush fails the save has replaced
+    // the file: it answers true and says so in warning(). The temporary is a
+    // fresh name (".<name>.tmp-<16 hex
     // digits>") created exclusively and never through a link, so nothing left
     // at a temporary name is written through. On a failure the temporary is
     // removed and the old file is left byte for byte. A folder or other
     // non-file at the name is refused with a message that says so.
     bool save(std::string_view name, const Buffer& buf);
 
-    // Removes the temporary files that interrupted saves left in the data
-    // folder: files and links named as save() names them (and ".<name>.tmp",
-    // the older fixed form); anything else is left. Only safe while no other
-    // program saves into the folder (see FolderLock). Answers how many went.
-    int remove_stale_temporaries();
+    // Removes the temporary files that interrupted saves of the given names
+    // left in the data folder: files and links named as save() names them
+    // (and ".<name>.tmp", the older fixed form) last written before
+    // `older_than`; anything else is left, a user's ".notes.tmp" too. Only
+    // safe while no other program saves into the folder (see FolderLock).
+    // Answers how many went.
+    int remove_stale_temporaries(std::span<const std::string> names,
+                                 std::chrono::system_clock::time_point older_than);
 
     // Keeps the file as it is under a name of its own, "<name>.<why>-<n>"
     // with n the first free number from 1, so that a later save of <name>
     // cannot destroy it. A hard link when the file system allows one (the
-    // save's rename then only moves <name> away from it), else a copy. When an
-    // earlier one already holds this very file (or the same bytes), that one
-    // is answered and nothing is made.
+    // save's rename then only moves <name> away from it), else a copy; a
+    // file larger than max_copy bytes, or one that cannot be read, is moved
+    // to that name instead (<name> is then gone). A failed copy leaves
+    // nothing behind. When an earlier one already holds this very file (or
+    // the same bytes), that one is answered and nothing is made.
     struct Kept {
         std::string name;
         bool fresh = false;  // made by this call
     };
-    std::optional<Kept> keep_aside(std::string_view name, std::string_view why);
+    std::optional<Kept> keep_aside(std::string_view name, std::string_view why,
+                                   std::uintmax_t max_copy = kReadLimit);
 
     // The file's lines, split after each "\n". With keep_breaks each line
     // keeps its own break ("\n" or "\r\n"); the last line has none when the
@@ -85,6 +95,9 @@ class Fs final {
                                                        Folder folder = Folder::Assets);
 
     const std::string& last_error() const { return error_; }
+    // What the last save that succeeded could not confirm (the folder's
+    // flush); empty when it could.
+    const std::string& warning() const { return warning_; }
 
     // Tests: make every save fail once this many bytes are written, as a
     // full disk would; nullopt lifts it.
@@ -107,18 +120,31 @@ class Fs final {
     std::filesystem::path data_dir_;
     std::filesystem::path asset_dir_;
     std::string error_;
+    std::string warning_;
     std::optional<std::size_t> disk_limit_;
     std::optional<int> folder_sync_error_;
     std::function<std::uint64_t()> suffix_;
 };
 
+// The bounded read of Fs::load for a path of any folder: a regular file of at
+// most max_bytes, read without blocking on a pipe; nullopt with the reason in
+// `error` (naming the file as `shown`).
+std::optional<std::string> read_regular_file(const std::filesystem::path& path,
+                                             std::string_view shown, std::size_t max_bytes,
+                                             std::string* error);
+
 // One program per data folder: an exclusive lock on "<dir>/.lock", held while
 // this object lives and given up by the system if the program dies. A second
 // program on the same folder finds it busy, so two programs never write one
-// save at the same time.
+// save at the same time. Once locked, the file must still be the one named
+// ".lock" (device and inode), else the lock is taken again: a lock file
+// removed or replaced meanwhile would let a second program in. A ".lock"
+// that is no regular file, or that cannot be opened, is Refused; only a
+// file system that cannot lock at all (or a read-only folder without a lock
+// file) is Failed, which a program may run through with a warning.
 class FolderLock final {
   public:
-    enum class State { Held, Busy, Failed };
+    enum class State { Held, Busy, Failed, Refused };
 
     explicit FolderLock(const std::filesystem::path& dir);
     ~FolderLock();
@@ -126,15 +152,20 @@ class FolderLock final {
     FolderLock& operator=(const FolderLock&) = delete;
 
     State state() const { return state_; }
-    // Why it is not held (Busy or Failed).
+    // Why it is not held (Busy, Failed or Refused).
     const std::string& error() const { return error_; }
+    // When the lock was taken (Held).
+    std::chrono::system_clock::time_point started() const { return started_; }
 
     static constexpr const char* kFileName = ".lock";
 
   private:
+    void close_fd();
+
     int fd_ = -1;
     State state_ = State::Failed;
     std::string error_;
+    std::chrono::system_clock::time_point started_{};
 };
 
 }  // namespace eng

@@ -33,26 +33,26 @@ DateTime HeadlessOs::now() const {
 
 void HeadlessOs::request_quit() {
     quit_ = true;
-    calls_.emplace_back("quit");
+    record("quit");
 }
 
 bool HeadlessOs::open_link(BuildLink which) {
     const auto i = static_cast<std::size_t>(which);
     const std::string_view url = i < s_.links.size() ? s_.links[i] : std::string_view{};
     const bool ok = link_allowed(url);
-    calls_.push_back(str::cat({"open_link ", std::to_string(i), " ", ok ? url : "refused"}));
+    record(str::cat({"open_link ", std::to_string(i), " ", ok ? url : "refused"}));
     if (ok && services_ != nullptr) return services_->open_link(which);
     return ok;
 }
 
 void HeadlessOs::vibrate(int effect) {
-    calls_.push_back("vibrate " + std::to_string(effect));
+    record("vibrate " + std::to_string(effect));
     if (services_ != nullptr) services_->vibrate(effect);
 }
 
 void HeadlessOs::set_screen_dimming(bool on) {
     dimming_ = on;
-    calls_.push_back(on ? "screen_dimming on" : "screen_dimming off");
+    record(on ? "screen_dimming on" : "screen_dimming off");
     if (services_ != nullptr) services_->set_screen_dimming(on);
 }
 
@@ -62,7 +62,7 @@ void HeadlessOs::show_message(std::string_view text) {
 }
 
 void HeadlessOs::set_window_caption(std::string_view text) {
-    calls_.push_back(str::cat({"caption ", text}));
+    record(str::cat({"caption ", text}));
     if (services_ != nullptr) services_->set_window_caption(text);
 }
 
@@ -75,7 +75,7 @@ std::int64_t HeadlessOs::get_integer(std::string_view prompt, std::string_view d
         const Real d = round_nearest(str::to_real(default_text));
         v = std::fabs(d) < 9e18 ? static_cast<std::int64_t>(d) : 0;
     }
-    calls_.push_back(str::cat({"get_integer ", prompt, " = ", std::to_string(v)}));
+    record(str::cat({"get_integer ", prompt, " = ", std::to_string(v)}));
     return v;
 }
 

@@ -49,8 +49,12 @@ class HeadlessOs final : public Os {
     // ownership and must detach before the services go.
     void set_services(OsServices* services) { services_ = services; }
 
+    // Every call as a line, for the tests. A program that runs for hours
+    // switches the record off but for the messages (it prints them at the
+    // end): a vibration per hit would grow it without end.
     const std::vector<std::string>& calls() const { return calls_; }
     void clear_calls() { calls_.clear(); }
+    void set_recording(bool on) { recording_ = on; }
     bool screen_dimming() const { return dimming_; }
 
     OsType type() const override { return s_.type; }
@@ -77,7 +81,11 @@ class HeadlessOs final : public Os {
     std::uint64_t micros_ = 0;
     std::deque<std::uint64_t> scripted_;
     std::deque<std::int64_t> answers_;
+    void record(std::string line) {
+        if (recording_) calls_.push_back(std::move(line));
+    }
     std::vector<std::string> calls_;
+    bool recording_ = true;
     OsServices* services_ = nullptr;
     bool quit_ = false;
     bool paused_ = false;

@@ -36,12 +36,13 @@ std::optional<std::int64_t> whole_number(std::string_view s) {
     return v;
 }
 
-OsType os_from_name(std::string_view name) {
+std::optional<OsType> os_from_name(std::string_view name) {
     if (name == "android") return OsType::Android;
     if (name == "ios") return OsType::Ios;
     if (name == "windows") return OsType::Windows;
     if (name == "macos") return OsType::MacOs;
-    return OsType::Linux;
+    if (name == "linux") return OsType::Linux;
+    return std::nullopt;
 }
 
 std::string joined(std::span<const std::string> codes) {
@@ -148,9 +149,12 @@ ParsedOptions parse_platform_options(const std::vector<std::string>& args, const
             if (v.empty() || !printable(v)) return fail("--data-dir needs a folder name");
             o.data_dir = v;
         } else if (a == "--os") {
-            if (v.empty() || !printable(v)) return fail("--os needs a name");
+            const auto os = os_from_name(v);
+            if (!os)
+                return fail("--os needs android, ios, windows, macos or linux, not: " +
+                            str::escaped(v));
             o.os_name = v;
-            o.os = os_from_name(v);
+            o.os = *os;
         } else if (a == "--lang") {
             if (!language_code(v))
                 return fail("--lang needs a language code such as en, ko_KR or zh_TW" + codes);
@@ -223,7 +227,9 @@ std::string help_text(const GameInfo& game) {
         {kExitNoWindow, "no window could be opened, or the screenshot could not be written"},
         {kExitBadCommandLine,
          "an unknown option, a bad value, or a data folder that cannot be made"},
-        {kExitFolderInUse, "another copy of the game is running on the same data folder"},
+        {kExitFolderInUse,
+         "another copy of the game is running on the same data folder, or its lock file is no "
+         "regular file"},
     };
     exits.insert(exits.end(), game.exit_codes.begin(), game.exit_codes.end());
     std::ranges::sort(exits);

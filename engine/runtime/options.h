@@ -22,13 +22,17 @@ struct GameInfo {
     std::vector<std::string> languages;  // "en" first: the fallback
     std::vector<std::string> languages_in_english;
     std::vector<std::pair<int, std::string>> exit_codes;
+    // The files it saves in the data folder: the start-up removes the
+    // temporaries that interrupted saves of these left.
+    std::vector<std::string> saved_files;
 };
 
 // The program's own exit codes (the game adds its own, see GameInfo).
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitNoWindow = 1;        // no window, or the screenshot failed
 inline constexpr int kExitBadCommandLine = 2;  // unknown option, bad value, unusable folder
-inline constexpr int kExitFolderInUse = 4;     // another copy runs on the data folder
+inline constexpr int kExitFolderInUse =
+    4;  // another copy runs on the data folder, or its lock is no file
 
 // A build without a window backend runs headless for this many frames unless
 // --frames says otherwise.

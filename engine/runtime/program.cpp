@@ -3,8 +3,6 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 #include "engine/core/log.h"
@@ -106,16 +104,12 @@ int run_program(const std::vector<std::string>& args,
 
     std::optional<InputScript> script;
     if (!o.input_file.empty()) {
-        // A folder opens like a file and reads as nothing; it is no script.
-        std::error_code file_ec;
-        std::ifstream in(o.input_file, std::ios::binary);
-        if (!in || std::filesystem::is_directory(o.input_file, file_ec))
-            return refuse(err, "--input: cannot read " + o.input_file);
-        std::stringstream text;
-        text << in.rdbuf();
-        if (in.bad()) return refuse(err, "--input: cannot read " + o.input_file);
+        // Read as the game's own files are: a regular file, of a bounded size.
+        std::string why;
+        const auto text = read_regular_file(o.input_file, o.input_file, Fs::kReadLimit, &why);
+        if (!text) return refuse(err, "--input: " + why);
         std::string error;
-        script = InputScript::parse(text.str(), &error);
+        script = InputScript::parse(*text, &error);
         if (!script) return refuse(err, "--input " + o.input_file + ": " + error);
     }
 
@@ -123,12 +117,15 @@ int run_program(const std::vector<std::string>& args,
     std::filesystem::create_directories(o.data_dir, ec);
     if (ec) return refuse(err, "cannot use the data folder " + o.data_dir + ": " + ec.message());
     // Two programs saving into one folder could tear the save: the second
-    // one stops here. A folder that cannot be locked at all (no lock support)
-    // still runs, with a warning.
+    // one stops here, and so does a lock file that is no regular file. A
+    // folder that cannot be locked at all (no lock support) still runs, with
+    // a warning.
     const FolderLock lock(o.data_dir);
     if (lock.state() == FolderLock::State::Busy)
         return refuse(err, lock.error() + "; close it first, or give this one another --data-dir",
                       kExitFolderInUse);
+    if (lock.state() == FolderLock::State::Refused)
+        return refuse(err, "cannot lock the data folder: " + lock.error(), kExitFolderInUse);
     if (lock.state() == FolderLock::State::Failed)
         std::fprintf(err, "vesmire: %s; running without the lock\n",
                      str::escaped(lock.error()).c_str());
@@ -147,6 +144,10 @@ int run_program(const std::vector<std::string>& args,
     ro.asset_dir = asset_dir();
     if (o.room) ro.launch = Launch{*o.room, o.character.value_or(-1)};
     Runtime run(ro);
+    // The records of sounds and OS calls are for the tests; a program may
+    // run for days.
+    run.audio.set_recording(false);
+    run.os.set_recording(false);
     // Installed before the window opens, so the window library keeps them.
     const StopSignals stop_signals;
     // The frontend holds the runtime's backends: it goes first, on every way out.
@@ -157,7 +158,10 @@ int run_program(const std::vector<std::string>& args,
     set_log_to_stderr(o.log);
     const ErrorStreamFor errors_to(err);
     if (lock.state() == FolderLock::State::Held) {
-        if (const int n = run.fs.remove_stale_temporaries(); n > 0)
+        // Only what an earlier run left: a temporary of the last minute may
+        // be a save in flight of a copy whose lock file was taken from it.
+        const auto before = lock.started() - std::chrono::minutes(1);
+        if (const int n = run.fs.remove_stale_temporaries(game.saved_files, before); n > 0)
             log_debug("removed " + std::to_string(n) + " temporary files of interrupted saves");
         if (!run.fs.last_error().empty()) log_debug(run.fs.last_error());
     }
@@ -205,7 +209,7 @@ int run_program(const std::vector<std::string>& args,
             return kExitNoWindow;
         }
     }
-    return 0;
+    return run.failure_code();
 }
 
 }  // namespace eng

@@ -108,6 +108,12 @@ class Runtime final {
         os.request_quit();
     }
     int exit_code() const { return exit_code_; }
+    // A failure the program's exit code reports when the run otherwise ends
+    // well (a save that failed); the first one reported stays.
+    void report_failure(int exit_code) {
+        if (failure_code_ == 0) failure_code_ = exit_code;
+    }
+    int failure_code() const { return failure_code_; }
     bool quit_requested() const { return os.quit_requested(); }
     // At the end of this frame: room end for everyone, every instance
     // discarded without destroy handlers, kept rooms forgotten, every particle
@@ -210,6 +216,7 @@ class Runtime final {
 
     std::int64_t frames_ = 0;
     int exit_code_ = 0;
+    int failure_code_ = 0;
     bool restart_ = false;
     bool draw_enabled_ = true;
     std::function<void(Runtime&)> start_hook_;

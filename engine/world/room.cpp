@@ -115,8 +115,9 @@ bool Rooms::prepare(int number) {
     made.load = nullptr;
     std::string why;
     if (!d->load(made, why)) {
-        log_debug("room_goto: room " + std::to_string(number) + " " + d->name +
-                  " not entered: " + why);
+        // A level file that does not load is a broken install: said with or
+        // without the debug log.
+        log_error("room " + std::to_string(number) + " " + d->name + " not entered: " + why);
         return false;
     }
     loaded_ = std::move(made);

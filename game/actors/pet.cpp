@@ -9,6 +9,7 @@
 #include "engine/core/rng.h"
 #include "engine/runtime/runtime.h"
 #include "game/actors/actor.h"
+#include "game/actors/bow_aim.h"
 #include "game/actors/buff.h"
 #include "game/actors/projectiles/wisp_ball.h"
 #include "game/core/global2.h"
@@ -96,11 +97,7 @@ constexpr ItemLook kItems[] = {
     {2, 8388736, 84}, {2, 65535, 85},    {2, eng::kWhite, 50},
 };
 
-constexpr Real kShotReachX = 600;
-constexpr Real kShotReachY = 100;
-constexpr Real kShotMuzzleX = 35;
-constexpr Real kShotMuzzleY = 20;
-constexpr Real kNoTargetPriority = 100000000;
+constexpr Real kShotHalfWidth = 15;
 
 int sprite_named(const std::string& name) {
     return eng::rt().assets.find_sprite(name);
@@ -387,28 +384,8 @@ void re_tl_wisp_shot(sys_entity& caster) {
         re_effect_particle(kShotSpark[element - 1], 0, 2, pet->x, pet->x, pet->y, pet->y,
                            kRegionEllipse, kSpreadGaussian);
 
-    const Real facing = caster.e_direction;
-    eng::PriorityQueue<eng::InstId>& queue = g2().priority;
-    queue.add(eng::kNoone, kNoTargetPriority);
-    eng::rt().world.for_each<sys_entity>([&](sys_entity& o) {
-        const Real ahead = (o.x - caster.x) * facing;
-        if (o.t_id != caster.t_id && o.e_status_1[1] > 0 &&
-            std::abs(o.y - caster.y) < kShotReachY && ahead >= 0 && ahead < kShotReachX)
-            queue.add(o.id(), ahead);
-    });
-    const eng::InstId target = queue.pop_min().value_or(eng::kNoone);
-    queue.clear();
-
-    Real heading = facing == -1 ? 180 : 0;
-    if (const sys_entity* t = actor(target)) {
-        const Real from_x = caster.x + kShotMuzzleX * (facing == -1 ? -1 : 1);
-        const Real dir = eng::point_direction(from_x, caster.y - kShotMuzzleY, t->x, t->y);
-        if (facing == -1) {
-            heading = eng::clamp(dir, 165, 195);
-        } else {
-            heading = eng::clamp(dir < 180 ? dir + 360 : dir, 345, 375);
-        }
-    }
+    // The wisp aims as the bow does.
+    const Real heading = bow_aim(caster, kShotHalfWidth);
     create_wisp_ball(*pet, caster, heading, element);
 }
 

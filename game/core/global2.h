@@ -63,6 +63,11 @@ class global2 final : public eng::Instance {
     // not saved
     int lang_option_initialized = 0;
     int ripple_effect_check = 0;
+    // Why this run plays without saving (a save that could not be read nor
+    // kept aside would be destroyed by the next save); empty while it saves.
+    std::string save_off;
+    // The kinds of failed saves the player was told of, a bit each.
+    int save_failures_told = 0;
 
     // --- constants and quality values ---
     int max_learn_skill = 80;

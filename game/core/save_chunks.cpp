@@ -5,7 +5,9 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <string_view>
 
+#include "engine/core/log.h"
 #include "game/core/global2.h"
 #include "game/core/registry.h"
 #include "game/core/stage_map.h"
@@ -120,6 +122,29 @@ void x_save_chunk_CHAR(SaveWriter& out) {
 
 // --- readers ---
 
+namespace {
+
+constexpr const char* kFreshStageLast = "0,0,0";
+
+// "mode,act,stage": three whole numbers of one to three digits.
+bool stage_last_reads(std::string_view last) {
+    int fields = 0;
+    std::size_t digits = 0;
+    for (const char c : last) {
+        if (c >= '0' && c <= '9') {
+            if (++digits > 3) return false;
+        } else if (c == ',' && digits > 0 && fields < 2) {
+            ++fields;
+            digits = 0;
+        } else {
+            return false;
+        }
+    }
+    return fields == 2 && digits > 0;
+}
+
+}  // namespace
+
 void x_load_chunk_OP00(ChunkReader& in) {
     auto& g = g2();
     for (const auto field : kPlainOptions) {
@@ -144,6 +169,12 @@ void x_load_chunk_AC00(ChunkReader& in) {
     g.need_review = static_cast<int>(review);
     auto last = in.text();
     if (!in.ok()) return;
+    if (!stage_last_reads(last)) {
+        eng::log_error("save: the last stage \"" + last + "\" is no mode, act and stage; it is " +
+                       kFreshStageLast + " again");
+        g.stage_last = kFreshStageLast;
+        return;
+    }
     g.stage_last = std::move(last);
 }
 

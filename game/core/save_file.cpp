@@ -165,19 +165,52 @@ int load_save_image(eng::Buffer& image, std::uint16_t expected_magic,
 
 // --- the game's entry points ---
 
+namespace {
+
+// The kinds of failure the player is told of once per run.
+enum FailureKind { kFailRefused = 1, kFailWrite = 2, kFailOff = 4 };
+
+void tell_once(FailureKind kind, const std::string& text) {
+    global2& g = g2();
+    eng::rt().report_failure(kExitSaveFailed);
+    if ((g.save_failures_told & kind) != 0) return;
+    g.save_failures_told |= kind;
+    eng::rt().os.show_message(text);
+}
+
+void turn_saving_off(const std::string& why) {
+    global2& g = g2();
+    if (!g.save_off.empty()) return;
+    g.save_off = why;
+    eng::log_error(why + "; this run plays without saving");
+    tell_once(kFailOff, why +
+                            ". This run plays without saving; move the file away or make it "
+                            "readable to keep your progress.");
+}
+
+}  // namespace
+
 int x_save(std::string_view name) {
+    if (!g2().save_off.empty()) {
+        eng::log_debug("save: not saved: " + g2().save_off);
+        eng::rt().report_failure(kExitSaveFailed);
+        return kSaveOff;
+    }
     SaveWriter out;
     const auto key = static_cast<std::uint32_t>(eng::game_rng().irandom(kSaveKeyMax));
     build_save_image(out, key, save_magic(), save_chunk_writers());
     if (out.failed()) {
         eng::log_error("SAVE REFUSED: " + out.why());
+        tell_once(kFailRefused, "The game could not be saved: " + out.why());
         return out.code();
     }
     auto& fs = eng::rt().fs;
     if (!fs.save(name, out.image())) {
         eng::log_error("SAVE FAILED: " + fs.last_error());
+        tell_once(kFailWrite, "The game could not be saved: " + fs.last_error());
         return kSaveWriteFailed;
     }
+    if (!fs.warning().empty()) eng::log_error(fs.warning());
     eng::log_debug("SAVED!");
     return kSaveOk;
 }
@@ -193,10 +226,10 @@ namespace {
 void keep_unreadable(std::string_view name, const std::string& why, bool partly_applied) {
     auto& fs = eng::rt().fs;
     const std::string file(name);
-    const auto kept = fs.keep_aside(name, "unreadable");
+    const auto kept = fs.keep_aside(name, "unreadable", kSaveImageSize);
     if (!kept) {
-        eng::log_error("the save " + file + " cannot be read (" + why +
-                       ") and could not be kept aside: " + fs.last_error());
+        turn_saving_off("the save " + file + " cannot be read (" + why +
+                        ") and could not be kept aside: " + fs.last_error());
         return;
     }
     if (!kept->fresh) {
@@ -207,6 +240,29 @@ void keep_unreadable(std::string_view name, const std::string& why, bool partly_
                    why +
                    (partly_applied ? "); what could be read is used" : "); the game starts anew") +
                    ", and the file is kept as " + kept->name);
+}
+
+// What the readers of the file being loaded could not keep (null while no
+// file loads).
+std::vector<std::string>* losses_of_load = nullptr;
+
+void keep_before_loss(std::string_view name, const std::vector<std::string>& losses) {
+    auto& fs = eng::rt().fs;
+    std::string what;
+    for (const auto& l : losses) what += (what.empty() ? "" : " and ") + l;
+    const std::string file(name);
+    const auto kept = fs.keep_aside(name, "unreadable", kSaveImageSize);
+    if (!kept) {
+        turn_saving_off(
+            "the save " + file + " holds " + what +
+            " that this game cannot read back, and could not be kept aside: " + fs.last_error());
+        return;
+    }
+    if (kept->fresh)
+        eng::log_error("the save " + file + " holds " + what +
+                       " that this game cannot read back; the next save drops them, and the "
+                       "file is kept as " +
+                       kept->name);
 }
 
 int load_file(std::string_view name, std::span<const ChunkReadEntry> readers) {
@@ -220,13 +276,18 @@ int load_file(std::string_view name, std::span<const ChunkReadEntry> readers) {
         return kLoadTooShort;
     }
     bool damaged = false;
+    std::vector<std::string> losses;
+    losses_of_load = &losses;
     const int result = load_save_image(*image, save_magic(), readers, &damaged);
+    losses_of_load = nullptr;
     if (result == kLoadTooShort)
         keep_unreadable(name, "shorter than " + std::to_string(kSaveMinimumSize) + " bytes", false);
     else if (result == kLoadWrongMagic)
         keep_unreadable(name, "another edition's or no save's magic", false);
     else if (damaged)
         keep_unreadable(name, "its chunks end before the end tag", true);
+    else if (!losses.empty())
+        keep_before_loss(name, losses);
     return result;
 }
 
@@ -243,6 +304,12 @@ int x_load(std::string_view name) {
 }
 int x_load_core(std::string_view name) {
     return load_file(name, save_core_chunk_readers());
+}
+
+void x_save_reading_loses(const std::string& what) {
+    if (losses_of_load == nullptr) return;
+    if (std::ranges::find(*losses_of_load, what) == losses_of_load->end())
+        losses_of_load->push_back(what);
 }
 
 }  // namespace vm

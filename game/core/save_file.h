@@ -32,6 +32,11 @@ inline constexpr int kSaveOk = 0;
 inline constexpr int kSaveImageFull = 20001;      // the chunks would not fit in the image
 inline constexpr int kSaveCountTooLarge = 20002;  // a record count would not fit its field
 inline constexpr int kSaveWriteFailed = 20003;    // the file system refused the write
+inline constexpr int kSaveOff = 20004;            // this run does not save (global2::save_off)
+
+// The program's exit code at the end of a run in which a save failed or the
+// save was off.
+inline constexpr int kExitSaveFailed = 5;
 
 // The scrambler's own numbers. They are part of the file format: changing any
 // of them makes every existing save unreadable.
@@ -156,12 +161,22 @@ int load_save_image(eng::Buffer& image, std::uint16_t expected_magic,
 // readable, or chunks that end before the end tag) is first kept aside as
 // "<name>.unreadable-<n>" (eng::Fs::keep_aside), so that the next save cannot
 // destroy it, and reported (eng::log_error); the readers' results stay as
-// they are.
+// they are. When it cannot be kept aside the run does not save at all
+// (global2::save_off), and says so once in a message.
+// A save that fails or is refused is reported (eng::log_error), told to the
+// player once per kind in a message, and makes the program end with
+// kExitSaveFailed; a save that replaced the file but could not flush its
+// folder succeeds with a warning.
 int x_save(std::string_view name);
 void x_save_to_file();
 int x_load(std::string_view name);
 int x_load_depth(eng::Buffer& image);
 int x_load_core(std::string_view name);
 int x_load_core_depth(eng::Buffer& image);
+// A chunk reader found something in the file this build cannot read back
+// (`what`, e.g. "inventory rows of unknown items"), which the next save
+// drops: a file being loaded is then kept aside as an unreadable one is
+// (or, failing that, the run does not save). Nothing while no file loads.
+void x_save_reading_loses(const std::string& what);
 
 }  // namespace vm

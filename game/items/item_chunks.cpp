@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "game/core/save_file.h"
 #include "game/core/value_store.h"
 #include "game/items/database.h"
 #include "game/items/inventory.h"
@@ -145,6 +146,7 @@ void x_load_chunk_IV00(ChunkReader& in) {
                 if (db.item_row(static_cast<int>(id)) < 0) {
                     eng::log_error("save: inventory row " + std::to_string(row) + " holds item " +
                                    std::to_string(id) + ", which does not exist; it is dropped");
+                    x_save_reading_loses("inventory rows of unknown items");
                     dropped.push_back(row++);
                     continue;
                 }

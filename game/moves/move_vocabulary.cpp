@@ -7,6 +7,7 @@
 #include "game/actors/actor_skills.h"
 #include "game/actors/buff.h"
 #include "game/actors/controller.h"
+#include "game/actors/pet.h"
 #include "game/assets/sprites_actors.h"
 #include "game/core/global2.h"
 #include "game/core/sound.h"
@@ -189,6 +190,10 @@ void back_step_land(sys_entity& e) {
     re_timeline_reset(e);
     re_e_motion(e, motion::kLanding, 1, 0, 1);
     e.e_stand = kLandingStand;
+}
+
+void wisp_shot(sys_entity& e) {
+    re_tl_wisp_shot(e);
 }
 
 void super_armor(sys_entity& e, Armor a, Real time, int overwrite) {

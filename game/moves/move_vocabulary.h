@@ -139,6 +139,13 @@ void back_step_off(sys_entity& e);
 // timeline reset, the landing.
 void back_step_land(sys_entity& e);
 
+// --- character 2's wisp ------------------------------------------------------
+
+// The wisp shot every attack of character 2 fires in its wind-up: one shot
+// from its wisp at the nearest foe ahead while the wisp buff runs and the
+// wisp exists, nothing otherwise.
+void wisp_shot(sys_entity& e);
+
 // --- super armor -------------------------------------------------------------
 
 // Super armor for `time` ticks (buff row 3): full stops every hit; half lets

@@ -8,6 +8,7 @@
 #include "game/core/register.h"
 #include "game/core/registry.h"
 #include "game/core/room_change.h"
+#include "game/core/save_file.h"
 #include "game/core/version.h"
 #include "game/data/register.h"
 #include "game/devtools/register.h"
@@ -80,7 +81,9 @@ eng::GameInfo game_info() {
     info.version = game_version();
     info.languages = os_language_codes();
     info.languages_in_english = os_language_codes_in_english();
-    info.exit_codes = {{kExitUnsupportedOs, "the game does not run on the OS given by --os"}};
+    info.exit_codes = {{kExitUnsupportedOs, "the game does not run on the OS given by --os"},
+                       {kExitSaveFailed, "the run ended, but a save failed or saving was off"}};
+    info.saved_files = {kSaveName};
     return info;
 }
 

@@ -33,7 +33,6 @@ namespace vm {
 namespace {
 
 constexpr int kAudioChannels = 18;
-constexpr const char* kSaveName = "p0.dat";
 
 struct NumberFont final {
     int global2::*field;

@@ -82,7 +82,7 @@ eng::Runtime& GameRun::start() {
     o.data_dir = dir_;
     o.launch = options_.launch;
     // The repository's own assets: the stage rooms' level files.
-    o.asset_dir = fs::path(VESMIRE_SOURCE_DIR) / "assets";
+    o.asset_dir = options_.asset_dir.value_or(fs::path(VESMIRE_SOURCE_DIR) / "assets");
     run_ = std::make_unique<eng::Runtime>(o);
     if (options_.entropy) run_->rng.set_entropy_source(options_.entropy);
     game_register(*run_);

@@ -23,6 +23,8 @@ struct GameRunOptions {
     std::function<std::uint64_t()> entropy;
     // As the program's --room and --character give it.
     std::optional<eng::Launch> launch;
+    // Unset: the repository's assets.
+    std::optional<std::filesystem::path> asset_dir;
 };
 
 // The real game, headless, on a fresh data folder of its own that is removed

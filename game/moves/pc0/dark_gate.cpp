@@ -18,6 +18,7 @@
 #include "game/moves/move_book.h"
 #include "game/moves/move_box.h"
 #include "game/moves/move_vocabulary.h"
+#include "game/moves/pc0/pc0_dust.h"
 #include "game/moves/pc0/pc0_moves.h"
 
 namespace vm {
@@ -87,8 +88,6 @@ constexpr BoxSettings kCoreBox = {.xoffset = kGateAhead,
                                   .effect = 0,
                                   .sound = 107,
                                   .shake_y = 6};
-
-constexpr DustSettings kDust = {.xscale = 1, .yscale_min = 0.8, .yscale_max = 1.2, .speed = 4};
 
 void dust(sys_entity& e) {
     if (grounded(e)) dust_both_edges(e, kDust, {-50, 25}, 2);

@@ -16,6 +16,7 @@
 #include "game/moves/move_book.h"
 #include "game/moves/move_box.h"
 #include "game/moves/move_vocabulary.h"
+#include "game/moves/pc0/pc0_dust.h"
 #include "game/moves/pc0/pc0_moves.h"
 
 namespace vm {
@@ -273,7 +274,6 @@ constexpr BoxSettings kStep3Low = {.xoffset = -36,
                                    .x_knock_dir = -1,
                                    .y_knock = 4,
                                    .effect = {8, 9}};
-constexpr DustSettings kStep3Dust = {.xscale = 1, .yscale_min = 0.8, .yscale_max = 1.2, .speed = 4};
 constexpr eng::Real kStep3Shake = 10;
 
 // Rush Kick after a direction pressed within the last 20 ticks, facing
@@ -314,7 +314,7 @@ constexpr std::array<MoveMoment, 11> kStep3Moments = {
         frame(e, 5);
         slide_by(e, 0.5);
         rearm_box(e, kStep3Slam);
-        if (grounded(e)) dust_behind(e, kStep3Dust);
+        if (grounded(e)) dust_behind(e, kDust);
         re_controll_key_atkreset(e);
     },
     [](sys_entity& e) {  // 6
@@ -322,8 +322,8 @@ constexpr std::array<MoveMoment, 11> kStep3Moments = {
         if (grounded(e)) stamp_puff(e, 10);
         g2().shakescreen_y = kStep3Shake;
         if (grounded(e)) {
-            dust_ahead(e, kStep3Dust);
-            dust_ahead(e, kStep3Dust);
+            dust_ahead(e, kDust);
+            dust_ahead(e, kDust);
         }
         rush_kick_window(e, Press::fresh);
     },
@@ -336,8 +336,8 @@ constexpr std::array<MoveMoment, 11> kStep3Moments = {
     },
     [](sys_entity& e) {  // 8
         if (grounded(e)) {
-            dust_behind(e, kStep3Dust);
-            dust_behind(e, kStep3Dust);
+            dust_behind(e, kDust);
+            dust_behind(e, kDust);
         }
         rush_kick_window(e, Press::or_auto);
     },

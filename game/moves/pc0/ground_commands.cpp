@@ -15,6 +15,7 @@
 #include "game/moves/move_book.h"
 #include "game/moves/move_box.h"
 #include "game/moves/move_vocabulary.h"
+#include "game/moves/pc0/pc0_dust.h"
 #include "game/moves/pc0/pc0_moves.h"
 
 namespace vm {
@@ -37,7 +38,6 @@ constexpr int kSoundKickVoice = 1007;
 constexpr int kSoundKickStart = 10000;
 
 constexpr eng::Real kPuffReach = 10;
-constexpr DustSettings kDust = {.xscale = 1, .yscale_min = 0.8, .yscale_max = 1.2, .speed = 4};
 
 // --- Upper Attack (skill 2) ---
 

@@ -14,6 +14,11 @@ void pc0_moves(MoveBook& book) {
     pc0_spin_cleave(book);
     pc0_dark_gate(book);
     pc0_rapid_slash(book);
+    pc0_icycle_edge(book);
+    pc0_slash_rush(book);
+    pc0_lightening_wave(book);
+    pc0_moment_slash(book);
+    pc0_light_bringer(book);
 }
 
 }  // namespace vm

@@ -21,6 +21,11 @@ void pc0_fire_shield(MoveBook& book);      // fire_shield.cpp: timeline 7 (skill
 void pc0_spin_cleave(MoveBook& book);      // spin_cleave.cpp: timeline 8 (skill 12)
 void pc0_dark_gate(MoveBook& book);        // dark_gate.cpp: timeline 9 (skill 13)
 void pc0_rapid_slash(MoveBook& book);      // rapid_slash.cpp: timeline 10 (skill 14)
+void pc0_icycle_edge(MoveBook& book);      // icycle_edge.cpp: timeline 11 (skill 15)
+void pc0_slash_rush(MoveBook& book);       // slash_rush.cpp: timeline 12 (skill 16)
+void pc0_lightening_wave(MoveBook& book);  // lightening_wave.cpp: timeline 13 (skill 17)
+void pc0_moment_slash(MoveBook& book);     // moment_slash.cpp: timeline 14 (skill 18)
+void pc0_light_bringer(MoveBook& book);    // light_bringer.cpp: timeline 15 (skill 19)
 
 // Rush Kick (skill 3) facing the held direction, as the windows of combo
 // step 3, Additional Attack and the Air Dash cast it; a refused cast (the

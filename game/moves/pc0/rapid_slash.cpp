@@ -15,6 +15,7 @@
 #include "game/moves/move_book.h"
 #include "game/moves/move_box.h"
 #include "game/moves/move_vocabulary.h"
+#include "game/moves/pc0/pc0_dust.h"
 #include "game/moves/pc0/pc0_moves.h"
 
 namespace vm {
@@ -114,23 +115,8 @@ constexpr BoxSettings kFinisherBox = {.xoffset = 64,
                                       .sound = 103,
                                       .shake_y = 16};
 
-constexpr DustSettings kSmallDust = {
-    .xscale = 0.5, .yscale_min = 0.4, .yscale_max = 0.9, .speed = 6};
-constexpr DustSettings kDust = {.xscale = 1, .yscale_min = 0.8, .yscale_max = 1.2, .speed = 4};
-constexpr DustSettings curved_dust(Real curve_min, Real curve_max) {
-    DustSettings d = kDust;
-    d.curve_min = curve_min;
-    d.curve_max = curve_max;
-    return d;
-}
-constexpr std::array<DustSettings, 4> kFinisherDust = {curved_dust(1.5, 2.2), curved_dust(1.5, 2.2),
-                                                       curved_dust(1, 1.5), curved_dust(1.1, 1.9)};
-
 void puff(sys_entity& e) {
     if (grounded(e)) feet_puff(e, 4, kPuffReach);
-}
-void small_dust(sys_entity& e) {
-    if (grounded(e)) dust_both_edges(e, kSmallDust, {-50, 25}, 2);
 }
 
 constexpr Real kRoundTime = 1;
@@ -149,7 +135,7 @@ void slash_start(sys_entity& e, int k, const TrailSettings& trail) {
     puff(e);
     weapon_trail(e, trail);
     re_sound_call(&e, kSoundCallSlash);
-    small_dust(e);
+    small_edge_dust(e);
 }
 
 constexpr std::array<Real, 22> kTimes = {0,  kRoundTime,    2,  3,  4,  5,  6,  7,  8,  9, 10, 11,
@@ -171,7 +157,7 @@ constexpr std::array<MoveMoment, 22> kMoments = {
     [](sys_entity& e) {  // 1: a round
         frame(e, 0);
         puff(e);
-        small_dust(e);
+        small_edge_dust(e);
         weapon_trail(e, kSlash1);
         re_sound_call(&e, kSoundCallSlash);
     },
@@ -198,7 +184,7 @@ constexpr std::array<MoveMoment, 22> kMoments = {
         frame(e, 8);
         puff(e);
         weapon_trail(e, kSlash3);
-        small_dust(e);
+        small_edge_dust(e);
         re_sound_call(&e, kSoundCallSlash);
     },
     [](sys_entity& e) { frame(e, 9); },  // 10
@@ -224,7 +210,7 @@ constexpr std::array<MoveMoment, 22> kMoments = {
             dust_ahead(e, kDust, {25, 50});
             dust_ahead(e, kDust, {25, 50});
         }
-        small_dust(e);
+        small_edge_dust(e);
     },
     [](sys_entity& e) { frame(e, 14); },  // 15
     [](sys_entity& e) { frame(e, 15); },  // 16
@@ -235,8 +221,7 @@ constexpr std::array<MoveMoment, 22> kMoments = {
         new_box(e, kFinisherBox);
         zoom_camera(e, kFinisherZoom);
         g2().shakescreen_y = kFinisherShake;
-        if (grounded(e))
-            for (const DustSettings& d : kFinisherDust) dust_behind(e, d, {-50, 50});
+        heavy_dust_behind(e);
     },
     [](sys_entity& e) { end_super_armor(e); },  // 20
     [](sys_entity& e) {                         // 21

@@ -17,6 +17,7 @@
 #include "game/moves/move_book.h"
 #include "game/moves/move_box.h"
 #include "game/moves/move_vocabulary.h"
+#include "game/moves/pc0/pc0_dust.h"
 #include "game/moves/pc0/pc0_moves.h"
 
 namespace vm {
@@ -111,18 +112,8 @@ constexpr BoxSettings kExtraCutA = cut_box(0.25, 6, 5, 8, 4);
 constexpr BoxSettings kExtraCutB = cut_box(0.25, 6, 12, 10, 10);
 
 // Dust at the front edge, each puff with its own height curve.
-constexpr DustSettings dust(Real curve_min, Real curve_max) {
-    return {.xscale = 1,
-            .yscale_min = 0.8,
-            .yscale_max = 1.2,
-            .speed = 4,
-            .curve_min = curve_min,
-            .curve_max = curve_max};
-}
 constexpr EdgeSpan kDustSpan = {-50, 50};
-constexpr std::array<DustSettings, 4> kCutDust = {dust(1.5, 2.2), dust(1.5, 2.2), dust(1, 1.5),
-                                                  dust(1.1, 1.9)};
-constexpr std::array<DustSettings, 2> kJumpDust = {dust(1, 1.5), dust(1.1, 1.9)};
+constexpr std::array<DustSettings, 2> kJumpDust = {curved_dust(1, 1.5), curved_dust(1.1, 1.9)};
 
 void puff(sys_entity& e) {
     if (grounded(e)) feet_puff(e, 4, kPuffReach);
@@ -176,7 +167,7 @@ constexpr std::array<MoveMoment, 12> kMoments = {
     [](sys_entity& e) {  // 3: the launching cut
         frame(e, 3);
         puff(e);
-        front_dust(e, kCutDust);
+        front_dust(e, kHeavyDust);
         re_sound_control(&e, kSoundCodeCut, 1, 1);
         rising_streak(e, kCutStreak);
         new_box(e, kMainCut);

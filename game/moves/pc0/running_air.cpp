@@ -13,6 +13,7 @@
 #include "game/moves/move_book.h"
 #include "game/moves/move_box.h"
 #include "game/moves/move_vocabulary.h"
+#include "game/moves/pc0/pc0_dust.h"
 #include "game/moves/pc0/pc0_moves.h"
 
 namespace vm {
@@ -183,10 +184,6 @@ constexpr eng::Real kRunDashSpeed = 12;
 constexpr eng::Real kRunBlur = 30;
 // The puffs fall on both sides whatever the facing.
 constexpr EdgeSpan kRunDustSpan = {-50, 25};
-constexpr DustSettings kRunDustSmall = {
-    .xscale = 0.5, .yscale_min = 0.4, .yscale_max = 0.9, .speed = 6};
-constexpr DustSettings kRunDustLarge = {
-    .xscale = 1, .yscale_min = 0.8, .yscale_max = 1.2, .speed = 4};
 
 constexpr std::array<eng::Real, 9> kRunTimes = {0, 1, 2, 3, 4, 5, 6, 7, 8};
 constexpr std::array<MoveMoment, 9> kRunMoments = {
@@ -209,7 +206,7 @@ constexpr std::array<MoveMoment, 9> kRunMoments = {
         new_box(e, kRunBehind);
         if (grounded(e)) {
             feet_puff(e, 4, kPuffReach);
-            dust_both_edges(e, kRunDustSmall, kRunDustSpan, 2);
+            dust_both_edges(e, kSmallDust, kRunDustSpan, 2);
         }
         e.motion_blur = 1;
         e.e_blen = kRunBlur;
@@ -225,7 +222,7 @@ constexpr std::array<MoveMoment, 9> kRunMoments = {
         frame(e, 4);
         if (grounded(e)) {
             feet_puff(e, 4, kPuffReach);
-            dust_both_edges(e, kRunDustLarge, kRunDustSpan, 2);
+            dust_both_edges(e, kDust, kRunDustSpan, 2);
         }
         e.e_mc_jump = 1;
     },
@@ -234,7 +231,7 @@ constexpr std::array<MoveMoment, 9> kRunMoments = {
         slide_by(e, 0.5);
         if (grounded(e)) origin_puff(e, 4);
         rearm_box(e, kRunLow);
-        if (grounded(e)) dust_both_edges(e, kRunDustSmall, kRunDustSpan, 2);
+        small_edge_dust(e);
     },
     [](sys_entity& e) {  // 6
         frame(e, 6);

@@ -18,6 +18,7 @@
 #include "game/moves/move_book.h"
 #include "game/moves/move_box.h"
 #include "game/moves/move_vocabulary.h"
+#include "game/moves/pc0/pc0_dust.h"
 #include "game/moves/pc0/pc0_moves.h"
 
 namespace vm {
@@ -128,7 +129,6 @@ constexpr BoxSettings kSlamBox = {.xoffset = 50,
                                   .sound = 103,
                                   .shake_y = 14};
 
-constexpr DustSettings kHopDust = {.xscale = 1, .yscale_min = 0.8, .yscale_max = 1.2, .speed = 4};
 constexpr DustSettings kImpactDust = {.xscale = 1,
                                       .yscale_min = 0.8,
                                       .yscale_max = 1.2,
@@ -213,7 +213,7 @@ constexpr std::array<MoveMoment, 11> kMoments = {
         re_sound_control(&e, kSoundCodeSpin, 1, 1);
         hop(e, 10);
         slide(e, 2);
-        if (grounded(e)) dust_both_edges(e, kHopDust, {-50, 25}, 2);
+        if (grounded(e)) dust_both_edges(e, kDust, {-50, 25}, 2);
         re_e_equip_motion(e, kSpinCleave);
         show_sprite(e, kSpinCleave);
         e.timeline_speed_orig += attack_speed_bonus(e);

@@ -2,7 +2,11 @@
 
 namespace vm {
 
-// Each family of character 2's moves adds its line here.
-void pc2_moves(MoveBook& /*book*/) {}
+void pc2_moves(MoveBook& book) {
+    pc2_ground_combo(book);
+    pc2_running_air(book);
+    pc2_commands(book);
+    pc2_locomotion(book);
+}
 
 }  // namespace vm

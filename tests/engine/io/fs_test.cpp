@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -191,16 +192,17 @@ TEST_F(FsTest, AFolderOrPipeAtTheSaveNameIsReportedAsSuch) {
     EXPECT_TRUE(fs_.save("p0.dat", filled(16, 1))) << fs_.last_error();
 }
 
-TEST_F(FsTest, AFailedFolderFlushAfterTheRenameIsAFailedSave) {
-    struct Case {
-        int err;
-        bool saved;
-    };
-    for (const Case c : {Case{EIO, false}, Case{EINVAL, true}}) {
-        fs_.simulate_folder_sync_error(c.err);
-        EXPECT_EQ(fs_.save("p0.dat", filled(16, 1)), c.saved) << c.err;
-        EXPECT_EQ(fs_.last_error().find("could not be flushed") != std::string::npos, !c.saved)
-            << fs_.last_error();
+// The rename has replaced the file already: a folder flush that fails
+// after it is a warning that the save may not outlive a power cut, not a
+// failed save (which promises the old file untouched).
+TEST_F(FsTest, AFailedFolderFlushAfterTheRenameIsASaveWithAWarning) {
+    for (const int err : {EIO, EINVAL, 0}) {
+        fs_.simulate_folder_sync_error(err);
+        EXPECT_TRUE(fs_.save("p0.dat", filled(16, static_cast<std::uint8_t>(err)))) << err;
+        EXPECT_EQ(read_raw(root_ / "data" / "p0.dat"), std::string(16, static_cast<char>(err)));
+        EXPECT_TRUE(fs_.last_error().empty());
+        EXPECT_EQ(fs_.warning().find("could not be flushed") != std::string::npos, err == EIO)
+            << fs_.warning();
     }
 }
 
@@ -217,21 +219,28 @@ TEST_F(FsTest, LoadReadsAtMostItsLimitAndRefusesALargerFileUnread) {
     EXPECT_NE(fs_.last_error().find("larger than"), std::string::npos);
 }
 
-TEST_F(FsTest, StaleTemporariesOfOurNamingAreRemovedAndNothingElse) {
-    const std::vector<std::string> ours = {".p0.dat.tmp", ".p0.dat.tmp-0123456789abcdef",
-                                           ".x.dat.tmp-ffffffffffffffff"};
+// Only the temporaries of our own saves, and only those older than the
+// cut-off (the start of the lock): a user's ".notes.tmp" stays, and so does
+// a save in flight.
+TEST_F(FsTest, StaleTemporariesOfOurSavesOlderThanTheCutOffAreRemovedAndNothingElse) {
+    const std::vector<std::string> ours = {".p0.dat.tmp", ".p0.dat.tmp-0123456789abcdef"};
     const std::vector<std::string> others = {
-        ".lock",      ".p0.dat.tmp-xyz", ".p0.dat.tmp-0123456789ABCDEF",
-        "p0.dat.tmp", "p0.dat",          "notes.tmp",
-        "..tmp"};
+        ".lock",        ".p0.dat.tmp-xyz", ".p0.dat.tmp-0123456789ABCDEF",
+        "p0.dat.tmp",   "p0.dat",          "notes.tmp",
+        "..tmp",        ".notes.tmp",      ".x.dat.tmp-ffffffffffffffff",
+        ".p0.dat.x.tmp"};
     for (const auto& n : ours) write_raw(root_ / "data" / n, "half a save");
     for (const auto& n : others) write_raw(root_ / "data" / n, "keep");
-    fsys::create_symlink(root_ / "outside", root_ / "data" / ".l.dat.tmp");
-    fsys::create_directory(root_ / "data" / ".d.dat.tmp");  // not a file: left
+    fsys::create_symlink(root_ / "outside", root_ / "data" / ".p0.dat.tmp-fedcba9876543210");
+    fsys::create_directory(root_ / "data" / ".p0.dat.tmp-00000000000000ff");  // not a file: left
+    const std::vector<std::string> names = {"p0.dat"};
 
-    EXPECT_EQ(fs_.remove_stale_temporaries(), 4);
+    const auto now = std::chrono::system_clock::now();
+    EXPECT_EQ(fs_.remove_stale_temporaries(names, now - std::chrono::hours(1)), 0)
+        << "all of them are newer";
+    EXPECT_EQ(fs_.remove_stale_temporaries(names, now + std::chrono::hours(1)), 3);
     auto expected = others;
-    expected.push_back(".d.dat.tmp");
+    expected.push_back(".p0.dat.tmp-00000000000000ff");
     std::ranges::sort(expected);
     EXPECT_EQ(data_files(), expected);
 }
@@ -274,7 +283,7 @@ TEST(FolderLock, ASecondLockOnOneFolderIsBusyUntilTheFirstIsGone) {
     const eng::FolderLock later(dir);
     EXPECT_EQ(later.state(), eng::FolderLock::State::Held);
     const eng::FolderLock nowhere(dir / "missing");
-    EXPECT_EQ(nowhere.state(), eng::FolderLock::State::Failed);
+    EXPECT_EQ(nowhere.state(), eng::FolderLock::State::Refused);
     fsys::remove_all(dir);
 }
 

@@ -1,9 +1,11 @@
 #include "engine/runtime/options.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -85,7 +87,7 @@ TEST(PlatformOptions, EveryOptionIsRead) {
     };
     for (const Case c :
          {Case{"android", eng::OsType::Android}, Case{"windows", eng::OsType::Windows},
-          Case{"plan9", eng::OsType::Linux}}) {
+          Case{"linux", eng::OsType::Linux}}) {
         EXPECT_EQ(eng::parse_platform_options({"--os", c.name}, env_of({})).options->os, c.type)
             << c.name;
     }
@@ -93,10 +95,11 @@ TEST(PlatformOptions, EveryOptionIsRead) {
 
 TEST(PlatformOptions, BadInputGetsOneLineAndNoOptions) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--bogus"},      {"--frames"},         {"--frames", "-1"},   {"--frames", "1e3"},
-        {"--frames", ""}, {"--lang", "e n"},    {"--lang", ""},       {"--data-dir", ""},
-        {"--os", ""},     {"--config", "a\nb"}, {"--input"},          {"headless"},
-        {"--room", "-1"}, {"--room", "99999"},  {"--character", "1"},
+        {"--bogus"},       {"--frames"},         {"--frames", "-1"},   {"--frames", "1e3"},
+        {"--frames", ""},  {"--lang", "e n"},    {"--lang", ""},       {"--data-dir", ""},
+        {"--os", ""},      {"--config", "a\nb"}, {"--input"},          {"headless"},
+        {"--room", "-1"},  {"--room", "99999"},  {"--character", "1"}, {"--os", "plan9"},
+        {"--os", "Linux"},
     };
     for (const auto& args : bad) {
         const auto p = eng::parse_platform_options(args, env_of({}));
@@ -254,15 +257,25 @@ TEST(Program, ASecondProgramOnTheSameDataFolderSaysSoAndExits) {
     EXPECT_EQ(registered, 1);
 }
 
+// Only the temporaries of the game's own files, and only those an earlier
+// run left: one of the last minute may be a save in flight.
 TEST(Program, StaleTemporariesAreRemovedAtStartUp) {
     const TempDir dir;
-    for (const char* name : {".p0.dat.tmp", ".p0.dat.tmp-00000000000000ff", "p0.dat"})
-        std::ofstream(dir.path / name) << "x";
-    EXPECT_EQ(run_captured({"--headless", "--frames", "0", "--data-dir", dir.path.string()}).code,
-              0);
-    EXPECT_FALSE(std::filesystem::exists(dir.path / ".p0.dat.tmp"));
-    EXPECT_FALSE(std::filesystem::exists(dir.path / ".p0.dat.tmp-00000000000000ff"));
-    EXPECT_TRUE(std::filesystem::exists(dir.path / "p0.dat"));
+    const std::vector<std::string> old = {".p0.dat.tmp", ".p0.dat.tmp-00000000000000ff"};
+    const std::vector<std::string> kept = {"p0.dat", ".notes.tmp", ".p0.dat.tmp-00000000000000fe",
+                                           ".x.dat.tmp"};
+    for (const auto& name : old) std::ofstream(dir.path / name) << "x";
+    for (const auto& name : kept) std::ofstream(dir.path / name) << "x";
+    const auto hour_ago = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    for (const auto& name : {old[0], old[1], kept[1], kept[3]})
+        std::filesystem::last_write_time(dir.path / name, hour_ago);
+    eng::GameInfo game;
+    game.saved_files = {"p0.dat"};
+    EXPECT_EQ(
+        run_captured({"--headless", "--frames", "0", "--data-dir", dir.path.string()}, game).code,
+        0);
+    for (const auto& name : old) EXPECT_FALSE(std::filesystem::exists(dir.path / name)) << name;
+    for (const auto& name : kept) EXPECT_TRUE(std::filesystem::exists(dir.path / name)) << name;
 }
 
 TEST(Program, InputScriptErrorsEchoItsBytesEscaped) {
@@ -303,20 +316,51 @@ TEST(Program, RunsTheGivenFramesAndRefusesBadOptions) {
     std::filesystem::remove_all(dir);
 }
 
-// A folder given as the input script is no script: refused, not run as an
-// empty one.
-TEST(Program, AnInputFileThatIsAFolderIsRefused) {
+// The program keeps no record of sounds and OS calls (but the messages it
+// prints at the end): over a long run they would grow without end.
+TEST(Program, KeepsNoRecordOfSoundsOrOsCallsButItsMessages) {
+    TempDir dir;
+    std::size_t sounds = 1, os_calls = 0;
+    const auto game = [&](eng::Runtime& run) {
+        run.set_collision_phase([&](eng::Runtime& r) {
+            r.audio.play(7, 0, false);
+            r.os.vibrate(1);
+            if (r.frame_count() == 3) r.os.show_message("hello");
+            sounds = r.audio.calls().size();
+            os_calls = r.os.calls().size();
+        });
+    };
+    std::FILE* sink = std::tmpfile();
+    EXPECT_EQ(eng::run_program({"--headless", "--frames", "100", "--data-dir", dir.path.string()},
+                               game, sink, sink),
+              0);
+    EXPECT_EQ(sounds, 0u);
+    EXPECT_EQ(os_calls, 1u);
+    EXPECT_EQ(text_of(sink), "vesmire: hello\n");
+    std::fclose(sink);
+}
+
+// An input script is read as the game's own files are: a folder, a pipe
+// (which would block for ever) or an endless device is refused at once, not
+// run as an empty script or read until the memory runs out.
+TEST(Program, AnInputFileThatIsNoRegularFileIsRefused) {
     const auto dir = std::filesystem::temp_directory_path() / "vesmire_program_input_dir";
     std::filesystem::create_directories(dir);
-    int registered = 0;
-    std::FILE* sink = std::tmpfile();
-    EXPECT_EQ(eng::run_program(
-                  {"--headless", "--frames", "1", "--data-dir", (dir / "d").string(), "--input",
-                   dir.string()},
-                  [&](eng::Runtime&) { ++registered; }, sink, sink),
-              2);
-    EXPECT_EQ(registered, 0);
-    std::fclose(sink);
+    const auto fifo = dir / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& input : {dir.string(), fifo.string(), std::string("/dev/zero")}) {
+        int registered = 0;
+        std::FILE* sink = std::tmpfile();
+        EXPECT_EQ(eng::run_program(
+                      {"--headless", "--frames", "1", "--data-dir", (dir / "d").string(), "--input",
+                       input},
+                      [&](eng::Runtime&) { ++registered; }, sink, sink),
+                  2)
+            << input;
+        EXPECT_EQ(registered, 0);
+        EXPECT_NE(text_of(sink).find("vesmire: --input: cannot read"), std::string::npos) << input;
+        std::fclose(sink);
+    }
     std::filesystem::remove_all(dir);
 }
 

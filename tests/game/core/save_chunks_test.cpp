@@ -80,6 +80,26 @@ class SaveChunks : public ::testing::Test {
 
 // --- round trips ---
 
+// The last stage is written as it stands and read back only as a mode, an
+// act and a stage: anything else (an edited file, bad bytes) is the fresh
+// value again, and said.
+TEST_F(SaveChunks, ALastStageThatDoesNotReadAsOneIsTheFreshValueAndReported) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"1,2,3", "1,2,3"}, {"0,10,100", "0,10,100"}, {"\xff\xfe,1,2", "0,0,0"},
+        {"1,2", "0,0,0"},   {"1,,2", "0,0,0"},        {"1,2,3,4", "0,0,0"},
+        {"", "0,0,0"},      {"a,b,c", "0,0,0"},       {"1,2,3000", "0,0,0"},
+    };
+    for (const auto& [written, read] : cases) {
+        full_state();
+        g2().stage_last = written;
+        x_save_to_file();
+        eng::clear_log();
+        ASSERT_EQ(restart_and_load(), kLoadOk);
+        EXPECT_EQ(g2().stage_last, read) << written;
+        EXPECT_EQ(logged("is no mode, act and stage"), written != read) << written;
+    }
+}
+
 TEST_F(SaveChunks, EveryFieldOfEveryChunkSurvivesASaveAndALoad) {
     full_state();
     const auto before = snapshot();

@@ -147,8 +147,17 @@ TEST(InventoryAtStart, ARowOfAnUnknownItemIsDroppedAndEveryoneKeepsWhatTheyWear)
     database().equip_table = {{{4, 2, -1}, {1, 2, -1}, {0, 3, -1}}};
     x_set_character(2);
     ASSERT_EQ(x_save(g2().FILE_SAVE[0]), kSaveOk);
+    const auto original = game.run().fs.load("p0.dat");
+    ASSERT_TRUE(original);
 
     game.start();
+    // The file is kept as it was before a save can drop the rows.
+    const auto kept = game.run().fs.load("p0.dat.unreadable-1");
+    ASSERT_TRUE(kept) << "kept aside";
+    EXPECT_TRUE(std::ranges::equal(kept->bytes(), original->bytes()));
+    EXPECT_EQ(log_lines_with("cannot read back; the next save drops them, and the file is kept as "
+                             "p0.dat.unreadable-1"),
+              1);
     const auto& db = database();
     EXPECT_EQ(test::rows_field(db.inven_rows, &InvenRow::inven_index),
               (std::vector<int>{10001, 20002, 10005}));
@@ -168,6 +177,7 @@ TEST(InventoryAtStart, ARowOfAnUnknownItemIsDroppedAndEveryoneKeepsWhatTheyWear)
               (std::vector<int>{10001, 20002, 10005}));
     EXPECT_EQ(database().equip_table, worn);
     EXPECT_EQ(log_lines_with("which does not exist"), 0);
+    EXPECT_FALSE(game.run().fs.exists("p0.dat.unreadable-2"));
 }
 
 }  // namespace

@@ -47,6 +47,12 @@ void write_bytes(const fs::path& p, const Bytes& b) {
     out.write(b.data(), static_cast<std::streamsize>(b.size()));
 }
 
+int count_of(const std::string& text, const std::string& part) {
+    int n = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}
+
 bool logged(const std::string& line) {
     const auto& lines = eng::log_lines();
     return std::find(lines.begin(), lines.end(), line) != lines.end();
@@ -469,9 +475,11 @@ TEST_F(Program, EveryErrorAndWarningLineStartsWithTheProgramsName) {
 TEST_F(Program, DataLosingFailuresReachStandardErrorWithoutLog) {
     std::string err;
     fs::create_directory(save_path());  // a folder where the save belongs
-    EXPECT_EQ(run({"--frames", "2"}, &err), 0);
+    EXPECT_EQ(run({"--frames", "2"}, &err), kExitSaveFailed);
     EXPECT_NE(err.find("vesmire: SAVE FAILED: cannot save \"p0.dat\": "), std::string::npos) << err;
     EXPECT_NE(err.find("is a folder or other non-file"), std::string::npos) << err;
+    // The window's message box says it, once.
+    EXPECT_EQ(count_of(err, "vesmire: The game could not be saved: "), 1) << err;
 
     fs::remove(save_path());
     write_bytes(save_path(), Bytes(9, '\x11'));
@@ -479,6 +487,49 @@ TEST_F(Program, DataLosingFailuresReachStandardErrorWithoutLog) {
     EXPECT_NE(err.find("vesmire: the save p0.dat cannot be read"), std::string::npos) << err;
     EXPECT_NE(err.find("kept as p0.dat.unreadable-1"), std::string::npos) << err;
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+}
+
+// A save that cannot be read and cannot be kept aside is never written
+// over: the run plays without saving, says so once, and its exit code tells.
+TEST_F(Program, ASaveThatCannotBeKeptAsideIsNeverOverwritten) {
+    const Bytes damaged(9, '\x11');
+    write_bytes(save_path(), damaged);
+    for (int n = 1; n <= 999; ++n)
+        fs::create_directory(dir_ / ("p0.dat.unreadable-" + std::to_string(n)));
+    std::string err;
+    EXPECT_EQ(run({"--frames", "200"}, &err), kExitSaveFailed);
+    EXPECT_EQ(read_bytes(save_path()), damaged);
+    EXPECT_EQ(count_of(err, "could not be kept aside: "), 2) << err;  // the error and the box
+    EXPECT_EQ(count_of(err, "; this run plays without saving"), 1) << err;
+    EXPECT_EQ(count_of(err, "This run plays without saving"), 1) << err;
+    EXPECT_EQ(count_of(err, "SAVE"), 0) << err;
+}
+
+// A lock file that is no regular file stops the start: with the lock off,
+// two copies would overwrite each other's progress. A user's own
+// temporary-looking file is left alone.
+TEST_F(Program, ALockFileThatIsNoRegularFileStopsTheStart) {
+    write_bytes(dir_ / ".notes.tmp", Bytes(3, 'n'));
+    fs::create_directory(dir_ / ".lock");
+    std::string err;
+    EXPECT_EQ(run({"--frames", "2"}, &err), eng::kExitFolderInUse);
+    EXPECT_NE(err.find("vesmire: cannot lock the data folder: the lock file "), std::string::npos)
+        << err;
+    EXPECT_NE(err.find("is no regular file"), std::string::npos) << err;
+    EXPECT_FALSE(fs::exists(save_path()));
+    fs::remove(dir_ / ".lock");
+    fs::create_symlink(dir_ / "elsewhere", dir_ / ".lock");
+    EXPECT_EQ(run({"--frames", "2"}, &err), eng::kExitFolderInUse);
+    EXPECT_FALSE(fs::exists(dir_ / "elsewhere"));
+    fs::remove(dir_ / ".lock");
+    EXPECT_EQ(run({"--frames", "2"}, &err), 0) << err;
+    EXPECT_EQ(read_bytes(dir_ / ".notes.tmp"), Bytes(3, 'n'));
+}
+
+TEST_F(Program, AnUnknownOsIsABadCommandLine) {
+    std::string err;
+    EXPECT_EQ(run({"--frames", "2", "--os", "plan9"}, &err), eng::kExitBadCommandLine);
+    EXPECT_EQ(err, "vesmire: --os needs android, ios, windows, macos or linux, not: plan9\n");
 }
 
 // The locale's language and region reach the game's languages, and a code
