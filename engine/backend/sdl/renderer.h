@@ -158,8 +158,9 @@ class GlRenderer final : public GfxBackend {
     void use(GLuint tex, const DrawState& st);
     // Places the draw since the last use() among the runs.
     void place();
-    // Draws the runs, in order.
+    // Places the last draw and draws the runs, in order.
     void flush();
+    void draw_runs();
     void draw_run(std::size_t r, GLint first, GLsizei count);
     void bind_dest(const Dest& d);
     Dest dest_for(const DrawState& st) const;

@@ -64,7 +64,7 @@ void GlRenderer::place() {
         if (r.left < right && left < r.right && r.top < bottom && top < r.bottom) break;
     }
     if (into == nullptr) {
-        if (live_runs_ == kMaxRuns) flush();
+        if (live_runs_ == kMaxRuns) draw_runs();
         if (live_runs_ == runs_.size()) runs_.emplace_back();
         into = &runs_[live_runs_++];
         into->tex = bound_tex_;
@@ -81,6 +81,10 @@ void GlRenderer::place() {
 
 void GlRenderer::flush() {
     place();
+    draw_runs();
+}
+
+void GlRenderer::draw_runs() {
     if (live_runs_ == 0 || !ready_) {
         live_runs_ = 0;
         return;
