@@ -11,15 +11,6 @@ namespace vm {
 
 namespace {
 
-struct AuraLevel {
-    eng::Real delay;
-    eng::Real speed;
-    eng::Colour blend;
-    eng::Real alpha;
-    int part;
-    eng::Real part_power;
-};
-
 constexpr eng::Colour kAzure = 16744448;
 constexpr eng::Colour kOrange = 33023;
 constexpr eng::Colour kMagenta = 16711935;
@@ -27,7 +18,7 @@ constexpr eng::Colour kMagenta = 16711935;
 constexpr eng::Real kRuneRise = -10;
 
 // By armour refine level 0-9; level 0 is the defaults, a level past 9 is 9.
-constexpr AuraLevel kAuraLevels[] = {
+constexpr ArmourAuraLevel kAuraLevels[] = {
     {180, 2, eng::kWhite, 1, -1, 0}, {180, 2, eng::kWhite, 0.5, -1, 0},
     {180, 2, eng::kWhite, 1, -1, 0}, {90, 2, kAzure, 1, 114, -40},
     {90, 2, kAzure, 1, 114, -40},    {90, 2, kAzure, 1, 114, -40},
@@ -35,18 +26,18 @@ constexpr AuraLevel kAuraLevels[] = {
     {45, 3, kOrange, 1, 115, -35},   {25, 4, kMagenta, 1, 116, -30},
 };
 
-AuraLevel aura_level(int level) {
+}  // namespace
+
+ArmourAuraLevel armour_aura_level(int level) {
     return kAuraLevels[std::clamp(level, 0, 9)];
 }
-
-}  // namespace
 
 void eff_armor_grade::on_create() {
     event_user(0);
 }
 
 void eff_armor_grade::apply_grade() {
-    const AuraLevel a = aura_level(grade_item);
+    const ArmourAuraLevel a = armour_aura_level(grade_item);
     grade_delay = a.delay;
     grade_speed = a.speed;
     grade_blend = a.blend;

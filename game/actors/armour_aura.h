@@ -5,6 +5,20 @@
 
 namespace vm {
 
+// The aura's settings at an armour refine level: ticks between runes, the
+// runes' speed, colour and opacity, the particle type over the wearer (-1
+// none) and the power of its request (a negative -n: one with chance 1 in n).
+struct ArmourAuraLevel {
+    eng::Real delay;
+    eng::Real speed;
+    eng::Colour blend;
+    eng::Real alpha;
+    int part;
+    eng::Real part_power;
+};
+// Level 0 is the defaults; a level past 9 is 9.
+ArmourAuraLevel armour_aura_level(int level);
+
 // The aura of the player's armour from refine level 3 up: runes that orbit
 // the wearer and particles over it.
 class eff_armor_grade final : public eng::Instance {

@@ -115,7 +115,8 @@ int element_of(const sys_pet& p) {
     return p.pet_type >= kWispFirst && p.pet_type <= kWispLast ? p.pet_type - kWispTypeBase : 0;
 }
 
-// Hue 0-255 at full saturation and value.
+}  // namespace
+
 eng::Colour hue_colour(Real hue) {
     const Real h = std::fmod(std::max<Real>(hue, 0), 255) / 255 * 6;
     const int sector = static_cast<int>(h);
@@ -144,8 +145,36 @@ eng::Colour hue_colour(Real hue) {
     }
     return c(r) | (c(g) << 8) | (c(b) << 16);
 }
-
-}  // namespace
+std::optional<PetItemLook> pet_item_look(int item) {
+    if (item < kItemFirst || item > kItemRainbow) return std::nullopt;
+    const std::string n = two_digits(item - kItemFirst);
+    PetItemLook look;
+    look.layer[0] = sprite_named("e_sur_" + n + "_spr");
+    if (item <= kItemOwnGlowLast) {
+        look.speed[0] = 0.15;
+        look.glow = sprite_named("e_sur_" + n + "_glow_spr");
+        look.alpha = 0.9;
+        look.glow_behind = true;
+        return look;
+    }
+    const ItemLook& row = kItems[item - kItemOwnGlowLast - 1];
+    look.speed[0] = 0.2;
+    look.layer[1] = sprite_named("e_sur_" + n + "_a_spr");
+    if (row.overlays == 1) {
+        look.speed[1] = 0.3;
+    } else {
+        look.layer[2] = sprite_named("e_sur_" + n + "_b_spr");
+        look.speed[1] = 0.2;
+        look.speed[2] = 0.3;
+    }
+    look.glow = sprite_named("e_sur_glow_spr");
+    look.glow_blend = row.glow;
+    look.glow_scale = 3;
+    look.scale = 0.8;
+    look.stream = row.stream;
+    look.rainbow = item == kItemRainbow;
+    return look;
+}
 
 sys_pet::sys_pet() {
     // The layers keep their own frame counters.
@@ -203,31 +232,19 @@ void sys_pet::take_look() {
         sprite_effect = sprite_named("e_sur_glow_spr");
         particle_output = g.part_particle[w.stream];
         chance = 6;
-    } else if (pet_type >= kItemFirst && pet_type <= kItemOwnGlowLast) {
-        const std::string n = two_digits(pet_type - kItemFirst);
-        sprite_index = sprite_named("e_sur_" + n + "_spr");
-        image_speed_0 = 0.15;
-        sprite_effect = sprite_named("e_sur_" + n + "_glow_spr");
-        image_alpha = 0.9;
-    } else if (pet_type > kItemOwnGlowLast && pet_type <= kItemRainbow) {
-        const ItemLook& item = kItems[pet_type - kItemOwnGlowLast - 1];
-        const std::string n = two_digits(pet_type - kItemFirst);
-        sprite_index = sprite_named("e_sur_" + n + "_spr");
-        image_speed_0 = 0.2;
-        if (item.overlays == 1) {
-            sprite_index_1 = sprite_named("e_sur_" + n + "_a_spr");
-            image_speed_1 = 0.3;
-        } else {
-            sprite_index_1 = sprite_named("e_sur_" + n + "_a_spr");
-            sprite_index_2 = sprite_named("e_sur_" + n + "_b_spr");
-            image_speed_1 = 0.2;
-            image_speed_2 = 0.3;
-        }
-        effect_blend = item.glow;
-        effect_xscale = effect_yscale = 3;
-        sprite_effect = sprite_named("e_sur_glow_spr");
-        particle_output = g.part_particle[item.stream];
-        scale = 0.8;
+    } else if (const auto look = pet_item_look(pet_type)) {
+        sprite_index = look->layer[0];
+        sprite_index_1 = look->layer[1];
+        sprite_index_2 = look->layer[2];
+        image_speed_0 = look->speed[0];
+        image_speed_1 = look->speed[1];
+        image_speed_2 = look->speed[2];
+        sprite_effect = look->glow;
+        effect_blend = look->glow_blend;
+        effect_xscale = effect_yscale = look->glow_scale;
+        image_alpha = look->alpha;
+        if (look->stream >= 0) particle_output = g.part_particle[look->stream];
+        scale = look->scale;
     } else {
         sprite_index = sprite_named("e_sur_00_spr");
         image_speed_0 = 1;

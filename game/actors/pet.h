@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "engine/core/types.h"
 #include "engine/world/instance.h"
@@ -84,6 +85,29 @@ class sys_pet final : public eng::Instance {
     void support_check();
     void free_particles();
 };
+
+// The look of a pet item (30000-30009): the body and up to two overlays (-1
+// none) with their frame speeds, the glow image with its tint and scale, the
+// layers' scale and opacity, and the battle particle type it streams (-1 the
+// pet's own). The three fairies (30000-30002) draw their own glow behind the
+// body; the others one shared glow over their layers, the last in the hues.
+struct PetItemLook {
+    std::array<int, 3> layer{-1, -1, -1};
+    std::array<eng::Real, 3> speed{};
+    int glow = -1;
+    eng::Colour glow_blend = eng::kWhite;
+    eng::Real glow_scale = 1;
+    eng::Real scale = 1;
+    eng::Real alpha = 1;
+    int stream = -1;
+    bool glow_behind = false;
+    bool rainbow = false;
+};
+// Empty for an id that is no pet item.
+std::optional<PetItemLook> pet_item_look(int item);
+
+// Hue 0-255 (taken modulo 255) at full saturation and value.
+eng::Colour hue_colour(eng::Real hue);
 
 // Creates a pet for the owner (its pc_pet_id names it from now on) at the
 // owner's place with the pet id and type; answers it, or 0 when the owner

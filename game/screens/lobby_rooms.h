@@ -1,48 +1,18 @@
 #pragma once
 
-#include <string>
-
 #include "engine/world/object_type.h"
 #include "game/frontend/lobby.h"
 #include "game/frontend/lobby_window.h"
 #include "game/screens/inven_window.h"
 #include "game/screens/shop_window.h"
 #include "game/screens/skill_window.h"
+#include "game/screens/stat_window.h"
 
 namespace eng {
 class Runtime;
 }
 
 namespace vm {
-
-// A lobby window that so far shows only its frame, its title and its close
-// button, which leads back to the Map tab: the stat window, until its screen
-// comes.
-class lobby_plain_window : public parent_lobby_window {
-  public:
-    std::string caption;
-    eng::InstId button_close = eng::kNoone;
-
-    // 14 init, 0 a click, 15 draw; 9 the family's HUD tick.
-    static void events(eng::EventTable<lobby_plain_window>& e) {
-        e.user(14, &lobby_plain_window::window_init);
-        e.user(0, &lobby_plain_window::click);
-        e.user(15, &lobby_plain_window::window_draw);
-    }
-
-  protected:
-    virtual std::string window_caption() const { return {}; }
-
-  private:
-    void window_init();
-    void click();
-    void window_draw();
-};
-
-class m_stat_window final : public lobby_plain_window {
-  protected:
-    std::string window_caption() const override;
-};
 
 // The root of a lobby room with one main window that comes down from above:
 // the frame, the window, then the window's tutorial when it is due.

@@ -11,6 +11,8 @@
 #include "game/screens/refine_popup.h"
 #include "game/screens/scroll_list.h"
 #include "game/screens/shop_popups.h"
+#include "game/screens/stat_char.h"
+#include "game/screens/stat_window.h"
 #include "game/widgets/button.h"
 #include "game/widgets/popup.h"
 
@@ -18,6 +20,9 @@ namespace vm {
 
 void screens_register(GameRegistry& reg) {
     reg.type<m_stat_window, parent_lobby_window>("m_stat_window");
+    reg.type<m_stat_status>("m_stat_status");
+    reg.type<m_stat_char>("m_stat_char");
+    reg.type<m_stat_popup_upgrade, o_ui_popup>("m_stat_popup_upgrade");
     reg.type<m_skill_window, parent_lobby_window>("m_skill_window");
     reg.type<m_inven_window, parent_lobby_window>("m_inven_window");
     reg.type<m_shop_window, parent_lobby_window>("m_shop_window");

@@ -1214,6 +1214,91 @@ DRAWERS += [
 ]
 
 
+# ------------------------------------------------------------------ stat window
+
+
+def stat_plus(cr, s, f):
+    w, h = s.w, s.h
+    rrect(cr, 3, 3, w - 6, h - 6, 8)
+    shaded(cr, hexc("#3aa060") if f == 0 else hexc("#5a5a66"), 0, h, width=2)
+    c, m, t = w / 2, h / 2, h * 0.12
+    cr.rectangle(c - h * 0.3, m - t / 2, h * 0.6, t)
+    cr.rectangle(c - t / 2, m - h * 0.3, t, h * 0.6)
+    flat(cr, (1, 1, 1, 0.95), width=1.2)
+
+
+def equip_slot(cr, s, f):
+    skill_well(cr, s)
+    rrect(cr, 7, 7, s.w - 14, s.h - 14, 7)
+    src(cr, alpha(UI_GOLD, 0.6))
+    cr.set_line_width(1.5)
+    cr.stroke()
+
+
+def special_mark(cr, kind, c, m, r):
+    """Character 2's special stats: a blade (damage), a shield (defence) and
+    a flame of the wisps' power (element power)."""
+    if kind == 0:
+        poly(cr, [(c, m - r), (c + r * 0.18, m + r * 0.35), (c - r * 0.18, m + r * 0.35)])
+        shaded(cr, hexc("#d8e0f0"), m - r, m + r * 0.35, width=1.5)
+        cr.rectangle(c - r * 0.45, m + r * 0.35, r * 0.9, r * 0.14)
+        flat(cr, UI_GOLD, width=1.2)
+        cr.rectangle(c - r * 0.08, m + r * 0.49, r * 0.16, r * 0.45)
+        flat(cr, hexc("#8a5a30"), width=1.2)
+    elif kind == 1:
+        cr.move_to(c - r * 0.7, m - r * 0.75)
+        cr.line_to(c + r * 0.7, m - r * 0.75)
+        cr.curve_to(c + r * 0.75, m + r * 0.1, c + r * 0.4, m + r * 0.65, c, m + r)
+        cr.curve_to(c - r * 0.4, m + r * 0.65, c - r * 0.75, m + r * 0.1, c - r * 0.7, m - r * 0.75)
+        cr.close_path()
+        shaded(cr, hexc("#4a7ad0"), m - r, m + r, width=2)
+        star(cr, c, m - r * 0.05, r * 0.35, r * 0.15, 4)
+        flat(cr, UI_GOLD, width=1)
+    else:
+        glow(cr, c, m, r, (1, 0.7, 0.3, 0.6))
+        cr.move_to(c, m - r)
+        cr.curve_to(c + r * 0.8, m - r * 0.1, c + r * 0.6, m + r * 0.8, c, m + r * 0.8)
+        cr.curve_to(c - r * 0.6, m + r * 0.8, c - r * 0.8, m - r * 0.1, c, m - r)
+        cr.close_path()
+        shaded(cr, hexc("#ff9a30"), m - r, m + r, width=1.5)
+        ellipse(cr, c, m + r * 0.35, r * 0.25, r * 0.3)
+        flat(cr, hexc("#fff0a0"), width=0)
+
+
+def stat_upgrade_icon(cr, s, f):
+    special_mark(cr, f % 3, s.w / 2, s.h / 2, s.h * 0.38)
+
+
+def easy_stat(cr, s, f):
+    glow(cr, s.w / 2, s.h / 2, s.w / 2, alpha(draw_actors.CHAR_ELEMENT[2], 0.45))
+    special_mark(cr, f % 3, s.w / 2, s.h / 2, s.h * 0.36)
+
+
+def stat_char(cr, s, f):
+    """The class art behind the stat list: character f's figure, faint, in
+    its element's light."""
+    w, h = s.w, s.h
+    glow(cr, w / 2, h * 0.55, w / 2, alpha(draw_actors.CHAR_ELEMENT[f % 3], 0.55))
+    look = draw_actors.char_look(f % 3, h * 0.85)
+    look.hilt = None
+    if f % 3 != 2:
+        look.weapon = "sword"
+    p = draw_actors.motion_pose("0", 0, 8)
+    cr.save()
+    cr.translate(w / 2, h * 0.95)
+    draw_actors.draw_humanoid(cr, look, p, 0)
+    cr.restore()
+
+
+DRAWERS += [
+    (r"s_ui_stat_plus", stat_plus),
+    (r"s_ui_equip_slot", equip_slot),
+    (r"s_ui_stat_upgrade_icon", stat_upgrade_icon),
+    (r"s_ui_easy_stat", easy_stat),
+    (r"s_ui_stat_char", stat_char),
+]
+
+
 # ------------------------------------------------------------------ number fonts
 
 # One frame per glyph: "0123456789", and a point in the sheets of eleven.

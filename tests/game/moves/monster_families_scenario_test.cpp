@@ -37,6 +37,9 @@ class FamilyScenario : public MoveRoom {
         sys_entity& player = fighter(400);
         sys_entity& m = actor(type, 400 + gap, 1);
         m.e_direction = -1;
+        // Only its attack: no special, summon or ability of a skill slot,
+        // whose boxes and summons would outlive the face-off.
+        m.e_ai_skill_count = 0;
         Strike s;
         Real hp = player.e_status_1[1];
         for (int f = 0; f < frames; ++f) {

@@ -577,8 +577,17 @@ TEST_F(Pc0Skills, MomentSlashBurstsTwoStrikesAndOnePerLevelPlusALastOne) {
         EXPECT_EQ(boxes[0].xoffset, 35 * c.facing);
         EXPECT_EQ(boxes[0].angle, 35 * c.facing);
         EXPECT_DOUBLE_EQ(boxes[0].damage, 54);
+        // No box sets a knock direction: each pushes away from the actor.
+        EXPECT_EQ(boxes[0].x_knock, 1);
+        EXPECT_EQ(boxes[0].x_knock_dir, 0);
+        // The launcher comes after the speed phase, the burst after the step
+        // in raised the rate by half.
+        EXPECT_DOUBLE_EQ(boxes[0].rate, 0.35);
         for (std::size_t k = 1; k < boxes.size(); ++k) {
             const Box& b = boxes[k];
+            EXPECT_EQ(b.x_knock, 6) << k;
+            EXPECT_EQ(b.x_knock_dir, 0) << k;
+            EXPECT_DOUBLE_EQ(b.rate, 0.35 * 1.5) << k;
             EXPECT_FALSE(b.stored) << k;
             EXPECT_EQ(b.xoffset, 30 * c.facing) << k;
             EXPECT_EQ(b.yoffset, -70) << k;

@@ -72,7 +72,8 @@ TEST(Road, ANewPlayersFirstChoiceOwnsTheCharacterAndLeadsIntoTheTutorial) {
     EXPECT_EQ(g2().stage_difficulty, 0);
 }
 
-// The monster spawn points of the room entered: each gives one kill.
+// The monster spawn points of the room entered: each gives one kill, and
+// the copies a champion calls give theirs too.
 int monster_points(test::GameRun& game) {
     int n = 0;
     game.run().world.for_each<parent_entity_creater>(
@@ -100,7 +101,7 @@ TEST(Road, TheTitleLeadsThroughTheLobbyIntoActOneStageOneWhoseFirstMapIsFoughtTo
     const std::vector<int> through = rooms_over(game, 4500, map0 + 1);
     const std::vector<int> to_map1 = {map0, kRoomLoading, map0 + 1};
     EXPECT_EQ(through, to_map1) << "the portal of map 0 was not reached";
-    EXPECT_EQ(g2().stage_score[3][0], monsters) << "kills";
+    EXPECT_GE(g2().stage_score[3][0], monsters) << "kills";
     const int exp_won = sv_get(g2().sv_char_offset + cb_exp);
     const int gold_won = sv_get(sv_gold);
     EXPECT_GT(exp_won, exp);
@@ -167,7 +168,7 @@ TEST(Road, ANewPlayerPlaysBothTutorialRoomsThenActOneStageOneInOneRun) {
 
     const std::vector<int> through = rooms_over(game, 4500, map0 + 1);
     EXPECT_EQ(through, (std::vector<int>{map0, kRoomLoading, map0 + 1}));
-    EXPECT_EQ(g2().stage_score[3][0], monsters) << "kills";
+    EXPECT_GE(g2().stage_score[3][0], monsters) << "kills";
     const std::vector<int> out = rooms_over(game, 1500, kRoomLobby);
     EXPECT_EQ(out, (std::vector<int>{map0 + 1, kRoomLoading, kRoomLobby}));
     const int exp_left = sv_get(sv_char_block(0) + cb_exp);
@@ -229,7 +230,7 @@ TEST(Road, WithThePadSwitchedOnInTheOptionsAGamepadFightsTheFirstMapToItsPortal)
     EXPECT_EQ(g2().gamepad_enabled, 1);
     EXPECT_EQ(through, (std::vector<int>{map0, kRoomLoading, map0 + 1}))
         << "the portal of map 0 was not reached";
-    EXPECT_EQ(g2().stage_score[3][0], monsters) << "kills";
+    EXPECT_GE(g2().stage_score[3][0], monsters) << "kills";
     game.frames(60);
     game.feed(script("pause_exit.input"));
     const std::vector<int> out = rooms_over(game, 1500, kRoomLobby);
@@ -399,7 +400,7 @@ std::uint64_t map0_fight(int frames) {
 
 // Pinned: a change that moves it changes what the game does in a stage and
 // says so in its commit.
-constexpr std::uint64_t kMap0FightHash = 8126773022654071838ull;
+constexpr std::uint64_t kMap0FightHash = 15018070824061135733ull;
 
 TEST(Road, AScriptedFightInAStageReplaysToThePinnedState) {
     const std::uint64_t hash = map0_fight(1500);

@@ -1,7 +1,8 @@
 // The inventory, shop and skill screens under the real renderer: the
 // inventory list scrolled between two rows, the rune popup over it, the refine
 // popup in the middle of its animation, the shop's list, a random scroll's
-// reel turning, and the skill window's pane and Passive tab, drawn in a
+// reel turning, the skill window's pane and Passive tab, the stat window
+// with a refined armour's aura and character 2's upgrade popup, drawn in a
 // (virtual) display and written to PNGs in the test's working folder (the
 // build tree), where docs/screenshots takes them from.
 #include <gtest/gtest.h>
@@ -31,6 +32,8 @@
 #include "game/screens/refine_popup.h"
 #include "game/screens/shop_popups.h"
 #include "game/screens/skill_window.h"
+#include "game/screens/stat_char.h"
+#include "game/screens/stat_window.h"
 #include "game/widgets/popup.h"
 #include "tests/support/game_run.h"
 #include "tests/support/png_image.h"
@@ -267,6 +270,64 @@ TEST_F(Screens, TheSkillWindowWithAnActiveSkillsPaneAndThePassiveTab) {
     ASSERT_EQ(w->category, 0);
     const auto passive = shot("skill_window_passive.png");
     EXPECT_FALSE(same(active, passive, left + 10, top + 70, left + 310, top + 271));
+}
+
+TEST_F(Screens, TheStatWindowWithAnArmoursAuraAndCharacterTwosUpgradePopup) {
+    g2().game_tutorial |= 4;
+    sv_set(sv_char_block(0) + cb_owned, 1);
+    x_set_character(0);
+    const int block = g2().sv_char_offset;
+    sv_set(block + cb_level, 14);
+    sv_set(block + cb_free_points, 6);
+    sv_set(block + cb_str, 12);
+    sv_set(block + cb_vit, 6);
+    sv_set(block + cb_dex, 4);
+    sv_set(sv_gold, 4321);
+    x_inventory_add_ext(10003, "1:6|2:1|3:100", 14, 0);
+    database().equip_index[0] = database().invencount - 1;
+    x_inventory_add_ext(20003, "1:9|2:1|4:100", 14, 0);
+    database().equip_index[1] = database().invencount - 1;
+    x_inventory_add_ext(30004, "1:0|2:0|44:100:1:1", 14, 0);
+    database().equip_index[2] = database().invencount - 1;
+    run_->rooms.goto_room(kRoomCharacter);
+    frames(30);
+    auto* w = run_->world.first<m_stat_window>();
+    ASSERT_NE(w, nullptr);
+    tap(w->button_stats[0]);
+    tap(w->button_stats[2]);
+    frames(60);
+    ASSERT_EQ(run_->world.first<m_stat_char>()->grade_part_id, 116);
+    const auto aura = shot("stat_window_aura.png");
+    ASSERT_EQ(aura.w, kW);
+    // The left pane holds the figure in its aura, unlike the plain well
+    // below the equipment buttons.
+    const int left = static_cast<int>(w->__dx - w->__ax * w->__sx);
+    const int top = static_cast<int>(w->__dy - w->__ay * w->__sy);
+    const Rgb figure = aura.rgb(left + 115, top + 150);
+    const Rgb well = aura.rgb(left + 20, top + 300);
+    EXPECT_NE(figure, well);
+
+    sv_set(sv_char_block(2) + cb_owned, 1);
+    x_set_character(2);
+    const int block2 = g2().sv_char_offset;
+    sv_set(block2 + cb_level, 9);
+    sv_set(block2 + cb_special, 5);
+    sv_set(block2 + cb_special + 1, 12);
+    run_->rooms.goto_room(kRoomLobby);
+    frames(10);
+    run_->rooms.goto_room(kRoomCharacter);
+    frames(30);
+    w = run_->world.first<m_stat_window>();
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->char_id, 2);
+    const auto plain = shot("stat_window_char2.png");
+    tap(w->button_upgrade[1]);
+    frames(20);
+    auto* popup = run_->world.first<m_stat_popup_upgrade>();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_FALSE(popup->staterror.empty()) << "defence 13 waits for a higher level";
+    const auto upgrade = shot("stat_upgrade_popup.png");
+    EXPECT_FALSE(same(plain, upgrade, kW / 2 - 100, kH / 2 - 60, kW / 2 + 100, kH / 2 + 60));
 }
 
 }  // namespace

@@ -29,6 +29,10 @@ TEST(ResultScreenshot, TheResultDrawsAboveTheStageAndThePlayersActor) {
     eng::Runtime& run = game.start();
     for (int f = 0; f < 400 && run.rooms.current() != story_map_room(1, 1, 0); ++f) game.frames(1);
     game.frames(120);
+    // The map's monsters go, so that no hit on the player tints the picture.
+    run.world.for_each<sys_entity>([&](sys_entity& e) {
+        if (e.id() != g2().player_id) run.world.destroy(e.id());
+    });
     re_sys_result_call(1, 1);
     game.frames(400);
     // The actor stands where the middle card is drawn.

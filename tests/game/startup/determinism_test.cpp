@@ -44,7 +44,7 @@ std::uint64_t lobby_run(test::GameRun& game) {
 
 // Pinned: a change that moves it changes what the game does and says so in
 // its commit.
-constexpr std::uint64_t kLobbyRunHash = 5916576049983285930ull;
+constexpr std::uint64_t kLobbyRunHash = 13477633685974122977ull;
 
 TEST(Determinism, AScriptedLobbyRunReplaysToThePinnedState) {
     test::GameRun first(on_800_by_480());
