@@ -42,10 +42,6 @@ bool GlRenderer::init(bool gles, std::string* error) {
     gl_.glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     gl_.glPixelStorei(GL_PACK_ALIGNMENT, 1);
     gl_.glEnable(GL_BLEND);
-    // One page holds a room's art where the GL allows a 4096 texture.
-    GLint max_size = 0;
-    gl_.glGetIntegerv(GL_MAX_TEXTURE_SIZE, &max_size);
-    page_ = max_size >= kLargePage ? kLargePage : kPage;
     Program plain;
     if (!build_program(Kind::pass_through, nullptr, &plain, error)) return false;
     programs_[-1] = plain;

@@ -22,12 +22,13 @@ namespace eng::sdl {
 // 1.00-style shaders, framebuffer objects), so a desktop GL 2.1 context and a
 // phone's GLES 2 context both serve.
 //
-// Sprite frames and text glyphs go into shared 4096 x 4096 atlas pages (2048 where the GL allows
-// no more; linear filtering, clamped, no repeat), each page with a white block for the untextured
-// shapes. Draws collect into runs, one for each texture, blend and shader in turn: a draw joins an
-// earlier run of its own kind when it overlaps nothing drawn since (so the picture is the one the
-// drawing order makes), and the runs are drawn when the target or a shader's inputs change, so a
-// busy frame costs few draw calls and few state changes.
+// Sprite frames and text glyphs go into shared 2048 x 2048 atlas pages
+// (linear filtering, clamped, no repeat), each page with a white block for
+// the untextured shapes. Draws collect into runs, one for each texture,
+// blend and shader in turn: a draw joins an earlier run of its own kind when
+// it overlaps nothing drawn since (so the picture is the one the drawing
+// order makes), and the runs are drawn when the target or a shader's inputs
+// change, so a busy frame costs few draw calls and few state changes.
 //
 // A sprite with no image file is drawn as a generated image of its catalogue
 // size: a box tinted by its number, outlined, with its name (or number) and
@@ -140,7 +141,7 @@ class GlRenderer final : public GfxBackend {
     // what is drawn next is packed again as it is first drawn, so a room's
     // art shares as few pages as it fits and the last room's holds none.
     void drop_pages();
-    std::array<float, 2> white_uv() const;
+    static std::array<float, 2> white_uv();
     const std::vector<Region>& sprite_frames(int sprite);
     // A sprite font's glyph frame: its region and, for a proportional font,
     // its inked columns; -1 when the code point has no frame.
@@ -198,7 +199,6 @@ class GlRenderer final : public GfxBackend {
     bool ready_ = false;
     int win_w_ = 1, win_h_ = 1;
 
-    int page_ = 2048;  // the side of a shared page
     std::vector<Page> pages_;
     std::vector<std::unique_ptr<std::vector<Region>>> sprites_;  // by number, made on first use
     std::array<ShapeImage, static_cast<std::size_t>(PartShape::snow) + 1> shapes_;

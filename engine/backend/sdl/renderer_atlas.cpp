@@ -32,24 +32,24 @@ GlRenderer::Region GlRenderer::pack(const SDL_Surface* s) {
         gl_.glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, kWhiteBlock, kWhiteBlock, GL_RGBA,
                             GL_UNSIGNED_BYTE, white.data());
         p.x = kWhiteBlock + 2, p.y = 0, p.shelf = kWhiteBlock;
-        p.shared = width == page_ && height == page_;
+        p.shared = width == kPage && height == kPage;
         pages_.push_back(p);
         return static_cast<int>(pages_.size()) - 1;
     };
-    if (pages_.empty()) new_page(page_, page_);
+    if (pages_.empty()) new_page(kPage, kPage);
     if (s == nullptr) return {};
 
     int page = static_cast<int>(pages_.size()) - 1;
-    int size_w = page_, size_h = page_;
-    if (pw + kWhiteBlock + 2 > page_ || ph > page_) {
+    int size_w = kPage, size_h = kPage;
+    if (pw + kWhiteBlock + 2 > kPage || ph > kPage) {
         // Too big for a shared page: a page of its own.
         size_w = pw + kWhiteBlock + 2, size_h = std::max(ph, kWhiteBlock);
         page = new_page(size_w, size_h);
     } else {
         Page* p = &pages_[static_cast<std::size_t>(page)];
-        if (p->x + pw > page_) p->x = 0, p->y += p->shelf + 1, p->shelf = 0;
-        if (p->y + ph > page_) {
-            page = new_page(page_, page_);
+        if (p->x + pw > kPage) p->x = 0, p->y += p->shelf + 1, p->shelf = 0;
+        if (p->y + ph > kPage) {
+            page = new_page(kPage, kPage);
             p = &pages_[static_cast<std::size_t>(page)];
         }
     }
@@ -103,10 +103,9 @@ void GlRenderer::drop_pages() {
     bound_tex_ = drawn_tex_ = 0;
 }
 
-std::array<float, 2> GlRenderer::white_uv() const {
+std::array<float, 2> GlRenderer::white_uv() {
     // The middle of the white block of a shared page; shapes draw only on those.
-    const float at = static_cast<float>(kWhiteBlock) / 2 / static_cast<float>(page_);
-    return {at, at};
+    return {2.0f / kPage, 2.0f / kPage};
 }
 
 SDL_Surface* GlRenderer::make_placeholder(const SpriteInfo& s, int frame) {

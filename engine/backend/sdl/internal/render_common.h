@@ -13,9 +13,7 @@
 
 namespace eng::sdl::render {
 
-// The side of a shared atlas page: 4096 where the GL allows it, else 2048.
 constexpr int kPage = 2048;
-constexpr int kLargePage = 4096;
 constexpr int kWhiteBlock = 4;                      // the white block in every page's corner
 constexpr Uint32 kRgba = SDL_PIXELFORMAT_ABGR8888;  // bytes R, G, B, A in memory
 
