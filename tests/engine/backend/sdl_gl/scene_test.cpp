@@ -686,6 +686,10 @@ TEST(SceneRuns, OverlappingDrawsKeepTheirOrderAndApartOnesShareACall) {
         g.draw_rectangle(x1, y1, x2, y2, false);
     };
     constexpr eng::Colour kRed = 255, kGreen = 65280, kBlue = 16711680;
+    // What an empty frame costs (the application surface put on the window),
+    // a change of blend from the draws before it.
+    frame([] {});
+    const int base = r.draw_calls();
 
     frame([&] {
         for (int i = 0; i < 60; ++i) {
@@ -695,8 +699,8 @@ TEST(SceneRuns, OverlappingDrawsKeepTheirOrderAndApartOnesShareACall) {
         rect(eng::BlendMode::normal, kRed, 0, 0, 63, 63);
         rect(eng::BlendMode::add, kGreen, 8, 8, 40, 40);
     });
-    EXPECT_EQ(r.draw_calls(), 122);
-    EXPECT_EQ(r.blend_changes(), 121);
+    EXPECT_EQ(r.draw_calls(), base + 122);
+    EXPECT_EQ(r.blend_changes(), base + 121);
     EXPECT_EQ(pixel(20, 20), (std::array<int, 3>{255, 255, 0})) << "red, then green added";
     EXPECT_EQ(pixel(50, 50), (std::array<int, 3>{255, 0, 0}));
 
@@ -706,8 +710,8 @@ TEST(SceneRuns, OverlappingDrawsKeepTheirOrderAndApartOnesShareACall) {
             rect(eng::BlendMode::add, kGreen, 30, i * 8, 50, i * 8 + 6);
         }
     });
-    EXPECT_EQ(r.draw_calls(), 2);
-    EXPECT_EQ(r.blend_changes(), 1);
+    EXPECT_EQ(r.draw_calls(), base + 2);
+    EXPECT_EQ(r.blend_changes(), base + 1);
     EXPECT_EQ(pixel(10, 59), (std::array<int, 3>{255, 0, 0}));
     EXPECT_EQ(pixel(40, 59), (std::array<int, 3>{0, 255, 0}));
     g.set_backend(run.recorder);
