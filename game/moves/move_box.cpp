@@ -36,6 +36,16 @@ void arm_live_box(sys_entity& e, const BoxSettings& settings, int arm) {
     b->event_user(arm);
 }
 
+// A box at the actor kept in deter_id[0], following `follow` (or nothing).
+sys_deter& kept_box(sys_entity& e, eng::InstId follow, const BoxSettings& settings) {
+    sys_deter& b = owned_box(e, e.x, e.y);
+    b.d_coord_follow = follow;
+    e.deter_id[0] = b.id();
+    apply_box_settings(b, settings, e);
+    b.event_user(0);
+    return b;
+}
+
 }  // namespace
 
 void apply_box_settings(sys_deter& b, const BoxSettings& s, const sys_entity& e) {
@@ -88,12 +98,11 @@ BoxSettings scaled_box(const BoxSettings& settings, BoxScale scale, const sys_en
 }
 
 sys_deter& new_box(sys_entity& e, const BoxSettings& settings) {
-    sys_deter& b = owned_box(e, e.x, e.y);
-    b.d_coord_follow = e.id();
-    e.deter_id[0] = b.id();
-    apply_box_settings(b, settings, e);
-    b.event_user(0);
-    return b;
+    return kept_box(e, e.id(), settings);
+}
+
+sys_deter& standing_box(sys_entity& e, const BoxSettings& settings) {
+    return kept_box(e, eng::kNoone, settings);
 }
 
 void rearm_box(sys_entity& e, const BoxSettings& settings) {

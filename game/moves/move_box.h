@@ -91,6 +91,9 @@ void apply_box_settings(sys_deter& box, const BoxSettings& settings, const sys_e
 // kept in deter_id[0] (the next motion start destroys it), the settings
 // written and armed.
 sys_deter& new_box(sys_entity& e, const BoxSettings& settings);
+// The move's box as new_box, but following nothing: it stays where it was
+// made for its whole life. Storing the next one leaves it to run out.
+sys_deter& standing_box(sys_entity& e, const BoxSettings& settings);
 // The live deter_id[0] takes the settings and is re-armed (its shape, tilt,
 // remaining life and hit list stay); nothing when it is gone.
 void rearm_box(sys_entity& e, const BoxSettings& settings);

@@ -306,5 +306,31 @@ TEST_F(CharSelect, TheShowcaseOfCharacterZeroSlashesSixTimesBeforeItsFinisher) {
     EXPECT_EQ(effects, (std::vector<int>{9, 9, 7, 9, 9, 7, 13}));
 }
 
+// Character 1's showcase holds its key through Lightning Bolt at level 3:
+// five weak bolts (a quarter of the attack), then one strong one.
+TEST_F(CharSelect, TheShowcaseOfCharacterOneThrowsFiveWeakBoltsAndThenAStrongOne) {
+    boot();
+    open();
+    pick(1);
+    const sys_entity* actor = first<sys_entity>();
+    ASSERT_NE(actor, nullptr);
+    ASSERT_EQ(actor->e_id, 1);
+    const eng::InstId id = actor->id();
+    const eng::Real attack = actor->e_status_3[0];
+    std::vector<eng::InstId> boxes;
+    std::vector<eng::Real> damages;
+    for (int n = 0; n < 400; ++n) {
+        frames(1);
+        run().world.for_each<sys_deter>([&](const sys_deter& b) {
+            if (b.d_id_creater != id ||
+                std::find(boxes.begin(), boxes.end(), b.id()) != boxes.end())
+                return;
+            boxes.push_back(b.id());
+            damages.push_back(b.d_target_damage / attack);
+        });
+    }
+    EXPECT_EQ(damages, (std::vector<eng::Real>{0.25, 0.25, 0.25, 0.25, 0.25, 1}));
+}
+
 }  // namespace
 }  // namespace vm::frontend_test

@@ -173,16 +173,21 @@ TEST_F(MoveModel, TrailPhaseSpeedFollowsItsPace) {
     }
 }
 
-// Character 1's first skill has no moments written yet: started, it holds
-// for a while and ends like a finished move, and the character walks on.
+// A move whose moments are not written yet plays the book's stand-in:
+// started, it holds for a while and ends like a finished move, and the
+// character walks on. The stand-in is put under a number of its own, as no
+// move of the game is left unwritten for good.
 TEST_F(MoveModel, AMoveWithoutWrittenMomentsEndsAndLeavesTheActorFree) {
+    const MoveBook unwritten;
+    const std::vector<eng::Moment> stand_in =
+        unwritten.moments(find_move_timeline("tl_pc_1_5_s_0_0"));
+    ASSERT_EQ(stand_in.size(), 1U);
+    constexpr int kProbe = kMoveTimelineCount + 10;
+    ASSERT_TRUE(run.timelines.define(kProbe, "unwritten_move_probe", stand_in));
     sys_entity& e = actor(1, 400, 0, 1);
-    int skill = -1;
-    for (int m = 0; m < e.e_sprite.row_count() && skill < 0; ++m)
-        if (e.e_sprite.row(m).timeline == find_move_timeline("tl_pc_1_5_s_0_0")) skill = m;
-    ASSERT_GE(skill, 0);
-    ASSERT_TRUE(run.timelines.get(find_move_timeline("tl_pc_1_5_s_0_0"))->moments.size() == 1);
-    start(e, skill);
+    start(e, motion::kAttack1);
+    e.timeline_index = kProbe;
+    e.timeline_position = 0;
     game.frames(10);
     EXPECT_EQ(e.e_stand, 5) << "it plays a while";
     int frames = 10;

@@ -8,6 +8,7 @@
 #include "game/actors/projectiles/wisp_ball.h"
 #include "game/effects/slash_streak.h"
 #include "game/effects/slash_trail.h"
+#include "game/moves/move_vocabulary.h"
 #include "tests/game/moves/move_room.h"
 
 namespace vm {
@@ -169,6 +170,15 @@ TEST_F(Pc2Moves, AnAttackInTheDashOnTheGroundAndInTheAir) {
         EXPECT_EQ(e.e_stand, 5);
         run.world.destroy(e.id());
     }
+
+    // In the run-stop skid down and attack start step 1, not Flurry Shot.
+    sys_entity& e = pc2();
+    learn(e, kSkillFlurry);
+    to_skid(e);
+    e.sspeed = 6;
+    set_keys(e, kPressed | kDown);
+    game.frames(1);
+    EXPECT_EQ(e.timeline_index, timeline_of(e, kStep1));
 }
 
 // The boxes after their arm and re-arms, in both facings: x offsets, tilts

@@ -18,6 +18,8 @@ using test::MoveRoom;
 
 // Timelines of character 2's combo and the shared skid.
 constexpr int kTlStep1 = 63, kTlStep2 = 64, kTlStep3 = 65, kTlSkid = 29;
+constexpr int kTlMultiShot = 59, kTlAirAttack = 67;
+constexpr int kSkillMultiShot = 62;
 
 class Pc2Scenario : public MoveRoom {};
 
@@ -56,6 +58,45 @@ TEST_F(Pc2Scenario, TheComboWithTheWispUpFiresOneShotPerStep) {
     EXPECT_EQ(shots.size(), 3u);
     EXPECT_GE(blade_hits, 5) << "hits as the wisp balls also strike";
     EXPECT_TRUE(finisher_stops.contains(12));
+}
+
+// Multi Shot comes once per airtime: cast with down and attack, it fires
+// and settles in the air; a second try in the same airtime is the air
+// attack, whose window no longer casts it; after the landing it comes again.
+TEST_F(Pc2Scenario, MultiShotComesOncePerAirtime) {
+    sys_entity& e = actor(2, 400, 0, 1);
+    e.e_status_3[4] = 1;
+    learn(e, kSkillMultiShot);
+    std::vector<int> moves;
+    const auto airtime = [&](eng::Real height, int tries) {
+        e.y = kFloorY - height;
+        game.frames(1);
+        ASSERT_EQ(e.e_stand, 3);
+        e.key_input_down = 1;
+        for (int n = 0; n < 300 && e.is_ground == 0; ++n) {
+            if (tries > 0 && e.e_stand == 3) {
+                e.key_input_attack_pressed = 1;
+                --tries;
+            }
+            game.frames(1);
+            const int tl = e.timeline_index;
+            if (tl >= 0 && (moves.empty() || moves.back() != tl)) moves.push_back(tl);
+        }
+        e.key_input_down = 0;
+        for (int n = 0; n < 60 && e.e_stand != 0; ++n) game.frames(1);
+    };
+    airtime(300, 2);
+    EXPECT_EQ(e.e_skill_limit, 0) << "the landing clears it";
+    ASSERT_GE(moves.size(), 2u);
+    EXPECT_EQ(moves[0], kTlMultiShot);
+    std::vector<int> attacks;
+    for (const int tl : moves)
+        if (tl == kTlMultiShot || tl == kTlAirAttack) attacks.push_back(tl);
+    EXPECT_EQ(attacks, (std::vector<int>{kTlMultiShot, kTlAirAttack}));
+    moves.clear();
+    airtime(200, 1);
+    ASSERT_FALSE(moves.empty());
+    EXPECT_EQ(moves[0], kTlMultiShot);
 }
 
 // Character 2 in act 1 stage 1 map 0, played by touch and keys as a player
