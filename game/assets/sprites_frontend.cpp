@@ -124,10 +124,10 @@ constexpr Placeholder kFrontendArt[] = {
     {-1, "s_scene_a3_e_pc1", 300, 160, 2, Origin::centre},
     {-1, "s_scene_a4_e_pc0", 300, 160, 1, Origin::centre},
     {-1, "s_scene_a4_e_pc1", 300, 160, 1, Origin::centre},
-    // The stat window: the plus button (enabled, disabled), the equipment
-    // slot, character 2's three upgrade icons and pictures, and the class art
+    // The stat window: the plus button, the equipment slot, character 2's three upgrade icons and
+    // pictures, and the class art
     // of each character behind the stat list.
-    {-1, "s_ui_stat_plus", 40, 32, 2, Origin::centre},
+    {-1, "s_ui_stat_plus", 40, 32, 1, Origin::centre},
     {-1, "s_ui_equip_slot", 64, 64, 1, Origin::centre},
     {-1, "s_ui_stat_upgrade_icon", 96, 96, 3, Origin::centre},
     {-1, "s_ui_easy_stat", 80, 80, 3, Origin::centre},

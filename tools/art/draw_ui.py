@@ -1220,7 +1220,7 @@ DRAWERS += [
 def stat_plus(cr, s, f):
     w, h = s.w, s.h
     rrect(cr, 3, 3, w - 6, h - 6, 8)
-    shaded(cr, hexc("#3aa060") if f == 0 else hexc("#5a5a66"), 0, h, width=2)
+    shaded(cr, hexc("#3aa060"), 0, h, width=2)
     c, m, t = w / 2, h / 2, h * 0.12
     cr.rectangle(c - h * 0.3, m - t / 2, h * 0.6, t)
     cr.rectangle(c - t / 2, m - h * 0.3, t, h * 0.6)
