@@ -7,6 +7,12 @@
 #include "game/startup/game.h"
 
 int main(int argc, char** argv) {
-    return eng::run_program(std::vector<std::string>(argv + 1, argv + argc), vm::game_register,
+#ifdef VESMIRE_DEVTOOLS
+    // A developer build: the hot-key tool is made at start-up.
+    const auto registration = vm::game_register_developer;
+#else
+    const auto registration = vm::game_register;
+#endif
+    return eng::run_program(std::vector<std::string>(argv + 1, argv + argc), registration,
                             eng::sdl::make_frontend, vm::game_info());
 }

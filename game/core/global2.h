@@ -273,6 +273,17 @@ class global2 final : public eng::Instance {
     eng::Real __zui_debug_x = 0;
     eng::Real __zui_debug_y = 0;
 
+    // --- developer tools (game/devtools) ---
+    // The statistics run: the map being measured (3 once it has ended), the
+    // counted actors' experience and gold drops and the design count (1 per
+    // regular actor, 0.5 per swarm actor).
+    int debug_stage_count = 0;
+    eng::Real debug_monster_exp = 0;
+    eng::Real debug_monster_kill_count = 0;
+    eng::Real debug_monster_gold_per_count = 0;
+    // 1 while the tile test hides the room's backgrounds and tile layers.
+    int test_tile = 0;
+
     // --- value store and stage map ---
     // Read and written only through sv_get / sv_set / sv_add.
     std::array<int, kValueSlots> sv_slot{};

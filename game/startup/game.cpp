@@ -11,6 +11,7 @@
 #include "game/core/save_file.h"
 #include "game/core/version.h"
 #include "game/data/register.h"
+#include "game/devtools/debug_tool.h"
 #include "game/devtools/register.h"
 #include "game/effects/register.h"
 #include "game/frontend/register.h"
@@ -74,6 +75,11 @@ void game_register(eng::Runtime& run) {
     start.instances.push_back({eng::type_of<init_game>(), 0, 0, {}});
     reg.room(std::move(start));
     reg.install();
+}
+
+void game_register_developer(eng::Runtime& run) {
+    game_register(run);
+    devtools_install_tool(run);
 }
 
 eng::GameInfo game_info() {

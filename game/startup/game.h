@@ -13,6 +13,10 @@ namespace vm {
 // calls their registration functions in one fixed order, lowest layer first,
 // so the object type ids never depend on what ran before.
 void game_register(eng::Runtime& run);
+// A developer build's registration: the game's, and a start hook that makes
+// the developer hot-key tool at start-up and after every game restart. The
+// program uses it only when built with VESMIRE_DEVTOOLS (docs/architecture.md).
+void game_register_developer(eng::Runtime& run);
 
 // What the program tells the user about the game (--help, --version) and the
 // language codes its start-up knows.

@@ -85,7 +85,10 @@ eng::Runtime& GameRun::start() {
     o.asset_dir = options_.asset_dir.value_or(fs::path(VESMIRE_SOURCE_DIR) / "assets");
     run_ = std::make_unique<eng::Runtime>(o);
     if (options_.entropy) run_->rng.set_entropy_source(options_.entropy);
-    game_register(*run_);
+    if (options_.developer_build)
+        game_register_developer(*run_);
+    else
+        game_register(*run_);
     run_->start();
     return *run_;
 }

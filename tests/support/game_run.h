@@ -25,6 +25,9 @@ struct GameRunOptions {
     std::optional<eng::Launch> launch;
     // Unset: the repository's assets.
     std::optional<std::filesystem::path> asset_dir;
+    // The registration of a developer build's program: its start hook makes
+    // the developer hot-key tool.
+    bool developer_build = false;
 };
 
 // The real game, headless, on a fresh data folder of its own that is removed

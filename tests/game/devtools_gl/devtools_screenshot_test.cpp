@@ -1,0 +1,76 @@
+// The developer tools under the real renderer: the hit-box view in act 1's
+// first map (attack boxes, the actors' boxes and debug values, the overlay
+// text) and the developer window over the lobby. Each is played headless in
+// a developer build's run, then drawn in a (virtual) display with the art the
+// build drew and written to a PNG in the test's working folder (the build
+// tree), where docs/screenshots takes it from.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/backend/sdl/platform.h"
+#include "engine/runtime/runtime.h"
+#include "game/actors/actor.h"
+#include "game/core/frame_sync.h"
+#include "game/core/global2.h"
+#include "game/core/rooms.h"
+#include "game/devtools/debug_menu.h"
+#include "game/devtools/debug_tool.h"
+#include "tests/support/game_run.h"
+#include "tests/support/gl_snapshot.h"
+
+namespace vm {
+namespace {
+
+constexpr int kW = 853, kH = 480;
+
+bool open_window(eng::sdl::GlWindow& window, std::string* error) {
+    if (!eng::sdl::init_sdl(error)) return false;
+    eng::sdl::WindowOptions wo;
+    wo.w = kW, wo.h = kH;
+    return window.open(wo, error);
+}
+
+test::GameRunOptions developer(std::optional<eng::Launch> launch) {
+    test::GameRunOptions o;
+    o.os.display = o.os.window = {kW, kH};
+    o.developer_build = true;
+    o.launch = launch;
+    return o;
+}
+
+TEST(DevToolsScreenshot, TheHitBoxViewInAStage) {
+    std::string error;
+    eng::sdl::GlWindow window;
+    if (!open_window(window, &error))
+        GTEST_SKIP() << "no display for the renderer (" << error << ")";
+    test::GameRun game(developer(eng::Launch{story_map_room(1, 1, 0), 0}));
+    eng::Runtime& run = game.start();
+    for (int f = 0; f < 600 && run.world.get<sys_entity>(g2().player_id) == nullptr; ++f)
+        game.frames(1);
+    ASSERT_NE(run.world.get<sys_entity>(g2().player_id), nullptr);
+    game.frames(90);
+    // Numpad 4, then an attack so that a box is out.
+    game.feed("0 key down 100\n1 key up 100\n2 key down 88\n3 key up 88\n");
+    game.frames(8);
+    ASSERT_EQ(run.world.first<sys_debug_tool>()->debug_deter_toggle, 1);
+    re_set_game_speed(0);
+    test::snapshot_scene(run, window, kW, kH, "devtools_hit_boxes.png");
+}
+
+TEST(DevToolsScreenshot, TheDeveloperWindowOverTheLobby) {
+    std::string error;
+    eng::sdl::GlWindow window;
+    if (!open_window(window, &error))
+        GTEST_SKIP() << "no display for the renderer (" << error << ")";
+    test::GameRun game(developer(std::nullopt));
+    eng::Runtime& run = game.boot_to(kRoomLobby, 0);
+    game.frames(60);
+    game.feed("0 key down 113\n1 key up 113\n");
+    game.frames(30);
+    ASSERT_TRUE(run.world.exists_type<m_debug_menu>());
+    test::snapshot_scene(run, window, kW, kH, "devtools_window.png");
+}
+
+}  // namespace
+}  // namespace vm
