@@ -326,8 +326,10 @@ std::optional<Fs::Kept> Fs::keep_aside(std::string_view name, std::string_view w
             }
             continue;
         }
-        if (::link(path->c_str(), dst.c_str()) == 0) return kept;
-        if (errno == EEXIST) continue;
+        if (!no_links_) {
+            if (::link(path->c_str(), dst.c_str()) == 0) return kept;
+            if (errno == EEXIST) continue;
+        }
         // No hard link here (some card file systems, or a file of another
         // owner): a copy of its own, or the file itself moved aside when it
         // is larger than a copy may take or cannot be read to be copied.
@@ -354,12 +356,17 @@ std::optional<Fs::Kept> Fs::keep_aside(std::string_view name, std::string_view w
             return std::nullopt;
         };
         std::array<std::uint8_t, 65536> block{};
+        std::size_t copied = 0;
         while (true) {
             const ssize_t got = ::read(from.fd, block.data(), block.size());
             if (got < 0 && errno == EINTR) continue;
             if (got == 0) break;
-            if (got < 0 || !write_all(to.fd, block.data(), static_cast<std::size_t>(got)))
-                return abandon(errno);
+            if (got < 0) return abandon(errno);
+            auto size = static_cast<std::size_t>(got);
+            if (disk_limit_ && *disk_limit_ < copied + size) size = *disk_limit_ - copied;
+            if (!write_all(to.fd, block.data(), size)) return abandon(errno);
+            copied += size;
+            if (size < static_cast<std::size_t>(got)) return abandon(ENOSPC);
         }
         if (::fsync(to.fd) != 0) return abandon(errno);
         return kept;

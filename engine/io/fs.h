@@ -104,6 +104,9 @@ class Fs final {
     void simulate_disk_full_after(std::optional<std::size_t> bytes) { disk_limit_ = bytes; }
     // Tests: the folder's flush after the rename fails with this errno.
     void simulate_folder_sync_error(std::optional<int> err) { folder_sync_error_ = err; }
+    // Tests: keep_aside() finds no hard links, as on a card's file system
+    // (the disk limit above then holds for its copy too).
+    void simulate_no_hard_links(bool on) { no_links_ = on; }
     // Tests: where the temporaries' random suffixes come from.
     void set_temp_suffix_source(std::function<std::uint64_t()> source) {
         suffix_ = std::move(source);
@@ -123,6 +126,7 @@ class Fs final {
     std::string warning_;
     std::optional<std::size_t> disk_limit_;
     std::optional<int> folder_sync_error_;
+    bool no_links_ = false;
     std::function<std::uint64_t()> suffix_;
 };
 

@@ -231,6 +231,8 @@ std::string help_text(const GameInfo& game) {
          "another copy of the game is running on the same data folder, or its lock file is no "
          "regular file"},
     };
+    if (game.needs_assets)
+        exits.emplace_back(kExitNoAssets, "the game's assets folder is missing (a broken install)");
     exits.insert(exits.end(), game.exit_codes.begin(), game.exit_codes.end());
     std::ranges::sort(exits);
     text += "\nExit codes:\n";

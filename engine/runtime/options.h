@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <span>
@@ -25,6 +26,13 @@ struct GameInfo {
     // The files it saves in the data folder: the start-up removes the
     // temporaries that interrupted saves of these left.
     std::vector<std::string> saved_files;
+    // Whether the game runs only with its assets folder: without it the
+    // start stops with kExitNoAssets, as a window without its fonts and
+    // levels would show nothing and say nothing.
+    bool needs_assets = false;
+    // The assets folder; empty: "assets" beside the program (tests give
+    // their own).
+    std::filesystem::path asset_dir;
 };
 
 // The program's own exit codes (the game adds its own, see GameInfo).
@@ -33,6 +41,7 @@ inline constexpr int kExitNoWindow = 1;        // no window, or the screenshot f
 inline constexpr int kExitBadCommandLine = 2;  // unknown option, bad value, unusable folder
 inline constexpr int kExitFolderInUse =
     4;  // another copy runs on the data folder, or its lock is no file
+inline constexpr int kExitNoAssets = 6;  // the game's assets folder is missing
 
 // A build without a window backend runs headless for this many frames unless
 // --frames says otherwise.

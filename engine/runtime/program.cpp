@@ -113,7 +113,13 @@ int run_program(const std::vector<std::string>& args,
         if (!script) return refuse(err, "--input " + o.input_file + ": " + error);
     }
 
+    const std::filesystem::path assets = game.asset_dir.empty() ? asset_dir() : game.asset_dir;
     std::error_code ec;
+    if (game.needs_assets && !std::filesystem::is_directory(assets, ec))
+        return refuse(err,
+                      "the game's assets folder " + assets.string() +
+                          " is missing; the installation is broken, install the game again",
+                      kExitNoAssets);
     std::filesystem::create_directories(o.data_dir, ec);
     if (ec) return refuse(err, "cannot use the data folder " + o.data_dir + ": " + ec.message());
     // Two programs saving into one folder could tear the save: the second
@@ -141,7 +147,7 @@ int run_program(const std::vector<std::string>& args,
     ro.os.language = o.language;
     ro.os.config_name = o.config_name;
     ro.data_dir = o.data_dir;
-    ro.asset_dir = asset_dir();
+    ro.asset_dir = assets;
     if (o.room) ro.launch = Launch{*o.room, o.character.value_or(-1)};
     Runtime run(ro);
     // The records of sounds and OS calls are for the tests; a program may

@@ -90,6 +90,7 @@ eng::GameInfo game_info() {
     info.exit_codes = {{kExitUnsupportedOs, "the game does not run on the OS given by --os"},
                        {kExitSaveFailed, "the run ended, but a save failed or saving was off"}};
     info.saved_files = {kSaveName};
+    info.needs_assets = true;
     return info;
 }
 

@@ -683,3 +683,148 @@ DRAWERS += [
     (r"e_sur_\d\d_[ab]_spr", pet_wings),
     (r"e_sur_(\d\d_)?glow_spr", soft_light),
 ]
+
+
+# ------------------------------------------------------------------ strikes
+# White, drawn additively by the strikes with their own tint.
+
+
+def lightning_column(cr, s, f):
+    # a bolt from the sky down to its foot (the origin at the bottom middle),
+    # a new zigzag each frame, with a fork or two and a flash at the foot
+    w, h = s.w, s.h
+    rng = s.rng(f)
+    pts = [(w / 2 + rng.uniform(-3, 3), 0)]
+    for i in range(1, 12):
+        pts.append((w / 2 + rng.uniform(-w * 0.3, w * 0.3), h * i / 12))
+    pts.append((w / 2, h))
+    forks = []
+    for _ in range(2):
+        k = rng.randrange(2, 9)
+        x, y = pts[k]
+        side = rng.choice((-1, 1))
+        forks.append([(x, y), (x + side * rng.uniform(4, 8), y + h * 0.06),
+                      (x + side * rng.uniform(9, 14), y + h * rng.uniform(0.1, 0.15))])
+    for lw, c in ((9, (1, 1, 1, 0.25)), (4.5, (1, 1, 1, 0.6)), (2, (1, 1, 1, 1))):
+        cr.set_line_join(cairo.LINE_JOIN_ROUND)
+        cr.set_line_cap(cairo.LINE_CAP_ROUND)
+        for line in [pts] + forks:
+            poly(cr, line, close=False)
+            src(cr, c)
+            cr.set_line_width(lw if line is pts else lw * 0.55)
+            cr.stroke()
+    glow(cr, w / 2, h - 4, w * 0.45, (1, 1, 1, 0.8))
+
+
+def magic_circle(cr, s, f):
+    # the mark on the ground where a strike falls: two rings with runes
+    # between them and a six-pointed star inside (laid flat by the game)
+    c = s.w / 2
+    glow(cr, c, c, c, (1, 1, 1, 0.25))
+    for r, lw in ((c - 2, 2.5), (c * 0.78, 1.5), (c * 0.6, 1.5)):
+        cr.arc(c, c, r, 0, 2 * math.pi)
+        src(cr, (1, 1, 1, 0.95))
+        cr.set_line_width(lw)
+        cr.stroke()
+    for i in range(16):
+        a = i * math.pi / 8
+        r0, r1 = c * 0.8, c - 5
+        cr.move_to(c + r0 * math.cos(a), c + r0 * math.sin(a))
+        cr.line_to(c + r1 * math.cos(a + 0.08), c + r1 * math.sin(a + 0.08))
+    src(cr, (1, 1, 1, 0.8))
+    cr.set_line_width(1.5)
+    cr.stroke()
+    for k in range(2):
+        a0 = -math.pi / 2 + k * math.pi / 3
+        poly(cr, [(c + c * 0.6 * math.cos(a0 + i * 2 * math.pi / 3), c + c * 0.6 * math.sin(a0 + i * 2 * math.pi / 3))
+                  for i in range(3)])
+    src(cr, (1, 1, 1, 0.9))
+    cr.set_line_width(1.5)
+    cr.stroke()
+    glow(cr, c, c, c * 0.3, (1, 1, 1, 0.6))
+
+
+def rune_ring(cr, s, f):
+    # a thin ring with runes set round it, turned by the game
+    c = s.w / 2
+    for r, lw, a in ((c - 2, 1.5, 0.9), (c * 0.72, 1.5, 0.9)):
+        cr.arc(c, c, r, 0, 2 * math.pi)
+        src(cr, (1, 1, 1, a))
+        cr.set_line_width(lw)
+        cr.stroke()
+    rng = s.rng()
+    src(cr, (1, 1, 1, 1))
+    cr.set_line_width(1.5)
+    cr.set_line_cap(cairo.LINE_CAP_ROUND)
+    rm = c * 0.86
+    for i in range(12):
+        a = i * math.pi / 6
+        x, y = c + rm * math.cos(a), c + rm * math.sin(a)
+        if i % 3 == 0:
+            star(cr, x, y, 3.5, 1.2, 4, rot=a)
+            cr.fill()
+            continue
+        cr.save()
+        cr.translate(x, y)
+        cr.rotate(a + math.pi / 2)
+        for _ in range(2):
+            cr.move_to(rng.uniform(-2.5, 2.5), -2.5)
+            cr.line_to(rng.uniform(-2.5, 2.5), 2.5)
+        cr.restore()
+        cr.stroke()
+
+
+def soft_ring(cr, s, f):
+    # a glowing ring, soft inside and out (a shock wave, a glow on the ground)
+    c = s.w / 2
+    cr.set_source(rgrad(c, c, c, [(0, (1, 1, 1, 0)), (0.45, (1, 1, 1, 0.15)), (0.8, (1, 1, 1, 0.95)),
+                                  (0.9, (1, 1, 1, 0.6)), (1, (1, 1, 1, 0))]))
+    cr.paint()
+
+
+def falling_arrow(cr, s, f):
+    # an arrow falling point first (the origin at its point, the bottom middle)
+    w, h = s.w, s.h
+    c = w / 2
+    g = cairo.LinearGradient(0, 0, 0, h)
+    g.add_color_stop_rgba(0, 1, 1, 1, 0)
+    g.add_color_stop_rgba(1, 1, 1, 1, 0.5)
+    cr.set_source(g)
+    cr.rectangle(c - 1.5, 0, 3, h)
+    cr.fill()
+    cr.rectangle(c - 1, 6, 2, h - 16)
+    src(cr, (0.92, 0.9, 0.88, 1))
+    cr.fill()
+    for side in (-1, 1):
+        poly(cr, [(c, 2), (c + side * (c - 0.5), 0.5), (c + side * (c - 0.5), 7), (c, 11)])
+        src(cr, (1, 1, 1, 0.85))
+        cr.fill()
+    poly(cr, [(c, h), (0.5, h - 11), (c, h - 8), (w - 0.5, h - 11)])
+    src(cr, (1, 1, 1, 1))
+    cr.fill()
+
+
+def flame_flash(cr, s, f):
+    # a burst of flame: a soft glow round a bright flickering core
+    c = s.w / 2
+    glow(cr, c, c, c, (1, 1, 1, 0.9))
+    rng = s.rng()
+    pts = []
+    for i in range(10):
+        a = i * math.pi / 5
+        r = c * (0.62 if i % 2 == 0 else 0.38) * rng.uniform(0.85, 1.1)
+        pts.append((c + r * math.cos(a), c + r * math.sin(a)))
+    poly(cr, pts)
+    cr.set_source(rgrad(c, c, c * 0.65, [(0, (1, 1, 1, 1)), (1, (1, 1, 1, 0.3))]))
+    cr.fill()
+    glow(cr, c, c, c * 0.35, (1, 1, 1, 1))
+
+
+DRAWERS += [
+    (r"eff_lightning_spr", lightning_column),
+    (r"eff_magic_atk_circle_spr", magic_circle),
+    (r"eff_magic_ring_w_spr", rune_ring),
+    (r"eff_ring_spr", soft_ring),
+    (r"pro_arrow_strike_spr", falling_arrow),
+    (r"pro_flame_start_spr", flame_flash),
+]

@@ -1318,3 +1318,82 @@ def number_font(cr, s, f):
 
 
 DRAWERS += [(r"(normal|heal|mpheal|damage|skill|item|exp|combo)_number_spr", number_font)]
+
+
+# ------------------------------------------------------------------ the shop's reload and the random scroll
+
+
+def reload_icon(cr, s, f):
+    # a white arrow turning round, on the button's face
+    c = s.w / 2
+    r = c * 0.58
+    a0, a1 = -math.pi * 0.35, math.pi * 1.25
+    head = [(c + (r + c * 0.3) * math.cos(a0), c + (r + c * 0.3) * math.sin(a0)),
+            (c + (r - c * 0.3) * math.cos(a0), c + (r - c * 0.3) * math.sin(a0)),
+            (c + r * math.cos(a0 - 0.75), c + r * math.sin(a0 - 0.75))]
+    for colour, extra in ((OUTLINE, 3), ((1, 1, 1, 1), 0)):
+        cr.arc(c, c, r, a0 + 0.1, a1)
+        src(cr, colour)
+        cr.set_line_width(c * 0.24 + extra)
+        cr.set_line_cap(cairo.LINE_CAP_ROUND)
+        cr.stroke()
+        poly(cr, head)
+        src(cr, colour)
+        if extra:
+            cr.set_line_width(extra)
+            cr.set_line_join(cairo.LINE_JOIN_ROUND)
+            cr.stroke_preserve()
+        cr.fill()
+
+
+PAPER = hexc("#efe2c0")
+
+
+def scroll_paper(cr, s, f):
+    # the unrolled paper between the two rollers: warm parchment with the
+    # panels' dark rim and a gold rule inside it
+    w, h = s.w, s.h
+    rrect(cr, 2, 1, w - 4, h - 2, 4)
+    cr.set_source(vgrad(0, h, [(0, dark(PAPER, 0.12)), (0.12, PAPER), (0.88, PAPER), (1, dark(PAPER, 0.12))]))
+    cr.fill_preserve()
+    src(cr, OUTLINE)
+    cr.set_line_width(2.5)
+    cr.stroke()
+    # the paper curls a little at its sides
+    g = cairo.LinearGradient(2, 0, w - 2, 0)
+    for t, a in ((0, 0.35), (0.1, 0), (0.9, 0), (1, 0.35)):
+        g.add_color_stop_rgba(t, *alpha(dark(PAPER, 0.4), a))
+    cr.set_source(g)
+    rrect(cr, 2, 1, w - 4, h - 2, 4)
+    cr.fill()
+    rrect(cr, 7, 9, w - 14, h - 18, 3)
+    src(cr, alpha(dark(UI_GOLD, 0.15), 0.9))
+    cr.set_line_width(1.5)
+    cr.stroke()
+    for x, y in ((12, 14), (w - 12, 14), (12, h - 14), (w - 12, h - 14)):
+        star(cr, x, y, 4, 1.6, 4)
+        flat(cr, UI_GOLD, width=0.8)
+
+
+def scroll_roll(cr, s, f):
+    # a gilded roller across the paper's edge, with a knob at each end
+    w, h = s.w, s.h
+    rrect(cr, 8, 1.5, w - 16, h - 3, 3)
+    cr.set_source(vgrad(1.5, h - 1.5, [(0, light(hexc("#8a5a30"), 0.3)), (0.45, hexc("#8a5a30")), (1, dark(hexc("#8a5a30"), 0.45))]))
+    cr.fill_preserve()
+    src(cr, OUTLINE)
+    cr.set_line_width(1.5)
+    cr.stroke()
+    for x in (8, w - 8):
+        rrect(cr, x - 2.5, 1, 5, h - 2, 1.5)
+        shaded(cr, UI_GOLD, 1, h - 1, width=1.2, gloss=0.5)
+    for x in (4, w - 4):
+        ellipse(cr, x, h / 2, 3.2, h / 2 - 1)
+        shaded(cr, UI_GOLD, 0, h, width=1.2, gloss=0.5)
+
+
+DRAWERS += [
+    (r"s_ui_reload_icon", reload_icon),
+    (r"s_ui_scroll_paper", scroll_paper),
+    (r"s_ui_scroll_roll", scroll_roll),
+]

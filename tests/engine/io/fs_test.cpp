@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -267,6 +268,45 @@ TEST_F(FsTest, AFileKeptAsideOutlivesTheNextSave) {
     fsys::copy_file(root_ / "data" / "p0.dat", root_ / "data" / "p0.dat.unreadable-2");
     EXPECT_FALSE(fs_.keep_aside("p0.dat", "unreadable")->fresh);
     EXPECT_FALSE(fs_.keep_aside("missing.dat", "unreadable"));
+}
+
+// Without hard links the file is copied; a copy that fails (a full disk)
+// leaves nothing behind, and a file over the copy's limit is moved aside
+// whole rather than copied.
+TEST_F(FsTest, WithoutHardLinksAFileIsCopiedAsideOrMovedWhenLarge) {
+    fs_.simulate_no_hard_links(true);
+    const auto data = root_ / "data";
+    ASSERT_TRUE(fs_.save("p0.dat", filled(100, 0xAA)));
+
+    fs_.simulate_disk_full_after(40);
+    EXPECT_FALSE(fs_.keep_aside("p0.dat", "unreadable", 1000));
+    EXPECT_NE(fs_.last_error().find("No space left"), std::string::npos) << fs_.last_error();
+    EXPECT_EQ(data_files(), std::vector<std::string>{"p0.dat"});
+    fs_.simulate_disk_full_after(std::nullopt);
+
+    const auto copied = fs_.keep_aside("p0.dat", "unreadable", 1000);
+    ASSERT_TRUE(copied) << fs_.last_error();
+    EXPECT_EQ(copied->name, "p0.dat.unreadable-1");
+    EXPECT_EQ(read_raw(data / "p0.dat.unreadable-1"), std::string(100, '\xAA'));
+    EXPECT_EQ(read_raw(data / "p0.dat"), std::string(100, '\xAA'));
+
+    ASSERT_TRUE(fs_.save("p0.dat", filled(100, 0xBB)));
+    const auto moved = fs_.keep_aside("p0.dat", "unreadable", 99);
+    ASSERT_TRUE(moved) << fs_.last_error();
+    EXPECT_EQ(moved->name, "p0.dat.unreadable-2");
+    EXPECT_EQ(read_raw(data / "p0.dat.unreadable-2"), std::string(100, '\xBB'));
+    EXPECT_FALSE(fsys::exists(data / "p0.dat"));
+
+    // One that cannot be read (another owner's) is moved too, leaving no
+    // empty copy. Root reads everything: only a user's run sees it.
+    if (::geteuid() == 0) return;
+    ASSERT_TRUE(fs_.save("p0.dat", filled(100, 0xCC)));
+    fsys::permissions(data / "p0.dat", fsys::perms::none);
+    const auto unread = fs_.keep_aside("p0.dat", "unreadable", 1000);
+    ASSERT_TRUE(unread) << fs_.last_error();
+    EXPECT_EQ(unread->name, "p0.dat.unreadable-3");
+    EXPECT_FALSE(fsys::exists(data / "p0.dat"));
+    EXPECT_FALSE(fsys::exists(data / "p0.dat.unreadable-4"));
 }
 
 TEST(FolderLock, ASecondLockOnOneFolderIsBusyUntilTheFirstIsGone) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -431,16 +432,27 @@ TEST_F(RoomTest, ARoomWithALoaderIsMadeAnewAtEveryEntryAndRefusedWhenItFails) {
     EXPECT_EQ(loads, 2);
     EXPECT_EQ(run.rooms.width(), 642);
 
-    // A failing loader: the request is refused with its reason and an earlier
-    // request of the frame still holds.
+    // A failing loader: the request is refused with its reason, said as an
+    // error (a broken install shows without --log), and an earlier request
+    // of the frame still holds.
     broken = true;
     eng::clear_log();
+    std::FILE* errors = std::tmpfile();
+    eng::set_log_error_stream(errors);
     EXPECT_TRUE(run.rooms.goto_room(1));
     EXPECT_FALSE(run.rooms.goto_room(7));
+    eng::set_log_error_stream(nullptr);
     EXPECT_EQ(run.rooms.pending(), 1);
     ASSERT_FALSE(eng::log_lines().empty());
     EXPECT_NE(eng::log_lines().back().find("rm_level not entered: level file unreadable"),
               std::string::npos);
+    std::rewind(errors);
+    std::string said;
+    for (int c; (c = std::fgetc(errors)) != EOF;) said += static_cast<char>(c);
+    std::fclose(errors);
+    EXPECT_NE(said.find("vesmire: room 7 rm_level not entered: level file unreadable"),
+              std::string::npos)
+        << said;
     run.frame();
     EXPECT_EQ(run.rooms.current(), 1);
     EXPECT_FALSE(run.rooms.enter(7));

@@ -422,7 +422,9 @@ class Program : public StartUp {
         args.insert(args.end(), {"--headless", "--data-dir", dir_.string()});
         std::FILE* out = std::tmpfile();
         std::FILE* err = std::tmpfile();
-        const int code = eng::run_program(args, game_register, {}, game_info(), out, err);
+        eng::GameInfo info = game_info();
+        info.asset_dir = assets_;
+        const int code = eng::run_program(args, game_register, {}, info, out, err);
         std::rewind(err);
         err_text->clear();
         for (int c; (c = std::fgetc(err)) != EOF;) *err_text += static_cast<char>(c);
@@ -430,6 +432,8 @@ class Program : public StartUp {
         std::fclose(err);
         return code;
     }
+
+    fs::path assets_ = fs::path(VESMIRE_SOURCE_DIR) / "assets";
 };
 
 TEST_F(Program, BootsOnAFreshDataFolderAndRefusesADesktopOs) {
@@ -524,6 +528,32 @@ TEST_F(Program, ALockFileThatIsNoRegularFileStopsTheStart) {
     fs::remove(dir_ / ".lock");
     EXPECT_EQ(run({"--frames", "2"}, &err), 0) << err;
     EXPECT_EQ(read_bytes(dir_ / ".notes.tmp"), Bytes(3, 'n'));
+}
+
+// A broken install says so on standard error without --log: no assets
+// folder stops the start before anything is saved; a damaged level names its
+// file and line, and the stage is left for the lobby.
+TEST_F(Program, ABrokenInstallIsSaidOnStandardError) {
+    std::string err;
+    assets_ = dir_ / "no_assets";
+    EXPECT_EQ(run({"--frames", "10"}, &err), eng::kExitNoAssets);
+    EXPECT_EQ(err, "vesmire: the game's assets folder " + assets_.string() +
+                       " is missing; the installation is broken, install the game again\n");
+    EXPECT_FALSE(fs::exists(save_path()));
+
+    assets_ = dir_ / "assets";
+    fs::create_directories(assets_ / "levels");
+    std::ofstream(assets_ / "levels" / (story_map_room_name(1, 1, 0) + ".json"))
+        << "{\n  \"room\":\n";
+    EXPECT_EQ(run({"--frames", "400", "--room", std::to_string(story_map_room(1, 1, 0)),
+                   "--character", "0"},
+                  &err),
+              0)
+        << err;
+    EXPECT_NE(err.find("vesmire: --room " + std::to_string(story_map_room(1, 1, 0)) + ": levels/" +
+                       story_map_room_name(1, 1, 0) + ".json:3: "),
+              std::string::npos)
+        << err;
 }
 
 TEST_F(Program, AnUnknownOsIsABadCommandLine) {
