@@ -6,11 +6,21 @@
 // neither ends nor drifts into the after-death screens. BM_MapFramesPerSecond
 // is the headless game's speed over the map: from its entry, each wave
 // called in turn every kWaveFrames frames, reported as frames per second.
+// BM_MapPlayedToFinish plays a map to its finish (road_scene.h: each wave
+// fought, put down, its drops and pick-ups run): act 4's last map, the
+// densest, and act 1's first. Each frame is timed on the thread's own CPU
+// clock, so the slowest frame (max_frame_us, the one with the most actors,
+// effects and pick-ups) and the mean hold on a busy machine; times_real_time
+// is how many times faster than the game's 60 frames a second it runs.
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+
+#include <algorithm>
 #include <memory>
 
 #include "bench/road_scene.h"
+#include "game/items/pickups.h"
 
 namespace {
 
@@ -74,5 +84,50 @@ void BM_MapFramesPerSecond(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_MapFramesPerSecond)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+double thread_seconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+void BM_MapPlayedToFinish(benchmark::State& state) {
+    const int map = static_cast<int>(state.range(0));
+    double total = 0, slowest = 0, frames = 0, peak_actors = 0, peak_pickups = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto scene = std::make_unique<road_bench::Scene>(road_bench::Scene::Hooks{}, map);
+        if (!scene->in_map()) {
+            state.SkipWithError("the map was not entered");
+            return;
+        }
+        state.ResumeTiming();
+        scene->play_to_finish([&] {
+            const double t0 = thread_seconds();
+            scene->frame();
+            const double t = thread_seconds() - t0;
+            total += t;
+            slowest = std::max(slowest, t);
+            ++frames;
+            peak_actors = std::max<double>(peak_actors, scene->actors());
+            peak_pickups = std::max<double>(
+                peak_pickups, scene->run().world.count(eng::type_of<vm::parent_item>()));
+        });
+        state.PauseTiming();
+        scene.reset();
+        state.ResumeTiming();
+    }
+    state.counters["frames"] = frames / static_cast<double>(state.iterations());
+    state.counters["mean_frame_us"] = total / frames * 1e6;
+    state.counters["max_frame_us"] = slowest * 1e6;
+    state.counters["times_real_time"] = frames / 60.0 / total;
+    state.counters["peak_actors"] = peak_actors;
+    state.counters["peak_pickups"] = peak_pickups;
+}
+BENCHMARK(BM_MapPlayedToFinish)
+    ->Arg(road_bench::kLastMap)
+    ->Arg(vm::story_map_room(1, 1, 0))
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
 
 }  // namespace

@@ -1,9 +1,11 @@
 #pragma once
 // The scene the stage benchmarks measure: the real game started headless
-// with the launch options, entered straight into act 1 stage 1 map 2 with
-// character 0, and that map's busiest wave (the wave with the most spawn
-// points in its level file) called in at once, with the player standing
-// among its points. Each scene is a fresh run on a data folder of its own.
+// with the launch options, entered straight into a story map (act 1 stage 1
+// map 2 unless told) with character 0, and that map's busiest wave (the wave
+// with the most spawn points in its level file) called in at once, with the
+// player standing among its points; or the map played to its finish, wave
+// after wave, the player putting each wave down. Each scene is a fresh run on
+// a data folder of its own.
 
 #include <unistd.h>
 
@@ -28,8 +30,14 @@ namespace road_bench {
 namespace fs = std::filesystem;
 
 inline constexpr int kMap2 = vm::story_map_room(1, 1, 2);
+// Act 4's last map: the densest of the story (82 actors).
+inline constexpr int kLastMap = vm::story_map_room(4, 6, 2);
 // Frames after the call for every spawn to have settled and started to fight.
 inline constexpr int kSettleFrames = 90;
+// Playing a map to its finish: each wave fights this long, then falls, and
+// its deaths, drops and pick-ups run this long before the next wave.
+inline constexpr int kFightFrames = 180;
+inline constexpr int kFallenFrames = 240;
 
 class Scene {
   public:
@@ -40,16 +48,17 @@ class Scene {
         std::function<void(eng::Runtime&)> before_start;
         std::function<void()> after_frame;
     };
-    explicit Scene(Hooks hooks = {}) : hooks_(std::move(hooks)), dir_(fresh_dir()) {
+    explicit Scene(Hooks hooks = {}, int map = kMap2)
+        : hooks_(std::move(hooks)), map_(map), dir_(fresh_dir()) {
         eng::RuntimeOptions o;
         o.data_dir = dir_;
         o.asset_dir = fs::path(VESMIRE_SOURCE_DIR) / "assets";
-        o.launch = eng::Launch{kMap2, 0};
+        o.launch = eng::Launch{map, 0};
         run_ = std::make_unique<eng::Runtime>(o);
         if (hooks_.before_start) hooks_.before_start(*run_);
         vm::game_register(*run_);
         run_->start();
-        for (int i = 0; i < 600 && run_->rooms.current() != kMap2; ++i) frame();
+        for (int i = 0; i < 600 && run_->rooms.current() != map; ++i) frame();
         // The room's creation has run; one more frame starts its wave manager.
         frame();
     }
@@ -66,7 +75,7 @@ class Scene {
         run_->frame();
         if (hooks_.after_frame) hooks_.after_frame();
     }
-    bool in_map() const { return run_->rooms.current() == kMap2; }
+    bool in_map() const { return run_->rooms.current() == map_; }
 
     // The map's waves and how many monster spawn points each has.
     std::map<int, int> waves() const {
@@ -106,7 +115,42 @@ class Scene {
 
     int actors() const { return run_->world.count(eng::type_of<vm::sys_entity>()); }
 
+    // The map played to its finish: each wave called in turn, fought for
+    // kFightFrames with the player kept on its feet, then every monster put
+    // down and kFallenFrames for the deaths, drops and pick-ups. `frame_of`
+    // runs each frame (a frame() with whatever the caller measures around it).
+    template <class FrameOf>
+    void play_to_finish(FrameOf frame_of) {
+        for (const auto& [wave, points] : waves()) {
+            call_wave(wave);
+            for (int i = 0; i < kFightFrames; ++i) {
+                keep_player_up();
+                frame_of();
+            }
+            put_monsters_down();
+            for (int i = 0; i < kFallenFrames; ++i) {
+                keep_player_up();
+                frame_of();
+            }
+        }
+    }
+
   private:
+    void keep_player_up() {
+        if (auto* p = run_->world.get<vm::sys_entity>(vm::g2().player_id))
+            p->e_status_1[1] = p->e_status_1[0];
+    }
+    // Every actor not on the player's side, as if the player's blow.
+    void put_monsters_down() {
+        const auto* p = run_->world.get<vm::sys_entity>(vm::g2().player_id);
+        if (p == nullptr) return;
+        run_->world.for_each<vm::sys_entity>([p](vm::sys_entity& e) {
+            if (e.t_id == p->t_id) return;
+            e.e_status_1[1] = 0;
+            e.log_attacker = p->id();
+        });
+    }
+
     static fs::path fresh_dir() {
         static std::atomic<int> n{0};
         fs::path d =
@@ -117,6 +161,7 @@ class Scene {
     }
 
     Hooks hooks_;
+    int map_;
     fs::path dir_;
     std::unique_ptr<eng::Runtime> run_;
 };

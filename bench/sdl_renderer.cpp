@@ -12,6 +12,7 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
+#include <time.h>
 
 #include <algorithm>
 #include <array>
@@ -296,7 +297,8 @@ class SdlWindowFrame {
 
 // Both renderers in one 1280 x 720 window, a frame of each in turn, so the
 // machine's load falls on both alike; the time is the pair's, the counters
-// each one's frame and their ratio.
+// each one's frame and their ratio, in wall time and in the CPU time of this
+// (the main) thread, which leaves out the GL driver's own threads.
 void BM_BusyFrameInTheWindow_GameRendererBesideSdlRenderer(benchmark::State& state) {
     eng::sdl::GlWindow window;
     eng::sdl::WindowOptions wo;
@@ -312,14 +314,24 @@ void BM_BusyFrameInTheWindow_GameRendererBesideSdlRenderer(benchmark::State& sta
     }
     using Clock = std::chrono::steady_clock;
     Clock::duration game_time{}, peer_time{};
+    double game_cpu = 0, peer_cpu = 0;
+    const auto thread_cpu = [] {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+    };
     std::int64_t frames = 0;
     for (auto _ : state) {
         const Clock::time_point t0 = Clock::now();
+        const double c0 = thread_cpu();
         game.draw(frames);
         const Clock::time_point t1 = Clock::now();
+        const double c1 = thread_cpu();
         peer.draw(frames);
         game_time += t1 - t0;
         peer_time += Clock::now() - t1;
+        game_cpu += c1 - c0;
+        peer_cpu += thread_cpu() - c1;
         ++frames;
     }
     const auto ms = [&](Clock::duration d) {
@@ -329,6 +341,10 @@ void BM_BusyFrameInTheWindow_GameRendererBesideSdlRenderer(benchmark::State& sta
     state.counters["game_ms"] = ms(game_time);
     state.counters["sdl_ms"] = ms(peer_time);
     state.counters["game_over_sdl"] = ms(game_time) / ms(peer_time);
+    const double n = static_cast<double>(std::max<std::int64_t>(frames, 1));
+    state.counters["game_cpu_ms"] = game_cpu / n;
+    state.counters["sdl_cpu_ms"] = peer_cpu / n;
+    state.counters["game_over_sdl_cpu"] = peer_cpu > 0 ? game_cpu / peer_cpu : 0;
     state.counters["game_draw_calls"] = game.draw_calls();
 }
 BENCHMARK(BM_BusyFrameInTheWindow_GameRendererBesideSdlRenderer)

@@ -1,16 +1,21 @@
 // The program from its command line to the logo room, headless: options, the
 // run, the game's registration, the start-up in room 0 and the one frame that
 // enters room 1. A first start writes the save; a later one reads it.
+// BM_RegisterGame is the game's registration alone on a fresh run: the whole
+// sprite, sound, font and shader catalogue, the object types, rooms and the
+// rest, with sprites_per_second for the catalogue's part.
 
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/runtime/program.h"
+#include "engine/runtime/runtime.h"
 #include "game/startup/game.h"
 
 namespace {
@@ -51,5 +56,22 @@ void BM_StartToLogoWithSave(benchmark::State& state) {
     std::fclose(sink);
 }
 BENCHMARK(BM_StartToLogoWithSave)->Unit(benchmark::kMillisecond);
+
+void BM_RegisterGame(benchmark::State& state) {
+    std::int64_t sprites = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto run = std::make_unique<eng::Runtime>();
+        state.ResumeTiming();
+        vm::game_register(*run);
+        state.PauseTiming();
+        sprites += run->assets.sprite_slots();
+        run.reset();
+        state.ResumeTiming();
+    }
+    state.counters["sprite_slots"] =
+        benchmark::Counter(static_cast<double>(sprites), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_RegisterGame)->Unit(benchmark::kMillisecond);
 
 }  // namespace

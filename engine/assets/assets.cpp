@@ -6,6 +6,14 @@
 
 namespace eng {
 
+namespace {
+// Stamps are drawn from one count for every catalogue, so no two share one
+// (the game runs on one thread).
+std::uint64_t g_last_stamp = 0;
+}  // namespace
+
+Assets::Assets() : stamp_(++g_last_stamp) {}
+
 bool Assets::refuse(std::string why) {
     refusal_ = std::move(why);
     log_debug(refusal_);
@@ -13,17 +21,19 @@ bool Assets::refuse(std::string why) {
 }
 
 template <class T>
-bool Assets::add(std::vector<T>& v, T info, const char* what) {
+bool Assets::add(Table<T>& t, T info, const char* what) {
     const std::string entry =
         std::string(what) + " " + std::to_string(info.number) + " \"" + info.name + "\"";
     if (info.number < 0) return refuse(entry + ": no number");
-    if (const T* taken = at(v, info.number))
+    if (const T* taken = at(t, info.number))
         return refuse(entry + ": the number is \"" + taken->name + "\"'s");
-    if (const int other = info.name.empty() ? -1 : find(v, info.name); other != -1)
+    if (const int other = info.name.empty() ? -1 : find(t, info.name); other != -1)
         return refuse(entry + ": the name is " + what + " " + std::to_string(other) + "'s");
     const auto n = static_cast<std::size_t>(info.number);
-    if (v.size() <= n) v.resize(n + 1);
-    v[n] = std::move(info);
+    if (t.entries.size() <= n) t.entries.resize(n + 1);
+    if (!info.name.empty()) t.by_name.emplace(info.name, info.number);
+    t.entries[n] = std::move(info);
+    stamp_ = ++g_last_stamp;
     return true;
 }
 
@@ -48,6 +58,20 @@ bool Assets::define_font(FontInfo info) {
 }
 bool Assets::define_shader(ShaderInfo info) {
     return add(shaders_, std::move(info), "shader");
+}
+
+int AssetName::look_up(const Assets& assets) const {
+    switch (kind_) {
+        case AssetKind::sprite:
+            return assets.find_sprite(name_);
+        case AssetKind::sound:
+            return assets.find_sound(name_);
+        case AssetKind::font:
+            return assets.find_font(name_);
+        case AssetKind::shader:
+            return assets.find_shader(name_);
+    }
+    return -1;
 }
 
 const std::string& Assets::sprite_name(int number) const {

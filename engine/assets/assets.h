@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/types.h"
@@ -70,8 +72,12 @@ struct ShaderInfo {
 // taken is refused with a log line naming both entries (refusal()). Lookups
 // by name answer -1 when absent.
 // (Timelines and rooms have their own registries: Timelines and Rooms.)
+// Each kind keeps an index by name, so a lookup by name costs the same in a
+// catalogue of ten entries or ten thousand, and filling it is linear.
 class Assets final {
   public:
+    Assets();
+
     bool define_sprite(SpriteInfo info);
     bool define_sound(SoundInfo info);
     bool define_font(FontInfo info);
@@ -87,6 +93,11 @@ class Assets final {
     int find_font(std::string_view name) const { return find(fonts_, name); }
     int find_shader(std::string_view name) const { return find(shaders_, name); }
 
+    // Changes with every definition, and no two catalogues share one: a
+    // number found by name and kept stays right while this is unchanged
+    // (see AssetName).
+    std::uint64_t stamp() const { return stamp_; }
+
     // How many sprites were defined so far: a change tells the collision
     // index that masks it holds may have changed.
     std::uint64_t sprites_defined() const { return sprites_defined_; }
@@ -99,7 +110,7 @@ class Assets final {
 
     // Sprite numbers run from 0 to below this (with gaps: sprite() answers
     // null for a number not defined).
-    int sprite_slots() const { return static_cast<int>(sprites_.size()); }
+    int sprite_slots() const { return static_cast<int>(sprites_.entries.size()); }
 
     // "" for an unknown number.
     const std::string& sprite_name(int number) const;
@@ -117,23 +128,73 @@ class Assets final {
         const T& e = v[static_cast<std::size_t>(n)];
         return e.number == n ? &e : nullptr;
     }
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const {
+            return std::hash<std::string_view>{}(s);
+        }
+    };
+    using NameIndex = std::unordered_map<std::string, int, NameHash, std::equal_to<>>;
+    // The entries of one kind by number (with gaps) and by name.
     template <class T>
-    static int find(const std::vector<T>& v, std::string_view name) {
-        for (const auto& e : v)
-            if (e.number >= 0 && e.name == name) return e.number;
-        return -1;
+    struct Table {
+        std::vector<T> entries;
+        NameIndex by_name;
+    };
+    template <class T>
+    static const T* at(const Table<T>& t, int n) {
+        return at(t.entries, n);
     }
     template <class T>
-    bool add(std::vector<T>& v, T info, const char* what);
+    static int find(const Table<T>& t, std::string_view name) {
+        const auto it = t.by_name.find(name);
+        return it == t.by_name.end() ? -1 : it->second;
+    }
+    template <class T>
+    bool add(Table<T>& t, T info, const char* what);
     bool refuse(std::string why);
 
-    std::vector<SpriteInfo> sprites_;
+    std::uint64_t stamp_;
+    Table<SpriteInfo> sprites_;
     std::uint64_t sprites_defined_ = 0;
     std::uint64_t fonts_defined_ = 0;
-    std::vector<SoundInfo> sounds_;
-    std::vector<FontInfo> fonts_;
-    std::vector<ShaderInfo> shaders_;
+    Table<SoundInfo> sounds_;
+    Table<FontInfo> fonts_;
+    Table<ShaderInfo> shaders_;
     std::string refusal_;
+};
+
+enum class AssetKind { sprite, sound, font, shader };
+
+// An asset the code names, looked up by name on first use and then kept by
+// number until the catalogue changes or another catalogue asks:
+//     static const eng::AssetName shadow{eng::AssetKind::sprite, "shadow_spr"};
+//     g.draw_sprite(shadow.in(rt().assets), ...);
+// The name must outlive it (a literal does). -1 while the catalogue lacks it.
+class AssetName {
+  public:
+    constexpr AssetName(AssetKind kind, std::string_view name) : kind_(kind), name_(name) {}
+    int in(const Assets& assets) const {
+        if (assets.stamp() != stamp_) {
+            number_ = look_up(assets);
+            stamp_ = assets.stamp();
+        }
+        return number_;
+    }
+    std::string_view name() const { return name_; }
+
+  private:
+    int look_up(const Assets& assets) const;
+
+    AssetKind kind_;
+    std::string_view name_;
+    mutable int number_ = -1;
+    mutable std::uint64_t stamp_ = 0;
+};
+
+// A sprite named in code (an AssetName of a sprite).
+struct SpriteName final : AssetName {
+    constexpr explicit SpriteName(std::string_view name) : AssetName(AssetKind::sprite, name) {}
 };
 
 }  // namespace eng

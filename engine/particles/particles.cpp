@@ -23,6 +23,7 @@ struct Particles::TypeValues {
     std::array<Real, 3> alpha{1, 1, 1};
     Real speed_min = 0, speed_max = 0, speed_incr = 0, speed_wiggle = 0;
     Real dir_min = 0, dir_max = 0, dir_incr = 0, dir_wiggle = 0;
+    Real incr_cos = 1, incr_sin = 0;  // of dir_incr: a turn is a rotation of the unit vector
     Real gravity = 0, gravity_dir = 270;
     Real gravity_x = 0, gravity_y = 0;  // the same as a vector added per step
     Real orient_min = 0, orient_max = 0, orient_incr = 0, orient_wiggle = 0;
@@ -40,15 +41,48 @@ struct Particle {
     // The velocity the speed and direction make, kept so that a particle
     // that neither turns nor changes speed needs no trigonometry per step.
     Real vx = 0, vy = 0;
-    // The cosine and sine of `unit_of`, so that one whose speed changes
-    // but whose direction does not needs none either.
-    Real ux = 1, uy = 0, unit_of = 0;
+    // The cosine and sine of the direction, set at birth and then turned,
+    // taken from the velocity after gravity, or shaken by a wiggle, so that
+    // no step computes a sine, cosine or arc tangent (the direction in
+    // degrees is tracked too for the orientation that follows it).
+    Real ux = 1, uy = 0;
     Real size = 1, orientation = 0;
     // What the last step drew from the wiggles, so that drawing draws no numbers.
     Real drawn_size = 1, drawn_angle = 0;
     int frame = 0;
     int age = 0, life = 1;
 };
+
+// Sine and cosine of an angle in degrees from a table of quarter degrees,
+// linearly between its entries (within 3e-6 of the library's), for the
+// wiggles, whose angle is drawn afresh each step.
+class SineTable {
+  public:
+    SineTable() {
+        for (std::size_t i = 0; i < v_.size(); ++i)
+            v_[i] = std::sin(static_cast<Real>(i) * kPi / (2 * kPerDegree * 90));
+    }
+    Real sin(Real deg) const { return at(deg * kPerDegree); }
+    Real cos(Real deg) const { return at(deg * kPerDegree + 90 * kPerDegree); }
+
+  private:
+    static constexpr int kPerDegree = 4;
+    static constexpr int kTurn = 360 * kPerDegree;
+    static constexpr Real kPi = 3.14159265358979323846;
+    Real at(Real steps) const {
+        Real whole = std::floor(steps);
+        const Real frac = steps - whole;
+        whole -= std::floor(whole / kTurn) * kTurn;
+        const auto i = static_cast<std::size_t>(whole) % kTurn;
+        return v_[i] + (v_[i + 1] - v_[i]) * frac;
+    }
+    std::array<Real, kTurn + 1> v_{};
+};
+
+const SineTable& sine_table() {
+    static const SineTable table;
+    return table;
+}
 
 // std::lround for the non-negative numbers a channel mix makes, without the
 // library calls: the whole part, then up from an exact half (v minus its
@@ -320,14 +354,11 @@ void Particles::emit(System& s, const Emitter& e, int type, int count) {
         p.direction = range(t.dir_min, t.dir_max);
         p.orientation = range(t.orient_min, t.orient_max);
         p.drawn_angle = p.orientation + (t.relative ? p.direction : 0);
-        if (p.speed != 0) {
-            p.ux = dcos(p.direction);
-            p.uy = dsin(p.direction);
-            p.unit_of = p.direction;
-            // The same products as lengthdir_x and lengthdir_y.
-            p.vx = p.speed * p.ux;
-            p.vy = -p.speed * p.uy;
-        }
+        p.ux = dcos(p.direction);
+        p.uy = dsin(p.direction);
+        // The same products as lengthdir_x and lengthdir_y.
+        p.vx = p.speed * p.ux;
+        p.vy = -p.speed * p.uy;
         p.life = t.life_min == t.life_max
                      ? t.life_min
                      : static_cast<int>(rng_.irandom_range(t.life_min, t.life_max));
@@ -350,33 +381,45 @@ void Particles::step(System& s) {
         const bool wiggles = t.speed_wiggle != 0 || t.dir_wiggle != 0;
         if (turns) {
             p.speed = std::max<Real>(0, p.speed + t.speed_incr);
-            p.direction += t.dir_incr;
-            // Trigonometry only when the direction moved; the products are
-            // lengthdir_x's and lengthdir_y's either way.
-            if (!(p.direction == p.unit_of)) {
-                p.ux = dcos(p.direction);
-                p.uy = dsin(p.direction);
-                p.unit_of = p.direction;
+            if (t.dir_incr != 0) {
+                p.direction += t.dir_incr;
+                const Real ux = p.ux * t.incr_cos - p.uy * t.incr_sin;
+                p.uy = p.uy * t.incr_cos + p.ux * t.incr_sin;
+                p.ux = ux;
             }
+            // The products are lengthdir_x's and lengthdir_y's.
             p.vx = p.speed * p.ux;
             p.vy = -p.speed * p.uy;
         }
         if (t.gravity != 0) {
             p.vx += t.gravity_x;
             p.vy += t.gravity_y;
-            // Speed and direction are read again only by these.
+            // Speed and direction are read again only by these; the degrees
+            // only by an orientation that follows the direction.
             if (turns || wiggles || t.relative) {
                 p.speed = std::sqrt(p.vx * p.vx + p.vy * p.vy);
-                if (p.speed > 0) p.direction = point_direction(0, 0, p.vx, p.vy);
+                if (p.speed > 0) {
+                    p.ux = p.vx / p.speed;
+                    p.uy = -p.vy / p.speed;
+                    if (t.relative) p.direction = point_direction(0, 0, p.vx, p.vy);
+                }
             }
         }
         // Wiggles shake this step's value around the steady one; they do not add up.
         Real dir = p.direction;
         if (wiggles) {
             const Real sp = std::max<Real>(0, p.speed + jitter(t.speed_wiggle));
-            dir += jitter(t.dir_wiggle);
-            p.x += lengthdir_x(sp, dir);
-            p.y += lengthdir_y(sp, dir);
+            const Real shake = jitter(t.dir_wiggle);
+            dir += shake;
+            Real ux = p.ux, uy = p.uy;
+            if (shake != 0) {
+                const SineTable& table = sine_table();
+                const Real c = table.cos(shake), sn = table.sin(shake);
+                ux = p.ux * c - p.uy * sn;
+                uy = p.uy * c + p.ux * sn;
+            }
+            p.x += sp * ux;
+            p.y -= sp * uy;
         } else {
             p.x += p.vx;
             p.y += p.vy;
@@ -543,6 +586,8 @@ void Particles::type_direction(int pt, Real min, Real max, Real incr, Real wiggl
         t->dir_min = min;
         t->dir_max = max;
         t->dir_incr = incr;
+        t->incr_cos = dcos(incr);
+        t->incr_sin = dsin(incr);
         t->dir_wiggle = wiggle;
     }
 }

@@ -44,6 +44,9 @@ constexpr CodeSound kCodeSounds[] = {
     {20004, 80}, {20005, 78}, {20006, 87}, {20007, 82},
 };
 
+static_assert(std::ranges::is_sorted(kCodeSounds, {}, &CodeSound::code),
+              "the code table is searched by halves");
+
 constexpr int kNone = -1;
 
 // One sound call: the codes it stops first, the code it plays (or one of two
@@ -157,9 +160,8 @@ bool near_view(const eng::Instance* self) {
 }  // namespace
 
 int sound_of_code(int code) {
-    for (const CodeSound& c : kCodeSounds)
-        if (c.code == code) return c.sound;
-    return 0;
+    const auto* c = std::ranges::lower_bound(kCodeSounds, code, {}, &CodeSound::code);
+    return c != std::end(kCodeSounds) && c->code == code ? c->sound : 0;
 }
 
 int sound_of_track(int track) {

@@ -291,7 +291,8 @@ void parent_item::on_draw(eng::Gfx& g) {
     if (!in_view()) return;
     // A shadow while it rests: no gravity, no magnet.
     if (falls_ && is_get != 1 && wspeed_gravity == 0 && m_move == 0) {
-        const int shadow = eng::rt().assets.find_sprite("shadow_spr");
+        static const eng::SpriteName kShadow{"shadow_spr"};
+        const int shadow = kShadow.in(eng::rt().assets);
         if (shadow >= 0)
             g.draw_sprite_ext(shadow, 0, x, bbox_bottom(), kShadowScale, kShadowScale, 0,
                               eng::kBlack, kShadowAlpha * image_alpha);
@@ -313,7 +314,8 @@ void parent_item::draw_item(eng::Gfx& g) {
 
 void parent_item::draw_streak(eng::Gfx& g, Real at_x, Real at_y, eng::Colour colour, Real xscale,
                               Real yscale, Real alpha) const {
-    const int streak = eng::rt().assets.find_sprite("eff_item_streak_spr");
+    static const eng::SpriteName kStreak{"eff_item_streak_spr"};
+    const int streak = kStreak.in(eng::rt().assets);
     if (streak < 0) return;
     g.set_blend(eng::BlendMode::add);
     g.draw_sprite_ext(streak, 0, at_x, at_y, xscale, yscale, 0, colour, alpha * image_alpha);

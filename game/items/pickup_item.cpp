@@ -129,7 +129,8 @@ bool item_item::give(sys_entity& /*player*/) {
 
 void item_item::draw_item(eng::Gfx& g) {
     if (landed_ && m_move == 0 && item_grade >= 1) {
-        const int pillar = eng::rt().assets.find_sprite("eff_item_glow");
+        static const eng::SpriteName kPillar{"eff_item_glow"};
+        const int pillar = kPillar.in(eng::rt().assets);
         if (pillar >= 0) {
             g.set_blend(eng::BlendMode::add);
             g.draw_sprite_ext(pillar, 0, x, bbox_bottom(), 1, 1, 0, glow_colour, image_alpha);

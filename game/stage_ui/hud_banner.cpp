@@ -55,7 +55,8 @@ void sys_hud_game_hmsg::on_draw_gui(eng::Gfx& g) {
     const eng::Real top = eng::round_nearest(dy - w_height * s / 2);
     const eng::Real bottom = eng::round_nearest(dy + w_height * s / 2);
 
-    const int glow = eng::rt().assets.find_sprite("i_border_g_spr");
+    static const eng::SpriteName kGlow{"i_border_g_spr"};
+    const int glow = kGlow.in(eng::rt().assets);
     if (const eng::SpriteInfo* strip = eng::rt().assets.sprite(glow)) {
         const eng::Real stretch = port_w / std::max(1, strip->width);
         g.set_blend(hud_glow_blend == 1 ? eng::BlendMode::add : eng::BlendMode::normal);

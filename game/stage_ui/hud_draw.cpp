@@ -1,6 +1,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -29,7 +30,7 @@ int sprite(std::string_view name) {
     return eng::rt().assets.find_sprite(name);
 }
 
-// The art of the pieces, looked up once per frame.
+// The art of the pieces.
 struct HudArt {
     int hp_strip = sprite("spr_hud_hp");
     int sp_strip = sprite("spr_hud_sp");
@@ -48,6 +49,17 @@ struct HudArt {
     int hp_potion = sprite("i_hp_potion_spr");
     int sp_potion = sprite("i_sp_potion_spr");
 };
+
+// Looked up again only when the catalogue changed, not every frame.
+const HudArt& hud_art() {
+    static HudArt art;
+    static std::uint64_t stamp = eng::rt().assets.stamp();
+    if (const std::uint64_t now = eng::rt().assets.stamp(); now != stamp) {
+        art = HudArt{};
+        stamp = now;
+    }
+    return art;
+}
 
 struct Point {
     eng::Real x, y;
@@ -331,7 +343,7 @@ class HudPainter {
 
     sys_interface& h_;
     eng::Gfx& g_;
-    HudArt art_;
+    const HudArt& art_ = hud_art();
 };
 
 }  // namespace

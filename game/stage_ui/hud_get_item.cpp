@@ -29,7 +29,8 @@ void sys_hud_get_item::on_step() {
 
 void sys_hud_get_item::on_draw_gui(eng::Gfx& g) {
     if (item_string.empty()) return;
-    const int shadow = eng::rt().assets.find_sprite("sys_dec_shadow_spr");
+    static const eng::SpriteName kShadow{"sys_dec_shadow_spr"};
+    const int shadow = kShadow.in(eng::rt().assets);
     g.draw_sprite_ext(shadow, 0, x, y + 20, 5, 1, 0, eng::kBlack, kShadowAlpha);
     g.draw_sprite_ext(shadow, 0, x, y - 20, 2, 2, 0, eng::kBlack, kShadowAlpha);
     g.set_colour(eng::kWhite);

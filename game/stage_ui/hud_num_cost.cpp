@@ -20,11 +20,12 @@ constexpr eng::Colour kSparkRed = 255;
 constexpr eng::Colour kSparkGreen = 4259584;
 
 int cost_icon(int cost_type) {
-    static constexpr std::string_view kOthers[] = {"s_ui_icon_gem", "s_ui_icon_sword",
-                                                   "s_ui_icon_cost_3"};
+    static const eng::SpriteName kOthers[] = {eng::SpriteName{"s_ui_icon_gem"},
+                                              eng::SpriteName{"s_ui_icon_sword"},
+                                              eng::SpriteName{"s_ui_icon_cost_3"}};
     if (cost_type == 0) return kSpriteGoldIcon;
     if (cost_type < 1 || cost_type > 3) return -1;
-    return eng::rt().assets.find_sprite(kOthers[cost_type - 1]);
+    return kOthers[cost_type - 1].in(eng::rt().assets);
 }
 
 struct SparkType {

@@ -1,7 +1,6 @@
 #include "game/stage_ui/hud_stage_dec.h"
 
 #include <string>
-#include <string_view>
 
 #include "engine/gfx/gfx.h"
 #include "engine/runtime/runtime.h"
@@ -23,9 +22,8 @@ constexpr eng::Real kLightXScale = 20, kLightYScale = 3, kLightAlpha = 0.5;
 constexpr eng::Real kRuleXScale = 48, kRuleYScale = 0.5;
 constexpr eng::Real kTextShadowAlpha = 0.5;
 
-int sprite(std::string_view name) {
-    return eng::rt().assets.find_sprite(name);
-}
+const eng::SpriteName kShadowSprite{"sys_dec_shadow_spr"};
+const eng::SpriteName kRuleSprite{"sys_text_line_spr"};
 
 }  // namespace
 
@@ -61,7 +59,7 @@ void sys_hud_stagedec::on_draw_gui(eng::Gfx& g) {
     const eng::Real a = image_alpha;
     const eng::Real cx = dec_main_x;
     const eng::Real cy = dec_main_y;
-    const int shadow = sprite("sys_dec_shadow_spr");
+    const int shadow = kShadowSprite.in(eng::rt().assets);
     g.draw_sprite_ext(shadow, 0, cx, cy, kShadowXScale, kShadowYScale, 0, eng::kBlack,
                       kShadowAlpha * a);
     g.set_blend(eng::BlendMode::add);
@@ -83,7 +81,7 @@ void sys_hud_stagedec::on_draw_gui(eng::Gfx& g) {
         g.draw_text_ext(cx, ly, text, opts);
     };
     line(cy - kLineOffset, upper_dec);
-    g.draw_sprite_ext(sprite("sys_text_line_spr"), 0, cx, cy, kRuleXScale, kRuleYScale, 0,
+    g.draw_sprite_ext(kRuleSprite.in(eng::rt().assets), 0, cx, cy, kRuleXScale, kRuleYScale, 0,
                       eng::kWhite, a);
     line(cy + kLineOffset, lower_dec);
     g.set_alpha(1);

@@ -241,7 +241,8 @@ void sys_interface::on_draw(eng::Gfx& g) {
     if (g2().interface_view != 2) return;
     const eng::Instance* controlled = eng::rt().world.get(g2().interface_id);
     if (controlled == nullptr) return;
-    const int pointer = eng::rt().assets.find_sprite("i_info_laststand_spr");
+    static const eng::SpriteName kPointer{"i_info_laststand_spr"};
+    const int pointer = kPointer.in(eng::rt().assets);
     for (std::size_t k = 0; k < last_stand_id.size(); ++k) {
         if (last_stand_id[k] == eng::kNoone) continue;
         g.draw_sprite_ext(pointer, image_index, controlled->x, controlled->y, 1, 1,

@@ -54,7 +54,7 @@ void GlRenderer::begin_frame() {
     drew_ = true;
     composited_ = false;
     in_gui_ = false;
-    draw_calls_ = 0;
+    draw_calls_ = blend_changes_ = texture_changes_ = 0;
     pass_target_ = -1;
     if (!ready_) return;
     gl_.glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -77,6 +77,8 @@ bool GlRenderer::end_frame() {
     if (display_.debug_overlay && !overlay_.empty()) draw_overlay();
     flush();
     last_draw_calls_ = draw_calls_;
+    last_blend_changes_ = blend_changes_;
+    last_texture_changes_ = texture_changes_;
     drew_ = false;
     return true;
 }
@@ -183,7 +185,7 @@ void GlRenderer::submit(DrawCmd&& c) {
             sampler_textures_[{c.index / 16, c.index % 16}] = c.texture;
             break;
         case DrawOp::flush_textures:
-            flush();
+            drop_pages();
             gl_.glFlush();
             break;
         case DrawOp::particles:

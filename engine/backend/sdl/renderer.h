@@ -24,9 +24,11 @@ namespace eng::sdl {
 //
 // Sprite frames and text glyphs go into shared 2048 x 2048 atlas pages
 // (linear filtering, clamped, no repeat), each page with a white block for
-// the untextured shapes; draws collect into one vertex batch that is only
-// drawn when the texture, blend, shader or target changes, so a busy frame
-// costs few draw calls.
+// the untextured shapes. Draws collect into runs, one for each texture,
+// blend and shader in turn: a draw joins an earlier run of its own kind when
+// it overlaps nothing drawn since (so the picture is the one the drawing
+// order makes), and the runs are drawn when the target or a shader's inputs
+// change, so a busy frame costs few draw calls and few state changes.
 //
 // A sprite with no image file is drawn as a generated image of its catalogue
 // size: a box tinted by its number, outlined, with its name (or number) and
@@ -72,8 +74,13 @@ class GlRenderer final : public GfxBackend {
     void finish() {
         if (ready_) gl_.glFinish();
     }
-    // Draw calls of the last finished frame.
+    // Draw calls of the last finished frame, and how many of them changed
+    // the blending or the texture page from the call before.
     int draw_calls() const { return last_draw_calls_; }
+    int blend_changes() const { return last_blend_changes_; }
+    int texture_changes() const { return last_texture_changes_; }
+    // Atlas pages made so far.
+    int atlas_pages() const { return static_cast<int>(pages_.size()); }
     // The GL context was lost (display reset, app resumed on a phone): every
     // target is gone and the game makes it again.
     void lose_all_targets();
@@ -130,6 +137,10 @@ class GlRenderer final : public GfxBackend {
 
     // Texture pages.
     Region pack(const SDL_Surface* rgba);
+    // Lets every page go (the game's texture flush, at a change of room):
+    // what is drawn next is packed again as it is first drawn, so a room's
+    // art shares as few pages as it fits and the last room's holds none.
+    void drop_pages();
     static std::array<float, 2> white_uv();
     const std::vector<Region>& sprite_frames(int sprite);
     // A sprite font's glyph frame: its region and, for a proportional font,
@@ -142,9 +153,15 @@ class GlRenderer final : public GfxBackend {
     const Glyph& drawn_glyph(const FontInfo* font, char32_t c);
 
     // The batch.
-    // Joins the batch, drawing it first when the texture, blend, shader or target differ.
+    // Starts a draw with this texture and state: the draw before it takes
+    // its place among the runs, and a change of target draws them first.
     void use(GLuint tex, const DrawState& st);
+    // Places the draw since the last use() among the runs.
+    void place();
+    // Places the last draw and draws the runs, in order.
     void flush();
+    void draw_runs();
+    void draw_run(std::size_t r, GLint first, GLsizei count);
     void bind_dest(const Dest& d);
     Dest dest_for(const DrawState& st) const;
     Surface* surface(int id);
@@ -192,7 +209,17 @@ class GlRenderer final : public GfxBackend {
     std::map<std::pair<int, int>, std::vector<float>> uniform_values_;
     std::map<std::pair<int, int>, TextureRef> sampler_textures_;
 
-    std::vector<BVertex> batch_;
+    // One texture, blend and shader's draws, and the box they cover.
+    struct Run {
+        GLuint tex = 0;
+        DrawState state;
+        std::vector<BVertex> vertices;
+        float left = 0, top = 0, right = 0, bottom = 0;
+    };
+    std::vector<BVertex> batch_;  // the draw since the last use()
+    std::vector<Run> runs_;       // the first live_runs_ are waiting, in drawing order
+    std::size_t live_runs_ = 0;
+    std::vector<BVertex> upload_;
     std::vector<std::array<float, 2>> shape_tris_, shape_ring_;
     std::vector<Vertex> prim_vertices_;
     GLuint vbo_ = 0;
@@ -208,6 +235,11 @@ class GlRenderer final : public GfxBackend {
     std::string overlay_;
     int draw_calls_ = 0;
     int last_draw_calls_ = 0;
+    int blend_changes_ = 0, texture_changes_ = 0;
+    int last_blend_changes_ = 0, last_texture_changes_ = 0;
+    // What the last draw call drew with.
+    DrawState drawn_state_;
+    GLuint drawn_tex_ = 0;
 };
 
 }  // namespace eng::sdl

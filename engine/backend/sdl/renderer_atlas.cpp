@@ -24,9 +24,10 @@ GlRenderer::Region GlRenderer::pack(const SDL_Surface* s) {
         gl_.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         gl_.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         gl_.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        std::vector<std::uint8_t> clear(static_cast<std::size_t>(width) * height * 4, 0);
+        // Left undefined: only the packed images, each with its edge around
+        // it, and the white block are ever sampled.
         gl_.glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                         clear.data());
+                         nullptr);
         const std::vector<std::uint8_t> white(kWhiteBlock * kWhiteBlock * 4, 255);
         gl_.glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, kWhiteBlock, kWhiteBlock, GL_RGBA,
                             GL_UNSIGNED_BYTE, white.data());
@@ -87,6 +88,19 @@ GlRenderer::Region GlRenderer::pack(const SDL_Surface* s) {
     p.x += pw + 1;
     p.shelf = std::max(p.shelf, ph);
     return r;
+}
+
+void GlRenderer::drop_pages() {
+    flush();
+    for (const Page& p : pages_) gl_.glDeleteTextures(1, &p.tex);
+    pages_.clear();
+    sprites_.clear();
+    shapes_ = {};
+    for (auto& font : glyph_fonts_)
+        for (auto& block : font)
+            if (block)
+                for (Glyph& g : *block) g.drawn = false, g.region = Region{};
+    bound_tex_ = drawn_tex_ = 0;
 }
 
 std::array<float, 2> GlRenderer::white_uv() {

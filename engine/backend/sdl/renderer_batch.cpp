@@ -29,22 +29,95 @@ GlRenderer::Dest GlRenderer::dest_for(const DrawState& st) const {
 }
 
 void GlRenderer::use(GLuint tex, const DrawState& st) {
+    place();
     const Dest d = dest_for(st);
-    if (!batch_.empty() && (tex != bound_tex_ || !same_blend(st, batch_state_) ||
-                            st.shader != batch_state_.shader || !(d == dest_)))
-        flush();
+    if (!(d == dest_)) flush();
     bound_tex_ = tex;
     batch_state_ = st;
     dest_ = d;
 }
 
+namespace {
+// Runs kept waiting at most; a draw looks back over them for its own kind.
+constexpr std::size_t kMaxRuns = 48;
+}  // namespace
+
+void GlRenderer::place() {
+    if (batch_.empty()) return;
+    float left = batch_[0].x, right = left, top = batch_[0].y, bottom = top;
+    for (const BVertex& v : batch_) {
+        left = std::min(left, v.x), right = std::max(right, v.x);
+        top = std::min(top, v.y), bottom = std::max(bottom, v.y);
+    }
+    auto same_kind = [&](const Run& r) {
+        return r.tex == bound_tex_ && same_blend(r.state, batch_state_) &&
+               r.state.shader == batch_state_.shader;
+    };
+    // The latest run of the same kind that nothing drawn after it overlaps.
+    Run* into = nullptr;
+    for (std::size_t i = live_runs_; i-- > 0;) {
+        Run& r = runs_[i];
+        if (same_kind(r)) {
+            into = &r;
+            break;
+        }
+        if (r.left < right && left < r.right && r.top < bottom && top < r.bottom) break;
+    }
+    if (into == nullptr) {
+        if (live_runs_ == kMaxRuns) draw_runs();
+        if (live_runs_ == runs_.size()) runs_.emplace_back();
+        into = &runs_[live_runs_++];
+        into->tex = bound_tex_;
+        into->state = batch_state_;
+        into->vertices.clear();
+        into->left = left, into->right = right, into->top = top, into->bottom = bottom;
+    } else {
+        into->left = std::min(into->left, left), into->right = std::max(into->right, right);
+        into->top = std::min(into->top, top), into->bottom = std::max(into->bottom, bottom);
+    }
+    into->vertices.insert(into->vertices.end(), batch_.begin(), batch_.end());
+    batch_.clear();
+}
+
 void GlRenderer::flush() {
-    if (batch_.empty() || !ready_) {
-        batch_.clear();
+    place();
+    draw_runs();
+}
+
+void GlRenderer::draw_runs() {
+    if (live_runs_ == 0 || !ready_) {
+        live_runs_ = 0;
         return;
     }
+    upload_.clear();
+    for (std::size_t i = 0; i < live_runs_; ++i)
+        upload_.insert(upload_.end(), runs_[i].vertices.begin(), runs_[i].vertices.end());
     bind_dest(dest_);
-    Program& p = program_for(batch_state_.shader);
+    gl_.glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    gl_.glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(upload_.size() * sizeof(BVertex)),
+                     upload_.data(), GL_STREAM_DRAW);
+    gl_.glEnableVertexAttribArray(0);
+    gl_.glEnableVertexAttribArray(1);
+    gl_.glEnableVertexAttribArray(2);
+    gl_.glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(BVertex),
+                              reinterpret_cast<void*>(0));
+    gl_.glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(BVertex),
+                              reinterpret_cast<void*>(offsetof(BVertex, u)));
+    gl_.glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(BVertex),
+                              reinterpret_cast<void*>(offsetof(BVertex, r)));
+    GLint first = 0;
+    for (std::size_t i = 0; i < live_runs_; ++i) {
+        const auto count = static_cast<GLsizei>(runs_[i].vertices.size());
+        draw_run(i, first, count);
+        first += count;
+    }
+    live_runs_ = 0;
+}
+
+void GlRenderer::draw_run(std::size_t r, GLint first, GLsizei count) {
+    const Run& run = runs_[r];
+    const DrawState& st = run.state;
+    Program& p = program_for(st.shader);
     gl_.glUseProgram(p.id);
     const float vx = dest_.view[0], vy = dest_.view[1];
     const float vw = dest_.view[2] != 0 ? dest_.view[2] : 1,
@@ -53,7 +126,7 @@ void GlRenderer::flush() {
         2 / vw, 0, 0, 0, 0, -2 / vh, 0, 0, 0, 0, 1, 0, -1 - 2 * vx / vw, 1 + 2 * vy / vh, 0, 1};
     gl_.glUniformMatrix4fv(p.proj, 1, GL_FALSE, proj);
     gl_.glUniform1i(p.tex, 0);
-    const int shader = batch_state_.shader;
+    const int shader = st.shader;
     for (std::size_t i = 0; i < p.uniforms.size(); ++i) {
         const auto it = uniform_values_.find({shader, static_cast<int>(i)});
         if (p.uniforms[i] < 0 || it == uniform_values_.end()) continue;
@@ -92,8 +165,8 @@ void GlRenderer::flush() {
         gl_.glUniform1i(p.samplers[i], 1 + static_cast<GLint>(i));
     }
     gl_.glActiveTexture(GL_TEXTURE0);
-    gl_.glBindTexture(GL_TEXTURE_2D, bound_tex_);
-    switch (batch_state_.blend) {
+    gl_.glBindTexture(GL_TEXTURE_2D, run.tex);
+    switch (st.blend) {
         case BlendMode::normal:
             gl_.glBlendEquation(GL_FUNC_ADD);
             gl_.glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE,
@@ -109,26 +182,16 @@ void GlRenderer::flush() {
             break;
         case BlendMode::factors:
             gl_.glBlendEquation(GL_FUNC_ADD);
-            gl_.glBlendFuncSeparate(
-                gl_factor(batch_state_.blend_src), gl_factor(batch_state_.blend_dst),
-                gl_factor(batch_state_.blend_src), gl_factor(batch_state_.blend_dst));
+            gl_.glBlendFuncSeparate(gl_factor(st.blend_src), gl_factor(st.blend_dst),
+                                    gl_factor(st.blend_src), gl_factor(st.blend_dst));
             break;
     }
-    gl_.glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    gl_.glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch_.size() * sizeof(BVertex)),
-                     batch_.data(), GL_STREAM_DRAW);
-    gl_.glEnableVertexAttribArray(0);
-    gl_.glEnableVertexAttribArray(1);
-    gl_.glEnableVertexAttribArray(2);
-    gl_.glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(BVertex),
-                              reinterpret_cast<void*>(0));
-    gl_.glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(BVertex),
-                              reinterpret_cast<void*>(offsetof(BVertex, u)));
-    gl_.glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(BVertex),
-                              reinterpret_cast<void*>(offsetof(BVertex, r)));
-    gl_.glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch_.size()));
+    gl_.glDrawArrays(GL_TRIANGLES, first, count);
+    if (draw_calls_ > 0 && !same_blend(st, drawn_state_)) ++blend_changes_;
+    if (draw_calls_ > 0 && run.tex != drawn_tex_) ++texture_changes_;
+    drawn_state_ = st;
+    drawn_tex_ = run.tex;
     ++draw_calls_;
-    batch_.clear();
 }
 
 void GlRenderer::push_quad(const std::array<float, 8>& xy, const std::array<float, 8>& uv,
@@ -161,7 +224,8 @@ void GlRenderer::push_tri(const Vertex& a, const Vertex& b, const Vertex& c, con
 
 void GlRenderer::solid_tris(const std::vector<std::array<float, 2>>& pts, const DrawState& st,
                             Colour colour, Real alpha) {
-    const GLuint white_page = pages_.empty() ? 0 : pages_[0].tex;
+    if (pages_.empty()) pack(nullptr);  // the first page, with its white block
+    const GLuint white_page = pages_[0].tex;
     // Any shared page's white block serves; stay on the bound page when it is one.
     GLuint tex = white_page;
     for (const auto& p : pages_)

@@ -192,6 +192,7 @@ void GlRenderer::do_primitive(const DrawCmd& c) {
     if (c.vertices.empty()) return;
     std::vector<Vertex>& v = prim_vertices_;  // kept between calls, as the shapes' lists
     v.assign(c.vertices.begin(), c.vertices.end());
+    if (pages_.empty()) pack(nullptr);  // the first page, with its white block
     GLuint tex = pages_[0].tex;
     if (c.texture.kind == TextureRef::Kind::sprite) {
         const auto& frames = sprite_frames(c.texture.id);

@@ -41,6 +41,34 @@ TEST(Assets, FoundByNumberAndNameAndRefusedWhenTaken) {
     EXPECT_EQ(run.assets.find_shader("sha_scroller"), -1);
 }
 
+// A name kept by number follows the catalogue it is asked of: it is found once
+// defined, moves with a new catalogue, and a refused definition leaves the
+// index as it was.
+TEST(Assets, NamesKeptByNumberFollowTheirCatalogue) {
+    static const eng::SpriteName kRing{"teamring_spr"};
+    static const eng::AssetName kHit{eng::AssetKind::sound, "snd_hit"};
+    eng::Runtime first;
+    EXPECT_EQ(kRing.in(first.assets), -1);
+    eng::SpriteInfo s;
+    s.number = 7;
+    s.name = "teamring_spr";
+    ASSERT_TRUE(first.assets.define_sprite(s));
+    EXPECT_EQ(kRing.in(first.assets), 7);  // defined after the first ask
+    s.number = 8;
+    EXPECT_FALSE(first.assets.define_sprite(s));  // the name stays sprite 7's
+    EXPECT_EQ(first.assets.find_sprite("teamring_spr"), 7);
+    EXPECT_EQ(first.assets.sprite(8), nullptr);
+
+    eng::Runtime second;
+    s.number = 3;
+    ASSERT_TRUE(second.assets.define_sprite(s));
+    EXPECT_TRUE(second.define_sound({40, "snd_hit", 1, 0.5}));
+    EXPECT_EQ(kRing.in(second.assets), 3);
+    EXPECT_EQ(kHit.in(second.assets), 40);
+    EXPECT_EQ(kRing.in(first.assets), 7);
+    EXPECT_EQ(kHit.in(first.assets), -1);
+}
+
 TEST(Assets, BoxesFollowOriginScaleAndAngle) {
     eng::Runtime run;
     eng::define_type<as_thing>("as_thing");

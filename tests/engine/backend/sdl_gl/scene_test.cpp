@@ -7,7 +7,9 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <string>
 
@@ -640,6 +642,79 @@ TEST(SceneOverlay, TheDeveloperOverlayWritesItsLineTopLeftWhileOn) {
     EXPECT_EQ(ink(), 0) << "off by default";
     run.gfx.set_debug_overlay(true);
     EXPECT_GT(ink(), 20);
+}
+
+}  // namespace
+
+namespace {
+
+// Draws of two blends: where they overlap, each is its own call in the
+// drawing order (many more than the runs kept waiting); where they do not,
+// each blend's draws share one call however they alternate.
+TEST(SceneRuns, OverlappingDrawsKeepTheirOrderAndApartOnesShareACall) {
+    std::string error;
+    if (!eng::sdl::init_sdl(&error)) GTEST_SKIP() << "no display (" << error << ")";
+    eng::sdl::GlWindow window;
+    eng::sdl::WindowOptions wo;
+    wo.w = 64, wo.h = 64, wo.hidden = true;
+    ASSERT_TRUE(window.open(wo, &error)) << error;
+    eng::Runtime run;
+    eng::sdl::GlRenderer r(run.assets, run.gfx.display(), "/nonexistent", VESMIRE_FONT_DIR);
+    ASSERT_TRUE(r.init(window.gles(), &error)) << error;
+    r.set_window_size(64, 64);
+    run.gfx.set_backend(r);
+    eng::Gfx& g = run.gfx;
+    auto frame = [&](const std::function<void()>& draw) {
+        r.begin_frame();
+        eng::DrawCmd gui;
+        gui.op = eng::DrawOp::pass_gui;
+        gui.x2 = 64, gui.y2 = 64;
+        g.begin_pass(gui);
+        draw();
+        EXPECT_TRUE(r.end_frame());
+    };
+    auto pixel = [&](int x, int y) {
+        int w = 0, h = 0;
+        const auto px = r.read_window(&w, &h);
+        const std::size_t at = (static_cast<std::size_t>(y) * w + x) * 4;
+        return std::array<int, 3>{px[at], px[at + 1], px[at + 2]};
+    };
+    auto rect = [&](eng::BlendMode blend, eng::Colour c, eng::Real x1, eng::Real y1, eng::Real x2,
+                    eng::Real y2) {
+        g.set_blend(blend);
+        g.set_colour(c);
+        g.draw_rectangle(x1, y1, x2, y2, false);
+    };
+    constexpr eng::Colour kRed = 255, kGreen = 65280, kBlue = 16711680;
+    // What an empty frame costs (the application surface put on the window),
+    // a change of blend from the draws before it.
+    frame([] {});
+    const int base = r.draw_calls();
+
+    frame([&] {
+        for (int i = 0; i < 60; ++i) {
+            rect(eng::BlendMode::normal, i % 2 == 0 ? kBlue : kRed, 0, 0, 63, 63);
+            rect(eng::BlendMode::add, kGreen, 8, 8, 40, 40);
+        }
+        rect(eng::BlendMode::normal, kRed, 0, 0, 63, 63);
+        rect(eng::BlendMode::add, kGreen, 8, 8, 40, 40);
+    });
+    EXPECT_EQ(r.draw_calls(), base + 122);
+    EXPECT_EQ(r.blend_changes(), base + 121);
+    EXPECT_EQ(pixel(20, 20), (std::array<int, 3>{255, 255, 0})) << "red, then green added";
+    EXPECT_EQ(pixel(50, 50), (std::array<int, 3>{255, 0, 0}));
+
+    frame([&] {
+        for (int i = 0; i < 8; ++i) {
+            rect(eng::BlendMode::normal, kRed, 0, i * 8, 20, i * 8 + 6);
+            rect(eng::BlendMode::add, kGreen, 30, i * 8, 50, i * 8 + 6);
+        }
+    });
+    EXPECT_EQ(r.draw_calls(), base + 2);
+    EXPECT_EQ(r.blend_changes(), base + 1);
+    EXPECT_EQ(pixel(10, 59), (std::array<int, 3>{255, 0, 0}));
+    EXPECT_EQ(pixel(40, 59), (std::array<int, 3>{0, 255, 0}));
+    g.set_backend(run.recorder);
 }
 
 }  // namespace

@@ -1,0 +1,62 @@
+// Arrow Shower under the real renderer, as the character select's showcase
+// plays it at level 3: character 2 looses the arrow into the sky and, once
+// the rain has dropped a dozen volleys over its widening strip, the game
+// clock stops so the arrows hold, and the scene is drawn in a (virtual)
+// display with the art the build drew and written to
+// char_select_arrow_shower.png in the test's working folder (the build tree).
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/backend/sdl/platform.h"
+#include "engine/runtime/runtime.h"
+#include "game/actors/actor.h"
+#include "game/actors/strikes/arrow_shower.h"
+#include "game/core/frame_sync.h"
+#include "game/core/rooms.h"
+#include "tests/support/game_run.h"
+#include "tests/support/gl_snapshot.h"
+
+namespace vm {
+namespace {
+
+constexpr int kW = 853, kH = 480;
+constexpr int kTlArrowShower = 62;
+
+TEST(ArrowShowerScreenshot, TheCharacterSelectShowsTheRainOfArrows) {
+    std::string error;
+    if (!eng::sdl::init_sdl(&error))
+        GTEST_SKIP() << "no display for the renderer (" << error << ")";
+    eng::sdl::GlWindow window;
+    eng::sdl::WindowOptions wo;
+    wo.w = kW, wo.h = kH;
+    ASSERT_TRUE(window.open(wo, &error)) << error;
+
+    test::GameRunOptions o;
+    o.os.display = o.os.window = {kW, kH};
+    o.launch = eng::Launch{kRoomCharSelect, 2};
+    test::GameRun game(o);
+    eng::Runtime& run = game.start();
+    bool cast = false;
+    const pro_arrowstrike_control* rain = nullptr;
+    for (int f = 0; f < 900; ++f) {
+        game.frames(1);
+        const auto* showcase = run.world.first<sys_entity>();
+        if (showcase != nullptr && showcase->timeline_index == kTlArrowShower) {
+            EXPECT_EQ(showcase->e_id, 2);
+            cast = true;
+        }
+        rain = run.world.first<pro_arrowstrike_control>();
+        if (rain != nullptr && rain->spear_count >= 36) break;
+    }
+    ASSERT_TRUE(cast);
+    ASSERT_NE(rain, nullptr);
+    EXPECT_EQ(rain->skill_lv, 3);
+    EXPECT_EQ(rain->x_range, 200) << "the strip at its widest";
+    EXPECT_GE(run.world.count(eng::type_of<pro_arrow_strike>()), 6);
+    re_set_game_speed(0);
+    test::snapshot_scene(run, window, kW, kH, "char_select_arrow_shower.png");
+}
+
+}  // namespace
+}  // namespace vm
