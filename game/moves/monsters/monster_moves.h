@@ -18,7 +18,7 @@ void monster_moves(MoveBook& book);
 // body hits and the dash attack (body_leaps.cpp), the ranged attacks
 // (ranged_attacks.cpp), the swarm moves (swarm_moves.cpp), the hurt poses
 // (hurt_poses.cpp), the jump start that the hoppers also attack with
-// (air_start.cpp), the specials of the strong monsters (specials.cpp), the
+// (air_start.cpp), the specials of the strong monsters (warning_strikes.cpp), the
 // summons (summons.cpp) and the champion abilities with type 1027's heal
 // (champion_abilities.cpp).
 void monster_melee_attacks(MoveBook& book);

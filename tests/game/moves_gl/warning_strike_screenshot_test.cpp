@@ -2,7 +2,7 @@
 // put down beside character 0, it casts its lightning circles; once the
 // three circles lie on the ground and the red warning stands in the message
 // panel, the game clock stops and the scene is drawn in a (virtual) display
-// and written to special_lightning.png in the test's working folder.
+// and written to warning_lightning.png in the test's working folder.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -79,8 +79,8 @@ TEST(SpecialScreenshot, TheWarningAndTheLightningCirclesOfTypeOneThousandEight) 
     game.frames(50);
     ASSERT_EQ(run.world.first<sys_hud_game_msg>()->hud_string, "Warning");
     re_set_game_speed(0);
-    test::snapshot_scene(run, window, kW, kH, "special_lightning.png");
-    const test_support::PngImage img("special_lightning.png");
+    test::snapshot_scene(run, window, kW, kH, "warning_lightning.png");
+    const test_support::PngImage img("warning_lightning.png");
     // The warning's red letters in the panel under the top of the screen.
     const int red = img.count(kW / 2 - 60, 80, kW / 2 + 60, 130, [](test_support::Rgb c) {
         return c[0] > 180 && c[1] < 90 && c[2] < 90;
