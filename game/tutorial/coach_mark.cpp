@@ -23,8 +23,7 @@ constexpr eng::Real kCorner = 1.414;
 
 }  // namespace
 
-HelpPlacement ui_help_placement(eng::Real x, eng::Real y, eng::Real w, eng::Real vw,
-                                eng::Real vh) {
+HelpPlacement ui_help_placement(eng::Real x, eng::Real y, eng::Real w, eng::Real vw, eng::Real vh) {
     HelpPlacement p;
     const int above_or_below = y > 0.5 * vh ? 2 : 0;
     if (x > 0.4 * vw && x < 0.6 * vw)
@@ -157,8 +156,7 @@ void x_ui_help_add(eng::Real x, eng::Real y, eng::Real w, eng::Real h, const std
     });
 }
 
-bool x_ui_help_add_zui(const ZuiWidget& widget, const std::string& title,
-                       const std::string& text) {
+bool x_ui_help_add_zui(const ZuiWidget& widget, const std::string& title, const std::string& text) {
     if (!zui_on(widget.__visible)) return false;
     x_ui_help_add(widget.__dx, widget.__dy, widget.__width, widget.__height, title, text);
     return true;

@@ -17,8 +17,7 @@ struct HelpPlacement {
 };
 // The placement of a point centred at (x, y) with horizontal semi-axis w on
 // a vw x vh view.
-HelpPlacement ui_help_placement(eng::Real x, eng::Real y, eng::Real w, eng::Real vw,
-                                eng::Real vh);
+HelpPlacement ui_help_placement(eng::Real x, eng::Real y, eng::Real w, eng::Real vw, eng::Real vh);
 
 // Coach-mark overlay: darkens the screen around one point at a time, with a
 // title and a line of text beside it, and moves on to the next point at each
@@ -69,7 +68,6 @@ void x_ui_help_add(eng::Real x, eng::Real y, eng::Real w, eng::Real h, const std
                    const std::string& text);
 // The same for the widget's box as last drawn. A hidden widget adds nothing
 // and answers false.
-bool x_ui_help_add_zui(const ZuiWidget& widget, const std::string& title,
-                       const std::string& text);
+bool x_ui_help_add_zui(const ZuiWidget& widget, const std::string& title, const std::string& text);
 
 }  // namespace vm

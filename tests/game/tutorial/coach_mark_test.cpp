@@ -16,8 +16,7 @@ class CoachMark : public WidgetTest {
     // An overlay under the root with the points, placed.
     o_ui_popup_help* open(int points) {
         auto* help = zui_create<o_ui_popup_help>(*root, 0, 0, 0);
-        for (int i = 0; i < points; ++i)
-            x_ui_help_add(100 + 200 * i, 240, 80, 40, "title", "text");
+        for (int i = 0; i < points; ++i) x_ui_help_add(100 + 200 * i, 240, 80, 40, "title", "text");
         help->event_user(1);
         return help;
     }
