@@ -686,8 +686,7 @@ void LobbyBot::shop_equipment() {
                 if (popup == nullptr) break;
                 if (sv_get(health_slot) + popup->purchase_count >= kPotionsWanted) break;
                 const int price = popup->goods().price;
-                if (price * (popup->purchase_count + 1) > (sv_get(sv_gold) - budget_floor) / 2)
-                    break;
+                if (price * (popup->purchase_count + 1) > sv_get(sv_gold) - budget_floor) break;
                 tap(popup->button_count_up, 2);
             }
             popup = world.get<m_shop_popup_potion>(pid);

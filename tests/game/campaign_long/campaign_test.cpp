@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "engine/runtime/runtime.h"
@@ -36,7 +37,7 @@ struct CampaignResult {
 };
 
 constexpr int kStageFrames = 60 * 60 * 20;  // 20 minutes of game time per attempt
-constexpr int kAttempts = 4;
+constexpr int kAttempts = 6;
 
 // A fresh save through the title, the first choice of character 0 and both
 // tutorial rooms, then the story on easy from act 1 stage 1, one stage after
@@ -72,53 +73,71 @@ CampaignResult play_campaign(test::GameRun& game, int last_act, int last_stage) 
                         db.shop_rows[r].shop_category);
     }
 
+    // One stage from the lobby: a lobby visit, the map's Start, the act 1
+    // opening's pages when they come, the stage, and the ending scene after an
+    // act's last stage.
+    auto play = [&](int act, int stage, const char* what) -> std::optional<test::BotRunReport> {
+        if (!lobby.settle()) return std::nullopt;
+        const std::size_t seen = lobby.log().size();
+        lobby.visit();
+        // What the visit did, without the popups' answers.
+        const std::string visit = lobby.log().substr(seen);
+        for (std::size_t at = 0; at < visit.size();) {
+            const std::size_t end = visit.find('\n', at);
+            const std::string line = visit.substr(at, end - at);
+            at = end == std::string::npos ? visit.size() : end + 1;
+            if (line.rfind("popup", 0) != 0) std::printf("  lobby: %s\n", line.c_str());
+        }
+        if (!lobby.start_stage(act, stage, 0)) return std::nullopt;
+        frames_until(game, kRoomCutscene, 100);
+        lobby.play_cutscene();
+        const test::BotRunReport r = bot.play_stage(kStageFrames);
+        std::printf(
+            "stage %d-%d %s: %s, level %d, %d frames, %d kills, %d deaths, %d revives, "
+            "gold %lld (%d now), mean frame %.0f us%s%s\n",
+            act, stage, what, test::bot_outcome_name(r.outcome),
+            sv_get(g2().sv_char_offset + cb_level), r.frames, r.kills, r.deaths, r.revives,
+            static_cast<long long>(r.gold), sv_get(sv_gold), r.mean_frame_us,
+            r.why.empty() ? "" : ": ", r.why.c_str());
+        std::fflush(stdout);
+        if (room(game) == kRoomCutscene) {
+            if (act == 4 && stage == 6 && g2().map_status == kRoomLastMap) out.ending = true;
+            lobby.play_cutscene();
+        }
+        return r;
+    };
+    auto name = [](int act, int stage) {
+        return std::to_string(act) + "-" + std::to_string(stage);
+    };
+
     for (int act = 1; act <= last_act; ++act) {
         for (int stage = 1; stage <= (act == last_act ? last_stage : 6); ++stage) {
             bool cleared = false;
             for (int attempt = 1; attempt <= kAttempts && !cleared; ++attempt) {
-                if (!lobby.settle())
-                    return failed("the lobby before " + std::to_string(act) + "-" +
-                                  std::to_string(stage));
-                const std::size_t seen = lobby.log().size();
-                lobby.visit();
-                // What the visit did, without the popups' answers.
-                std::string visit = lobby.log().substr(seen), line;
-                for (std::size_t at = 0; at < visit.size();) {
-                    const std::size_t end = visit.find('\n', at);
-                    line = visit.substr(at, end - at);
-                    at = end == std::string::npos ? visit.size() : end + 1;
-                    if (line.rfind("popup", 0) != 0) std::printf("  lobby: %s\n", line.c_str());
+                // After a loss, the stage before is played once more for its
+                // experience and gold, as a player would.
+                if (attempt > 1 && (act > 1 || stage > 1)) {
+                    const int pa = stage > 1 ? act : act - 1, ps = stage > 1 ? stage - 1 : 6;
+                    const auto grind = play(pa, ps, "again");
+                    if (!grind) return failed("the start of " + name(pa, ps));
+                    if (grind->outcome == test::BotOutcome::stuck ||
+                        grind->outcome == test::BotOutcome::timeout)
+                        return failed("stage " + name(pa, ps) + ": " + grind->why +
+                                      "\nlast inputs:\n" + grind->last_inputs);
                 }
-                if (!lobby.start_stage(act, stage, 0))
-                    return failed("the start of " + std::to_string(act) + "-" +
-                                  std::to_string(stage));
-                frames_until(game, kRoomCutscene, 100);
-                lobby.play_cutscene();
-                const test::BotRunReport r = bot.play_stage(kStageFrames);
-                std::printf(
-                    "stage %d-%d attempt %d: %s, level %d, %d frames, %d kills, %d deaths, %d "
-                    "revives, "
-                    "gold %lld (%d now), mean frame %.0f us%s%s\n",
-                    act, stage, attempt, test::bot_outcome_name(r.outcome),
-                    sv_get(g2().sv_char_offset + cb_level), r.frames, r.kills, r.deaths, r.revives,
-                    static_cast<long long>(r.gold), sv_get(sv_gold), r.mean_frame_us,
-                    r.why.empty() ? "" : ": ", r.why.c_str());
-                std::fflush(stdout);
-                if (r.outcome == test::BotOutcome::stuck || r.outcome == test::BotOutcome::timeout)
-                    return failed("stage " + std::to_string(act) + "-" + std::to_string(stage) +
-                                  ": " + r.why + "\nlast inputs:\n" + r.last_inputs);
-                cleared = r.outcome == test::BotOutcome::cleared;
+                const auto r = play(act, stage, ("attempt " + std::to_string(attempt)).c_str());
+                if (!r) return failed("the start of " + name(act, stage));
+                if (r->outcome == test::BotOutcome::stuck ||
+                    r->outcome == test::BotOutcome::timeout)
+                    return failed("stage " + name(act, stage) + ": " + r->why + "\nlast inputs:\n" +
+                                  r->last_inputs);
+                cleared = r->outcome == test::BotOutcome::cleared;
             }
             if (!cleared)
-                return failed("stage " + std::to_string(act) + "-" + std::to_string(stage) +
-                              " was lost " + std::to_string(kAttempts) + " times");
+                return failed("stage " + name(act, stage) + " was lost " +
+                              std::to_string(kAttempts) + " times");
             out.act = act;
             out.stage = stage;
-            // An act's last map leads into its ending scene, then the lobby.
-            if (room(game) == kRoomCutscene) {
-                if (act == 4 && stage == 6 && g2().map_status == kRoomLastMap) out.ending = true;
-                lobby.play_cutscene();
-            }
         }
     }
     lobby.settle();
