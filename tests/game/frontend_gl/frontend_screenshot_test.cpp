@@ -1,0 +1,164 @@
+// The front end as a player meets it, under the real renderer with the art
+// the build drew: the logo, the title, the first character choice and its
+// question, both tutorial rooms with their first hints, the lobby's map with
+// its stage info window and its tip popup, the options on each of their
+// pages, the terms viewer, the loading room, and the cutscene room with the
+// act 1 opening and each act's ending. Each is played headless and drawn in
+// a (virtual) display into a PNG in the test's working folder (the build
+// tree), where docs/screenshots takes it from.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/runtime/runtime.h"
+#include "game/core/global2.h"
+#include "game/core/room_change.h"
+#include "game/core/rooms.h"
+#include "game/core/value_store.h"
+#include "game/frontend/char_select.h"
+#include "game/frontend/cutscene.h"
+#include "game/frontend/lobby_panels.h"
+#include "game/frontend/options_popup.h"
+#include "game/frontend/terms_viewer.h"
+#include "game/frontend/tip_popup.h"
+#include "game/tutorial/tuto_manager.h"
+#include "game/widgets/popup.h"
+#include "tests/support/gl_snapshot.h"
+
+namespace vm {
+namespace {
+
+class FrontendShots : public test::SnapshotTest {
+  protected:
+    // The run's room is `room`, with its creation run.
+    bool reach(int room, int limit = 600) {
+        return frames_until(limit, [&] { return run().rooms.current() == room; });
+    }
+    // The open message popup, once it is fully open.
+    o_ui_popup_message* message() {
+        frames(12);
+        return run().world.first<o_ui_popup_message>();
+    }
+    // A first start touched through its title into the character select.
+    void to_char_select() {
+        boot();
+        ASSERT_TRUE(reach(kRoomTitle));
+        wait(40);
+        tap_at(kW / 2.0, kH / 2.0);
+        ASSERT_TRUE(reach(kRoomCharSelect));
+        wait(80);
+    }
+};
+
+TEST_F(FrontendShots, TheLogoTheTitleAndTheFirstCharacterChoice) {
+    boot();
+    wait(50);
+    frames(10);
+    shot("logo.png");
+    ASSERT_TRUE(reach(kRoomTitle));
+    wait(110);
+    frames(10);
+    shot("title.png");
+
+    to_char_select();
+    shot("char_select.png");
+    auto* window = run().world.first<m_char_window>();
+    ASSERT_NE(window, nullptr);
+    tap(window->button_accept);
+    o_ui_popup_message* question = message();
+    ASSERT_NE(question, nullptr);
+    shot("popup_message.png");
+
+    // Yes leads into the first tutorial room, whose first hint comes up.
+    tap(question->button_select[0]);
+    ASSERT_TRUE(reach(kRoomTutorial0));
+    ASSERT_TRUE(frames_until(900, [&] {
+        const auto* m = run().world.first<sys_tuto_maneger>();
+        return m != nullptr && m->current_hud != eng::kNoone;
+    }));
+    wait(50);
+    frames(10);
+    shot("tutorial_hint.png");
+}
+
+TEST_F(FrontendShots, TheSecondTutorialRoomsFirstHint) {
+    boot_to(kRoomTutorial1, 0);
+    ASSERT_TRUE(frames_until(900, [&] {
+        const auto* m = run().world.first<sys_tuto_maneger>();
+        return m != nullptr && m->current_hud != eng::kNoone;
+    }));
+    wait(50);
+    frames(10);
+    shot("tutorial_combat.png");
+}
+
+TEST_F(FrontendShots, TheLobbysMapItsTipsTheOptionsPagesAndTheTermsViewer) {
+    boot_to(kRoomLobby, 0);
+    wait(50);
+    frames(10);
+    shot("lobby_map.png");
+
+    auto* bottom = run().world.first<m_bottom_panel>();
+    ASSERT_NE(bottom, nullptr);
+    tap(bottom->button_tip);
+    frames(20);
+    auto* tips = run().world.first<m_popup_tip>();
+    ASSERT_NE(tips, nullptr);
+    shot("lobby_tips.png");
+    tap(tips->button_close);
+    frames(20);
+
+    tap(bottom->button_option);
+    frames(12);
+    auto* options = run().world.first<m_popup_setting>();
+    ASSERT_NE(options, nullptr);
+    const char* pages[] = {"options_system.png", "options_gameplay.png", "options_language.png",
+                           "options_others.png"};
+    for (int t = 0; t < 4; ++t) {
+        tap(options->button_tab[static_cast<std::size_t>(t)]);
+        frames(4);
+        shot(pages[t]);
+    }
+    tap(options->button_agreement);
+    frames(30);
+    ASSERT_NE(run().world.first<o_ui_popup_agreement>(), nullptr);
+    shot("terms_viewer.png");
+}
+
+TEST_F(FrontendShots, TheLoadingRoomOnTheWayIntoAStage) {
+    boot_to(kRoomLobby, 0);
+    frames(30);
+    g2().preload_check = 0;
+    re_room_change(story_map_room(1, 1, 1), 0);
+    ASSERT_TRUE(reach(kRoomLoading));
+    frames(30);
+    shot("loading.png");
+}
+
+// The act 1 opening's first page, then each act's ending at its first page,
+// each the scene that leads on from its map (character 0 has seen none).
+TEST_F(FrontendShots, TheOpeningAndEachActsEnding) {
+    struct Scene {
+        int map_status;
+        const char* file;
+    };
+    const Scene scenes[] = {{13, "cutscene_page.png"},
+                            {30, "cutscene_end_act1.png"},
+                            {48, "cutscene_end_act2.png"},
+                            {66, "cutscene_end_act3.png"},
+                            {84, "cutscene_end_act4.png"}};
+    boot_to(kRoomLobby, 0);
+    for (const Scene& s : scenes) {
+        g2().map_status = s.map_status;
+        g2().preload_check = 0;
+        run().rooms.goto_room(kRoomCutscene);
+        ASSERT_TRUE(reach(kRoomCutscene)) << s.file;
+        wait(80);
+        frames(10);
+        ASSERT_NE(run().world.first<o_ui_cutscene>(), nullptr) << s.file;
+        shot(s.file);
+    }
+}
+
+}  // namespace
+}  // namespace vm
