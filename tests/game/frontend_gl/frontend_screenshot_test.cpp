@@ -128,10 +128,11 @@ TEST_F(FrontendShots, TheLobbysMapItsTipsTheOptionsPagesAndTheTermsViewer) {
 TEST_F(FrontendShots, TheLoadingRoomOnTheWayIntoAStage) {
     boot_to(kRoomLobby, 0);
     frames(30);
-    g2().preload_check = 0;
     re_room_change(story_map_room(1, 1, 1), 0);
+    g2().preload_check = 1;
     ASSERT_TRUE(reach(kRoomLoading));
     frames(30);
+    ASSERT_EQ(run().rooms.current(), kRoomLoading);
     shot("loading.png");
 }
 
