@@ -1,8 +1,9 @@
 // The front end as a player meets it, under the real renderer with the art
 // the build drew: the logo, the title, the first character choice and its
 // question, both tutorial rooms with their first hints, the lobby's map with
-// its stage info window and its tip popup, the options on each of their
-// pages, the terms viewer, the loading room, and the cutscene room with the
+// its stage info window, its challenge page and its tip popup, the options
+// on each of their pages with the pad's help, the terms viewer, a potion's
+// count popup, the loading room, and the cutscene room with the
 // act 1 opening and each act's ending. Each is played headless and drawn in
 // a (virtual) display into a PNG in the test's working folder (the build
 // tree), where docs/screenshots takes it from.
@@ -14,13 +15,18 @@
 #include "game/core/global2.h"
 #include "game/core/room_change.h"
 #include "game/core/rooms.h"
+#include "game/core/stage_map.h"
 #include "game/core/value_store.h"
 #include "game/frontend/char_select.h"
 #include "game/frontend/cutscene.h"
+#include "game/frontend/lobby_map.h"
 #include "game/frontend/lobby_panels.h"
 #include "game/frontend/options_popup.h"
+#include "game/frontend/pad_popup.h"
 #include "game/frontend/terms_viewer.h"
 #include "game/frontend/tip_popup.h"
+#include "game/screens/lobby_rooms.h"
+#include "game/screens/shop_popups.h"
 #include "game/tutorial/tuto_manager.h"
 #include "game/widgets/popup.h"
 #include "tests/support/gl_snapshot.h"
@@ -119,10 +125,50 @@ TEST_F(FrontendShots, TheLobbysMapItsTipsTheOptionsPagesAndTheTermsViewer) {
         frames(4);
         shot(pages[t]);
     }
+    // The pad switch on the Others page shows the pad's help.
+    tap(options->button_option[12]);
+    frames(20);
+    ASSERT_NE(run().world.first<m_popup_pad>(), nullptr);
+    shot("options_pad_help.png");
+    tap(run().world.first<m_popup_pad>()->button_close);
+    frames(20);
+
     tap(options->button_agreement);
     frames(30);
     ASSERT_NE(run().world.first<o_ui_popup_agreement>(), nullptr);
     shot("terms_viewer.png");
+}
+
+// The map's right arrow turns it to the challenge page, the modes open once
+// the first two acts' stages are.
+TEST_F(FrontendShots, TheLobbysChallengePage) {
+    boot_to(kRoomLobby, 0);
+    for (int stage = 1; stage <= 6; ++stage) {
+        x_set_stage(0, 1, stage, kStageUnlocked);
+        x_set_stage(0, 2, stage, kStageUnlocked);
+    }
+    run().rooms.goto_room(kRoomLobby);
+    wait(30);
+    auto* map = run().world.first<m_lobby_map>();
+    ASSERT_NE(map, nullptr);
+    tap(map->button[1]);
+    wait(30);
+    ASSERT_EQ(map->selected, 1);
+    tap(map->abutton[0]);
+    wait(30);
+    frames(10);
+    shot("lobby_challenge.png");
+}
+
+// A potion's count popup over the inventory, as the shop's potion row opens it.
+TEST_F(FrontendShots, APotionsCountPopup) {
+    boot_to(kRoomInventory, 0);
+    wait(30);
+    auto* room = run().world.first<m_inven>();
+    ASSERT_NE(room, nullptr);
+    ASSERT_NE(open_count_popup(*room, eng::type_of<m_shop_popup_potion>(), 1), nullptr);
+    frames(20);
+    shot("potion_popup.png");
 }
 
 TEST_F(FrontendShots, TheLoadingRoomOnTheWayIntoAStage) {
