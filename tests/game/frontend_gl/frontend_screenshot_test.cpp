@@ -20,6 +20,7 @@
 #include "game/frontend/char_select.h"
 #include "game/frontend/cutscene.h"
 #include "game/frontend/lobby_map.h"
+#include "game/frontend/lobby_mapinfo.h"
 #include "game/frontend/lobby_panels.h"
 #include "game/frontend/options_popup.h"
 #include "game/frontend/pad_popup.h"
@@ -158,6 +159,19 @@ TEST_F(FrontendShots, TheLobbysChallengePage) {
     wait(30);
     frames(10);
     shot("lobby_challenge.png");
+    // The wave count's buttons say "-" and "+": only the "+" has a stroke
+    // above its middle.
+    auto* info = run().world.first<m_lobby_mapinfo>();
+    ASSERT_NE(info, nullptr);
+    const test_support::PngImage img("lobby_challenge.png");
+    const auto white_above = [&](eng::InstId button) {
+        const ZuiWidget* b = zui_get(button);
+        const int x = static_cast<int>(b->__dx), y = static_cast<int>(b->__dy);
+        return img.count(x - 3, y - 6, x + 4, y - 1,
+                         [](test_support::Rgb c) { return c[0] + c[1] + c[2] > 450; });
+    };
+    EXPECT_EQ(white_above(info->button_count_down), 0);
+    EXPECT_GT(white_above(info->button_count_up), 0);
 }
 
 // A potion's count popup over the inventory, as the shop's potion row opens it.
