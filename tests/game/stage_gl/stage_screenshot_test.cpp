@@ -1,6 +1,6 @@
 // A stage as a player meets it, under the real renderer with the art the
 // build drew: act 1's first map mid-fight and with its HUD busy, character
-// 1's combo, a gate closed on its wave, the first map of acts 2 and 4,
+// 1's combo, a gate closed on its wave, a pet, the first map of acts 2 and 4,
 // the boss of act 1 stage 1, the pause, the game-over banner and the revive
 // offer, the result with its reward cards, and each challenge mode's loss.
 // Each is played headless and drawn in a (virtual) display into a PNG in the
@@ -13,6 +13,7 @@
 
 #include "engine/runtime/runtime.h"
 #include "game/actors/actor.h"
+#include "game/actors/pet.h"
 #include "game/core/frame_sync.h"
 #include "game/core/global2.h"
 #include "game/core/rooms.h"
@@ -108,6 +109,14 @@ TEST_F(StageShots, TheFirstMapOfActsTwoAndFour) {
         fight(150);
         shot("act" + std::to_string(act) + "_stage.png");
     }
+}
+
+// An equipped pet floats after the player through the fight.
+TEST_F(StageShots, APetFollowsThePlayer) {
+    launch(story_map_room(1, 1, 0), 0);
+    ASSERT_NE(re_pet_create(g2().player_id, 0, 30000), 0);
+    fight(120);
+    shot("pet.png");
 }
 
 TEST_F(StageShots, TheBossOfTheFirstStage) {
