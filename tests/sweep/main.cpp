@@ -3,8 +3,11 @@
 //
 //   vesmire_sweep [--rooms 13-84|none] [--characters 0,1,2] [--difficulties 0,1,2]
 //                 [--modes defence,survival|none] [--jobs 4] [--wall-limit 900]
-//                 [--max-frames N] [--stuck-frames N] [--out FILE] [--progress]
+//                 [--max-frames N] [--stuck-frames N] [--level-add N] [--out FILE]
+//                 [--progress] [--list]
 //
+// --level-add plays every run that many levels above (or below) the level
+// table's, to tell a balance wall from one the bot cannot pass.
 // Rows come in the selection's order (rooms, then characters, then
 // difficulties; the modes last). --progress writes "progress DONE TOTAL" lines
 // to stderr as runs end. A run past the wall-clock limit is killed and
@@ -51,7 +54,8 @@ void on_signal(int) {
     std::cerr << "vesmire_sweep: " << why << "\n"
               << "usage: vesmire_sweep [--rooms 13-84|none] [--characters 0,1,2]"
                  " [--difficulties 0,1,2] [--modes defence,survival|none] [--jobs N (1-6)]"
-                 " [--wall-limit SECONDS] [--max-frames N] [--stuck-frames N] [--out FILE]"
+                 " [--wall-limit SECONDS] [--max-frames N] [--stuck-frames N] [--level-add N]"
+                 " [--out FILE]"
                  " [--progress] [--list]\n";
     std::exit(2);
 }
@@ -154,7 +158,7 @@ std::string finished_row(const Child& c, const RunSpec& spec, int status, double
 int main(int argc, char** argv) {
     std::string rooms_text = "13-84", characters_text = "0-2", difficulties_text = "0-2";
     std::string modes_text = "defence,survival", out_path;
-    int jobs = 4, wall_limit = 900;
+    int jobs = 4, wall_limit = 900, level_add = 0;
     bool progress = false, list = false;
     RunLimits limits;
     std::optional<RunSpec> one;
@@ -181,6 +185,8 @@ int main(int argc, char** argv) {
             limits.max_frames = to_int(value(), a);
         else if (a == "--stuck-frames")
             limits.stuck_frames = to_int(value(), a);
+        else if (a == "--level-add")
+            level_add = to_int(value(), a);
         else if (a == "--out")
             out_path = value();
         else if (a == "--progress")
@@ -202,7 +208,12 @@ int main(int argc, char** argv) {
     if (wall_limit < 1) usage("--wall-limit: at least 1 second");
     if (limits.max_frames < 1 || limits.stuck_frames < 1) usage("frame limits: at least 1");
 
+    const auto leveled = [&](RunSpec s) {
+        s.level = std::clamp(s.level + level_add, 1, 80);
+        return s;
+    };
     if (one) {
+        one = leveled(*one);
         vm::test::register_game();
         const RunRow row = vm::sweep::play_run(*one, limits);
         std::cout << kRowMark << vm::sweep::csv_row(row) << std::endl;
@@ -214,10 +225,12 @@ int main(int argc, char** argv) {
     const auto difficulties = number_list(difficulties_text, 0, 2, "--difficulties");
     for (const int room : number_list(rooms_text, vm::kRoomFirstMap, vm::kRoomLastMap, "--rooms"))
         for (const int c : characters)
-            for (const int d : difficulties) runs.push_back(vm::sweep::spec_for(room, c, d));
+            for (const int d : difficulties)
+                runs.push_back(leveled(vm::sweep::spec_for(room, c, d)));
     for (const int room : mode_rooms(modes_text))
         for (const int c : characters)
-            for (const int d : difficulties) runs.push_back(vm::sweep::spec_for(room, c, d));
+            for (const int d : difficulties)
+                runs.push_back(leveled(vm::sweep::spec_for(room, c, d)));
     if (list) {
         for (const RunSpec& s : runs)
             std::cout << s.room << " " << s.character << " " << s.difficulty << " level " << s.level
@@ -261,7 +274,9 @@ int main(int argc, char** argv) {
                                                    "--max-frames",
                                                    std::to_string(limits.max_frames),
                                                    "--stuck-frames",
-                                                   std::to_string(limits.stuck_frames)};
+                                                   std::to_string(limits.stuck_frames),
+                                                   "--level-add",
+                                                   std::to_string(level_add)};
             const pid_t pid = ::fork();
             if (pid == 0) {
                 ::dup2(fds[1], 1);
