@@ -19,6 +19,7 @@
 #include "game/frontend/lobby_map.h"
 #include "game/frontend/lobby_mapinfo.h"
 #include "game/frontend/lobby_panels.h"
+#include "game/frontend/pause_overlay.h"
 #include "game/frontend/title.h"
 #include "game/items/database.h"
 #include "game/items/inventory.h"
@@ -366,6 +367,34 @@ bool LobbyBot::answer_result(int max_frames) {
         max_frames);
     if (!out) fail("the result screen did not let go");
     return out;
+}
+
+bool LobbyBot::leave_stage(int max_frames) {
+    eng::World& world = game_.run().world;
+    // Whatever the stage bot held is let go first.
+    game_.feed("0 touch up 0\n0 touch up 1\n0 key up 88\n0 key up 67\n");
+    game_.frames(5);
+    const std::int64_t end = game_.run().frame_count() + max_frames;
+    while (room() != kRoomLobby && game_.run().frame_count() < end) {
+        const o_ui_pause* pause = world.first<o_ui_pause>();
+        if (pause == nullptr) {
+            if (room() >= kRoomFirstMap && room() <= kRoomTutorial1) {
+                game_.feed("0 key down 8\n2 key up 8\n");
+                game_.frames(60);
+            } else {
+                game_.frames(1);
+            }
+            continue;
+        }
+        if (!world.exists_type<o_ui_popup_message>()) {
+            tap(pause->button_exit, 30);
+        } else {
+            answer_overlays();
+        }
+        game_.frames(10);
+    }
+    note("stage left through the pause");
+    return room() == kRoomLobby;
 }
 
 bool LobbyBot::play_cutscene(int max_frames) {

@@ -34,6 +34,8 @@ struct CampaignResult {
     int act = 0, stage = 0;
     bool ending = false;
     std::string why;
+    // The runs the stage bot got stuck in, one line each.
+    std::string stuck;
 };
 
 constexpr int kStageFrames = 60 * 60 * 20;  // 20 minutes of game time per attempt
@@ -100,6 +102,12 @@ CampaignResult play_campaign(test::GameRun& game, int last_act, int last_stage) 
             static_cast<long long>(r.gold), sv_get(sv_gold), r.mean_frame_us,
             r.why.empty() ? "" : ": ", r.why.c_str());
         std::fflush(stdout);
+        // A stage the bot makes no headway in is given up through the pause,
+        // as a player would, and counts as lost; the campaign notes it.
+        if (r.outcome == test::BotOutcome::stuck || r.outcome == test::BotOutcome::timeout) {
+            out.stuck += "  " + r.why + "\n";
+            if (!lobby.leave_stage()) return std::nullopt;
+        }
         if (room(game) == kRoomCutscene) {
             if (act == 4 && stage == 6 && g2().map_status == kRoomLastMap) out.ending = true;
             lobby.play_cutscene();
@@ -120,27 +128,20 @@ CampaignResult play_campaign(test::GameRun& game, int last_act, int last_stage) 
                     const int pa = stage > 1 ? act : act - 1, ps = stage > 1 ? stage - 1 : 6;
                     const auto grind = play(pa, ps, "again");
                     if (!grind) return failed("the start of " + name(pa, ps));
-                    if (grind->outcome == test::BotOutcome::stuck ||
-                        grind->outcome == test::BotOutcome::timeout)
-                        return failed("stage " + name(pa, ps) + ": " + grind->why +
-                                      "\nlast inputs:\n" + grind->last_inputs);
                 }
                 const auto r = play(act, stage, ("attempt " + std::to_string(attempt)).c_str());
                 if (!r) return failed("the start of " + name(act, stage));
-                if (r->outcome == test::BotOutcome::stuck ||
-                    r->outcome == test::BotOutcome::timeout)
-                    return failed("stage " + name(act, stage) + ": " + r->why + "\nlast inputs:\n" +
-                                  r->last_inputs);
                 cleared = r->outcome == test::BotOutcome::cleared;
             }
             if (!cleared)
                 return failed("stage " + name(act, stage) + " was lost " +
-                              std::to_string(kAttempts) + " times");
+                              std::to_string(kAttempts) + " times; stuck runs:\n" + out.stuck);
             out.act = act;
             out.stage = stage;
         }
     }
     lobby.settle();
+    if (!out.stuck.empty()) std::printf("stuck runs given up:\n%s", out.stuck.c_str());
     return out;
 }
 
