@@ -51,6 +51,9 @@ constexpr int kPopupOpenFrames = 14;
 constexpr int kRefineUpTo = 4;
 // The health potions a visit tops the character up to.
 constexpr int kPotionsWanted = 10;
+// The levels the shop's newest wearable piece may lag behind the character
+// before the stock is reloaded.
+constexpr int kStaleStockLevels = 3;
 
 eng::Runtime& rt_of(GameRun& g) {
     return g.run();
@@ -661,17 +664,36 @@ void LobbyBot::shop_equipment() {
     };
     bool any = false;
     for (int row = 0; row < database().shopcount; ++row) any = any || wanted(row);
+    // A stock a few levels behind the character is reloaded, as its newest
+    // pieces are no better than what it wears.
+    int newest = 0;
+    for (int row = 0; row < database().shopcount; ++row) {
+        const ShopRow& r = database().shop_rows[static_cast<std::size_t>(row)];
+        const int kind = equip_kind(r.shop_index);
+        if (kind >= 0 && kind < 2 && wearable(r.shop_index, c))
+            newest = std::max(newest, r.shop_level);
+    }
+    const bool stale = newest + kStaleStockLevels <= character_level() &&
+                       sv_get(sv_gold) - shop_reload_price(character_level()) > budget_floor;
     const int health_slot = sv_potion + 10 * c;
     const bool potions = sv_get(health_slot) < kPotionsWanted / 2;
-    if (!any && !potions) return;
+    if (!any && !potions && !stale) return;
     if (!go_tab(kTabShop)) return;
     const auto* w = world.first<m_shop_window>();
     if (w == nullptr) return;
     const eng::InstId id = w->id();
     auto window = [&] { return world.get<m_shop_window>(id); };
-    for (int tab = 0; tab < 2 && any; ++tab) {
+    for (int tab = 0; tab < 2 && (any || stale); ++tab) {
         if (window() == nullptr) return;
         tap(window()->button_category[static_cast<std::size_t>(tab)], 6);
+        if (tab == 0 && stale && pressable(window()->button_reload_list)) {
+            tap(window()->button_reload_list, 4);
+            wait_until([&] { return !world.exists_type<o_ui_popup>(); }, 400);
+            note("shop: stock reloaded at level " + std::to_string(character_level()));
+            if (window() == nullptr) return;
+            tap(window()->button_category[1], 6);
+            tap(window()->button_category[0], 6);
+        }
         // The best wanted row of this tab.
         auto row_worth = [](int row) {
             const ShopRow& r = database().shop_rows[static_cast<std::size_t>(row)];

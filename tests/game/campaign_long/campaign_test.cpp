@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/runtime/runtime.h"
+#include "game/actors/actor.h"
 #include "game/core/global2.h"
 #include "game/core/rooms.h"
 #include "game/core/stage_map.h"
@@ -26,6 +27,25 @@ int room(test::GameRun& game) {
 bool frames_until(test::GameRun& game, int until, int n) {
     for (int i = 0; i < n && room(game) != until; ++i) game.frames(1);
     return room(game) == until;
+}
+
+// The enemies still standing, one line each (type, place, HP, motion state,
+// hurt and invincibility timers): what a stuck run was facing.
+std::string standing(test::GameRun& game) {
+    std::string lines;
+    game.run().world.for_each<sys_entity>([&](sys_entity& e) {
+        if (e.t_id != 1 || e.e_status_1[1] <= 0) return;
+        char line[200];
+        std::snprintf(line, sizeof line,
+                      "    enemy type %d at %.0f,%.0f: HP %.0f, stand %.1f, hurt %.0f, "
+                      "invincible %.0f, visible %d\n",
+                      e.e_id, static_cast<double>(e.x), static_cast<double>(e.y),
+                      static_cast<double>(e.e_status_1[1]), static_cast<double>(e.e_stand),
+                      static_cast<double>(e.e_motion_delay), static_cast<double>(e.e_invincible),
+                      e.visible ? 1 : 0);
+        lines += line;
+    });
+    return lines;
 }
 
 // What the campaign reached: the last stage cleared and whether the act 4
@@ -75,6 +95,9 @@ CampaignResult play_campaign(test::GameRun& game, int last_act, int last_stage) 
                         db.shop_rows[r].shop_category);
     }
 
+    auto name = [](int act, int stage) {
+        return std::to_string(act) + "-" + std::to_string(stage);
+    };
     // One stage from the lobby: a lobby visit, the map's Start, the act 1
     // opening's pages when they come, the stage, and the ending scene after an
     // act's last stage.
@@ -105,7 +128,8 @@ CampaignResult play_campaign(test::GameRun& game, int last_act, int last_stage) 
         // A stage the bot makes no headway in is given up through the pause,
         // as a player would, and counts as lost; the campaign notes it.
         if (r.outcome == test::BotOutcome::stuck || r.outcome == test::BotOutcome::timeout) {
-            out.stuck += "  " + r.why + "\n";
+            out.stuck += "  " + name(act, stage) + ": " + r.why + "\n" + standing(game);
+            std::printf("%s", standing(game).c_str());
             if (!lobby.leave_stage()) return std::nullopt;
         }
         if (room(game) == kRoomCutscene) {
@@ -113,9 +137,6 @@ CampaignResult play_campaign(test::GameRun& game, int last_act, int last_stage) 
             lobby.play_cutscene();
         }
         return r;
-    };
-    auto name = [](int act, int stage) {
-        return std::to_string(act) + "-" + std::to_string(stage);
     };
 
     for (int act = 1; act <= last_act; ++act) {
