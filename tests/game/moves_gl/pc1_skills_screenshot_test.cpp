@@ -61,7 +61,8 @@ TEST(Pc1SkillsScreenshot, StormSpinWhirlsInTheFirstMap) {
     ASSERT_EQ(player->is_ground, 1);
     player->e_invincible = 1;
     player->e_direction = 1;
-    player->e_status_1[3] = 100000;
+    // MP for every cast, its maximum with it so that the gauge stays in its frame.
+    player->e_status_1[2] = player->e_status_1[3] = 100000;
     entity_skill_add(*player, kSkillStormSpin, 3, 0);
     for (const eng::Real dx : {120.0, 170.0, 230.0}) {
         auto& m =

@@ -64,7 +64,8 @@ sys_entity* player_with(test::GameRun& game, eng::Runtime& run, int skill,
     EXPECT_EQ(player->is_ground, 1);
     player->e_invincible = 1;
     player->e_direction = 1;
-    player->e_status_1[3] = 100000;
+    // MP for every cast, its maximum with it so that the gauge stays in its frame.
+    player->e_status_1[2] = player->e_status_1[3] = 100000;
     entity_skill_add(*player, skill, 3, 0);
     for (const eng::Real dx : ahead) {
         auto& m =
