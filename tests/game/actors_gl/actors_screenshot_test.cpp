@@ -58,12 +58,9 @@ bool near(Rgb p, Rgb want, int tol = 6) {
 TEST(ActorScreenshot, ThreeCharactersAndAMonsterStandOnAFloorWithTheirWeaponLayers) {
     std::string error;
     // Run under Xvfb by the test suite; a machine without any display skips.
-    if (!eng::sdl::init_sdl(&error))
-        GTEST_SKIP() << "no display for the renderer (" << error << ")";
     eng::sdl::GlWindow window;
-    eng::sdl::WindowOptions wo;
-    wo.w = kW, wo.h = kH;
-    ASSERT_TRUE(window.open(wo, &error)) << error;
+    if (!test::open_snapshot_window(window, kW, kH, &error))
+        GTEST_SKIP() << "no display for the renderer (" << error << ")";
 
     test::GameRunOptions options;
     options.os.display = options.os.window = {kW, kH};

@@ -32,17 +32,10 @@ constexpr int kW = 853, kH = 480;
 constexpr int kSkillStormSpin = 24;
 constexpr int kTlStormSpin = 39, kTlLightningBolt = 36;
 
-bool open_window(eng::sdl::GlWindow& window, std::string* error) {
-    if (!eng::sdl::init_sdl(error)) return false;
-    eng::sdl::WindowOptions wo;
-    wo.w = kW, wo.h = kH;
-    return window.open(wo, error);
-}
-
 TEST(Pc1SkillsScreenshot, StormSpinWhirlsInTheFirstMap) {
     std::string error;
     eng::sdl::GlWindow window;
-    if (!open_window(window, &error))
+    if (!test::open_snapshot_window(window, kW, kH, &error))
         GTEST_SKIP() << "no display for the renderer (" << error << ")";
 
     test::GameRunOptions o;
@@ -87,7 +80,7 @@ TEST(Pc1SkillsScreenshot, StormSpinWhirlsInTheFirstMap) {
 TEST(Pc1SkillsScreenshot, TheCharacterSelectShowsLightningBoltsStrongBolt) {
     std::string error;
     eng::sdl::GlWindow window;
-    if (!open_window(window, &error))
+    if (!test::open_snapshot_window(window, kW, kH, &error))
         GTEST_SKIP() << "no display for the renderer (" << error << ")";
 
     test::GameRunOptions o;

@@ -32,13 +32,6 @@ constexpr int kW = 853, kH = 480;
 constexpr int kSkillDarkGate = 13, kSkillSlashRush = 16, kSkillMomentSlash = 18;
 constexpr int kTlDarkGate = 9, kTlRapidSlash = 10, kTlSlashRush = 12, kTlMomentSlash = 14;
 
-bool open_window(eng::sdl::GlWindow& window, std::string* error) {
-    if (!eng::sdl::init_sdl(error)) return false;
-    eng::sdl::WindowOptions wo;
-    wo.w = kW, wo.h = kH;
-    return window.open(wo, error);
-}
-
 // Act 1's first map, entered straight by launch, in the window's size.
 test::GameRunOptions map0_options() {
     test::GameRunOptions o;
@@ -79,7 +72,7 @@ sys_entity* player_with(test::GameRun& game, eng::Runtime& run, int skill,
 TEST(SkillsScreenshot, DarkGatePullsTheMonstersInItsFieldTowardTheGate) {
     std::string error;
     eng::sdl::GlWindow window;
-    if (!open_window(window, &error))
+    if (!test::open_snapshot_window(window, kW, kH, &error))
         GTEST_SKIP() << "no display for the renderer (" << error << ")";
 
     test::GameRun game(map0_options());
@@ -99,7 +92,7 @@ TEST(SkillsScreenshot, DarkGatePullsTheMonstersInItsFieldTowardTheGate) {
 TEST(SkillsScreenshot, MomentSlashBurstsOverTheDarkenedScene) {
     std::string error;
     eng::sdl::GlWindow window;
-    if (!open_window(window, &error))
+    if (!test::open_snapshot_window(window, kW, kH, &error))
         GTEST_SKIP() << "no display for the renderer (" << error << ")";
 
     test::GameRun game(map0_options());
@@ -123,7 +116,7 @@ TEST(SkillsScreenshot, MomentSlashBurstsOverTheDarkenedScene) {
 TEST(SkillsScreenshot, SlashRushMidDash) {
     std::string error;
     eng::sdl::GlWindow window;
-    if (!open_window(window, &error))
+    if (!test::open_snapshot_window(window, kW, kH, &error))
         GTEST_SKIP() << "no display for the renderer (" << error << ")";
 
     test::GameRun game(map0_options());
@@ -144,7 +137,7 @@ TEST(SkillsScreenshot, SlashRushMidDash) {
 TEST(SkillsScreenshot, TheCharacterSelectShowsRapidSlashInMidRound) {
     std::string error;
     eng::sdl::GlWindow window;
-    if (!open_window(window, &error))
+    if (!test::open_snapshot_window(window, kW, kH, &error))
         GTEST_SKIP() << "no display for the renderer (" << error << ")";
 
     test::GameRunOptions o;
