@@ -6,6 +6,8 @@
 # from the lobby onto the adventure map, into the stage, through its first
 # map and out of the second through the pause's Exit). The two figures should
 # be within a few percent: nothing the program keeps may grow with the frames.
+# Each round ends with the pause's Exit, which saves: the count of saves says
+# how many rounds still reached the stage.
 #   scripts/soak.sh [build folder, default build/release]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -25,6 +27,7 @@ for frames in 100000 1000000; do
     --data-dir "$data" >/dev/null
   /usr/bin/time -f "%M" -o "$work/rss" \
     "$program" --headless --frames "$frames" --data-dir "$data" --input "$work/road.input" \
-    >/dev/null
-  printf 'frames %8d  max RSS %6d KB\n' "$frames" "$(cat "$work/rss")"
+    --log >/dev/null 2>"$work/log"
+  printf 'frames %8d  max RSS %6d KB  rounds saved at the stage'"'"'s Exit: %d of %d\n' \
+    "$frames" "$(cat "$work/rss")" "$(grep -c '^SAVED!$' "$work/log")" $((frames / 5000))
 done

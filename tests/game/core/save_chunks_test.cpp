@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -585,6 +586,23 @@ TEST_F(SaveChunks, AFailedWriteLeavesTheOldFileByteForByte) {
     EXPECT_EQ(file_bytes(file()), old);
     EXPECT_EQ(restart_and_load(), kLoadOk);
     EXPECT_EQ(sv_get(sv_gold), 123456);
+}
+
+// The rename has replaced the file when only the folder's flush fails: that
+// is a save, told as a warning, not a failure the player is shown or the exit
+// code reports.
+TEST_F(SaveChunks, AFailedFolderFlushAfterTheRenameIsASaveWithAWarning) {
+    full_state();
+    sv_set(sv_gold, 77);
+    eng::rt().fs.simulate_folder_sync_error(EIO);
+    EXPECT_EQ(x_save("p0.dat"), kSaveOk);
+    EXPECT_TRUE(logged("saved \"p0.dat\", but the folder could not be flushed"));
+    EXPECT_FALSE(logged("SAVE FAILED"));
+    EXPECT_EQ(eng::rt().failure_code(), 0);
+    EXPECT_FALSE(std::ranges::any_of(
+        eng::rt().os.calls(), [](const std::string& c) { return c.starts_with("message"); }));
+    EXPECT_EQ(restart_and_load(), kLoadOk);
+    EXPECT_EQ(sv_get(sv_gold), 77);
 }
 
 // --- damaged files ---
