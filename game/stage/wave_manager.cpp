@@ -173,12 +173,16 @@ void sys_wave_maneger::evaluate() {
             player_in_wave = 0;
             alarm[kEvaluationAlarm] = 1;
         } else if (finished == 0 && player) {
-            // A map without a player (a level that places none) is never
-            // finished: its clear would enter the next map unplayed.
             wave_state = 3;
             event_user(1);
             g.stage_score[0][0] += 1;
             finished = 1;
+        } else if (finished == 0) {
+            // No player now: a level that places none must never finish (its
+            // clear would enter the next map unplayed), and a player who fell
+            // with the last monster finishes the map once revived, so look
+            // again in a while.
+            alarm[kEvaluationAlarm] = kNoPlayerRecheck;
         }
     }
     object_state = left ? 1 : 0;

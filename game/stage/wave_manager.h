@@ -36,6 +36,8 @@ class sys_wave_maneger final : public eng::Instance {
     int gate_state = 0;
 
     static constexpr int kEvaluationAlarm = 0;
+    // Frames until a finished map without a player is looked at again.
+    static constexpr int kNoPlayerRecheck = 30;
     static constexpr int kMapStartAlarm = 1;
     static constexpr int kAllyAlarm = 2;
 

@@ -114,6 +114,24 @@ TEST_F(WaveManager, AMapWithoutAPlayerNeverFinishes) {
     EXPECT_EQ(run().rooms.current(), kRoom);
 }
 
+// The player falls with the last monster: the map finishes once a player
+// stands again (the revive), not never.
+TEST_F(WaveManager, AMapWhoseLastMonsterDiesWithThePlayerFinishesAfterTheRevive) {
+    enter_level({kPlayer, goblin(1, 1000)});
+    run().run(4);
+    ASSERT_EQ(team(1).size(), 1u);
+    const eng::Real x = player().x;
+    const eng::Real y = player().y;
+    run().world.destroy(player().id());
+    kill_team(1);
+    run().run(120);
+    EXPECT_EQ(manager().finished, 0) << "no player: not yet";
+    re_entity_create(x, y, 0, 0, 1, -1);
+    run().run(sys_wave_maneger::kNoPlayerRecheck + 1);
+    EXPECT_EQ(manager().finished, 1);
+    EXPECT_EQ(manager().wave_state, 3);
+}
+
 TEST_F(WaveManager, AWaveWithoutPointsEndsTheMapUnlessTheFollowingWavesGateStands) {
     for (const bool with_gate : {false, true}) {
         SCOPED_TRACE(with_gate ? "a gate of wave 3" : "no gate");
