@@ -120,6 +120,9 @@ TEST(Pc1SkillsScreenshot, TheCharacterSelectShowsLightningBoltsStrongBolt) {
     ASSERT_TRUE(strong) << "no strong bolt";
     // The strong bolt draws three or four zigzags over the weak ones fading.
     EXPECT_GE(run.world.count(eng::type_of<eff_lightning_bolt>()), 3);
+    // ... in front of the window, whose backdrop would cover them.
+    run.world.for_each<eff_lightning_bolt>(
+        [&](eff_lightning_bolt& b) { EXPECT_LT(b.depth, select->depth); });
     game.frames(1);
     re_set_game_speed(0);
     test::snapshot_scene(run, window, kW, kH, "char_select_lightning_bolt.png");
