@@ -28,6 +28,7 @@
 #include "game/stage/entity_dummy.h"
 #include "game/text/languages.h"
 #include "game/text/text_rules.h"
+#include "game/tutorial/tutorial_texts.h"
 #include "game/widgets/button.h"
 #include "game/widgets/label.h"
 #include "game/widgets/panel.h"
@@ -38,7 +39,6 @@ namespace vm {
 
 namespace {
 
-constexpr unsigned kCharacterChosen = 1;
 constexpr int kShowcaseTicks = 60;
 constexpr int kStarterPotions = 9;
 constexpr eng::Colour kHintGreen = 102 + 255 * 256 + 102 * 65536;
@@ -204,7 +204,7 @@ void m_char_window::build() {
 
     char_id = sv_get(sv_char);
     charcount = kCharacters;
-    first_select = (g.game_tutorial & kCharacterChosen) == 0 ? 1 : 0;
+    first_select = (g.game_tutorial & kTutorialCharacterChosen) == 0 ? 1 : 0;
     charprice = {kCharacterPrice, kCharacterPrice, kCharacterPrice};
     selectchar = std::clamp(char_id, 0, kCharacters - 1);
     selectanimate = 0;
@@ -364,7 +364,6 @@ void m_char_window::answer() {
     const auto* q = eng::rt().world.get<o_ui_popup_message>(p);
     if (q == nullptr || q->button != 0) return;
 
-    global2& g = g2();
     const int c = unlock_index;
     // Asked again: the gold may have been spent meanwhile.
     const int voucher = x_char_voucher();
@@ -384,8 +383,7 @@ void m_char_window::answer() {
         else
             sv_add(sv_gold, -kCharacterPrice);
     }
-    g.game_tutorial |= kCharacterChosen;
-    x_save_to_file();
+    tutorial_flag_set(kTutorialCharacterChosen);
     refresh_accept();
     after_unlock();
 }

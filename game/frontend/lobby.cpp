@@ -17,6 +17,7 @@
 #include "game/frontend/lobby_panels.h"
 #include "game/text/languages.h"
 #include "game/tutorial/tutorial_runner.h"
+#include "game/tutorial/tutorial_texts.h"
 #include "game/widgets/black.h"
 #include "game/widgets/button.h"
 #include "game/widgets/popup.h"
@@ -31,13 +32,6 @@ constexpr eng::Real kSlideSideways = 800;
 constexpr eng::Real kSlideDown = 656;
 constexpr int kLobbyMusic = 1;
 constexpr eng::Colour kShadowBlack = eng::kBlack;
-
-// Bits of global2.game_tutorial.
-constexpr unsigned kTutorialCharacterChosen = 1;
-constexpr unsigned kTutorialMapDone = 2;
-constexpr unsigned kTutorialStatDone = 4;
-constexpr unsigned kTutorialSkillDone = 8;
-constexpr unsigned kTutorialAct2Done = 64;
 
 eng::Real view_w() {
     return eng::rt().rooms.view().w;
@@ -236,19 +230,19 @@ void m_lobby_refresh() {
     bool runner = eng::rt().world.exists_type(eng::type_of<m_tutorial>());
     auto start = [&runner](int script) {
         if (runner) return false;
-        tutorial_start(script);
-        runner = true;
+        // A script not installed ends its runner at once and leaves the way free.
+        runner = tutorial_start(script);
         return true;
     };
-    if ((tutorial & kTutorialCharacterChosen) != 0 && (tutorial & kTutorialMapDone) == 0)
+    if ((tutorial & kTutorialCharacterChosen) != 0 && (tutorial & kTutorialMapShown) == 0)
         start(kTutorialScriptMap);
-    if ((tutorial & kTutorialStatDone) != 0 && (tutorial & kTutorialSkillDone) == 0)
+    if ((tutorial & kTutorialStatShown) != 0 && (tutorial & kTutorialSkillShown) == 0)
         start(kTutorialScriptSkill);
     if (g.did_level_up >= 1) {
-        if ((tutorial & kTutorialStatDone) != 0 || start(kTutorialScriptStat)) g.did_level_up = 0;
+        if ((tutorial & kTutorialStatShown) != 0 || start(kTutorialScriptStat)) g.did_level_up = 0;
     }
     if (g.did_in_act > 0) {
-        if (g.did_in_act != 2 || (tutorial & kTutorialAct2Done) != 0) {
+        if (g.did_in_act != 2 || (tutorial & kTutorialAct2Shown) != 0) {
             g.did_in_act = 0;
         } else if (start(kTutorialScriptAct2nMode)) {
             // The map opens on act 1, so that the act-2 button it points at can be pressed.

@@ -10,6 +10,7 @@
 #include "game/frontend/lobby_map.h"
 #include "game/frontend/lobby_mapinfo.h"
 #include "game/frontend/lobby_panels.h"
+#include "game/frontend/lobby_tutorials.h"
 #include "game/frontend/lobby_window.h"
 #include "game/frontend/logo.h"
 #include "game/frontend/options_popup.h"
@@ -48,6 +49,7 @@ void frontend_register(GameRegistry& reg) {
     reg.type<o_ui_cutscene>("o_ui_cutscene");
     reg.hooks().pause_overlay_remove = pause_overlay_remove;
     reg.hud_tick_event<parent_lobby_window>(HudTick::lobby_windows, 9);
+    lobby_tutorials_install();
 
     auto screen = [&reg](int number, const char* name, void (*code)()) {
         eng::RoomDef d = room_def(number, name, kScreenRoomW, kScreenRoomH);

@@ -16,6 +16,7 @@
 #include "game/core/session.h"
 #include "game/frontend/backdrop.h"
 #include "game/text/languages.h"
+#include "game/tutorial/tutorial_texts.h"
 #include "game/widgets/button.h"
 #include "game/widgets/popup.h"
 #include "game/widgets/widget_draw.h"
@@ -27,7 +28,6 @@ namespace {
 constexpr int kEnableFrames = 30;
 constexpr eng::Real kAmbienceDepth = -11;
 constexpr int kAmbienceWarmSteps = 200;
-constexpr unsigned kCharacterChosen = 1;
 constexpr eng::Real kBandHeight = 24;
 
 // The five ambience looks: three kinds of motes drifting left over the whole
@@ -161,7 +161,7 @@ void o_ui_title::touch() {
     session->user_name = eng::str::cat({"Player", g.login_key.substr(0, 8)});
     session->user_logged = 1;
     session->social_active = 0;
-    re_room_change((g.game_tutorial & kCharacterChosen) != 0 ? g.room_lobby : 7, 0);
+    re_room_change((g.game_tutorial & kTutorialCharacterChosen) != 0 ? g.room_lobby : 7, 0);
 }
 
 void o_ui_title::init() {

@@ -5,6 +5,7 @@
 #include "game/core/global2.h"
 #include "game/core/rooms.h"
 #include "game/tutorial/tutorial_runner.h"
+#include "game/tutorial/tutorial_texts.h"
 
 namespace vm {
 
@@ -41,25 +42,25 @@ void lobby_window_root::root_build() {
 }
 
 unsigned m_stat::tutorial_bit() const {
-    return 4;
+    return kTutorialStatShown;
 }
 int m_stat::tutorial_script() const {
     return kTutorialScriptStatM;
 }
 unsigned m_skill::tutorial_bit() const {
-    return 8;
+    return kTutorialSkillShown;
 }
 int m_skill::tutorial_script() const {
     return kTutorialScriptSkillM;
 }
 unsigned m_inven::tutorial_bit() const {
-    return 32;
+    return kTutorialInvenShown;
 }
 int m_inven::tutorial_script() const {
     return kTutorialScriptInven;
 }
 unsigned m_shop::tutorial_bit() const {
-    return 16;
+    return kTutorialShopShown;
 }
 int m_shop::tutorial_script() const {
     return kTutorialScriptShop;

@@ -12,6 +12,7 @@
 #include "game/screens/scroll_list.h"
 #include "game/screens/shop_popups.h"
 #include "game/screens/stat_char.h"
+#include "game/screens/stat_tutorial.h"
 #include "game/screens/stat_window.h"
 #include "game/widgets/button.h"
 #include "game/widgets/popup.h"
@@ -19,6 +20,7 @@
 namespace vm {
 
 void screens_register(GameRegistry& reg) {
+    stat_tutorial_install();
     reg.type<m_stat_window, parent_lobby_window>("m_stat_window");
     reg.type<m_stat_status>("m_stat_status");
     reg.type<m_stat_char>("m_stat_char");

@@ -23,6 +23,8 @@
 #include "game/stage/modes.h"
 #include "game/stage/result.h"
 #include "game/stage/spawn_point.h"
+#include "game/tutorial/tutorial_runner.h"
+#include "game/tutorial/tutorial_texts.h"
 #include "game/widgets/zui_main.h"
 #include "tests/support/game_run.h"
 #include "tests/support/quick_play.h"
@@ -62,6 +64,14 @@ void choose_first_character(test::GameRun& game) {
     const std::vector<int> expected = {kRoomLogo,       kRoomTitle,   kRoomLoading,
                                        kRoomCharSelect, kRoomLoading, kRoomTutorial0};
     ASSERT_EQ(first, expected);
+}
+
+// The same save with the map tutorial marked shown, for the roads that do
+// not begin with it.
+void choose_first_character_map_tutorial_shown(test::GameRun& game) {
+    choose_first_character(game);
+    g2().game_tutorial |= kTutorialMapShown;
+    x_save_to_file();
 }
 
 TEST(Road, ANewPlayersFirstChoiceOwnsTheCharacterAndLeadsIntoTheTutorial) {
@@ -124,9 +134,10 @@ TEST(Road, TheTitleLeadsThroughTheLobbyIntoActOneStageOneWhoseFirstMapIsFoughtTo
 
 // A new player's whole road in one run, by input alone: the first choice,
 // both tutorial rooms fought through, a reward card and the result's Exit,
-// then the lobby into act 1 stage 1 through the five pages of its opening,
-// its first map fought to the portal and the second left through the pause. Each script is fed as
-// its screen comes up, so a fight that takes longer does not put the next taps out of step.
+// then the lobby's map tutorial into act 1 stage 1 through the five pages of
+// its opening, its first map fought to the portal and the second left through
+// the pause. Each script is fed as its screen comes up, so a fight that takes
+// longer does not put the next taps out of step.
 TEST(Road, ANewPlayerPlaysBothTutorialRoomsThenActOneStageOneInOneRun) {
     test::GameRun game;
     game.boot();
@@ -144,6 +155,8 @@ TEST(Road, ANewPlayerPlaysBothTutorialRoomsThenActOneStageOneInOneRun) {
             if (room == kRoomLobby) {
                 // The tutorial's card gives one gold, saved by the pick.
                 EXPECT_EQ(sv_get(sv_gold), gold_at_start + 1);
+                // The first visit runs the map tutorial, which ends by pressing Start.
+                EXPECT_EQ(game.run().world.count(eng::type_of<m_tutorial>()), 1);
                 game.feed(script("lobby_to_act1.input"));
             }
         }
@@ -162,6 +175,10 @@ TEST(Road, ANewPlayerPlaysBothTutorialRoomsThenActOneStageOneInOneRun) {
                                        kRoomLoading, map0};
     ASSERT_EQ(seen, to_stage);
     EXPECT_TRUE(card_fed) << "the combat room's clear opens the result screen";
+    // The map tutorial was shown and saved, and its boost cost the player nothing.
+    EXPECT_NE(g2().game_tutorial & kTutorialMapShown, 0u);
+    EXPECT_EQ(game.run().world.count(eng::type_of<m_tutorial>()), 0);
+    EXPECT_EQ(sv_get(sv_gold), gold_at_start + 1);
     const int monsters = monster_points(game);
     const int gold = sv_get(sv_gold);
     const int exp = sv_get(g2().sv_char_offset + cb_exp);
@@ -169,6 +186,10 @@ TEST(Road, ANewPlayerPlaysBothTutorialRoomsThenActOneStageOneInOneRun) {
     const std::vector<int> through = rooms_over(game, 4500, map0 + 1);
     EXPECT_EQ(through, (std::vector<int>{map0, kRoomLoading, map0 + 1}));
     EXPECT_GE(g2().stage_score[3][0], monsters) << "kills";
+    // The map 0 script may still hold the pad's arrow: let go, then pause.
+    game.feed("0 touch up 0\n");
+    game.frames(60);
+    game.feed(script("pause_exit.input"));
     const std::vector<int> out = rooms_over(game, 1500, kRoomLobby);
     EXPECT_EQ(out, (std::vector<int>{map0 + 1, kRoomLoading, kRoomLobby}));
     const int exp_left = sv_get(sv_char_block(0) + cb_exp);
@@ -201,7 +222,7 @@ void tap(test::GameRun& game, eng::InstId widget) {
 // act 1 stage 1, its first map fought to the portal by stick and button.
 TEST(Road, WithThePadSwitchedOnInTheOptionsAGamepadFightsTheFirstMapToItsPortal) {
     test::GameRun game;
-    choose_first_character(game);
+    choose_first_character_map_tutorial_shown(game);
     game.start();
     game.feed("300 touch down 0 640 360\n301 touch up 0\n");
     const std::vector<int> to_lobby = rooms_over(game, 600, kRoomLobby);
@@ -310,7 +331,7 @@ TEST(Road, ActOneStageOneRunsOnThroughItsBossToTheResultAndTheLobbyAndIsSaved) {
 // that both challenge modes are: defence opens with act 1's last stage,
 // survival with act 2's.
 void open_both_modes(test::GameRun& game) {
-    choose_first_character(game);
+    choose_first_character_map_tutorial_shown(game);
     for (int stage = 1; stage <= 6; ++stage) {
         x_set_stage(0, 1, stage, kStageUnlocked);
         x_set_stage(0, 2, stage, kStageUnlocked);

@@ -13,7 +13,9 @@ namespace {
 
 // A first start on an 800 x 480 display (touches in GUI pixels), the lobby
 // with character 1, then six seconds of play: an act on the map, the tip
-// popup opened and closed with the back key, the stat tab, a drag.
+// popup opened and closed with the back key, the stat tab, whose window
+// tutorial starts on this first visit, and a drag that its first caption
+// takes as a tap (so the run ends at its third step, the flag saved).
 constexpr const char* kLobbyScript = R"(30 touch down 0 348 232
 31 touch up 0
 80 touch down 0 730 452
@@ -44,7 +46,7 @@ std::uint64_t lobby_run(test::GameRun& game) {
 
 // Pinned: a change that moves it changes what the game does and says so in
 // its commit.
-constexpr std::uint64_t kLobbyRunHash = 13477633685974122977ull;
+constexpr std::uint64_t kLobbyRunHash = 11339451388428437835ull;
 
 TEST(Determinism, AScriptedLobbyRunReplaysToThePinnedState) {
     test::GameRun first(on_800_by_480());
