@@ -4,17 +4,24 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <limits>
 #include <sstream>
+#include <vector>
 
 #include "engine/runtime/runtime.h"
 #include "engine/world/object_type.h"
 #include "game/actors/actor.h"
 #include "game/actors/actor_motion.h"
 #include "game/actors/blocks.h"
+#include "game/actors/projectiles/enemy_shot.h"
 #include "game/core/global2.h"
 #include "game/core/rooms.h"
 #include "game/core/value_store.h"
+#include "game/data/skill_book.h"
+#include "game/items/database.h"
+#include "game/items/inventory.h"
+#include "game/items/options.h"
 #include "game/items/pickups.h"
 #include "game/items/progression.h"
 #include "game/stage/exit_portal.h"
@@ -43,6 +50,9 @@ constexpr int kFirstMonsterType = 1000;
 constexpr Real kAirborne = 3;
 constexpr Real kHurt = 4;
 constexpr Real kActing = 5;
+constexpr Real kRunning = 2;
+// A goal further than this is run to.
+constexpr Real kRunFrom = 420;
 
 // How near each character strikes from: the sword, the sword and spells,
 // the bow.
@@ -110,6 +120,54 @@ struct Bot::Inputs {
     std::string script;
     void add(const std::string& line) { script += "0 " + line + "\n"; }
 };
+
+void bot_start(GameRun& game, const BotStart& start) {
+    game.options().launch = eng::Launch{start.room, start.character};
+    game.start();
+    // The start-up has set the launch's room change going; the room's
+    // creation reads these when it comes.
+    const int block = sv_char_block(start.character);
+    if (start.level > 0) {
+        sv_set(block + cb_level, start.level);
+        sv_set(block + cb_exp, 0);
+        const int points = 2 * (start.level - 1);
+        const int attack = start.character == 2 ? cb_dex : start.character == 1 ? cb_int : cb_str;
+        sv_set(block + attack, points - points / 2);
+        sv_set(block + cb_vit, points / 2);
+        sv_set(block + cb_free_points, 0);
+        // A weapon and armour of the character's level, as the shop sells
+        // them; character 2 fights with its attack upgrade level instead.
+        const int item_level = std::clamp(start.level, 1, 72);
+        const int weapon = start.character == 0 ? 10000 : start.character == 1 ? 10100 : -1;
+        for (const int item : {weapon, 20000}) {
+            if (item < 0) continue;
+            const std::string stats =
+                re_item_option_generate(item, 0, start.character, start.level, item_level);
+            if (x_inventory_add_ext(item, stats, item_level, 0) != 1) continue;
+            x_lobby_item_equip(database().invencount - 1);
+        }
+        x_equip_to_table();
+        if (start.character == 2) sv_set(block + cb_special, start.level);
+        for (int kind = 0; kind < 2; ++kind) sv_set(sv_potion + 10 * start.character + kind, 10);
+        // Every skill the character may learn by now, the latest actives in
+        // the six slots.
+        const DbSkill& db = g2().db_skill;
+        std::vector<int> actives;
+        for (int id = 0; id < kDbSkillRows; ++id) {
+            if (db.num(id, SkillCol::skill_owner) != start.character) continue;
+            if (db.num(id, SkillCol::skill_learn_level) > start.level) continue;
+            if (re_shop_skill_buy(id) != 1) continue;
+            if (db.num(id, SkillCol::skill_kind) == kSkillKindActive) actives.push_back(id);
+        }
+        std::ranges::stable_sort(actives, std::greater<>{},
+                                 [&](int id) { return db.num(id, SkillCol::skill_learn_level); });
+        for (std::size_t slot = 0; slot < 6 && slot < actives.size(); ++slot) {
+            if (slot >= 3) skill_slot_unlock(static_cast<int>(slot));
+            skill_slot_equip(static_cast<int>(slot), actives[slot]);
+        }
+    }
+    g2().stage_difficulty = start.difficulty;
+}
 
 Bot::Bot(GameRun& game, BotOptions options) : game_(game), options_(options) {}
 
@@ -365,12 +423,26 @@ void Bot::fight(Inputs& in) {
         }
     }
 
-    // Jumps: a wall or a pit ahead, a monster above; down through a platform
-    // toward one below.
+    // A monster's shot flying at the player: jumped over when it comes near.
+    bool shot_near = false;
+    auto watch = [&](const sys_projectile_parent_obj& shot, Real speed) {
+        if (shot.t_id != kEnemyTeam || speed == 0) return;
+        const Real gap = me->x - shot.x;
+        if ((gap > 0) == (speed > 0) && std::abs(gap) < 150 && std::abs(shot.y - me->y) < 96)
+            shot_near = true;
+    };
+    w.for_each<enemy_shot>([&](enemy_shot& shot) { watch(shot, shot.speed_power); });
+
+    // Jumps: a shot coming, a wall or a pit ahead, a monster above; down
+    // through a platform toward one below.
     if (jump_clock_ > 0) --jump_clock_;
     if (jump_hold_ > 0 && --jump_hold_ == 0) hold(in, g.key_jump, false);
     bool down = false;
-    if (going && grounded && jump_clock_ == 0 && !close) {
+    if (shot_near && grounded && jump_clock_ == 0 && !busy) {
+        hold(in, g.key_jump, true);
+        jump_hold_ = kJumpHold;
+        jump_clock_ = kJumpEvery;
+    } else if (going && grounded && jump_clock_ == 0 && !close) {
         const Real step = me->vertical_limit;
         const Real ahead = side * (std::abs(me->sspeed) + 24);
         const bool wall = !col.place_free(*me, me->x + ahead, me->y - step);
@@ -412,7 +484,23 @@ void Bot::fight(Inputs& in) {
             ++attacks_;
         }
     } else if (going && std::abs(dx) > 8) {
-        pad_toward(in, side, 0);
+        // Far off on the ground: a double tap on the pad runs.
+        if (run_phase_ == 0 && grounded && std::abs(dx) > kRunFrom && me->e_stand != kRunning &&
+            !busy) {
+            pad_release(in);
+            run_phase_ = 1;
+        } else if (run_phase_ == 1 || run_phase_ == 3) {
+            pad_toward(in, side, 0);
+            ++run_phase_;
+        } else if (run_phase_ == 2) {
+            pad_release(in);
+            run_phase_ = 3;
+        } else {
+            pad_toward(in, side, 0);
+            if (run_phase_ == 4 && me->e_stand != kRunning) run_phase_ = 5;
+            if (run_phase_ >= 5 && ++run_phase_ > 60) run_phase_ = 0;
+            if (run_phase_ == 4 && std::abs(dx) < kRunFrom / 2) run_phase_ = 0;
+        }
     } else {
         pad_release(in);
     }

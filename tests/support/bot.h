@@ -21,6 +21,22 @@ struct BotOptions {
     int revives_allowed = 3;      // the revive offer is taken this many times a run, then refused
 };
 
+// A run started in a stage room as the program's --room and --character
+// start one (through the loading room), on a save whose character is at
+// `level` (0 keeps a new character's) as a player of that level would come:
+// its stat points spent (half into its attack stat, half into VIT), a weapon
+// and armour of its level equipped (character 2: its attack upgrade at its
+// level), ten potions of each kind, every skill of the character learnable
+// by then learned once and the latest actives in its six slots; on
+// `difficulty`.
+struct BotStart {
+    int room = 13;
+    int character = 0;
+    int level = 0;
+    int difficulty = 0;
+};
+void bot_start(GameRun& game, const BotStart& start);
+
 enum class BotOutcome { cleared, lost, stuck, timeout };
 
 const char* bot_outcome_name(BotOutcome outcome);
@@ -102,6 +118,7 @@ class Bot {
     int page_clock_ = 0;
     int jump_hold_ = 0;
     int jump_clock_ = 0;
+    int run_phase_ = 0;  // the double tap that runs: 1-3 tapping, 4 running, 5+ resting
     int attacks_ = 0;
     int screen_seen_ = 0;  // frames the current screen has been up
 

@@ -23,7 +23,7 @@ test::GameRunOptions launch(int room, int character) {
 // Pinned per character: a change that moves one changes what the game does
 // in act 1 stage 1 (or how the bot plays it) and says so in its commit.
 constexpr std::array<std::uint64_t, 3> kActOneStageOneHash = {
-    10932189230595189205ull, 15596393231141281191ull, 3787257830901165516ull};
+    1325730877195184363ull, 2882112124033675983ull, 13233237270054924034ull};
 
 class BotStage : public ::testing::TestWithParam<int> {};
 

@@ -2,7 +2,9 @@
 // inventory list scrolled between two rows, the rune popup over it, the refine
 // popup in the middle of its animation, the shop's list, a random scroll's
 // reel turning, the skill window's pane and Passive tab, the stat window
-// with a refined armour's aura and character 2's upgrade popup, drawn in a
+// with a refined armour's aura and character 2's upgrade popup, and two
+// lobby tutorial steps (the map tutorial's stage node under its spotlight,
+// the stat window tutorial's press on a confirmation popup), drawn in a
 // (virtual) display and written to PNGs in the test's working folder (the
 // build tree), where docs/screenshots takes them from.
 #include <gtest/gtest.h>
@@ -34,6 +36,9 @@
 #include "game/screens/skill_window.h"
 #include "game/screens/stat_char.h"
 #include "game/screens/stat_window.h"
+#include "game/tutorial/tutorial_runner.h"
+#include "game/tutorial/tutorial_steps.h"
+#include "game/tutorial/tutorial_texts.h"
 #include "game/widgets/popup.h"
 #include "tests/support/game_run.h"
 #include "tests/support/png_image.h"
@@ -86,6 +91,37 @@ class Screens : public ::testing::Test {
         frames(1);
         run_->input.touch_up(0);
         frames(1);
+    }
+    // Follows the script's runner as a player would until it stands at the
+    // step: waits waited out, taps anywhere, presses on the copied control.
+    void walk_tutorial(int script, int step) {
+        for (int n = 0; n < 2000; ++n) {
+            m_tutorial* r = nullptr;
+            run_->world.for_each<m_tutorial>([&](m_tutorial& t) {
+                if (t.script == script) r = &t;
+            });
+            ASSERT_NE(r, nullptr) << "the tutorial ended before step " << step;
+            if (r->step >= step) return;
+            const eng::InstId widget = r->stepobject;
+            if (run_->world.get<m_tutorial_action_full>(widget) != nullptr) {
+                frames(1);
+                run_->input.touch_down(0, kW / 2, kH / 2);
+                frames(1);
+                run_->input.touch_up(0);
+                frames(1);
+            } else if (const auto* b = run_->world.get<m_tutorial_action_button>(widget)) {
+                frames(6);
+                ASSERT_FALSE(b->__child.empty()) << "step " << r->step << " copied nothing";
+                for (const eng::InstId c : b->__child)
+                    if (run_->world.get<o_zui_button>(c) != nullptr) {
+                        tap(c);
+                        break;
+                    }
+            } else {
+                frames(1);
+            }
+        }
+        FAIL() << "step " << step << " never came";
     }
     // The window as it is now, written to the file and read back.
     test_support::PngImage shot(const std::string& file) {
@@ -328,6 +364,57 @@ TEST_F(Screens, TheStatWindowWithAnArmoursAuraAndCharacterTwosUpgradePopup) {
     ASSERT_FALSE(popup->staterror.empty()) << "defence 13 waits for a higher level";
     const auto upgrade = shot("stat_upgrade_popup.png");
     EXPECT_FALSE(same(plain, upgrade, kW / 2 - 100, kH / 2 - 60, kW / 2 + 100, kH / 2 + 60));
+}
+
+// The map tutorial's press on the first stage's node: the caption at the
+// bottom, and the screen darkened but for the node under the arrow.
+TEST_F(Screens, TheMapTutorialPointsAtTheFirstStageUnderItsSpotlight) {
+    g2().game_tutorial = kTutorialCharacterChosen;
+    sv_set(sv_char_block(0) + cb_owned, 1);
+    x_set_character(0);
+    run_->rooms.goto_room(kRoomLobby);
+    frames(1);
+    walk_tutorial(kTutorialScriptMap, 4);
+    frames(30);
+    const auto* step = run_->world.first<m_tutorial_action_button>();
+    ASSERT_NE(step, nullptr);
+    const auto* spot = run_->world.first<m_tutorial_sub_highlight>();
+    ASSERT_NE(spot, nullptr);
+    ASSERT_EQ(spot->animate, 1);
+    const auto picture = shot("tutorial_map_stage.png");
+    ASSERT_EQ(picture.w, kW);
+    // The top left corner is darkened, the caption box at the bottom is
+    // black, and the node in the hole keeps its colours.
+    const Rgb corner = picture.rgb(5, 5);
+    const Rgb caption = picture.rgb(30, kH - 20);
+    const Rgb node = picture.rgb(static_cast<int>(spot->__dx), static_cast<int>(spot->__dy));
+    EXPECT_LT(caption[0] + caption[1] + caption[2], 60);
+    EXPECT_NE(node, corner);
+}
+
+// The stat window tutorial's press on the confirmation popup's yes: its
+// step stands above the popup, so the popup's button is copied in front.
+TEST_F(Screens, TheStatWindowTutorialPressesTheConfirmationPopupsYesAboveIt) {
+    g2().game_tutorial = kTutorialCharacterChosen | kTutorialMapShown;
+    sv_set(sv_char_block(0) + cb_owned, 1);
+    x_set_character(0);
+    sv_set(g2().sv_char_offset + cb_free_points, 2);
+    run_->rooms.goto_room(kRoomCharacter);
+    frames(1);
+    walk_tutorial(kTutorialScriptStatM, 9);
+    frames(20);
+    const auto* popup = run_->world.first<o_ui_popup_message>();
+    ASSERT_NE(popup, nullptr) << "the Confirm question is open";
+    const auto* step = run_->world.first<m_tutorial_action_button>();
+    ASSERT_NE(step, nullptr);
+    EXPECT_EQ(step->depth, kTutorialDepthAbovePopups);
+    EXPECT_LT(step->depth, popup->depth) << "in front of the popup";
+    const auto picture = shot("tutorial_stat_popup.png");
+    ASSERT_EQ(picture.w, kW);
+    const ZuiWidget& yes = *zui_get(popup->button_select[0]);
+    const Rgb button = picture.rgb(static_cast<int>(yes.__dx), static_cast<int>(yes.__dy));
+    const Rgb corner = picture.rgb(5, 5);
+    EXPECT_NE(button, corner);
 }
 
 }  // namespace
