@@ -16,6 +16,7 @@
 #include "game/frontend/options_popup.h"
 #include "game/frontend/pad_popup.h"
 #include "game/frontend/pause_overlay.h"
+#include "game/frontend/skill_tutorial.h"
 #include "game/frontend/terms_viewer.h"
 #include "game/frontend/tip_popup.h"
 #include "game/frontend/title.h"
@@ -50,6 +51,7 @@ void frontend_register(GameRegistry& reg) {
     reg.hooks().pause_overlay_remove = pause_overlay_remove;
     reg.hud_tick_event<parent_lobby_window>(HudTick::lobby_windows, 9);
     lobby_tutorials_install();
+    skill_tutorial_install();
 
     auto screen = [&reg](int number, const char* name, void (*code)()) {
         eng::RoomDef d = room_def(number, name, kScreenRoomW, kScreenRoomH);

@@ -14,6 +14,7 @@
 #include "game/screens/stat_char.h"
 #include "game/screens/stat_tutorial.h"
 #include "game/screens/stat_window.h"
+#include "game/screens/window_tutorials.h"
 #include "game/widgets/button.h"
 #include "game/widgets/popup.h"
 
@@ -21,6 +22,7 @@ namespace vm {
 
 void screens_register(GameRegistry& reg) {
     stat_tutorial_install();
+    window_tutorials_install();
     reg.type<m_stat_window, parent_lobby_window>("m_stat_window");
     reg.type<m_stat_status>("m_stat_status");
     reg.type<m_stat_char>("m_stat_char");

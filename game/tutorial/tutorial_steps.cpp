@@ -216,6 +216,7 @@ void m_tutorial_sub_highlight::draw() {
 eng::InstId tutorial_play(std::span<const TutorialStep> steps, int step) {
     if (step < 1 || step > static_cast<int>(steps.size())) return eng::kNoone;
     const TutorialStep& s = steps[static_cast<std::size_t>(step - 1)];
+    if (s.ends != nullptr && s.ends()) return eng::kNoone;
     if (s.also != nullptr) s.also();
     ZuiWidget* root = zui_main();
     if (s.kind == TutorialStepKind::end || root == nullptr) return eng::kNoone;

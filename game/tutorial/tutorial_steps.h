@@ -201,11 +201,14 @@ struct TutorialStep {
     // Runs before the step's widget is made (set a flag and save, grant gold,
     // start another runner...).
     void (*also)() = nullptr;
+    // Answers true when the tutorial ends here instead: the step then does
+    // nothing else and makes no widget.
+    bool (*ends)() = nullptr;
 };
 
 // Plays step (1, 2, ...) of the table under the widget root: runs its other
-// work and answers its new step widget, or none at an end step or past the
-// table's end.
+// work and answers its new step widget, or none at an end step, at a step
+// whose ends() holds, or past the table's end.
 eng::InstId tutorial_play(std::span<const TutorialStep> steps, int step);
 
 }  // namespace vm

@@ -12,12 +12,18 @@
 #include "game/items/database.h"
 #include "game/screens/lobby_rooms.h"
 #include "game/text/localize.h"
+#include "game/tutorial/tutorial_texts.h"
 #include "game/widgets/sprite.h"
 #include "game/widgets/tooltip.h"
 #include "tests/game/frontend/frontend_fixture.h"
 
 namespace vm::frontend_test {
 namespace {
+
+// The bits of the Skill, Shop and Inventory rooms' own tutorials, which
+// would cover those rooms.
+constexpr unsigned kWindowTutorialsShown =
+    kTutorialSkillShown | kTutorialShopShown | kTutorialInvenShown;
 
 class LobbyFrame : public FrontendTest {
   protected:
@@ -147,6 +153,7 @@ TEST_F(LobbyFrame, WindowsSlideInWithInputOffAndTheRoomOpensAfterTwentyTicks) {
 
 TEST_F(LobbyFrame, PressingATabSlidesOutAndEntersItsRoomWithoutAFade) {
     boot();
+    g2().game_tutorial |= kWindowTutorialsShown;
     enter_open(kRoomLobby);
     tap(bar().button[3]);
     EXPECT_EQ(g2().map_status, kRoomInventory);
@@ -172,6 +179,7 @@ TEST_F(LobbyFrame, PressingATabSlidesOutAndEntersItsRoomWithoutAFade) {
 
 TEST_F(LobbyFrame, TheBackKeyClosesTheTopPopupElseAsksToExit) {
     boot();
+    g2().game_tutorial |= kWindowTutorialsShown;
     enter_open(kRoomInventory);
     tap(bar().button_option);
     frames(12);
@@ -344,6 +352,7 @@ TEST_F(LobbyFrame, ALongTipStartsAtItsOwnWidthAndScrollsThroughTheBox) {
 
 TEST_F(LobbyFrame, TheRoomsEndTakesTheWidgetTreeAndGivesInputBack) {
     boot();
+    g2().game_tutorial |= kWindowTutorialsShown;
     enter_open(kRoomLobby);
     zui_main()->__enabled = 0;
     enter(kRoomInventory);

@@ -309,7 +309,8 @@ TEST_F(Screens, TheSkillWindowWithAnActiveSkillsPaneAndThePassiveTab) {
 }
 
 TEST_F(Screens, TheStatWindowWithAnArmoursAuraAndCharacterTwosUpgradePopup) {
-    g2().game_tutorial |= 4;
+    // The skill tutorial too: the lobby visit in between would start it.
+    g2().game_tutorial |= kTutorialStatShown | kTutorialSkillShown;
     sv_set(sv_char_block(0) + cb_owned, 1);
     x_set_character(0);
     const int block = g2().sv_char_offset;
