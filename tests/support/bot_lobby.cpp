@@ -46,6 +46,10 @@ constexpr std::array<int, 5> kTabRooms = {kRoomLobby, kRoomCharacter, kRoomSkill
 constexpr int kWornSlots = 3;
 // A message popup takes this long to open before its buttons answer.
 constexpr int kPopupOpenFrames = 14;
+// Refining stops at this level: a failure further up costs more than it brings.
+constexpr int kRefineUpTo = 4;
+// The health potions a visit tops the character up to.
+constexpr int kPotionsWanted = 10;
 
 eng::Runtime& rt_of(GameRun& g) {
     return g.run();
@@ -92,11 +96,30 @@ int worn_worth(int kind) {
     return slot < 0 ? -1 : inven_worth(slot);
 }
 
+// The most a piece of the kind that the character holds and may wear is worth
+// (-1 with none): the shop buys only above it.
+int best_held(int kind) {
+    const __database& db = database();
+    int best = -1;
+    for (int s = 0; s < db.invencount; ++s) {
+        const int item = db.inven_index(static_cast<std::size_t>(s));
+        if (equip_kind(item) == kind && wearable(item, sv_get(sv_char)))
+            best = std::max(best, inven_worth(s));
+    }
+    return best;
+}
+
 // A lobby tutorial's step is waiting for the player.
 bool tutorial_step_open(const eng::World& world) {
     return world.exists_type<m_tutorial_action_button>() ||
            world.exists_type<m_tutorial_action_full>() ||
            world.exists_type<m_tutorial_action_delay>();
+}
+
+// A row whose centre line lies there is shown whole, as the first row is at
+// the top of the list and the last one at the bottom.
+bool row_in_view(const ScrollListShape& shape, eng::Real centre) {
+    return centre >= shape.first_centre - 1 && centre <= shape.height - shape.first_centre + 1;
 }
 
 int character() {
@@ -422,10 +445,12 @@ bool LobbyBot::start_stage(int act, int stage, int difficulty) {
 
 void LobbyBot::visit() {
     if (!settle()) return;
+    // Gear first, what it leaves for the skills.
+    if (options_.equip || options_.refine || options_.sell) manage_inventory();
+    if (options_.shop) shop_equipment();
+    if (options_.equip) manage_inventory();
     if (options_.stats) spend_stat_points();
     if (options_.skills) learn_skills();
-    if (options_.shop) shop_equipment();
-    if (options_.equip || options_.refine || options_.sell) manage_inventory();
     go_tab(kTabMap);
 }
 
@@ -474,6 +499,7 @@ void LobbyBot::learn_skills() {
     if (w == nullptr) return;
     const eng::InstId id = w->id();
     auto window = [&] { return world.get<m_skill_window>(id); };
+    const int reserve = sv_get(sv_gold) * options_.skill_reserve_percent / 100;
     // Tabs: the window lists actives, actions and passives, one tab each.
     for (std::size_t tab = 0; tab < kSkillTabs; ++tab) {
         if (window() == nullptr) return;
@@ -486,9 +512,9 @@ void LobbyBot::learn_skills() {
             const eng::Real height = kSkillListShape.height;
             for (int tries = 0; tries < 6; ++tries) {
                 const eng::Real centre = scroll_row_centre(*window(), kSkillListShape, p);
-                if (centre > 12 && centre < height - 12) break;
+                if (row_in_view(kSkillListShape, centre)) break;
                 drag_gui(list->__dx - list->__ax * list->__sx + 40, top + height / 2,
-                         centre < 12 ? 120 : -120);
+                         centre < kSkillListShape.first_centre ? 120 : -120);
             }
             const eng::Real centre = scroll_row_centre(*window(), kSkillListShape, p);
             if (centre <= 0 || centre >= height) continue;
@@ -501,7 +527,7 @@ void LobbyBot::learn_skills() {
                 const bool learned = re_pc_learn_skill_check(skill, 0) == 1;
                 const int price =
                     skill_next_price(skill, learned, re_pc_learn_skill_check(skill, 1));
-                if (price < 0 || price > sv_get(sv_gold)) break;
+                if (price < 0 || price > sv_get(sv_gold) - reserve) break;
                 tap(window()->skill_purchase, 4);
                 const int gold = sv_get(sv_gold);
                 wait_until([&] { return !world.exists_type<o_ui_popup>(); }, 300);
@@ -529,9 +555,9 @@ void LobbyBot::learn_skills() {
         const eng::Real top = list->__dy - list->__ay * list->__sy;
         for (int tries = 0; tries < 6; ++tries) {
             const eng::Real centre = scroll_row_centre(*window(), kSkillListShape, p);
-            if (centre > 20 && centre < kSkillListShape.height - 20) break;
+            if (row_in_view(kSkillListShape, centre)) break;
             drag_gui(list->__dx - list->__ax * list->__sx + 40, top + kSkillListShape.height / 2,
-                     centre < 20 ? 120 : -120);
+                     centre < kSkillListShape.first_centre ? 120 : -120);
         }
         const eng::Real centre = top + scroll_row_centre(*window(), kSkillListShape, p);
         // The row's equip button: the one drawn nearest the row's centre line.
@@ -566,7 +592,7 @@ bool reveal(LobbyBot& bot, GameRun& game, eng::InstId window_id, int p) {
         const ZuiWidget* list = zui_get(w->check_sprite);
         if (list == nullptr) return false;
         const eng::Real centre = scroll_row_centre(*w, kItemListShape, p);
-        if (centre > 32 && centre < kItemListShape.height - 32) return true;
+        if (row_in_view(kItemListShape, centre)) return true;
         const eng::Real top = list->__dy - list->__ay * list->__sy;
         const eng::Real left = list->__dx - list->__ax * list->__sx;
         const eng::Real want = centre - kItemListShape.height / 2;
@@ -602,12 +628,12 @@ void LobbyBot::shop_equipment() {
         if (kind < 0 || kind >= 2 || !wearable(r.shop_index, c)) return false;
         if (r.shop_level > character_level()) return false;
         if (r.shop_costvalue > sv_get(sv_gold) - budget_floor) return false;
-        return item_worth(r.shop_level, r.shop_grade_type, 0) > worn_worth(kind) + 5;
+        return item_worth(r.shop_level, r.shop_grade_type, 0) > best_held(kind);
     };
     bool any = false;
     for (int row = 0; row < database().shopcount; ++row) any = any || wanted(row);
     const int health_slot = sv_potion + 10 * c;
-    const bool potions = sv_get(health_slot) < 5;
+    const bool potions = sv_get(health_slot) < kPotionsWanted / 2;
     if (!any && !potions) return;
     if (!go_tab(kTabShop)) return;
     const auto* w = world.first<m_shop_window>();
@@ -618,16 +644,15 @@ void LobbyBot::shop_equipment() {
         if (window() == nullptr) return;
         tap(window()->button_category[static_cast<std::size_t>(tab)], 6);
         // The best wanted row of this tab.
+        auto row_worth = [](int row) {
+            const ShopRow& r = database().shop_rows[static_cast<std::size_t>(row)];
+            return item_worth(r.shop_level, r.shop_grade_type, 0);
+        };
         int best = -1, best_pos = -1;
         for (int p = 0; p < window()->entrycount; ++p) {
             const int row = window()->at(p);
             if (row < 0 || row >= database().shopcount || !wanted(row)) continue;
-            const ShopRow& r = database().shop_rows[static_cast<std::size_t>(row)];
-            if (best < 0 ||
-                item_worth(r.shop_level, r.shop_grade_type, 0) >
-                    item_worth(database().shop_rows[static_cast<std::size_t>(best)].shop_level,
-                               database().shop_rows[static_cast<std::size_t>(best)].shop_grade_type,
-                               0)) {
+            if (best < 0 || row_worth(row) > row_worth(best)) {
                 best = row;
                 best_pos = p;
             }
@@ -656,12 +681,12 @@ void LobbyBot::shop_equipment() {
             if (popup == nullptr) break;
             const eng::InstId pid = popup->id();
             game_.frames(kPopupOpenFrames);
-            for (int n = 0; n < 9; ++n) {
+            for (int n = 0; n < kPotionsWanted; ++n) {
                 popup = world.get<m_shop_popup_potion>(pid);
                 if (popup == nullptr) break;
+                if (sv_get(health_slot) + popup->purchase_count >= kPotionsWanted) break;
                 const int price = popup->goods().price;
-                if (price * (popup->purchase_count + 1) > (sv_get(sv_gold) - budget_floor) / 2)
-                    break;
+                if (price * (popup->purchase_count + 1) > sv_get(sv_gold) - budget_floor) break;
                 tap(popup->button_count_up, 2);
             }
             popup = world.get<m_shop_popup_potion>(pid);
@@ -680,11 +705,38 @@ void LobbyBot::shop_equipment() {
     }
 }
 
+// The Inventory tab on the category of the slot's item, with the slot's row
+// scrolled into view: the window, or null (and a note) when it cannot be shown.
+m_inven_window* LobbyBot::inventory_row(int slot) {
+    const __database& db = database();
+    eng::World& world = game_.run().world;
+    if (slot < 0 || slot >= db.invencount) return nullptr;
+    const int kind = equip_kind(db.inven_index(static_cast<std::size_t>(slot)));
+    if (kind < 0 || !go_tab(kTabInventory)) return nullptr;
+    m_inven_window* w = world.first<m_inven_window>();
+    if (w == nullptr) return nullptr;
+    const eng::InstId id = w->id();
+    if (w->category != kind) tap(w->button_category[static_cast<std::size_t>(kind)], 6);
+    w = world.get<m_inven_window>(id);
+    if (w == nullptr) return nullptr;
+    const auto end = w->entry.begin() + w->entrycount;
+    const auto at = std::find(w->entry.begin(), end, slot);
+    if (at == end) {
+        note("inventory: slot " + std::to_string(slot) + " is not listed");
+        return nullptr;
+    }
+    if (!reveal<m_inven_window>(*this, game_, id, static_cast<int>(at - w->entry.begin()))) {
+        note("inventory: slot " + std::to_string(slot) + " could not be scrolled to");
+        return nullptr;
+    }
+    return world.get<m_inven_window>(id);
+}
+
 void LobbyBot::manage_inventory() {
     const int c = character();
     const __database& db = database();
-    // What the inventory asks for: a better piece than the one worn, a worn
-    // piece to refine, or rows to sell before it fills.
+    eng::World& world = game_.run().world;
+    // The best piece of a kind the character may wear at its level.
     auto best_of = [&](int kind) {
         int best = -1;
         for (int s = 0; s < db.invencount; ++s) {
@@ -695,39 +747,25 @@ void LobbyBot::manage_inventory() {
         }
         return best;
     };
-    eng::World& world = game_.run().world;
-    auto window = [&]() -> m_inven_window* { return world.first<m_inven_window>(); };
     for (int kind = 0; kind < kWornSlots && options_.equip; ++kind) {
         const int best = best_of(kind);
         if (best < 0 || best == db.equip_index[static_cast<std::size_t>(kind)]) continue;
         if (inven_worth(best) <= worn_worth(kind)) continue;
-        if (!go_tab(kTabInventory) || window() == nullptr) return;
-        const eng::InstId id = window()->id();
-        tap(window()->button_category[static_cast<std::size_t>(kind)], 6);
-        const auto& entry = window()->entry;
-        const auto at = std::find(entry.begin(), entry.begin() + window()->entrycount, best);
-        if (at == entry.begin() + window()->entrycount) continue;
-        if (!reveal<m_inven_window>(*this, game_, id, static_cast<int>(at - entry.begin())))
-            continue;
-        const eng::InstId b = row_button(window()->item_equipin, best);
+        m_inven_window* w = inventory_row(best);
+        const eng::InstId b = w == nullptr ? eng::kNoone : row_button(w->item_equipin, best);
         if (b == eng::kNoone) continue;
         tap(b, 6);
-        note("inventory: wear slot " + std::to_string(best) + " as kind " + std::to_string(kind));
+        note("inventory: wear slot " + std::to_string(best) + " as kind " + std::to_string(kind) +
+             (db.equip_index[static_cast<std::size_t>(kind)] == best ? "" : " (refused)"));
     }
     // Refine the worn weapon and armour while runes are at hand.
     for (int kind = 0; kind < 2 && options_.refine; ++kind) {
         const int worn = db.equip_index[static_cast<std::size_t>(kind)];
-        if (worn < 0 || db.inven_refine_value(static_cast<std::size_t>(worn)) >= 4) continue;
-        if (sv_get(sv_item) <= 0) continue;
-        if (!go_tab(kTabInventory) || window() == nullptr) return;
-        const eng::InstId id = window()->id();
-        tap(window()->button_category[static_cast<std::size_t>(kind)], 6);
-        const auto& entry = window()->entry;
-        const auto at = std::find(entry.begin(), entry.begin() + window()->entrycount, worn);
-        if (at == entry.begin() + window()->entrycount) continue;
-        if (!reveal<m_inven_window>(*this, game_, id, static_cast<int>(at - entry.begin())))
+        if (worn < 0 || db.inven_refine_value(static_cast<std::size_t>(worn)) >= kRefineUpTo)
             continue;
-        const eng::InstId b = row_button(window()->item_gradeup, worn);
+        if (sv_get(sv_item) <= 0) continue;
+        m_inven_window* w = inventory_row(worn);
+        const eng::InstId b = w == nullptr ? eng::kNoone : row_button(w->item_gradeup, worn);
         if (b == eng::kNoone) continue;
         tap(b, kPopupOpenFrames);
         auto* popup = world.first<o_ui_popup_refine>();
@@ -760,20 +798,12 @@ void LobbyBot::manage_inventory() {
         for (int s = 0; s < db.invencount; ++s) {
             if (std::find(db.equip_index.begin(), db.equip_index.end(), s) != db.equip_index.end())
                 continue;
-            const int kind = equip_kind(db.inven_index(static_cast<std::size_t>(s)));
-            if (kind < 0) continue;
+            if (equip_kind(db.inven_index(static_cast<std::size_t>(s))) < 0) continue;
             if (worst < 0 || inven_worth(s) < inven_worth(worst)) worst = s;
         }
         if (worst < 0) break;
-        if (!go_tab(kTabInventory) || window() == nullptr) return;
-        const eng::InstId id = window()->id();
-        const int kind = equip_kind(db.inven_index(static_cast<std::size_t>(worst)));
-        tap(window()->button_category[static_cast<std::size_t>(kind)], 6);
-        const auto& entry = window()->entry;
-        const auto at = std::find(entry.begin(), entry.begin() + window()->entrycount, worst);
-        if (at == entry.begin() + window()->entrycount) break;
-        if (!reveal<m_inven_window>(*this, game_, id, static_cast<int>(at - entry.begin()))) break;
-        const eng::InstId b = row_button(window()->item_price, worst);
+        m_inven_window* w = inventory_row(worst);
+        const eng::InstId b = w == nullptr ? eng::kNoone : row_button(w->item_price, worst);
         if (b == eng::kNoone) break;
         const int before = db.invencount;
         tap(b, 4);

@@ -8,6 +8,11 @@
 namespace vm::test {
 
 class GameRun;
+}  // namespace vm::test
+namespace vm {
+class m_inven_window;
+}
+namespace vm::test {
 
 // What a lobby visit spends on.
 struct LobbyBotOptions {
@@ -18,7 +23,9 @@ struct LobbyBotOptions {
     bool refine = true;  // refine the worn weapon and armour with the runes at hand
     bool sell = true;    // sell what is not worn once the inventory fills up
     // The gold kept back from the shop for the skills and the stat window.
-    int shop_reserve_percent = 40;
+    int shop_reserve_percent = 20;
+    // The share of the gold at hand the skill window leaves alone.
+    int skill_reserve_percent = 50;
 };
 
 // A player of the title, the character choice, the tutorial rooms' screens
@@ -81,6 +88,7 @@ class LobbyBot {
 
   private:
     bool go_tab(int tab);
+    m_inven_window* inventory_row(int slot);
     int room() const;
     void note(const std::string& line);
     void fail(const std::string& line);

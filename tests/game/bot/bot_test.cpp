@@ -6,6 +6,7 @@
 #include "game/core/global2.h"
 #include "game/core/rooms.h"
 #include "game/core/stage_map.h"
+#include "game/core/value_store.h"
 #include "tests/support/bot.h"
 #include "tests/support/game_run.h"
 
@@ -64,6 +65,38 @@ TEST(Bot, ARunWithoutProgressEndsAsStuckNamingTheRoomTheWaveAndTheLastInputs) {
     EXPECT_LT(r.frames, 60 * 60);
     EXPECT_NE(r.why.find("room 13"), std::string::npos) << r.why;
     EXPECT_NE(r.last_inputs.find("touch"), std::string::npos) << r.last_inputs;
+}
+
+// Beyond its depth, a new character falls; the revive offer is taken as
+// often as allowed and refused after that, which leaves the stage lost.
+TEST(Bot, TheReviveOfferIsTakenAsOftenAsAllowedThenRefusedAndTheRunIsLost) {
+    test::GameRun game(launch(story_map_room(2, 1, 0), 0));
+    game.start();
+    sv_set(sv_gold, 100000);
+    test::BotOptions o;
+    o.revives_allowed = 1;
+    test::Bot bot(game, o);
+    const test::BotRunReport r = bot.play_stage(60 * 60 * 5);
+    EXPECT_EQ(r.outcome, test::BotOutcome::lost) << r.why;
+    EXPECT_EQ(r.deaths, 2);
+    EXPECT_EQ(r.revives, 1);
+    EXPECT_EQ(game.run().rooms.current(), kRoomLobby);
+    EXPECT_LT(sv_get(sv_gold), 100000) << "the revive was paid";
+    EXPECT_NE(r.why.find("fell"), std::string::npos) << r.why;
+}
+
+// A challenge mode is played to its loss: the result screen's Exit leads
+// back to the lobby.
+TEST(Bot, ADefenceRunIsPlayedToItsLossAndThroughItsResultToTheLobby) {
+    test::GameRun game(launch(kRoomDefence, 0));
+    game.start();
+    test::Bot bot(game);
+    const test::BotRunReport r = bot.play_stage(60 * 60 * 5);
+    EXPECT_EQ(r.outcome, test::BotOutcome::lost) << r.why;
+    EXPECT_EQ(r.room, kRoomDefence);
+    EXPECT_GE(r.wave, 1);
+    EXPECT_GT(r.kills, 0);
+    EXPECT_EQ(game.run().rooms.current(), kRoomLobby);
 }
 
 // The frame limit ends a run that is still going.

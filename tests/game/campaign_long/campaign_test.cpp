@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "engine/runtime/runtime.h"
@@ -12,50 +11,187 @@
 #include "game/core/stage_map.h"
 #include "game/core/value_store.h"
 #include "game/items/database.h"
-#include "game/stage/result.h"
+#include "tests/support/bot.h"
 #include "tests/support/bot_lobby.h"
 #include "tests/support/game_run.h"
-#include "tests/support/quick_play.h"
 
 namespace vm {
 namespace {
-
-// The road's scripted fight through both tutorial rooms, from the frame the
-// first room is entered (the script counts from the boot, which enters it
-// at frame 544).
-std::string tutorial_fight() {
-    std::ifstream in(std::filesystem::path(VESMIRE_SOURCE_DIR) /
-                     "tests/game/road/tutorial_rooms.input");
-    std::string line, out;
-    constexpr int kEntry = 544, kFightFrom = 700;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#') continue;
-        const int frame = std::stoi(line);
-        if (frame < kFightFrom) continue;
-        out += std::to_string(frame - kEntry) + line.substr(line.find(' ')) + "\n";
-    }
-    return out;
-}
 
 int room(test::GameRun& game) {
     return game.run().rooms.current();
 }
 
-TEST(Campaign, FrontToLobbyAndFirstStage) {
-    test::GameRun game;
+// Runs frames until the room is `until` or n frames passed.
+bool frames_until(test::GameRun& game, int until, int n) {
+    for (int i = 0; i < n && room(game) != until; ++i) game.frames(1);
+    return room(game) == until;
+}
+
+// What the campaign reached: the last stage cleared and whether the act 4
+// ending was shown.
+struct CampaignResult {
+    int act = 0, stage = 0;
+    bool ending = false;
+    std::string why;
+};
+
+constexpr int kStageFrames = 60 * 60 * 20;  // 20 minutes of game time per attempt
+constexpr int kAttempts = 6;
+
+// A fresh save through the title, the first choice of character 0 and both
+// tutorial rooms, then the story on easy from act 1 stage 1, one stage after
+// another up to `last_act` / `last_stage`, the lobby used between stages.
+CampaignResult play_campaign(test::GameRun& game, int last_act, int last_stage) {
+    CampaignResult out;
     game.boot();
     test::LobbyBot lobby(game);
-    ASSERT_TRUE(lobby.title_to_tutorial(0)) << lobby.why() << "\n" << lobby.log();
-    game.feed(tutorial_fight());
-    ASSERT_TRUE(lobby.answer_result(30000)) << lobby.why();
-    ASSERT_TRUE(lobby.settle()) << lobby.why() << "\n" << lobby.log();
-    lobby.visit();
-    ASSERT_TRUE(lobby.start_stage(1, 1, 0)) << lobby.why() << "\n" << lobby.log();
-    for (int i = 0; i < 600 && room(game) != kRoomCutscene; ++i) game.frames(1);
-    EXPECT_TRUE(lobby.play_cutscene());
-    for (int i = 0; i < 600 && room(game) != story_map_room(1, 1, 0); ++i) game.frames(1);
-    EXPECT_EQ(room(game), story_map_room(1, 1, 0)) << lobby.log();
-    std::printf("%s", lobby.log().c_str());
+    test::Bot bot(game);
+    auto failed = [&](const std::string& why) {
+        out.why = why + "\n" + lobby.why() + "\nlobby log tail:\n" +
+                  lobby.log().substr(lobby.log().size() > 3000 ? lobby.log().size() - 3000 : 0);
+        return out;
+    };
+    if (!lobby.title_to_tutorial(0)) return failed("the front");
+    const test::BotRunReport tutorial = bot.play_stage(kStageFrames);
+    std::printf("tutorial rooms: %s, %d frames\n", test::bot_outcome_name(tutorial.outcome),
+                tutorial.frames);
+    if (tutorial.outcome != test::BotOutcome::cleared)
+        return failed("the tutorial rooms: " + tutorial.why);
+    if (!lobby.settle()) return failed("the first lobby");
+    if (std::getenv("CAMPAIGN_DEBUG") != nullptr) {
+        const __database& db = database();
+        std::printf("gold %d level %d\n", sv_get(sv_gold), sv_get(g2().sv_char_offset + cb_level));
+        for (int s = 0; s < db.invencount; ++s)
+            std::printf("inv %d: id %d lv %d grade %d refine %d\n", s, db.inven_index(s),
+                        db.inven_level(s), db.inven_grade_type(s), db.inven_refine_value(s));
+        std::printf("worn %d %d %d\n", db.equip_index[0], db.equip_index[1], db.equip_index[2]);
+        for (int r = 0; r < db.shopcount; ++r)
+            std::printf("shop %d: id %d lv %d grade %d cost %d cat %d\n", r,
+                        db.shop_rows[r].shop_index, db.shop_rows[r].shop_level,
+                        db.shop_rows[r].shop_grade_type, db.shop_rows[r].shop_costvalue,
+                        db.shop_rows[r].shop_category);
+    }
+
+    // One stage from the lobby: a lobby visit, the map's Start, the act 1
+    // opening's pages when they come, the stage, and the ending scene after an
+    // act's last stage.
+    auto play = [&](int act, int stage, const char* what) -> std::optional<test::BotRunReport> {
+        if (!lobby.settle()) return std::nullopt;
+        const std::size_t seen = lobby.log().size();
+        lobby.visit();
+        // What the visit did, without the popups' answers.
+        const std::string visit = lobby.log().substr(seen);
+        for (std::size_t at = 0; at < visit.size();) {
+            const std::size_t end = visit.find('\n', at);
+            const std::string line = visit.substr(at, end - at);
+            at = end == std::string::npos ? visit.size() : end + 1;
+            if (line.rfind("popup", 0) != 0) std::printf("  lobby: %s\n", line.c_str());
+        }
+        if (!lobby.start_stage(act, stage, 0)) return std::nullopt;
+        frames_until(game, kRoomCutscene, 100);
+        lobby.play_cutscene();
+        const test::BotRunReport r = bot.play_stage(kStageFrames);
+        std::printf(
+            "stage %d-%d %s: %s, level %d, %d frames, %d kills, %d deaths, %d revives, "
+            "gold %lld (%d now), mean frame %.0f us%s%s\n",
+            act, stage, what, test::bot_outcome_name(r.outcome),
+            sv_get(g2().sv_char_offset + cb_level), r.frames, r.kills, r.deaths, r.revives,
+            static_cast<long long>(r.gold), sv_get(sv_gold), r.mean_frame_us,
+            r.why.empty() ? "" : ": ", r.why.c_str());
+        std::fflush(stdout);
+        if (room(game) == kRoomCutscene) {
+            if (act == 4 && stage == 6 && g2().map_status == kRoomLastMap) out.ending = true;
+            lobby.play_cutscene();
+        }
+        return r;
+    };
+    auto name = [](int act, int stage) {
+        return std::to_string(act) + "-" + std::to_string(stage);
+    };
+
+    for (int act = 1; act <= last_act; ++act) {
+        for (int stage = 1; stage <= (act == last_act ? last_stage : 6); ++stage) {
+            bool cleared = false;
+            for (int attempt = 1; attempt <= kAttempts && !cleared; ++attempt) {
+                // After a loss, the stage before is played once more for its
+                // experience and gold, as a player would.
+                if (attempt > 1 && (act > 1 || stage > 1)) {
+                    const int pa = stage > 1 ? act : act - 1, ps = stage > 1 ? stage - 1 : 6;
+                    const auto grind = play(pa, ps, "again");
+                    if (!grind) return failed("the start of " + name(pa, ps));
+                    if (grind->outcome == test::BotOutcome::stuck ||
+                        grind->outcome == test::BotOutcome::timeout)
+                        return failed("stage " + name(pa, ps) + ": " + grind->why +
+                                      "\nlast inputs:\n" + grind->last_inputs);
+                }
+                const auto r = play(act, stage, ("attempt " + std::to_string(attempt)).c_str());
+                if (!r) return failed("the start of " + name(act, stage));
+                if (r->outcome == test::BotOutcome::stuck ||
+                    r->outcome == test::BotOutcome::timeout)
+                    return failed("stage " + name(act, stage) + ": " + r->why + "\nlast inputs:\n" +
+                                  r->last_inputs);
+                cleared = r->outcome == test::BotOutcome::cleared;
+            }
+            if (!cleared)
+                return failed("stage " + name(act, stage) + " was lost " +
+                              std::to_string(kAttempts) + " times");
+            out.act = act;
+            out.stage = stage;
+        }
+    }
+    lobby.settle();
+    return out;
+}
+
+// What a second start must read back of the campaign's progress.
+struct Progress {
+    int level = 0, exp = 0, gold = 0, items = 0;
+    int last_cleared = 0;
+    bool operator==(const Progress&) const = default;
+};
+
+Progress progress() {
+    Progress p;
+    p.level = sv_get(sv_char_block(0) + cb_level);
+    p.exp = sv_get(sv_char_block(0) + cb_exp);
+    p.gold = sv_get(sv_gold);
+    p.items = database().invencount;
+    for (int act = 1; act <= 4; ++act)
+        for (int stage = 1; stage <= 6; ++stage)
+            if ((x_get_stage(0, act, stage) & stage_cleared_flag(0)) != 0) ++p.last_cleared;
+    return p;
+}
+
+void run_and_read_back(int last_act, int last_stage) {
+    test::GameRun game;
+    const CampaignResult r = play_campaign(game, last_act, last_stage);
+    ASSERT_EQ(r.act * 10 + r.stage, last_act * 10 + last_stage) << r.why;
+    if (last_act == 4 && last_stage == 6) {
+        EXPECT_TRUE(r.ending) << "the act 4 ending scene was not shown";
+        EXPECT_NE(x_get_stage(0, 4, 99) & 4, 0) << "the act 4 ending's flag";
+    }
+    const Progress before = progress();
+    EXPECT_EQ(before.last_cleared, (last_act - 1) * 6 + last_stage);
+    game.start();
+    const Progress after = progress();
+    EXPECT_EQ(after, before) << "the second start reads back level " << after.level << " exp "
+                             << after.exp << " gold " << after.gold << " items " << after.items
+                             << " stages " << after.last_cleared;
+    if (last_act == 4 && last_stage == 6) {
+        EXPECT_NE(x_get_stage(0, 4, 99) & 4, 0);
+        EXPECT_NE(x_get_stage(0, 0, 0) & 1, 0) << "the story completed on easy";
+    }
+}
+
+// The CI sample: the front and act 1's first two stages.
+TEST(Campaign, SampleTheFrontAndActOnesFirstStagesAreReadBack) {
+    run_and_read_back(1, 2);
+}
+
+// The whole story on easy, from a fresh save to the act 4 ending.
+TEST(Campaign, AFreshSaveReachesTheActFourEndingOnEasyAndIsReadBack) {
+    run_and_read_back(4, 6);
 }
 
 }  // namespace
