@@ -19,6 +19,7 @@
 #include "game/frontend/lobby_map.h"
 #include "game/frontend/lobby_mapinfo.h"
 #include "game/frontend/lobby_panels.h"
+#include "game/frontend/pause_overlay.h"
 #include "game/frontend/title.h"
 #include "game/items/database.h"
 #include "game/items/inventory.h"
@@ -50,6 +51,9 @@ constexpr int kPopupOpenFrames = 14;
 constexpr int kRefineUpTo = 4;
 // The health potions a visit tops the character up to.
 constexpr int kPotionsWanted = 10;
+// The levels the shop's newest wearable piece may lag behind the character
+// before the stock is reloaded.
+constexpr int kStaleStockLevels = 3;
 
 eng::Runtime& rt_of(GameRun& g) {
     return g.run();
@@ -368,6 +372,34 @@ bool LobbyBot::answer_result(int max_frames) {
     return out;
 }
 
+bool LobbyBot::leave_stage(int max_frames) {
+    eng::World& world = game_.run().world;
+    // Whatever the stage bot held is let go first.
+    game_.feed("0 touch up 0\n0 touch up 1\n0 key up 88\n0 key up 67\n");
+    game_.frames(5);
+    const std::int64_t end = game_.run().frame_count() + max_frames;
+    while (room() != kRoomLobby && game_.run().frame_count() < end) {
+        const o_ui_pause* pause = world.first<o_ui_pause>();
+        if (pause == nullptr) {
+            if (room() >= kRoomFirstMap && room() <= kRoomTutorial1) {
+                game_.feed("0 key down 8\n2 key up 8\n");
+                game_.frames(60);
+            } else {
+                game_.frames(1);
+            }
+            continue;
+        }
+        if (!world.exists_type<o_ui_popup_message>()) {
+            tap(pause->button_exit, 30);
+        } else {
+            answer_overlays();
+        }
+        game_.frames(10);
+    }
+    note("stage left through the pause");
+    return room() == kRoomLobby;
+}
+
 bool LobbyBot::play_cutscene(int max_frames) {
     if (room() != kRoomCutscene) return true;
     eng::Runtime& r = game_.run();
@@ -632,17 +664,36 @@ void LobbyBot::shop_equipment() {
     };
     bool any = false;
     for (int row = 0; row < database().shopcount; ++row) any = any || wanted(row);
+    // A stock a few levels behind the character is reloaded, as its newest
+    // pieces are no better than what it wears.
+    int newest = 0;
+    for (int row = 0; row < database().shopcount; ++row) {
+        const ShopRow& r = database().shop_rows[static_cast<std::size_t>(row)];
+        const int kind = equip_kind(r.shop_index);
+        if (kind >= 0 && kind < 2 && wearable(r.shop_index, c))
+            newest = std::max(newest, r.shop_level);
+    }
+    const bool stale = newest + kStaleStockLevels <= character_level() &&
+                       sv_get(sv_gold) - shop_reload_price(character_level()) > budget_floor;
     const int health_slot = sv_potion + 10 * c;
     const bool potions = sv_get(health_slot) < kPotionsWanted / 2;
-    if (!any && !potions) return;
+    if (!any && !potions && !stale) return;
     if (!go_tab(kTabShop)) return;
     const auto* w = world.first<m_shop_window>();
     if (w == nullptr) return;
     const eng::InstId id = w->id();
     auto window = [&] { return world.get<m_shop_window>(id); };
-    for (int tab = 0; tab < 2 && any; ++tab) {
+    for (int tab = 0; tab < 2 && (any || stale); ++tab) {
         if (window() == nullptr) return;
         tap(window()->button_category[static_cast<std::size_t>(tab)], 6);
+        if (tab == 0 && stale && pressable(window()->button_reload_list)) {
+            tap(window()->button_reload_list, 4);
+            wait_until([&] { return !world.exists_type<o_ui_popup>(); }, 400);
+            note("shop: stock reloaded at level " + std::to_string(character_level()));
+            if (window() == nullptr) return;
+            tap(window()->button_category[1], 6);
+            tap(window()->button_category[0], 6);
+        }
         // The best wanted row of this tab.
         auto row_worth = [](int row) {
             const ShopRow& r = database().shop_rows[static_cast<std::size_t>(row)];

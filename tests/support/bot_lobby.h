@@ -66,6 +66,9 @@ class LobbyBot {
     // The result screen's reward card (the middle one) and Exit, once it
     // shows its cards; false when no result screen came.
     bool answer_result(int max_frames = 3000);
+    // Leaves a stage room for the lobby as a player who gives up: the back
+    // key pauses it, then Exit and Yes. True once in the lobby.
+    bool leave_stage(int max_frames = 2000);
     // Turns the pages of a cutscene until the room is left.
     bool play_cutscene(int max_frames = 3000);
 

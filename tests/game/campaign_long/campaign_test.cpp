@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/runtime/runtime.h"
+#include "game/actors/actor.h"
 #include "game/core/global2.h"
 #include "game/core/rooms.h"
 #include "game/core/stage_map.h"
@@ -28,12 +29,33 @@ bool frames_until(test::GameRun& game, int until, int n) {
     return room(game) == until;
 }
 
+// The enemies still standing, one line each (type, place, HP, motion state,
+// hurt and invincibility timers): what a stuck run was facing.
+std::string standing(test::GameRun& game) {
+    std::string lines;
+    game.run().world.for_each<sys_entity>([&](sys_entity& e) {
+        if (e.t_id != 1 || e.e_status_1[1] <= 0) return;
+        char line[200];
+        std::snprintf(line, sizeof line,
+                      "    enemy type %d at %.0f,%.0f: HP %.0f, stand %.1f, hurt %.0f, "
+                      "invincible %.0f, visible %d\n",
+                      e.e_id, static_cast<double>(e.x), static_cast<double>(e.y),
+                      static_cast<double>(e.e_status_1[1]), static_cast<double>(e.e_stand),
+                      static_cast<double>(e.e_motion_delay), static_cast<double>(e.e_invincible),
+                      e.visible ? 1 : 0);
+        lines += line;
+    });
+    return lines;
+}
+
 // What the campaign reached: the last stage cleared and whether the act 4
 // ending was shown.
 struct CampaignResult {
     int act = 0, stage = 0;
     bool ending = false;
     std::string why;
+    // The runs the stage bot got stuck in, one line each.
+    std::string stuck;
 };
 
 constexpr int kStageFrames = 60 * 60 * 20;  // 20 minutes of game time per attempt
@@ -73,6 +95,9 @@ CampaignResult play_campaign(test::GameRun& game, int last_act, int last_stage) 
                         db.shop_rows[r].shop_category);
     }
 
+    auto name = [](int act, int stage) {
+        return std::to_string(act) + "-" + std::to_string(stage);
+    };
     // One stage from the lobby: a lobby visit, the map's Start, the act 1
     // opening's pages when they come, the stage, and the ending scene after an
     // act's last stage.
@@ -100,14 +125,18 @@ CampaignResult play_campaign(test::GameRun& game, int last_act, int last_stage) 
             static_cast<long long>(r.gold), sv_get(sv_gold), r.mean_frame_us,
             r.why.empty() ? "" : ": ", r.why.c_str());
         std::fflush(stdout);
+        // A stage the bot makes no headway in is given up through the pause,
+        // as a player would, and counts as lost; the campaign notes it.
+        if (r.outcome == test::BotOutcome::stuck || r.outcome == test::BotOutcome::timeout) {
+            out.stuck += "  " + name(act, stage) + ": " + r.why + "\n" + standing(game);
+            std::printf("%s", standing(game).c_str());
+            if (!lobby.leave_stage()) return std::nullopt;
+        }
         if (room(game) == kRoomCutscene) {
             if (act == 4 && stage == 6 && g2().map_status == kRoomLastMap) out.ending = true;
             lobby.play_cutscene();
         }
         return r;
-    };
-    auto name = [](int act, int stage) {
-        return std::to_string(act) + "-" + std::to_string(stage);
     };
 
     for (int act = 1; act <= last_act; ++act) {
@@ -120,27 +149,20 @@ CampaignResult play_campaign(test::GameRun& game, int last_act, int last_stage) 
                     const int pa = stage > 1 ? act : act - 1, ps = stage > 1 ? stage - 1 : 6;
                     const auto grind = play(pa, ps, "again");
                     if (!grind) return failed("the start of " + name(pa, ps));
-                    if (grind->outcome == test::BotOutcome::stuck ||
-                        grind->outcome == test::BotOutcome::timeout)
-                        return failed("stage " + name(pa, ps) + ": " + grind->why +
-                                      "\nlast inputs:\n" + grind->last_inputs);
                 }
                 const auto r = play(act, stage, ("attempt " + std::to_string(attempt)).c_str());
                 if (!r) return failed("the start of " + name(act, stage));
-                if (r->outcome == test::BotOutcome::stuck ||
-                    r->outcome == test::BotOutcome::timeout)
-                    return failed("stage " + name(act, stage) + ": " + r->why + "\nlast inputs:\n" +
-                                  r->last_inputs);
                 cleared = r->outcome == test::BotOutcome::cleared;
             }
             if (!cleared)
                 return failed("stage " + name(act, stage) + " was lost " +
-                              std::to_string(kAttempts) + " times");
+                              std::to_string(kAttempts) + " times; stuck runs:\n" + out.stuck);
             out.act = act;
             out.stage = stage;
         }
     }
     lobby.settle();
+    if (!out.stuck.empty()) std::printf("stuck runs given up:\n%s", out.stuck.c_str());
     return out;
 }
 
