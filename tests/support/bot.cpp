@@ -425,20 +425,31 @@ void Bot::fight(Inputs& in) {
 
     // A monster's shot flying at the player: jumped over when it comes near.
     bool shot_near = false;
+    Real shot_dir = 0;
     auto watch = [&](const sys_projectile_parent_obj& shot, Real speed) {
         if (shot.t_id != kEnemyTeam || speed == 0) return;
         const Real gap = me->x - shot.x;
-        if ((gap > 0) == (speed > 0) && std::abs(gap) < 150 && std::abs(shot.y - me->y) < 96)
+        if ((gap > 0) == (speed > 0) && std::abs(gap) < 150 && std::abs(shot.y - me->y) < 96) {
             shot_near = true;
+            shot_dir = speed;
+        }
     };
-    w.for_each<enemy_shot>([&](enemy_shot& shot) { watch(shot, shot.speed_power); });
+    // The shots share no registered type of their own: their parent's is walked.
+    w.for_each<sys_projectile_parent_obj>([&](sys_projectile_parent_obj& p) {
+        if (const auto* shot = dynamic_cast<const enemy_shot*>(&p)) watch(*shot, shot->speed_power);
+    });
 
     // Jumps: a shot coming, a wall or a pit ahead, a monster above; down
     // through a platform toward one below.
     if (jump_clock_ > 0) --jump_clock_;
     if (jump_hold_ > 0 && --jump_hold_ == 0) hold(in, g.key_jump, false);
     bool down = false;
-    if (shot_near && grounded && jump_clock_ == 0 && !busy) {
+    const bool shot_ahead = shot_near && (me->e_direction > 0) == (shot_dir < 0);
+    if (shot_ahead && attack_clock_ == 0) {
+        // Facing it: struck down.
+        press(in, g.key_attack);
+        attack_clock_ = kAttackEvery;
+    } else if (shot_near && grounded && jump_clock_ == 0 && !busy) {
         hold(in, g.key_jump, true);
         jump_hold_ = kJumpHold;
         jump_clock_ = kJumpEvery;
