@@ -10,7 +10,7 @@ namespace vm {
 
 namespace {
 
-enum class Origin { top_left, centre, bottom_left };
+enum class Origin { top_left, centre, bottom_left, middle_left };
 
 struct Placeholder {
     int number;  // -1: the next number of the named range
@@ -31,7 +31,9 @@ constexpr Placeholder kFrontendArt[] = {
     {-1, "s_ui_icon_gem", 16, 16, 1, Origin::centre},
     {-1, "s_ui_icon_sword", 16, 16, 1, Origin::centre},
     {-1, "s_ui_icon_cost_3", 16, 16, 1, Origin::centre},
-    {-1, "s_ui_title_wing", 24, 16, 1, Origin::centre},
+    // Placed just past a title's end: the wing reaches outward from there
+    // (drawn mirrored on the left), never back over the title.
+    {-1, "s_ui_title_wing", 24, 16, 1, Origin::middle_left},
     {-1, "s_ui_loading", 32, 32, 1, Origin::centre},
     {-1, "s_ui_close", 50, 50, 1, Origin::centre},
     // The chosen looks of the three difficulty buttons.
@@ -187,6 +189,8 @@ void register_frontend_sprites(eng::Assets& into) {
             s.yorigin = p.height / 2;
         } else if (p.origin == Origin::bottom_left) {
             s.yorigin = p.height;
+        } else if (p.origin == Origin::middle_left) {
+            s.yorigin = p.height / 2;
         }
         define_placeholder(into, s);
     }
