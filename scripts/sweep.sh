@@ -37,6 +37,7 @@ while [ $# -gt 0 ]; do
   esac
 done
 command_line="scripts/sweep.sh"
+if [ "$build" != build/debug ]; then command_line+=" --build $build"; fi
 if [ $sample -eq 1 ]; then command_line+=" --sample"; fi
 if [ ${#driver_args[@]} -gt 0 ]; then command_line+=" ${driver_args[*]}"; fi
 if [ $sample -eq 1 ]; then
@@ -65,6 +66,7 @@ fi
 total=$("$program" --list "${driver_args[@]}" | wc -l)
 echo "sweep: $total runs, ${driver_args[*]}" >&2
 started=$(date +%s)
+commit=$(git rev-parse --short HEAD 2>/dev/null || echo unknown)
 # The driver tells "progress DONE TOTAL" as runs end: a bar on a terminal,
 # a line every tenth otherwise.
 set +e
@@ -90,7 +92,7 @@ set -e
 mkdir -p "$(dirname "$csv")" "$(dirname "$md")"
 cp "$work/rows.csv" "$csv"
 python3 scripts/sweep_summary.py "$csv" --command "$command_line" \
-  --seconds $(( $(date +%s) - started )) >"$md"
+  --commit "$commit" --seconds $(( $(date +%s) - started )) >"$md"
 echo "sweep: table $csv, summary $md" >&2
 if [ $check -eq 1 ]; then
   python3 scripts/sweep_summary.py "$csv" --check

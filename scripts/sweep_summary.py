@@ -11,7 +11,6 @@ and exits 1 when there is one.
 
 import argparse
 import csv
-import subprocess
 import sys
 from collections import defaultdict
 
@@ -30,26 +29,18 @@ def who(r):
     return f"character {c} ({CHARACTERS[c]})"
 
 
-def commit():
-    try:
-        return subprocess.run(["git", "rev-parse", "--short", "HEAD"], capture_output=True,
-                              text=True, check=True).stdout.strip()
-    except (OSError, subprocess.CalledProcessError):
-        return "unknown"
-
-
 def cell(text):
     return text.replace("|", "\\|").replace("\n", " ")
 
 
-def summary(rows, command, seconds):
+def summary(rows, command, commit, seconds):
     story = [r for r in rows if r["kind"] == "story"]
     modes = [r for r in rows if r["kind"] != "story"]
     out = []
     add = out.append
     add("# The sweep")
     add("")
-    add(f"Made by `{command}` on commit {commit()}: {len(rows)} runs"
+    add(f"Made by `{command}` on commit {commit}: {len(rows)} runs"
         + (f" in {seconds // 60} min {seconds % 60} s" if seconds is not None else "") + ".")
     add("The stage bot (`tests/support/bot.h`) plays each run by input alone from a fresh save"
         " set up at the level of `tests/sweep/sweep_levels.h` (the maps' monster levels until the"
@@ -160,6 +151,7 @@ def main():
     p = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     p.add_argument("table")
     p.add_argument("--command", default="scripts/sweep.sh")
+    p.add_argument("--commit", default="unknown", help="the commit the runs were made on")
     p.add_argument("--seconds", type=int)
     p.add_argument("--check", action="store_true")
     a = p.parse_args()
@@ -175,7 +167,7 @@ def main():
         if not rows:
             print("sweep: the table has no runs", file=sys.stderr)
         sys.exit(1 if bad or not rows else 0)
-    print(summary(rows, a.command, a.seconds))
+    print(summary(rows, a.command, a.commit, a.seconds))
 
 
 if __name__ == "__main__":

@@ -14,6 +14,7 @@
 #include "game/items/database.h"
 #include "game/items/inventory.h"
 #include "game/items/options.h"
+#include "game/items/progression.h"
 #include "game/items/shop_stock.h"
 #include "tests/sweep/sweep_levels.h"
 
@@ -92,11 +93,13 @@ void add_and_equip(int item_id, int character, int level) {
 }
 
 // The best weapon of the character's family and the best armour of the
-// level's band. The third character wears none: its special stats stand in.
+// level's band. The third character wears none: its three special stats
+// stand in, each at the highest upgrade its level allows.
 void equip(int character, int level) {
     if (character == 2) {
         const int block = sv_char_block(character);
-        for (int s = 0; s < 3; ++s) sv_set(block + cb_special + s, (level + 1) / 2);
+        for (int s = 0; s < 3; ++s)
+            sv_set(block + cb_special + s, re_pc_get_spstat_cap(0, level, 1));
         return;
     }
     const ShopBand band = shop_band(level);

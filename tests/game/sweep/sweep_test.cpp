@@ -68,7 +68,7 @@ TEST(SweepFixture, TheSaveHoldsTheLevelItsPointsSkillsAndEquipment) {
         EXPECT_GT(sv_get(sv_gold), 0);
         const __database& db = database();
         if (character == 2) {
-            EXPECT_EQ(sv_get(block + cb_special), 17);
+            EXPECT_EQ(sv_get(block + cb_special), 36) << "the cap at level 34";
             continue;
         }
         for (int kind = 0; kind < 2; ++kind) {
