@@ -98,11 +98,8 @@ CampaignResult play_campaign(test::GameRun& game, int last_act, int last_stage) 
     auto name = [](int act, int stage) {
         return std::to_string(act) + "-" + std::to_string(stage);
     };
-    // One stage from the lobby: a lobby visit, the map's Start, the act 1
-    // opening's pages when they come, the stage, and the ending scene after an
-    // act's last stage.
-    auto play = [&](int act, int stage, const char* what) -> std::optional<test::BotRunReport> {
-        if (!lobby.settle()) return std::nullopt;
+    // A lobby visit and the map's Start.
+    auto visit_and_start = [&](int act, int stage) {
         const std::size_t seen = lobby.log().size();
         lobby.visit();
         // What the visit did, without the popups' answers.
@@ -113,7 +110,23 @@ CampaignResult play_campaign(test::GameRun& game, int last_act, int last_stage) 
             at = end == std::string::npos ? visit.size() : end + 1;
             if (line.rfind("popup", 0) != 0) std::printf("  lobby: %s\n", line.c_str());
         }
-        if (!lobby.start_stage(act, stage, 0)) return std::nullopt;
+        return lobby.start_stage(act, stage, 0);
+    };
+    // One stage from the lobby: a lobby visit, the map's Start, the act 1
+    // opening's pages when they come, the stage, and the ending scene after an
+    // act's last stage.
+    auto play = [&](int act, int stage, const char* what) -> std::optional<test::BotRunReport> {
+        if (!lobby.settle()) {
+            // A new player's first lobby visit plays the map tutorial, which
+            // ends by pressing Start on act 1's first stage itself.
+            const int n = room(game);
+            const bool started = n == kRoomLoading || n == kRoomCutscene ||
+                                 (n >= kRoomFirstMap && n <= kRoomLastMap);
+            if (act != 1 || stage != 1 || !started) return std::nullopt;
+            std::printf("  lobby: the map tutorial started 1-1\n");
+        } else if (!visit_and_start(act, stage)) {
+            return std::nullopt;
+        }
         frames_until(game, kRoomCutscene, 100);
         lobby.play_cutscene();
         const test::BotRunReport r = bot.play_stage(kStageFrames);
