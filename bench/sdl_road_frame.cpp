@@ -6,7 +6,9 @@
 // to its finish in the window (road_scene.h) and reports the renderer's own
 // counters per frame, mean and worst: draw calls, blend changes and texture
 // page changes, and the process's peak memory (max RSS; run it alone with
-// --benchmark_filter for a figure of its own).
+// --benchmark_filter for a figure of its own), with shared runs of one
+// texture (what the renderer takes on a software rasteriser) and of four
+// (on a GPU).
 // Needs a display (Xvfb with Mesa's software GL will do):
 //   xvfb-run -a -s "-screen 0 1280x720x24" build/release/bench/bench_sdl_road_frame
 #include <benchmark/benchmark.h>
@@ -107,7 +109,8 @@ void BM_MapPlayedDrawn(benchmark::State& state) {
             state.SkipWithError(drawn.ready ? "the map was not entered" : drawn.error.c_str());
             return;
         }
-        const eng::sdl::GlRenderer& r = *drawn.renderer;
+        eng::sdl::GlRenderer& r = *drawn.renderer;
+        r.set_run_pages(static_cast<int>(state.range(0)));
         scene->play_to_finish([&] {
             scene->frame();
             ++frames;
@@ -131,6 +134,11 @@ void BM_MapPlayedDrawn(benchmark::State& state) {
     getrusage(RUSAGE_SELF, &ru);
     state.counters["max_rss_mib"] = static_cast<double>(ru.ru_maxrss) / 1024.0;
 }
-BENCHMARK(BM_MapPlayedDrawn)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_MapPlayedDrawn)
+    ->Arg(1)
+    ->Arg(4)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
 
 }  // namespace

@@ -22,6 +22,7 @@ GlRenderer::~GlRenderer() {
     for (auto& t : targets_)
         if (t.alive) gl_.glDeleteFramebuffers(1, &t.fbo), gl_.glDeleteTextures(1, &t.tex);
     if (app_.alive) gl_.glDeleteFramebuffers(1, &app_.fbo), gl_.glDeleteTextures(1, &app_.tex);
+    for (const Program& p : shared_) gl_.glDeleteProgram(p.id);
     std::vector<GLuint> done;
     for (auto& [n, p] : programs_)
         if (std::find(done.begin(), done.end(), p.id) == done.end()) {
@@ -43,8 +44,20 @@ bool GlRenderer::init(bool gles, std::string* error) {
     gl_.glPixelStorei(GL_PACK_ALIGNMENT, 1);
     gl_.glEnable(GL_BLEND);
     Program plain;
+    plain.plain = true;
     if (!build_program(Kind::pass_through, nullptr, &plain, error)) return false;
     programs_[-1] = plain;
+    for (int pages = 1; pages <= kRunPages; ++pages)
+        for (const bool premultiplied : {false, true})
+            if (!build_program(Kind::shared, nullptr, &shared_.emplace_back(), error, pages,
+                               premultiplied))
+                return false;
+    const auto* name = reinterpret_cast<const char*>(gl_.glGetString(GL_RENDERER));
+    const std::string renderer = name != nullptr ? name : "";
+    const bool software = renderer.find("llvmpipe") != std::string::npos ||
+                          renderer.find("softpipe") != std::string::npos ||
+                          renderer.find("SwiftShader") != std::string::npos;
+    run_pages_ = software ? 1 : kRunPages;
     ready_ = true;
     pack(nullptr);  // page 0 with its white block
     return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -25,10 +26,12 @@ namespace eng::sdl {
 // Sprite frames and text glyphs go into shared 2048 x 2048 atlas pages
 // (linear filtering, clamped, no repeat), each page with a white block for
 // the untextured shapes. Draws collect into runs, one for each texture,
-// blend and shader in turn: a draw joins an earlier run of its own kind when
-// it overlaps nothing drawn since (so the picture is the one the drawing
-// order makes), and the runs are drawn when the target or a shader's inputs
-// change, so a busy frame costs few draw calls and few state changes.
+// blend and shader in turn (the plain shader's normal and additive draws of
+// up to four textures share one): a draw joins an earlier run of its own
+// kind when it overlaps nothing drawn since (so the picture is the one the
+// drawing order makes), and the runs are drawn when the target or a
+// shader's inputs change, so a busy frame costs few draw calls and few
+// state changes.
 //
 // A sprite with no image file is drawn as a generated image of its catalogue
 // size: a box tinted by its number, outlined, with its name (or number) and
@@ -79,6 +82,12 @@ class GlRenderer final : public GfxBackend {
     int draw_calls() const { return last_draw_calls_; }
     int blend_changes() const { return last_blend_changes_; }
     int texture_changes() const { return last_texture_changes_; }
+    // How many textures one shared run samples at most (1 to 4). On a
+    // software rasteriser each one more costs a texture fetch for every
+    // pixel drawn, more than the draw calls it saves, so init makes it 1
+    // there and 4 on a GPU.
+    void set_run_pages(int pages) { run_pages_ = std::clamp(pages, 1, kRunPages); }
+    int run_pages() const { return run_pages_; }
     // Atlas pages made so far.
     int atlas_pages() const { return static_cast<int>(pages_.size()); }
     // The GL context was lost (display reset, app resumed on a phone): every
@@ -89,6 +98,9 @@ class GlRenderer final : public GfxBackend {
     struct BVertex {
         float x, y, u, v;
         std::uint8_t r, g, b, a;
+        // In a shared run: which of its pages the draw samples, and 1 for an
+        // additive draw.
+        std::uint8_t page, add;
     };
     struct Region {
         int page = -1;
@@ -123,10 +135,12 @@ class GlRenderer final : public GfxBackend {
     struct Program {
         GLuint id = 0;
         GLint proj = -1, tex = -1;
+        GLint premultiply = -1;       // the shared runs' program: mixed blends
+        bool plain = false;           // draws as the plain program does, so its draws share runs
         std::vector<GLint> uniforms;  // by catalogue index
         std::vector<GLint> samplers;  // by catalogue index
     };
-    enum class Kind { pass_through, colour_blend, scroller, own };
+    enum class Kind { pass_through, colour_blend, scroller, own, shared };
     // Where drawing goes: -1 the window, -2 the application surface, else a target.
     struct Dest {
         int surface = -1;
@@ -162,6 +176,10 @@ class GlRenderer final : public GfxBackend {
     void flush();
     void draw_runs();
     void draw_run(std::size_t r, GLint first, GLsizei count);
+    void draw_shared_run(std::size_t r, GLint first, GLsizei count);
+    void set_projection(const Program& p);
+    // Counts the call's changes of blend and textures from the call before.
+    void count_call(const DrawState& st, bool premultiplied, const GLuint* tex, int pages);
     void bind_dest(const Dest& d);
     Dest dest_for(const DrawState& st) const;
     Surface* surface(int id);
@@ -188,7 +206,9 @@ class GlRenderer final : public GfxBackend {
     bool ensure_app_surface();
 
     Program& program_for(int shader);
-    bool build_program(Kind kind, const ShaderInfo* info, Program* out, std::string* error);
+    // A shared program samples `pages` pages, premultiplied for mixed blends.
+    bool build_program(Kind kind, const ShaderInfo* info, Program* out, std::string* error,
+                       int pages = 1, bool premultiplied = false);
 
     const Assets& assets_;
     const DisplaySettings& display_;
@@ -206,12 +226,23 @@ class GlRenderer final : public GfxBackend {
     std::vector<Surface> targets_;
     Surface app_;
     std::map<int, Program> programs_;  // by shader number; -1 the plain one
+    // The shared runs' programs: by pages less 1, twice for mixed blends.
+    std::vector<Program> shared_;
+    int run_pages_ = 1;  // the textures a shared run takes at most
     std::map<std::pair<int, int>, std::vector<float>> uniform_values_;
     std::map<std::pair<int, int>, TextureRef> sampler_textures_;
 
-    // One texture, blend and shader's draws, and the box they cover.
+    // One texture, blend and shader's draws, and the box they cover. The
+    // plain shader's normal and additive draws share runs of up to
+    // kRunPages textures: each vertex names its page, and a run holding
+    // both blends draws with premultiplied alpha, an additive draw's alpha
+    // made 0, so one blend function does both.
+    static constexpr int kRunPages = 4;
     struct Run {
-        GLuint tex = 0;
+        std::array<GLuint, kRunPages> tex{};
+        int pages = 0;
+        bool shared = false;
+        bool normal = false, add = false;  // the blends among a shared run's draws
         DrawState state;
         std::vector<BVertex> vertices;
         float left = 0, top = 0, right = 0, bottom = 0;
@@ -239,7 +270,9 @@ class GlRenderer final : public GfxBackend {
     int last_blend_changes_ = 0, last_texture_changes_ = 0;
     // What the last draw call drew with.
     DrawState drawn_state_;
-    GLuint drawn_tex_ = 0;
+    bool drawn_premultiplied_ = false;
+    std::array<GLuint, kRunPages> drawn_tex_{};
+    int drawn_pages_ = 0;
 };
 
 }  // namespace eng::sdl

@@ -100,7 +100,9 @@ void GlRenderer::drop_pages() {
         for (auto& block : font)
             if (block)
                 for (Glyph& g : *block) g.drawn = false, g.region = Region{};
-    bound_tex_ = drawn_tex_ = 0;
+    bound_tex_ = 0;
+    drawn_tex_ = {};
+    drawn_pages_ = 0;
 }
 
 std::array<float, 2> GlRenderer::white_uv() {

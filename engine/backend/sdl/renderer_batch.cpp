@@ -40,6 +40,29 @@ void GlRenderer::use(GLuint tex, const DrawState& st) {
 namespace {
 // Runs kept waiting at most; a draw looks back over them for its own kind.
 constexpr std::size_t kMaxRuns = 48;
+
+void set_blend(const Gl& gl, const DrawState& st) {
+    switch (st.blend) {
+        case BlendMode::normal:
+            gl.glBlendEquation(GL_FUNC_ADD);
+            gl.glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE,
+                                   GL_ONE_MINUS_SRC_ALPHA);
+            break;
+        case BlendMode::add:
+            gl.glBlendEquation(GL_FUNC_ADD);
+            gl.glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+            break;
+        case BlendMode::subtract:
+            gl.glBlendEquation(GL_FUNC_REVERSE_SUBTRACT);
+            gl.glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+            break;
+        case BlendMode::factors:
+            gl.glBlendEquation(GL_FUNC_ADD);
+            gl.glBlendFuncSeparate(gl_factor(st.blend_src), gl_factor(st.blend_dst),
+                                   gl_factor(st.blend_src), gl_factor(st.blend_dst));
+            break;
+    }
+}
 }  // namespace
 
 void GlRenderer::place() {
@@ -49,15 +72,29 @@ void GlRenderer::place() {
         left = std::min(left, v.x), right = std::max(right, v.x);
         top = std::min(top, v.y), bottom = std::max(bottom, v.y);
     }
-    auto same_kind = [&](const Run& r) {
-        return r.tex == bound_tex_ && same_blend(r.state, batch_state_) &&
-               r.state.shader == batch_state_.shader;
+    // The draws that share runs across pages and blends: the normal and
+    // additive ones of the plain shader, or of one that draws as it does.
+    const bool shared =
+        (batch_state_.blend == BlendMode::normal || batch_state_.blend == BlendMode::add) &&
+        program_for(batch_state_.shader).plain;
+    // The page the draw takes in the run, or -1 when the run is of another kind.
+    auto page_in = [&](const Run& r) -> int {
+        if (r.shared != shared) return -1;
+        if (!shared)
+            return r.tex[0] == bound_tex_ && same_blend(r.state, batch_state_) &&
+                           r.state.shader == batch_state_.shader
+                       ? 0
+                       : -1;
+        for (int i = 0; i < r.pages; ++i)
+            if (r.tex[static_cast<std::size_t>(i)] == bound_tex_) return i;
+        return r.pages < run_pages_ ? r.pages : -1;
     };
     // The latest run of the same kind that nothing drawn after it overlaps.
     Run* into = nullptr;
+    int page = 0;
     for (std::size_t i = live_runs_; i-- > 0;) {
         Run& r = runs_[i];
-        if (same_kind(r)) {
+        if ((page = page_in(r)) >= 0) {
             into = &r;
             break;
         }
@@ -67,14 +104,22 @@ void GlRenderer::place() {
         if (live_runs_ == kMaxRuns) draw_runs();
         if (live_runs_ == runs_.size()) runs_.emplace_back();
         into = &runs_[live_runs_++];
-        into->tex = bound_tex_;
+        into->tex[0] = bound_tex_;
+        into->pages = 1;
+        into->shared = shared;
+        into->normal = into->add = false;
         into->state = batch_state_;
         into->vertices.clear();
         into->left = left, into->right = right, into->top = top, into->bottom = bottom;
+        page = 0;
     } else {
         into->left = std::min(into->left, left), into->right = std::max(into->right, right);
         into->top = std::min(into->top, top), into->bottom = std::max(into->bottom, bottom);
     }
+    if (page == into->pages) into->tex[static_cast<std::size_t>(into->pages++)] = bound_tex_;
+    const bool add = batch_state_.blend == BlendMode::add;
+    (add ? into->add : into->normal) = true;
+    for (BVertex& v : batch_) v.page = static_cast<std::uint8_t>(page), v.add = add ? 1 : 0;
     into->vertices.insert(into->vertices.end(), batch_.begin(), batch_.end());
     batch_.clear();
 }
@@ -96,22 +141,72 @@ void GlRenderer::draw_runs() {
     gl_.glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     gl_.glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(upload_.size() * sizeof(BVertex)),
                      upload_.data(), GL_STREAM_DRAW);
-    gl_.glEnableVertexAttribArray(0);
-    gl_.glEnableVertexAttribArray(1);
-    gl_.glEnableVertexAttribArray(2);
+    for (GLuint a = 0; a < 4; ++a) gl_.glEnableVertexAttribArray(a);
     gl_.glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(BVertex),
                               reinterpret_cast<void*>(0));
     gl_.glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(BVertex),
                               reinterpret_cast<void*>(offsetof(BVertex, u)));
     gl_.glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(BVertex),
                               reinterpret_cast<void*>(offsetof(BVertex, r)));
+    gl_.glVertexAttribPointer(3, 2, GL_UNSIGNED_BYTE, GL_FALSE, sizeof(BVertex),
+                              reinterpret_cast<void*>(offsetof(BVertex, page)));
     GLint first = 0;
     for (std::size_t i = 0; i < live_runs_; ++i) {
         const auto count = static_cast<GLsizei>(runs_[i].vertices.size());
-        draw_run(i, first, count);
+        if (runs_[i].shared)
+            draw_shared_run(i, first, count);
+        else
+            draw_run(i, first, count);
         first += count;
     }
     live_runs_ = 0;
+}
+
+void GlRenderer::set_projection(const Program& p) {
+    const float vx = dest_.view[0], vy = dest_.view[1];
+    const float vw = dest_.view[2] != 0 ? dest_.view[2] : 1,
+                vh = dest_.view[3] != 0 ? dest_.view[3] : 1;
+    const float proj[16] = {
+        2 / vw, 0, 0, 0, 0, -2 / vh, 0, 0, 0, 0, 1, 0, -1 - 2 * vx / vw, 1 + 2 * vy / vh, 0, 1};
+    gl_.glUniformMatrix4fv(p.proj, 1, GL_FALSE, proj);
+}
+
+void GlRenderer::count_call(const DrawState& st, bool premultiplied, const GLuint* tex, int pages) {
+    if (draw_calls_ > 0) {
+        if (premultiplied != drawn_premultiplied_ ||
+            (!premultiplied && !same_blend(st, drawn_state_)))
+            ++blend_changes_;
+        if (pages != drawn_pages_ || !std::equal(tex, tex + pages, drawn_tex_.begin()))
+            ++texture_changes_;
+    }
+    drawn_state_ = st;
+    drawn_premultiplied_ = premultiplied;
+    std::copy(tex, tex + pages, drawn_tex_.begin());
+    drawn_pages_ = pages;
+    ++draw_calls_;
+}
+
+void GlRenderer::draw_shared_run(std::size_t r, GLint first, GLsizei count) {
+    const Run& run = runs_[r];
+    const bool mixed = run.normal && run.add;
+    const Program& p = shared_[static_cast<std::size_t>((run.pages - 1) * 2 + (mixed ? 1 : 0))];
+    gl_.glUseProgram(p.id);
+    set_projection(p);
+    for (int i = 0; i < run.pages; ++i) {
+        gl_.glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(i));
+        gl_.glBindTexture(GL_TEXTURE_2D, run.tex[static_cast<std::size_t>(i)]);
+    }
+    gl_.glActiveTexture(GL_TEXTURE0);
+    DrawState st = run.state;
+    st.blend = run.add ? BlendMode::add : BlendMode::normal;
+    if (mixed) {
+        gl_.glBlendEquation(GL_FUNC_ADD);
+        gl_.glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    } else {
+        set_blend(gl_, st);
+    }
+    gl_.glDrawArrays(GL_TRIANGLES, first, count);
+    count_call(st, mixed, run.tex.data(), run.pages);
 }
 
 void GlRenderer::draw_run(std::size_t r, GLint first, GLsizei count) {
@@ -119,12 +214,7 @@ void GlRenderer::draw_run(std::size_t r, GLint first, GLsizei count) {
     const DrawState& st = run.state;
     Program& p = program_for(st.shader);
     gl_.glUseProgram(p.id);
-    const float vx = dest_.view[0], vy = dest_.view[1];
-    const float vw = dest_.view[2] != 0 ? dest_.view[2] : 1,
-                vh = dest_.view[3] != 0 ? dest_.view[3] : 1;
-    const float proj[16] = {
-        2 / vw, 0, 0, 0, 0, -2 / vh, 0, 0, 0, 0, 1, 0, -1 - 2 * vx / vw, 1 + 2 * vy / vh, 0, 1};
-    gl_.glUniformMatrix4fv(p.proj, 1, GL_FALSE, proj);
+    set_projection(p);
     gl_.glUniform1i(p.tex, 0);
     const int shader = st.shader;
     for (std::size_t i = 0; i < p.uniforms.size(); ++i) {
@@ -165,33 +255,10 @@ void GlRenderer::draw_run(std::size_t r, GLint first, GLsizei count) {
         gl_.glUniform1i(p.samplers[i], 1 + static_cast<GLint>(i));
     }
     gl_.glActiveTexture(GL_TEXTURE0);
-    gl_.glBindTexture(GL_TEXTURE_2D, run.tex);
-    switch (st.blend) {
-        case BlendMode::normal:
-            gl_.glBlendEquation(GL_FUNC_ADD);
-            gl_.glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE,
-                                    GL_ONE_MINUS_SRC_ALPHA);
-            break;
-        case BlendMode::add:
-            gl_.glBlendEquation(GL_FUNC_ADD);
-            gl_.glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
-            break;
-        case BlendMode::subtract:
-            gl_.glBlendEquation(GL_FUNC_REVERSE_SUBTRACT);
-            gl_.glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
-            break;
-        case BlendMode::factors:
-            gl_.glBlendEquation(GL_FUNC_ADD);
-            gl_.glBlendFuncSeparate(gl_factor(st.blend_src), gl_factor(st.blend_dst),
-                                    gl_factor(st.blend_src), gl_factor(st.blend_dst));
-            break;
-    }
+    gl_.glBindTexture(GL_TEXTURE_2D, run.tex[0]);
+    set_blend(gl_, st);
     gl_.glDrawArrays(GL_TRIANGLES, first, count);
-    if (draw_calls_ > 0 && !same_blend(st, drawn_state_)) ++blend_changes_;
-    if (draw_calls_ > 0 && run.tex != drawn_tex_) ++texture_changes_;
-    drawn_state_ = st;
-    drawn_tex_ = run.tex;
-    ++draw_calls_;
+    count_call(st, false, run.tex.data(), 1);
 }
 
 void GlRenderer::push_quad(const std::array<float, 8>& xy, const std::array<float, 8>& uv,
@@ -206,7 +273,9 @@ void GlRenderer::push_quad(const std::array<float, 8>& xy, const std::array<floa
                        static_cast<std::uint8_t>(colour_red(col[i])),
                        static_cast<std::uint8_t>(colour_green(col[i])),
                        static_cast<std::uint8_t>(colour_blue(col[i])),
-                       byte(alpha)};
+                       byte(alpha),
+                       0,
+                       0};
     }
     for (const std::size_t i : {0, 1, 2, 0, 2, 3}) batch_.push_back(v[i]);
 }
@@ -218,7 +287,7 @@ void GlRenderer::push_tri(const Vertex& a, const Vertex& b, const Vertex& c, con
             BVertex{static_cast<float>(p[0]), static_cast<float>(p[1]), static_cast<float>(v->u),
                     static_cast<float>(v->v), static_cast<std::uint8_t>(colour_red(v->colour)),
                     static_cast<std::uint8_t>(colour_green(v->colour)),
-                    static_cast<std::uint8_t>(colour_blue(v->colour)), byte(v->alpha)});
+                    static_cast<std::uint8_t>(colour_blue(v->colour)), byte(v->alpha), 0, 0});
     }
 }
 

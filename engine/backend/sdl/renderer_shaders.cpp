@@ -65,12 +65,66 @@ void main() {
     }
 }
 
+// The shared runs' programs: each vertex names which of the run's pages it
+// samples and whether it is additive. A run holding one blend draws its
+// colour as the plain program does; a run holding both draws with the
+// premultiplied function (one, one minus source alpha): the colour is
+// multiplied by its alpha here, rounded to the target's 8 bits as the
+// blender rounds it, and an additive draw's alpha is 0, so it adds. The
+// normal draws of such a run may differ from the blender's own rounding by
+// one step of 255.
+const char* kSharedVertex = R"(
+attribute vec2 a_pos;
+attribute vec2 a_uv;
+attribute vec4 a_col;
+attribute vec2 a_page;
+uniform mat4 u_proj;
+varying vec2 v_uv;
+varying vec4 v_col;
+varying vec2 v_page;
+void main() {
+    v_uv = a_uv;
+    v_col = a_col;
+    v_page = a_page;
+    gl_Position = u_proj * vec4(a_pos, 0.0, 1.0);
+}
+)";
+
+// Samples the vertex's page among `pages`, then colours; premultiplied
+// for a run that mixes its blends.
+std::string shared_fragment(int pages, bool premultiplied) {
+    std::string s;
+    for (int i = 0; i < pages; ++i) s += "uniform sampler2D u_page" + std::to_string(i) + ";\n";
+    s += R"(varying vec2 v_uv;
+varying vec4 v_col;
+varying vec2 v_page;
+void main() {
+    vec4 t;
+)";
+    for (int i = 0; i + 1 < pages; ++i)
+        s += "    " + std::string(i > 0 ? "else " : "") + "if (v_page.x < " + std::to_string(i) +
+             ".5) t = texture2D(u_page" + std::to_string(i) + ", v_uv);\n";
+    s += std::string("    ") + (pages > 1 ? "else " : "") + "t = texture2D(u_page" +
+         std::to_string(pages - 1) + ", v_uv);\n";
+    s += "    t *= v_col;\n";
+    if (premultiplied)
+        s += R"(    vec4 q = floor(clamp(t, 0.0, 1.0) * 255.0 + 0.5);
+    t = vec4(floor(q.rgb * q.a / 255.0 + 0.5) / 255.0, q.a / 255.0 * (1.0 - v_page.y));
+)";
+    return s + "    gl_FragColor = t;\n}\n";
+}
+
 }  // namespace
 
-bool GlRenderer::build_program(Kind kind, const ShaderInfo* info, Program* out,
-                               std::string* error) {
+bool GlRenderer::build_program(Kind kind, const ShaderInfo* info, Program* out, std::string* error,
+                               int pages, bool premultiplied) {
     const std::string vhead = gles_ ? "#version 100\n" : "#version 120\n";
-    const std::string fhead = gles_ ? "#version 100\nprecision mediump float;\n" : "#version 120\n";
+    // The shared programs count in whole 8-bit steps up to 255 * 255: high
+    // precision where the GPU has it.
+    const std::string fhead =
+        gles_ ? "#version 100\nprecision mediump float;\n#ifdef GL_FRAGMENT_PRECISION_HIGH\n"
+                "precision highp float;\n#endif\n"
+              : "#version 120\n";
     auto compile = [&](GLenum type, const std::string& src) -> GLuint {
         const GLuint s = gl_.glCreateShader(type);
         const char* p = src.c_str();
@@ -87,12 +141,15 @@ bool GlRenderer::build_program(Kind kind, const ShaderInfo* info, Program* out,
         }
         return s;
     };
-    const GLuint vs = compile(GL_VERTEX_SHADER, vhead + kVertex);
+    const bool shared = kind == Kind::shared;
+    const GLuint vs = compile(GL_VERTEX_SHADER, vhead + (shared ? kSharedVertex : kVertex));
     if (vs == 0) return false;
     const std::string body = kind == Kind::own && info != nullptr
                                  ? info->fragment
                                  : std::string(fragment_body(static_cast<int>(kind)));
-    const GLuint fs = compile(GL_FRAGMENT_SHADER, fhead + kFragmentHead + body);
+    const GLuint fs =
+        compile(GL_FRAGMENT_SHADER,
+                fhead + (shared ? shared_fragment(pages, premultiplied) : kFragmentHead + body));
     if (fs == 0) {
         gl_.glDeleteShader(vs);
         return false;
@@ -103,6 +160,7 @@ bool GlRenderer::build_program(Kind kind, const ShaderInfo* info, Program* out,
     gl_.glBindAttribLocation(prog, 0, "a_pos");
     gl_.glBindAttribLocation(prog, 1, "a_uv");
     gl_.glBindAttribLocation(prog, 2, "a_col");
+    if (shared) gl_.glBindAttribLocation(prog, 3, "a_page");
     gl_.glLinkProgram(prog);
     gl_.glDeleteShader(vs);
     gl_.glDeleteShader(fs);
@@ -118,6 +176,12 @@ bool GlRenderer::build_program(Kind kind, const ShaderInfo* info, Program* out,
     out->id = prog;
     out->proj = gl_.glGetUniformLocation(prog, "u_proj");
     out->tex = gl_.glGetUniformLocation(prog, "u_tex");
+    if (shared) {
+        gl_.glUseProgram(prog);
+        for (int i = 0; i < pages; ++i)
+            gl_.glUniform1i(gl_.glGetUniformLocation(prog, ("u_page" + std::to_string(i)).c_str()),
+                            i);
+    }
     if (info != nullptr) {
         for (const auto& u : info->uniforms)
             out->uniforms.push_back(gl_.glGetUniformLocation(prog, u.c_str()));
@@ -143,6 +207,7 @@ GlRenderer::Program& GlRenderer::program_for(int shader) {
             kind = Kind::colour_blend;
     }
     Program p;
+    p.plain = kind == Kind::pass_through;
     std::string error;
     if (!build_program(kind, info, &p, &error)) {
         log_debug("shader " + std::to_string(shader) + ": " + error + "; drawn plain");

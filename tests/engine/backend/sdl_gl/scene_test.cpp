@@ -648,9 +648,11 @@ TEST(SceneOverlay, TheDeveloperOverlayWritesItsLineTopLeftWhileOn) {
 
 namespace {
 
-// Draws of two blends: where they overlap, each is its own call in the
+// Draws of two runs: where they overlap, each is its own call in the
 // drawing order (many more than the runs kept waiting); where they do not,
-// each blend's draws share one call however they alternate.
+// each run's draws share one call however they alternate. The plain
+// shader's normal and additive draws, of the atlas page and of a target,
+// share one call even where they overlap, and keep their order.
 TEST(SceneRuns, OverlappingDrawsKeepTheirOrderAndApartOnesShareACall) {
     std::string error;
     if (!eng::sdl::init_sdl(&error)) GTEST_SKIP() << "no display (" << error << ")";
@@ -662,10 +664,17 @@ TEST(SceneRuns, OverlappingDrawsKeepTheirOrderAndApartOnesShareACall) {
     eng::sdl::GlRenderer r(run.assets, run.gfx.display(), "/nonexistent", VESMIRE_FONT_DIR);
     ASSERT_TRUE(r.init(window.gles(), &error)) << error;
     r.set_window_size(64, 64);
+    r.set_run_pages(4);  // as on a GPU
     run.gfx.set_backend(r);
     eng::Gfx& g = run.gfx;
+    constexpr eng::Colour kRed = 255, kGreen = 65280, kBlue = 16711680;
+    // A target to draw from: a texture of its own, blue.
+    const int target = g.target_create(16, 16);
     auto frame = [&](const std::function<void()>& draw) {
         r.begin_frame();
+        ASSERT_TRUE(g.set_target(target));
+        g.clear(kBlue);
+        g.reset_target();
         eng::DrawCmd gui;
         gui.op = eng::DrawOp::pass_gui;
         gui.x2 = 64, gui.y2 = 64;
@@ -685,35 +694,45 @@ TEST(SceneRuns, OverlappingDrawsKeepTheirOrderAndApartOnesShareACall) {
         g.set_colour(c);
         g.draw_rectangle(x1, y1, x2, y2, false);
     };
-    constexpr eng::Colour kRed = 255, kGreen = 65280, kBlue = 16711680;
-    // What an empty frame costs (the application surface put on the window),
-    // a change of blend from the draws before it.
+    // What an empty frame costs (the application surface put on the window).
     frame([] {});
     const int base = r.draw_calls();
 
     frame([&] {
         for (int i = 0; i < 60; ++i) {
-            rect(eng::BlendMode::normal, i % 2 == 0 ? kBlue : kRed, 0, 0, 63, 63);
-            rect(eng::BlendMode::add, kGreen, 8, 8, 40, 40);
+            rect(eng::BlendMode::normal, i % 2 == 0 ? kBlue : eng::kWhite, 0, 0, 63, 63);
+            rect(eng::BlendMode::subtract, kGreen, 8, 8, 40, 40);
         }
-        rect(eng::BlendMode::normal, kRed, 0, 0, 63, 63);
-        rect(eng::BlendMode::add, kGreen, 8, 8, 40, 40);
     });
-    EXPECT_EQ(r.draw_calls(), base + 122);
-    EXPECT_EQ(r.blend_changes(), base + 121);
-    EXPECT_EQ(pixel(20, 20), (std::array<int, 3>{255, 255, 0})) << "red, then green added";
-    EXPECT_EQ(pixel(50, 50), (std::array<int, 3>{255, 0, 0}));
+    EXPECT_EQ(r.draw_calls(), base + 120);
+    EXPECT_EQ(r.blend_changes(), base + 119);
+    EXPECT_EQ(pixel(20, 20), (std::array<int, 3>{255, 0, 255})) << "white, then green taken";
+    EXPECT_EQ(pixel(50, 50), (std::array<int, 3>{255, 255, 255}));
 
     frame([&] {
         for (int i = 0; i < 8; ++i) {
             rect(eng::BlendMode::normal, kRed, 0, i * 8, 20, i * 8 + 6);
-            rect(eng::BlendMode::add, kGreen, 30, i * 8, 50, i * 8 + 6);
+            rect(eng::BlendMode::subtract, kGreen, 30, i * 8, 50, i * 8 + 6);
         }
     });
     EXPECT_EQ(r.draw_calls(), base + 2);
     EXPECT_EQ(r.blend_changes(), base + 1);
     EXPECT_EQ(pixel(10, 59), (std::array<int, 3>{255, 0, 0}));
-    EXPECT_EQ(pixel(40, 59), (std::array<int, 3>{0, 255, 0}));
+    EXPECT_EQ(pixel(40, 59), (std::array<int, 3>{0, 0, 0}));
+
+    frame([&] {
+        for (int i = 0; i < 60; ++i) {
+            rect(eng::BlendMode::normal, i % 2 == 0 ? kBlue : kRed, 0, 0, 63, 63);
+            rect(eng::BlendMode::add, kGreen, 8, 8, 40, 40);
+            g.set_blend(eng::BlendMode::normal);
+            g.draw_target(target, 44, 44);
+        }
+    });
+    EXPECT_EQ(r.draw_calls(), base + 1);
+    EXPECT_EQ(r.texture_changes(), 1) << "the page and the target, then the window's surface";
+    EXPECT_EQ(pixel(20, 20), (std::array<int, 3>{255, 255, 0})) << "red, then green added";
+    EXPECT_EQ(pixel(30, 50), (std::array<int, 3>{255, 0, 0}));
+    EXPECT_EQ(pixel(50, 50), (std::array<int, 3>{0, 0, 255})) << "the target over them";
     g.set_backend(run.recorder);
 }
 
