@@ -135,7 +135,6 @@ class GlRenderer final : public GfxBackend {
     struct Program {
         GLuint id = 0;
         GLint proj = -1, tex = -1;
-        GLint premultiply = -1;       // the shared runs' program: mixed blends
         bool plain = false;           // draws as the plain program does, so its draws share runs
         std::vector<GLint> uniforms;  // by catalogue index
         std::vector<GLint> samplers;  // by catalogue index

@@ -118,13 +118,15 @@ void main() {
 
 bool GlRenderer::build_program(Kind kind, const ShaderInfo* info, Program* out, std::string* error,
                                int pages, bool premultiplied) {
+    const bool shared = kind == Kind::shared;
     const std::string vhead = gles_ ? "#version 100\n" : "#version 120\n";
     // The shared programs count in whole 8-bit steps up to 255 * 255: high
     // precision where the GPU has it.
     const std::string fhead =
-        gles_ ? "#version 100\nprecision mediump float;\n#ifdef GL_FRAGMENT_PRECISION_HIGH\n"
-                "precision highp float;\n#endif\n"
-              : "#version 120\n";
+        !gles_   ? "#version 120\n"
+        : shared ? "#version 100\nprecision mediump float;\n#ifdef GL_FRAGMENT_PRECISION_HIGH\n"
+                   "precision highp float;\n#endif\n"
+                 : "#version 100\nprecision mediump float;\n";
     auto compile = [&](GLenum type, const std::string& src) -> GLuint {
         const GLuint s = gl_.glCreateShader(type);
         const char* p = src.c_str();
@@ -141,7 +143,6 @@ bool GlRenderer::build_program(Kind kind, const ShaderInfo* info, Program* out, 
         }
         return s;
     };
-    const bool shared = kind == Kind::shared;
     const GLuint vs = compile(GL_VERTEX_SHADER, vhead + (shared ? kSharedVertex : kVertex));
     if (vs == 0) return false;
     const std::string body = kind == Kind::own && info != nullptr
