@@ -395,7 +395,9 @@ std::optional<std::vector<std::string>> Fs::read_lines(std::string_view name, bo
     return lines;
 }
 
-FolderLock::FolderLock(const fsys::path& dir) {
+FolderLock::FolderLock(const fsys::path& dir) : FolderLock(dir, {}) {}
+
+FolderLock::FolderLock(const fsys::path& dir, const std::function<void()>& before_lock) {
     const fsys::path file = dir / kFileName;
     // Another program may remove or replace the lock file between our open
     // and our lock: the lock then holds a file nobody else finds. Locked, the
@@ -426,6 +428,7 @@ FolderLock::FolderLock(const fsys::path& dir) {
                 str::cat({"the lock file ", file.string(), " is no regular file; move it away"});
             return;
         }
+        if (before_lock) before_lock();
         if (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
             const int err = errno;
             close_fd();

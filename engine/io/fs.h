@@ -151,6 +151,9 @@ class FolderLock final {
     enum class State { Held, Busy, Failed, Refused };
 
     explicit FolderLock(const std::filesystem::path& dir);
+    // Tests: before_lock runs between each opening of the lock file and its
+    // locking, where another program may replace the file.
+    FolderLock(const std::filesystem::path& dir, const std::function<void()>& before_lock);
     ~FolderLock();
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;

@@ -18,6 +18,8 @@
 #include "game/frontend/terms_viewer.h"
 #include "game/frontend/tip_popup.h"
 #include "game/frontend/title.h"
+#include "game/frontend/tutorial_basic.h"
+#include "game/tutorial/tutorial_runner.h"
 
 namespace vm {
 
@@ -68,6 +70,8 @@ void frontend_register(GameRegistry& reg) {
     eng::RoomDef lobby = room_def(kRoomLobby, "room_m_lobby", kScreenRoomW, kScreenRoomH);
     lobby.creation_code = [] { lobby_room_root(eng::type_of<m_lobby>()); };
     reg.room(std::move(lobby));
+
+    tutorial_script_set(kTutorialScriptBasic, tutorial_script_basic);
 }
 
 }  // namespace vm

@@ -203,13 +203,9 @@ void o_ui_title::draw_gui() {
     g.set_colour(eng::kWhite);
     const eng::Real logo_y = 0.455 * v.h - ypush;
     g.draw_sprite(eng::rt().assets.find_sprite("sys_title_logo_spr"), 0, v.w / 2, logo_y);
-    // The game's name over the logo until its art comes.
     g.set_font(gl.FONT_16);
     g.set_halign(eng::HAlign::centre);
     g.set_valign(eng::VAlign::middle);
-    eng::TextOpts name;
-    name.xscale = name.yscale = 2;
-    g.draw_text_ext(v.w / 2, logo_y, "VESMIRE", name);
     if (const ZuiWidget* login = zui_get(button_login);
         login != nullptr && zui_on(login->__visible)) {
         eng::TextOpts prompt;

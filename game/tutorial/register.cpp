@@ -1,6 +1,7 @@
 #include "game/tutorial/register.h"
 
 #include "game/core/registry.h"
+#include "game/tutorial/coach_mark.h"
 #include "game/tutorial/tuto_combo.h"
 #include "game/tutorial/tuto_manager.h"
 #include "game/tutorial/tutorial_runner.h"
@@ -17,6 +18,7 @@ void tutorial_register(GameRegistry& reg) {
     reg.type<m_tutorial_desc_bottom>("m_tutorial_desc_bottom");
     reg.type<m_tutorial_desc_top>("m_tutorial_desc_top");
     reg.type<m_tutorial_sub_highlight>("m_tutorial_sub_highlight");
+    reg.type<o_ui_popup_help>("o_ui_popup_help");
     reg.type<sys_tuto_maneger>("sys_tuto_maneger");
     reg.type<sys_tuto_interface>("sys_tuto_interface");
     reg.type<sys_tuto_parent>("sys_tuto_parent")

@@ -14,6 +14,8 @@ inline constexpr int kTutorialScriptSkill = 323;
 inline constexpr int kTutorialScriptSkillM = 324;
 inline constexpr int kTutorialScriptInven = 325;
 inline constexpr int kTutorialScriptShop = 326;
+// A test sequence on the map room's controls; nothing starts it.
+inline constexpr int kTutorialScriptBasic = 327;
 
 // A script builds the step widget of the given step (1, 2, 3 ...) under the
 // widget root and answers it, or answers none (-4) to end the tutorial.

@@ -167,6 +167,19 @@ TutorialSpotlightShape tutorial_spotlight_shape(eng::Real animate) {
     return {2 - x_catmull_rom(1, 0, 1, 0, animate), 0.5 * animate};
 }
 
+void tutorial_draw_ring(eng::Gfx& g, eng::Real cx, eng::Real cy, eng::Real rx, eng::Real ry,
+                        eng::Real outer, int count, eng::Real dangle, eng::Real alpha) {
+    constexpr eng::Real kRad = std::numbers::pi / 180;
+    g.prim_begin(eng::PrimKind::triangle_strip);
+    for (int i = 0; i < count; ++i) {
+        for (const eng::Real a : {i * dangle * kRad, (i + 1) * dangle * kRad}) {
+            g.vertex(cx + std::cos(a) * rx, cy - std::sin(a) * ry, eng::kBlack, alpha);
+            g.vertex(cx + std::cos(a) * outer, cy - std::sin(a) * outer, eng::kBlack, alpha);
+        }
+    }
+    g.prim_end();
+}
+
 void m_tutorial_sub_highlight::init() {
     count = 24;
     dangle = 360.0 / count;
@@ -187,16 +200,7 @@ void m_tutorial_sub_highlight::draw() {
     const eng::Real cy = __height / 2;
     const eng::Real r = 1.414 * eng::rt().gfx.gui_width();
     const TutorialSpotlightShape s = tutorial_spotlight_shape(animate);
-    constexpr eng::Real kRad = std::numbers::pi / 180;
-    g.prim_begin(eng::PrimKind::triangle_strip);
-    for (int i = 0; i < count; ++i) {
-        for (const eng::Real a : {i * dangle * kRad, (i + 1) * dangle * kRad}) {
-            g.vertex(cx + std::cos(a) * cx * s.hole, cy - std::sin(a) * cy * s.hole, eng::kBlack,
-                     s.alpha);
-            g.vertex(cx + std::cos(a) * r, cy - std::sin(a) * r, eng::kBlack, s.alpha);
-        }
-    }
-    g.prim_end();
+    tutorial_draw_ring(g, cx, cy, cx * s.hole, cy * s.hole, r, count, dangle, s.alpha);
     g.set_alpha(1);
     if (handon != 1) return;
     g.set_colour(eng::kWhite);

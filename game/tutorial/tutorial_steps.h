@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/types.h"
+#include "engine/gfx/gfx.h"
 #include "game/widgets/zui_main.h"
 
 namespace vm {
@@ -142,6 +143,12 @@ struct TutorialSpotlightShape {
     eng::Real alpha = 0;
 };
 TutorialSpotlightShape tutorial_spotlight_shape(eng::Real animate);
+
+// Darkens the ring between the ellipse of semi-axes rx, ry round (cx, cy)
+// and the circle of radius outer: one triangle strip of count segments of
+// dangle degrees, counter-clockwise with y down.
+void tutorial_draw_ring(eng::Gfx& g, eng::Real cx, eng::Real cy, eng::Real rx, eng::Real ry,
+                        eng::Real outer, int count, eng::Real dangle, eng::Real alpha);
 
 // Spotlight: darkens the screen outside an ellipse of its own size round its
 // centre, easing in from twice that size; an arrow bobs below the centre.

@@ -623,10 +623,10 @@ def diff_icon(cr, s, f):
 
 
 def wave_button(cr, s, f):
+    # A plain disc: the two buttons write their own "-" and "+" over it.
     c = s.w / 2
     cr.arc(c, c, c - 3, 0, 2 * math.pi)
     shaded(cr, hexc("#3a8ae0") if f == 0 else hexc("#2a4a7a"), 0, s.h, width=2)
-    symbol(cr, "up", c, c, c)
 
 
 # ------------------------------------------------------------------ title, logos, select

@@ -80,6 +80,10 @@ ACTS = {
 }
 # This boss stands where it is placed; it goes to the far end of its arena.
 STANDING_BOSSES = {1027}
+# Monsters that never move and fire along the floor without end (act 4's
+# drill turret: a drill every half second that flies 1000 px): one a wave at
+# most, or a region becomes a wall of drills no fighter gets through.
+TURRETS = {1032}
 
 # The exit portal of maps 0 and 1 (the map clear shows it); it stands on the
 # floor, where the feet of whoever stands on it meet its box.
@@ -303,6 +307,14 @@ def story_map(act, stage, map_):
 
         taken = []
 
+        # A kind for the next point: a second turret in the wave is drawn
+        # again among the others.
+        def kind():
+            k = rng.choice(kinds)
+            if k in TURRETS and any(t in TURRETS for t, _, _ in w.points):
+                k = rng.choice([m for m in kinds if m not in TURRETS])
+            return k
+
         # A place along the floor, apart from the wave's others where it can.
         def spot(left, right):
             for _ in range(12):
@@ -315,7 +327,7 @@ def story_map(act, stage, map_):
         already_there = w.number == 1
         for k in range(first):
             fields = {} if already_there else {"time": 1 + 20 * k}
-            w.points.append((rng.choice(kinds), spot(lo, hi), fields))
+            w.points.append((kind(), spot(lo, hi), fields))
         rest = total - first
         groups = [rest - rest // 2, rest // 2] if rest > 2 else [rest]
         released = first
@@ -329,7 +341,7 @@ def story_map(act, stage, map_):
                 else:
                     px = spot(max(lo, hi - 480), hi)
                 fields = {"kill_spawn": threshold, "time": 30 + 25 * k}
-                w.points.append((rng.choice(kinds), px, fields))
+                w.points.append((kind(), px, fields))
             released += size
         if boss_map:
             captain = i == len(waves) - 2 and (stage >= 3 or a >= 1)

@@ -104,6 +104,9 @@ void zigzag(const sys_entity& e, Real ox) {
     const auto jx = static_cast<Real>(rng.irandom_range(-kJitter, kJitter));
     const auto jy = static_cast<Real>(rng.irandom_range(-kJitter, kJitter));
     auto& b = *eng::rt().world.create<eff_lightning_bolt>(ox + jx, e.y + jy);
+    // Just in front of its caster, as a move's trails are: at the default
+    // depth the character select's window would cover its showcase's bolts.
+    b.depth = e.depth - 1;
     const Real tx = b.x + ahead;
     const Real ty = b.y + down;
     b.end_x = b.x + eng::point_distance(b.x, b.y, tx, ty);

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <random>
 
 namespace fsys = std::filesystem;
@@ -324,6 +325,60 @@ TEST(FolderLock, ASecondLockOnOneFolderIsBusyUntilTheFirstIsGone) {
     EXPECT_EQ(later.state(), eng::FolderLock::State::Held);
     const eng::FolderLock nowhere(dir / "missing");
     EXPECT_EQ(nowhere.state(), eng::FolderLock::State::Refused);
+    fsys::remove_all(dir);
+}
+
+// Another program may remove or replace the lock file between our open and
+// our lock: the lock then holds a file no later program finds, and two copies
+// run on one folder. The lock must end on the file named ".lock" or not at
+// all.
+TEST(FolderLock, ALockFileReplacedBetweenTheOpenAndTheLockIsOpenedAgain) {
+    const fsys::path dir =
+        fsys::temp_directory_path() / ("vesmire_lock_" + std::to_string(std::random_device{}()));
+    fsys::create_directories(dir);
+    const fsys::path file = dir / eng::FolderLock::kFileName;
+    using State = eng::FolderLock::State;
+
+    // Deleted under us: ours is locked again on the new file, so a later copy
+    // finds the folder busy.
+    {
+        int opens = 0;
+        const eng::FolderLock first(dir, [&] {
+            if (opens++ == 0) fsys::remove(file);
+        });
+        EXPECT_EQ(first.state(), State::Held) << first.error();
+        EXPECT_EQ(opens, 2);
+        const eng::FolderLock later(dir);
+        EXPECT_EQ(later.state(), State::Busy) << later.error();
+    }
+    // Deleted and taken by another copy: ours finds that one's lock.
+    {
+        std::optional<eng::FolderLock> other;
+        int opens = 0;
+        const eng::FolderLock mine(dir, [&] {
+            if (opens++ > 0) return;
+            fsys::remove(file);
+            other.emplace(dir);
+        });
+        ASSERT_EQ(other->state(), State::Held) << other->error();
+        EXPECT_EQ(mine.state(), State::Busy) << mine.error();
+        EXPECT_EQ(opens, 2);
+    }
+    // Replaced at every try: it gives up rather than run on a stale file.
+    {
+        int opens = 0;
+        const eng::FolderLock mine(dir, [&] {
+            ++opens;
+            fsys::remove(file);
+            std::ofstream(file) << "";
+        });
+        EXPECT_EQ(mine.state(), State::Refused);
+        EXPECT_NE(mine.error().find("keeps being removed or replaced"), std::string::npos)
+            << mine.error();
+        EXPECT_GT(opens, 1);
+        const eng::FolderLock later(dir);
+        EXPECT_EQ(later.state(), State::Held) << later.error();
+    }
     fsys::remove_all(dir);
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -12,8 +14,12 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <random>
 #include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "engine/io/fs.h"
 #include "engine/runtime/program.h"
@@ -340,28 +346,75 @@ TEST(Program, KeepsNoRecordOfSoundsOrOsCallsButItsMessages) {
     std::fclose(sink);
 }
 
-// An input script is read as the game's own files are: a folder, a pipe
-// (which would block for ever) or an endless device is refused at once, not
-// run as an empty script or read until the memory runs out.
-TEST(Program, AnInputFileThatIsNoRegularFileIsRefused) {
-    const auto dir = std::filesystem::temp_directory_path() / "vesmire_program_input_dir";
-    std::filesystem::create_directories(dir);
-    const auto fifo = dir / "fifo";
-    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    for (const std::string& input : {dir.string(), fifo.string(), std::string("/dev/zero")}) {
-        int registered = 0;
-        std::FILE* sink = std::tmpfile();
-        EXPECT_EQ(eng::run_program(
-                      {"--headless", "--frames", "1", "--data-dir", (dir / "d").string(), "--input",
-                       input},
-                      [&](eng::Runtime&) { ++registered; }, sink, sink),
-                  2)
-            << input;
-        EXPECT_EQ(registered, 0);
-        EXPECT_NE(text_of(sink).find("vesmire: --input: cannot read"), std::string::npos) << input;
-        std::fclose(sink);
+// Runs the program in a child process, so that a run that blocks or reads
+// without end fails the test instead of hanging it: nullopt when the child
+// has not ended after `seconds`. A game that gets registered ends the child
+// with code 99.
+std::optional<Ran> run_in_child(const std::vector<std::string>& args, int seconds) {
+    std::FILE* out = std::tmpfile();
+    std::FILE* err = std::tmpfile();
+    std::fflush(nullptr);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        const int code = eng::run_program(
+            args, [](eng::Runtime&) { ::_exit(99); }, out, err);
+        std::fflush(nullptr);
+        ::_exit(code);
     }
-    std::filesystem::remove_all(dir);
+    std::optional<Ran> ran;
+    int status = 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (pid > 0 && std::chrono::steady_clock::now() < deadline) {
+        if (::waitpid(pid, &status, WNOHANG) == pid) {
+            ran = Ran{WIFEXITED(status) ? WEXITSTATUS(status) : -1, text_of(out), text_of(err)};
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    if (pid > 0 && !ran) {
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, &status, 0);
+    }
+    std::fclose(out);
+    std::fclose(err);
+    return ran;
+}
+
+// An input script is read as the game's own files are: a folder, a pipe
+// (which would block for ever), an endless device or a file over the read
+// limit is refused at once, not run as an empty script or read until the
+// memory runs out.
+TEST(Program, AnInputFileThatIsNoRegularFileOrTooLargeIsRefused) {
+    const TempDir dir;
+    const auto fifo = dir.path / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const auto huge = dir.path / "huge.txt";
+    std::ofstream(huge) << "";
+    std::filesystem::resize_file(huge, eng::Fs::kReadLimit + 1);  // sparse: no disk used
+    struct Case {
+        std::string input;
+        const char* why;
+    };
+    const std::vector<Case> cases = {
+        {dir.path.string(), " is a folder or other non-file"},
+        {fifo.string(), " is a folder or other non-file"},
+        {"/dev/zero", " is a folder or other non-file"},
+        {huge.string(), ": larger than "},
+    };
+    for (const Case& c : cases) {
+        const auto ran = run_in_child({"--headless", "--frames", "1", "--data-dir",
+                                       (dir.path / "d").string(), "--input", c.input},
+                                      5);
+        if (!ran) {
+            ADD_FAILURE() << c.input << " was still being read after 5 s";
+            continue;
+        }
+        EXPECT_EQ(ran->code, eng::kExitBadCommandLine) << c.input;
+        EXPECT_NE(ran->err.find("vesmire: --input: cannot read \"" + c.input + "\""),
+                  std::string::npos)
+            << ran->err;
+        EXPECT_NE(ran->err.find(c.why), std::string::npos) << ran->err;
+    }
 }
 
 }  // namespace

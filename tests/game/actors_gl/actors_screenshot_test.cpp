@@ -1,7 +1,8 @@
 // The actors under the real renderer: the three characters and a monster
 // standing on a floor in placeholder art, the first two with the weapon
 // layer in front of them, drawn in a (virtual) display, written to a PNG and
-// checked for what was drawn where.
+// checked for what was drawn where; then the same scene with the art the
+// build drew, for docs/screenshots.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -23,6 +24,7 @@
 #include "game/assets/sprites_geometry.h"
 #include "game/core/frame_sync.h"
 #include "tests/support/game_run.h"
+#include "tests/support/gl_snapshot.h"
 #include "tests/support/png_image.h"
 
 namespace vm {
@@ -56,12 +58,9 @@ bool near(Rgb p, Rgb want, int tol = 6) {
 TEST(ActorScreenshot, ThreeCharactersAndAMonsterStandOnAFloorWithTheirWeaponLayers) {
     std::string error;
     // Run under Xvfb by the test suite; a machine without any display skips.
-    if (!eng::sdl::init_sdl(&error))
-        GTEST_SKIP() << "no display for the renderer (" << error << ")";
     eng::sdl::GlWindow window;
-    eng::sdl::WindowOptions wo;
-    wo.w = kW, wo.h = kH;
-    ASSERT_TRUE(window.open(wo, &error)) << error;
+    if (!test::open_snapshot_window(window, kW, kH, &error))
+        GTEST_SKIP() << "no display for the renderer (" << error << ")";
 
     test::GameRunOptions options;
     options.os.display = options.os.window = {kW, kH};
@@ -126,7 +125,7 @@ TEST(ActorScreenshot, ThreeCharactersAndAMonsterStandOnAFloorWithTheirWeaponLaye
     std::error_code ec;
     fs::remove_all(dir, ec);
     // Left in the test's working folder (the build tree) to be looked at.
-    const std::string file = "actors_on_floor.png";
+    const std::string file = "actors_on_floor_boxes.png";
     ASSERT_TRUE(eng::sdl::write_png(file, rgba, w, h, &error)) << error;
     const test_support::PngImage img(file);
     ASSERT_EQ(img.w, kW);
@@ -157,6 +156,7 @@ TEST(ActorScreenshot, ThreeCharactersAndAMonsterStandOnAFloorWithTheirWeaponLaye
             EXPECT_TRUE(near(at_blade, body_colour, 12)) << "no weapon layer on " << e->e_id;
         }
     }
+    test::snapshot_scene(run, window, kW, kH, "actors_on_floor.png");
 }
 
 }  // namespace

@@ -24,13 +24,6 @@ namespace {
 
 constexpr int kW = 853, kH = 480;
 
-bool open_window(eng::sdl::GlWindow& window, std::string* error) {
-    if (!eng::sdl::init_sdl(error)) return false;
-    eng::sdl::WindowOptions wo;
-    wo.w = kW, wo.h = kH;
-    return window.open(wo, error);
-}
-
 test::GameRunOptions developer(std::optional<eng::Launch> launch) {
     test::GameRunOptions o;
     o.os.display = o.os.window = {kW, kH};
@@ -42,7 +35,7 @@ test::GameRunOptions developer(std::optional<eng::Launch> launch) {
 TEST(DevToolsScreenshot, TheHitBoxViewInAStage) {
     std::string error;
     eng::sdl::GlWindow window;
-    if (!open_window(window, &error))
+    if (!test::open_snapshot_window(window, kW, kH, &error))
         GTEST_SKIP() << "no display for the renderer (" << error << ")";
     test::GameRun game(developer(eng::Launch{story_map_room(1, 1, 0), 0}));
     eng::Runtime& run = game.start();
@@ -61,7 +54,7 @@ TEST(DevToolsScreenshot, TheHitBoxViewInAStage) {
 TEST(DevToolsScreenshot, TheDeveloperWindowOverTheLobby) {
     std::string error;
     eng::sdl::GlWindow window;
-    if (!open_window(window, &error))
+    if (!test::open_snapshot_window(window, kW, kH, &error))
         GTEST_SKIP() << "no display for the renderer (" << error << ")";
     test::GameRun game(developer(std::nullopt));
     eng::Runtime& run = game.boot_to(kRoomLobby, 0);

@@ -9,6 +9,7 @@
 #include "game/core/session.h"
 #include "game/frontend/logo.h"
 #include "game/frontend/title.h"
+#include "game/text/languages.h"
 #include "game/widgets/button.h"
 #include "tests/game/frontend/frontend_fixture.h"
 
@@ -166,6 +167,25 @@ TEST_F(LogoAndTitle, TheFirstTouchMakesAnEighteenDigitKeyAndSaves) {
     EXPECT_EQ(g2().login_key, key);
     EXPECT_TRUE(eng::log_lines().empty() ||
                 std::count(eng::log_lines().begin(), eng::log_lines().end(), "SAVED!") == 0);
+}
+
+// The logo's art carries the game's name: the title writes only its prompt,
+// no name over the art.
+TEST_F(LogoAndTitle, TheTitleDrawsTheLogoArtAndOnlyThePromptAsText) {
+    boot();
+    enter(kRoomTitle);
+    frames(60);
+    run().recorder.begin_frame();
+    frames(1);
+    const int logo = run().assets.find_sprite("sys_title_logo_spr");
+    int logos = 0;
+    for (const eng::DrawCmd& c : run().recorder.commands(eng::DrawOp::sprite))
+        logos += c.sprite == logo ? 1 : 0;
+    EXPECT_EQ(logos, 1);
+    std::vector<std::string> texts;
+    for (const eng::DrawCmd& c : run().recorder.commands(eng::DrawOp::text))
+        texts.push_back(c.text);
+    EXPECT_EQ(texts, std::vector<std::string>{loc().LANG_TOUCHSCREEN});
 }
 
 TEST_F(LogoAndTitle, TheBackKeyAsksToLeaveOnlyWhileTheTitleWaits) {

@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 
+#include "game/moves/move_book.h"
 #include "game/moves/timeline_registry.h"
 
 #include "engine/runtime/runtime.h"
@@ -82,6 +83,20 @@ TEST(MoveTimelineRegistry, EmptyTimelineRunsWithoutEndingTheMotion) {
     EXPECT_EQ(inst.timeline_index, 25);
     EXPECT_TRUE(inst.timeline_running);
     EXPECT_NEAR(inst.timeline_position.value(), 3.5, 1e-9);
+}
+
+// Every move of the three characters and the monsters has its moments; only
+// the falling and rising poses keep none by design, and nothing starts the
+// old command move and the champions' empty line.
+TEST(MoveTimelineRegistry, EveryMoveOfTheGameIsWritten) {
+    MoveBook book;
+    fill_move_sets(book);
+    const std::set<int> empty_by_design{25, 26, 55, 110};
+    std::string unwritten;
+    for (int n = 0; n < kMoveTimelineCount; ++n)
+        if (!book.filled(n) && !empty_by_design.contains(n))
+            unwritten += std::to_string(n) + " " + std::string(move_timeline_name(n)) + "; ";
+    EXPECT_EQ(unwritten, "");
 }
 
 }  // namespace

@@ -25,12 +25,9 @@ constexpr int kTlArrowShower = 62;
 
 TEST(ArrowShowerScreenshot, TheCharacterSelectShowsTheRainOfArrows) {
     std::string error;
-    if (!eng::sdl::init_sdl(&error))
-        GTEST_SKIP() << "no display for the renderer (" << error << ")";
     eng::sdl::GlWindow window;
-    eng::sdl::WindowOptions wo;
-    wo.w = kW, wo.h = kH;
-    ASSERT_TRUE(window.open(wo, &error)) << error;
+    if (!test::open_snapshot_window(window, kW, kH, &error))
+        GTEST_SKIP() << "no display for the renderer (" << error << ")";
 
     test::GameRunOptions o;
     o.os.display = o.os.window = {kW, kH};

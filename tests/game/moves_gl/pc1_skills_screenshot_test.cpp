@@ -32,17 +32,10 @@ constexpr int kW = 853, kH = 480;
 constexpr int kSkillStormSpin = 24;
 constexpr int kTlStormSpin = 39, kTlLightningBolt = 36;
 
-bool open_window(eng::sdl::GlWindow& window, std::string* error) {
-    if (!eng::sdl::init_sdl(error)) return false;
-    eng::sdl::WindowOptions wo;
-    wo.w = kW, wo.h = kH;
-    return window.open(wo, error);
-}
-
 TEST(Pc1SkillsScreenshot, StormSpinWhirlsInTheFirstMap) {
     std::string error;
     eng::sdl::GlWindow window;
-    if (!open_window(window, &error))
+    if (!test::open_snapshot_window(window, kW, kH, &error))
         GTEST_SKIP() << "no display for the renderer (" << error << ")";
 
     test::GameRunOptions o;
@@ -61,7 +54,8 @@ TEST(Pc1SkillsScreenshot, StormSpinWhirlsInTheFirstMap) {
     ASSERT_EQ(player->is_ground, 1);
     player->e_invincible = 1;
     player->e_direction = 1;
-    player->e_status_1[3] = 100000;
+    // MP for every cast, its maximum with it so that the gauge stays in its frame.
+    player->e_status_1[2] = player->e_status_1[3] = 100000;
     entity_skill_add(*player, kSkillStormSpin, 3, 0);
     for (const eng::Real dx : {120.0, 170.0, 230.0}) {
         auto& m =
@@ -86,7 +80,7 @@ TEST(Pc1SkillsScreenshot, StormSpinWhirlsInTheFirstMap) {
 TEST(Pc1SkillsScreenshot, TheCharacterSelectShowsLightningBoltsStrongBolt) {
     std::string error;
     eng::sdl::GlWindow window;
-    if (!open_window(window, &error))
+    if (!test::open_snapshot_window(window, kW, kH, &error))
         GTEST_SKIP() << "no display for the renderer (" << error << ")";
 
     test::GameRunOptions o;
@@ -120,6 +114,9 @@ TEST(Pc1SkillsScreenshot, TheCharacterSelectShowsLightningBoltsStrongBolt) {
     ASSERT_TRUE(strong) << "no strong bolt";
     // The strong bolt draws three or four zigzags over the weak ones fading.
     EXPECT_GE(run.world.count(eng::type_of<eff_lightning_bolt>()), 3);
+    // ... in front of the window, whose backdrop would cover them.
+    run.world.for_each<eff_lightning_bolt>(
+        [&](eff_lightning_bolt& b) { EXPECT_LT(b.depth, select->depth); });
     game.frames(1);
     re_set_game_speed(0);
     test::snapshot_scene(run, window, kW, kH, "char_select_lightning_bolt.png");

@@ -32,13 +32,6 @@ constexpr int kW = 853, kH = 480;
 constexpr int kSkillDarkGate = 13, kSkillSlashRush = 16, kSkillMomentSlash = 18;
 constexpr int kTlDarkGate = 9, kTlRapidSlash = 10, kTlSlashRush = 12, kTlMomentSlash = 14;
 
-bool open_window(eng::sdl::GlWindow& window, std::string* error) {
-    if (!eng::sdl::init_sdl(error)) return false;
-    eng::sdl::WindowOptions wo;
-    wo.w = kW, wo.h = kH;
-    return window.open(wo, error);
-}
-
 // Act 1's first map, entered straight by launch, in the window's size.
 test::GameRunOptions map0_options() {
     test::GameRunOptions o;
@@ -64,7 +57,8 @@ sys_entity* player_with(test::GameRun& game, eng::Runtime& run, int skill,
     EXPECT_EQ(player->is_ground, 1);
     player->e_invincible = 1;
     player->e_direction = 1;
-    player->e_status_1[3] = 100000;
+    // MP for every cast, its maximum with it so that the gauge stays in its frame.
+    player->e_status_1[2] = player->e_status_1[3] = 100000;
     entity_skill_add(*player, skill, 3, 0);
     for (const eng::Real dx : ahead) {
         auto& m =
@@ -78,7 +72,7 @@ sys_entity* player_with(test::GameRun& game, eng::Runtime& run, int skill,
 TEST(SkillsScreenshot, DarkGatePullsTheMonstersInItsFieldTowardTheGate) {
     std::string error;
     eng::sdl::GlWindow window;
-    if (!open_window(window, &error))
+    if (!test::open_snapshot_window(window, kW, kH, &error))
         GTEST_SKIP() << "no display for the renderer (" << error << ")";
 
     test::GameRun game(map0_options());
@@ -98,7 +92,7 @@ TEST(SkillsScreenshot, DarkGatePullsTheMonstersInItsFieldTowardTheGate) {
 TEST(SkillsScreenshot, MomentSlashBurstsOverTheDarkenedScene) {
     std::string error;
     eng::sdl::GlWindow window;
-    if (!open_window(window, &error))
+    if (!test::open_snapshot_window(window, kW, kH, &error))
         GTEST_SKIP() << "no display for the renderer (" << error << ")";
 
     test::GameRun game(map0_options());
@@ -122,7 +116,7 @@ TEST(SkillsScreenshot, MomentSlashBurstsOverTheDarkenedScene) {
 TEST(SkillsScreenshot, SlashRushMidDash) {
     std::string error;
     eng::sdl::GlWindow window;
-    if (!open_window(window, &error))
+    if (!test::open_snapshot_window(window, kW, kH, &error))
         GTEST_SKIP() << "no display for the renderer (" << error << ")";
 
     test::GameRun game(map0_options());
@@ -143,7 +137,7 @@ TEST(SkillsScreenshot, SlashRushMidDash) {
 TEST(SkillsScreenshot, TheCharacterSelectShowsRapidSlashInMidRound) {
     std::string error;
     eng::sdl::GlWindow window;
-    if (!open_window(window, &error))
+    if (!test::open_snapshot_window(window, kW, kH, &error))
         GTEST_SKIP() << "no display for the renderer (" << error << ")";
 
     test::GameRunOptions o;

@@ -24,6 +24,7 @@
 #include "game/core/rooms.h"
 #include "game/stage_ui/stage_interface.h"
 #include "tests/support/game_run.h"
+#include "tests/support/gl_snapshot.h"
 #include "tests/support/png_image.h"
 
 namespace vm {
@@ -37,12 +38,9 @@ constexpr int kTlSwordPress = 20;
 
 TEST(SwordPressScreenshot, TheImpactsGroundWaveBesideAMonsterInAStageMap) {
     std::string error;
-    if (!eng::sdl::init_sdl(&error))
-        GTEST_SKIP() << "no display for the renderer (" << error << ")";
     eng::sdl::GlWindow window;
-    eng::sdl::WindowOptions wo;
-    wo.w = kW, wo.h = kH;
-    ASSERT_TRUE(window.open(wo, &error)) << error;
+    if (!test::open_snapshot_window(window, kW, kH, &error))
+        GTEST_SKIP() << "no display for the renderer (" << error << ")";
 
     test::GameRunOptions o;
     o.os.display = o.os.window = {kW, kH};

@@ -25,6 +25,7 @@
 #include "game/stage/bounty_crate.h"
 #include "game/stage/modes.h"
 #include "tests/support/game_run.h"
+#include "tests/support/gl_snapshot.h"
 #include "tests/support/png_image.h"
 #include "tests/support/quick_play.h"
 
@@ -51,12 +52,9 @@ void shoot(int room, const std::function<bool(eng::Runtime&, sys_mode_maneger&)>
            const std::function<bool(eng::Runtime&, sys_mode_maneger&)>& ready,
            const std::string& file) {
     std::string error;
-    if (!eng::sdl::init_sdl(&error))
-        GTEST_SKIP() << "no display for the renderer (" << error << ")";
     eng::sdl::GlWindow window;
-    eng::sdl::WindowOptions wo;
-    wo.w = kW, wo.h = kH;
-    ASSERT_TRUE(window.open(wo, &error)) << error;
+    if (!test::open_snapshot_window(window, kW, kH, &error))
+        GTEST_SKIP() << "no display for the renderer (" << error << ")";
 
     test::GameRunOptions o;
     o.os.display = o.os.window = {kW, kH};

@@ -418,7 +418,7 @@ TEST_F(StartUp, SharedParticleSystemsAndTypesAreBuilt) {
 // The program itself, as the smoke run starts it.
 class Program : public StartUp {
   protected:
-    int run(std::vector<std::string> args, std::string* err_text) {
+    int run(std::vector<std::string> args, std::string* err_text, std::string* out_text = nullptr) {
         args.insert(args.end(), {"--headless", "--data-dir", dir_.string()});
         std::FILE* out = std::tmpfile();
         std::FILE* err = std::tmpfile();
@@ -428,6 +428,11 @@ class Program : public StartUp {
         std::rewind(err);
         err_text->clear();
         for (int c; (c = std::fgetc(err)) != EOF;) *err_text += static_cast<char>(c);
+        if (out_text) {
+            std::rewind(out);
+            out_text->clear();
+            for (int c; (c = std::fgetc(out)) != EOF;) *out_text += static_cast<char>(c);
+        }
         std::fclose(out);
         std::fclose(err);
         return code;
@@ -554,6 +559,17 @@ TEST_F(Program, ABrokenInstallIsSaidOnStandardError) {
                        story_map_room_name(1, 1, 0) + ".json:3: "),
               std::string::npos)
         << err;
+}
+
+// The help lists the exit codes the game's own faults end a run with.
+TEST_F(Program, TheHelpListsTheGamesExitCodes) {
+    std::string err, out;
+    EXPECT_EQ(run({"--help"}, &err, &out), 0);
+    EXPECT_EQ(err, "");
+    for (const char* line : {"  3  the game does not run on the OS given by --os\n",
+                             "  5  the run ended, but a save failed or saving was off\n",
+                             "  6  the game's assets folder is missing (a broken install)\n"})
+        EXPECT_NE(out.find(line), std::string::npos) << line << out;
 }
 
 TEST_F(Program, AnUnknownOsIsABadCommandLine) {

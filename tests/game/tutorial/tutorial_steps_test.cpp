@@ -90,6 +90,7 @@ TEST_F(TutorialSteps, ATapCountsOnlyWhenThePressBeganOnTheSameWidget) {
 
     // A finger put down during a wait and lifted over the next tap widget does nothing.
     r = start(kScriptB, {kWait2, kTap});
+    const eng::InstId second = r->id();
     down(400, 240);
     frame(3);
     ASSERT_EQ(r->step, 2);
@@ -97,13 +98,14 @@ TEST_F(TutorialSteps, ATapCountsOnlyWhenThePressBeganOnTheSameWidget) {
     frame();
     EXPECT_EQ(r->step, 2);
     tap(400, 240);
-    EXPECT_FALSE(run.world.exists(r->id())) << "a fresh tap ends it";
+    EXPECT_FALSE(run.world.exists(second)) << "a fresh tap ends it";
 }
 
 TEST_F(TutorialSteps, OnlyTheCopiedControlCanBePressedAndItsClickReachesTheOwner) {
     o_zui_button* target = screen_button();
     target->caption = "at copy time";
     m_tutorial* r = start(kScriptA, {kPress});
+    const eng::InstId runner = r->id();
     const eng::InstId step = r->stepobject;
     frame(5);
     auto* w = run.world.get<m_tutorial_action_button>(step);
@@ -129,10 +131,11 @@ TEST_F(TutorialSteps, OnlyTheCopiedControlCanBePressedAndItsClickReachesTheOwner
     EXPECT_TRUE(screen->clicked.empty());
     EXPECT_EQ(r->step, 1);
 
+    const eng::InstId copy_id = copy->id();
     tap(*copy);
     EXPECT_EQ(screen->clicked, std::vector<eng::InstId>{target->id()}) << "as its own control";
-    EXPECT_FALSE(run.world.exists(r->id()));
-    EXPECT_FALSE(run.world.exists(copy->id()));
+    EXPECT_FALSE(run.world.exists(runner));
+    EXPECT_FALSE(run.world.exists(copy_id));
     EXPECT_TRUE(run.world.exists(target->id()));
     EXPECT_TRUE(run.world.exists(badge)) << "the copy never owned the badge";
 }
@@ -150,9 +153,10 @@ TEST_F(TutorialSteps, APressStepWhoseControlCannotBePressedEndsItsRunner) {
         target->__visible = c.visible;
         if (!c.exists) g_target = eng::kNoone;
         m_tutorial* r = start(kScriptA, {kPress, kTap});
+        const eng::InstId runner = r->id();
         const eng::InstId step = r->stepobject;
         frame(5);
-        EXPECT_FALSE(run.world.exists(r->id()));
+        EXPECT_FALSE(run.world.exists(runner));
         EXPECT_FALSE(run.world.exists(step)) << "no overlay is left";
         zui_destroy(*screen);
     }

@@ -25,6 +25,7 @@
 #include "game/widgets/popup.h"
 #include "game/widgets/zui_main.h"
 #include "tests/game/widgets/widget_fixture.h"
+#include "tests/support/gl_snapshot.h"
 #include "tests/support/png_image.h"
 
 namespace vm {
@@ -111,12 +112,9 @@ class shop_window final : public o_ui_popup {
 TEST(WidgetScreenshot, APopupOverAWindowFrameWithAButtonAndALabelIsDrawn) {
     std::string error;
     // Run under Xvfb by the test suite; a machine without any display skips.
-    if (!eng::sdl::init_sdl(&error))
-        GTEST_SKIP() << "no display for the renderer (" << error << ")";
     eng::sdl::GlWindow window;
-    eng::sdl::WindowOptions wo;
-    wo.w = kW, wo.h = kH;
-    ASSERT_TRUE(window.open(wo, &error)) << error;
+    if (!test::open_snapshot_window(window, kW, kH, &error))
+        GTEST_SKIP() << "no display for the renderer (" << error << ")";
 
     // The art the widgets draw with, in the test's own asset folder.
     const fs::path dir =

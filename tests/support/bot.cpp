@@ -1,0 +1,668 @@
+#include "tests/support/bot.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <limits>
+#include <sstream>
+#include <vector>
+
+#include "engine/runtime/runtime.h"
+#include "engine/world/object_type.h"
+#include "game/actors/actor.h"
+#include "game/actors/actor_motion.h"
+#include "game/actors/blocks.h"
+#include "game/actors/projectiles/enemy_shot.h"
+#include "game/core/global2.h"
+#include "game/core/rooms.h"
+#include "game/core/value_store.h"
+#include "game/data/skill_book.h"
+#include "game/items/database.h"
+#include "game/items/inventory.h"
+#include "game/items/options.h"
+#include "game/items/pickups.h"
+#include "game/items/progression.h"
+#include "game/stage/exit_portal.h"
+#include "game/stage/game_over.h"
+#include "game/stage/modes.h"
+#include "game/stage/result.h"
+#include "game/stage/revive.h"
+#include "game/stage/wave_gate.h"
+#include "game/stage_ui/stage_interface.h"
+#include "game/widgets/popup.h"
+#include "game/widgets/zui_main.h"
+
+namespace vm::test {
+
+namespace {
+
+using eng::Real;
+
+// Cells of e_status_1.
+constexpr std::size_t kMaxHp = 0, kHp = 1, kMaxSp = 2, kSp = 3, kMaxFury = 4, kFury = 5;
+constexpr int kBuffFever = 16;
+constexpr int kEnemyTeam = 1;
+constexpr int kFirstMonsterType = 1000;
+
+// e_stand values.
+constexpr Real kAirborne = 3;
+constexpr Real kHurt = 4;
+constexpr Real kActing = 5;
+constexpr Real kRunning = 2;
+// A goal further than this is run to.
+constexpr Real kRunFrom = 420;
+
+// How near each character strikes from: the sword, the sword and spells,
+// the bow.
+constexpr std::array<Real, 3> kReach = {70, 90, 240};
+// Frames between attack presses: the combo goes on while they keep coming.
+constexpr int kAttackEvery = 6;
+constexpr int kSkillEvery = 24;
+constexpr int kPageEvery = 90;
+constexpr int kPotionEvery = 90;
+constexpr int kJumpHold = 14;
+constexpr int kJumpEvery = 30;
+// A drop further than this is left for later.
+constexpr Real kDropReach = 360;
+// Frames a screen is up before the bot answers it, and between tries.
+constexpr int kScreenSettle = 40;
+constexpr int kTapRetry = 45;
+// Frames of input kept for a stuck or timeout message.
+constexpr std::int64_t kLogFrames = 180;
+
+bool is_stage_room(int room) {
+    return room >= kRoomFirstMap && room <= kRoomTutorial1;
+}
+
+bool is_mode_room(int room) {
+    return room == kRoomDefence || room == kRoomSurvival;
+}
+
+Real hp_of(const sys_entity& e) {
+    return e.e_status_1[kHp];
+}
+
+// The experience the current character has earned in all, over its levels.
+std::int64_t total_exp() {
+    const int block = g2().sv_char_offset;
+    const int level = sv_get(block + cb_level);
+    std::int64_t sum = sv_get(block + cb_exp);
+    for (int l = 1; l < level; ++l) sum += std::max(0, re_get_next_exp(l));
+    return sum;
+}
+
+const ZuiWidget* shown_widget(eng::InstId id) {
+    const ZuiWidget* w = zui_get(id);
+    if (w == nullptr || !zui_on(w->__visible) || !zui_on(w->__enabled)) return nullptr;
+    return w;
+}
+
+}  // namespace
+
+const char* bot_outcome_name(BotOutcome outcome) {
+    switch (outcome) {
+        case BotOutcome::cleared:
+            return "cleared";
+        case BotOutcome::lost:
+            return "lost";
+        case BotOutcome::stuck:
+            return "stuck";
+        case BotOutcome::timeout:
+            return "timeout";
+    }
+    return "?";
+}
+
+// This frame's input script, built as the bot decides.
+struct Bot::Inputs {
+    std::string script;
+    void add(const std::string& line) { script += "0 " + line + "\n"; }
+};
+
+void bot_start(GameRun& game, const BotStart& start) {
+    game.options().launch = eng::Launch{start.room, start.character};
+    game.start();
+    // The start-up has set the launch's room change going; the room's
+    // creation reads these when it comes.
+    const int block = sv_char_block(start.character);
+    if (start.level > 0) {
+        sv_set(block + cb_level, start.level);
+        sv_set(block + cb_exp, 0);
+        const int points = 2 * (start.level - 1);
+        const int attack = start.character == 2 ? cb_dex : start.character == 1 ? cb_int : cb_str;
+        sv_set(block + attack, points - points / 2);
+        sv_set(block + cb_vit, points / 2);
+        sv_set(block + cb_free_points, 0);
+        // A weapon and armour of the character's level, as the shop sells
+        // them; character 2 fights with its attack upgrade level instead.
+        const int item_level = std::clamp(start.level, 1, 72);
+        const int weapon = start.character == 0 ? 10000 : start.character == 1 ? 10100 : -1;
+        for (const int item : {weapon, 20000}) {
+            if (item < 0) continue;
+            const std::string stats =
+                re_item_option_generate(item, 0, start.character, start.level, item_level);
+            if (x_inventory_add_ext(item, stats, item_level, 0) != 1) continue;
+            x_lobby_item_equip(database().invencount - 1);
+        }
+        x_equip_to_table();
+        if (start.character == 2) sv_set(block + cb_special, start.level);
+        for (int kind = 0; kind < 2; ++kind) sv_set(sv_potion + 10 * start.character + kind, 10);
+        // Every skill the character may learn by now, the latest actives in
+        // the six slots.
+        const DbSkill& db = g2().db_skill;
+        std::vector<int> actives;
+        for (int id = 0; id < kDbSkillRows; ++id) {
+            if (db.num(id, SkillCol::skill_owner) != start.character) continue;
+            if (db.num(id, SkillCol::skill_learn_level) > start.level) continue;
+            if (re_shop_skill_buy(id) != 1) continue;
+            if (db.num(id, SkillCol::skill_kind) == kSkillKindActive) actives.push_back(id);
+        }
+        std::ranges::stable_sort(actives, std::greater<>{},
+                                 [&](int id) { return db.num(id, SkillCol::skill_learn_level); });
+        for (std::size_t slot = 0; slot < 6 && slot < actives.size(); ++slot) {
+            if (slot >= 3) skill_slot_unlock(static_cast<int>(slot));
+            skill_slot_equip(static_cast<int>(slot), actives[slot]);
+        }
+    }
+    g2().stage_difficulty = start.difficulty;
+}
+
+Bot::Bot(GameRun& game, BotOptions options) : game_(game), options_(options) {}
+
+void Bot::press(Inputs& in, int key) {
+    if (keys_[static_cast<std::size_t>(key)]) return;
+    keys_[static_cast<std::size_t>(key)] = true;
+    key_frames_[static_cast<std::size_t>(key)] = 1;
+    in.add("key down " + std::to_string(key));
+}
+
+void Bot::hold(Inputs& in, int key, bool on) {
+    const auto k = static_cast<std::size_t>(key);
+    if (keys_[k] == on) return;
+    keys_[k] = on;
+    key_frames_[k] = 0;
+    in.add(std::string(on ? "key down " : "key up ") + std::to_string(key));
+}
+
+// The touch pad held by touch 1 at an offset from its centre, in parts of
+// its radius (dx right, dy down), so the game reads the direction the finger
+// points.
+void Bot::pad_toward(Inputs& in, int dx, int dy) {
+    const sys_interface* ui = stage_interface();
+    if (ui == nullptr) return;
+    const Real reach = ui->pad_radius * 0.6;
+    const Real len = std::hypot(static_cast<Real>(dx), static_cast<Real>(dy));
+    if (len == 0) return pad_release(in);
+    const Real gx = ui->stick_offset_x + reach * dx / len;
+    const Real gy = ui->stick_offset_y + reach * dy / len;
+    const Real x = ui->pad_ratio_x != 0 ? gx / ui->pad_ratio_x : gx;
+    const Real y = ui->pad_ratio_y != 0 ? gy / ui->pad_ratio_y : gy;
+    if (pad_down_ && std::abs(x - pad_x_) < 0.5 && std::abs(y - pad_y_) < 0.5) return;
+    std::ostringstream s;
+    s << (pad_down_ ? "touch move 1 " : "touch down 1 ") << x << ' ' << y;
+    in.add(s.str());
+    pad_down_ = true;
+    pad_x_ = x;
+    pad_y_ = y;
+}
+
+void Bot::pad_release(Inputs& in) {
+    if (!pad_down_) return;
+    pad_down_ = false;
+    in.add("touch up 1");
+}
+
+void Bot::release_all(Inputs& in) {
+    pad_release(in);
+    for (int k = 0; k < 256; ++k) hold(in, k, false);
+    jump_hold_ = 0;
+}
+
+// A tap of touch 0 on a widget's middle where it was last drawn, in the
+// window's pixels; let go on the next frame.
+void Bot::tap_widget(Inputs& in, eng::InstId widget) {
+    const ZuiWidget* w = zui_get(widget);
+    if (w == nullptr || ui_down_) return;
+    eng::Runtime& r = game_.run();
+    const Real to_window = static_cast<Real>(r.os.display_size().w) / r.gfx.gui_width();
+    const Real x = (w->__dx - w->__ax * w->__sx + w->__width * w->__sx / 2) * to_window;
+    const Real y = (w->__dy - w->__ay * w->__sy + w->__height * w->__sy / 2) * to_window;
+    std::ostringstream s;
+    s << "touch down 0 " << x << ' ' << y;
+    in.add(s.str());
+    ui_down_ = true;
+    ui_wait_ = kTapRetry;
+}
+
+// The screens that wait for an answer. True while one is up: the fight
+// waits.
+bool Bot::answer_screens(Inputs& in) {
+    eng::Runtime& r = game_.run();
+    eng::World& w = r.world;
+    const int room = r.rooms.current();
+    if (ui_wait_ > 0) --ui_wait_;
+    const bool can_tap = ui_wait_ == 0 && !ui_down_;
+
+    if (room == kRoomCutscene) {
+        release_all(in);
+        if (can_tap) {
+            const Real cx = r.os.display_size().w / 2.0, cy = r.os.display_size().h / 2.0;
+            std::ostringstream s;
+            s << "touch down 0 " << cx << ' ' << cy;
+            in.add(s.str());
+            ui_down_ = true;
+            ui_wait_ = kTapRetry;
+        }
+        return true;
+    }
+
+    if (auto* offer = w.first<sys_revive_obj>()) {
+        release_all(in);
+        ++screen_seen_;
+        const auto* popup = w.get<o_ui_popup_message>(offer->popup_revive);
+        if (popup != nullptr && screen_seen_ > kScreenSettle && can_tap) {
+            const bool take = revives_ < options_.revives_allowed;
+            const eng::InstId button = popup->button_select[take ? 0 : 1];
+            if (shown_widget(button) != nullptr) {
+                if (take) {
+                    ++revives_;
+                    revive_gold_ += offer->cost;
+                }
+                tap_widget(in, button);
+            }
+        }
+        return true;
+    }
+
+    if (auto* result = w.first<sys_result_obj>()) {
+        release_all(in);
+        ++screen_seen_;
+        if (screen_seen_ > kScreenSettle && can_tap) {
+            if (result->score_phase == 3) {
+                if (shown_widget(result->button_reward[1]) != nullptr)
+                    tap_widget(in, result->button_reward[1]);
+            } else if (result->score_phase == 4) {
+                if (shown_widget(result->button_close) != nullptr)
+                    tap_widget(in, result->button_close);
+            }
+        }
+        return true;
+    }
+
+    // Any other question in a stage: its first button.
+    if (auto* popup = w.get<o_ui_popup_message>(ui_popup_stack_top())) {
+        release_all(in);
+        ++screen_seen_;
+        if (screen_seen_ > kScreenSettle && can_tap && shown_widget(popup->button_select[0]))
+            tap_widget(in, popup->button_select[0]);
+        return true;
+    }
+    screen_seen_ = 0;
+    return false;
+}
+
+void Bot::fight(Inputs& in) {
+    eng::Runtime& r = game_.run();
+    eng::World& w = r.world;
+    const global2& g = g2();
+    const sys_entity* me = w.get<sys_entity>(g.player_id);
+    if (me == nullptr || hp_of(*me) <= 0 || g.control_check != 1) {
+        release_all(in);
+        return;
+    }
+    const eng::Collision& col = r.collision;
+    const int character = std::clamp(me->e_id, 0, 2);
+    const Real reach = kReach[static_cast<std::size_t>(character)];
+
+    // The nearest monster standing, by the way there (height counts double).
+    const sys_entity* foe = nullptr;
+    Real best = std::numeric_limits<Real>::max();
+    w.for_each<sys_entity>([&](sys_entity& o) {
+        if (o.t_id != kEnemyTeam || hp_of(o) <= 0 || o.e_id < kFirstMonsterType) return;
+        const Real d = std::abs(o.x - me->x) + 2 * std::abs(o.y - me->y);
+        if (d < best) {
+            best = d;
+            foe = &o;
+        }
+    });
+
+    // Else where to go: a drop near by, the open gate, the shown portal.
+    Real goal_x = me->x, goal_y = me->y;
+    bool going = false;
+    if (foe != nullptr) {
+        goal_x = foe->x;
+        goal_y = foe->y;
+        going = true;
+    } else {
+        Real near = kDropReach;
+        w.for_each<parent_item>([&](parent_item& item) {
+            const Real d = std::abs(item.x - me->x);
+            if (d < near && std::abs(item.y - me->y) < 200) {
+                near = d;
+                goal_x = item.x;
+                goal_y = item.y;
+                going = true;
+            }
+        });
+        if (!going) {
+            w.for_each<parent_wave_gate>([&](parent_wave_gate& gate) {
+                if (gate.gate_state != 1 || going) return;
+                goal_x = gate.x;
+                goal_y = me->y;
+                going = true;
+            });
+        }
+        if (!going) {
+            if (const auto* portal = w.first<entity_warp_point>();
+                portal != nullptr && portal->visible) {
+                goal_x = portal->x;
+                goal_y = portal->y;
+                going = true;
+            }
+        }
+    }
+
+    const Real dx = goal_x - me->x;
+    const Real dy = goal_y - me->y;
+    const int side = dx < 0 ? -1 : 1;
+    const bool grounded = me->is_ground == 1 && me->e_stand != kAirborne;
+    const bool close = foe != nullptr && std::abs(dx) <= reach && std::abs(dy) < 120;
+    const bool busy = me->e_stand == kActing || me->e_stand == kHurt;
+
+    // Potions first: the pad must be let go for a potion button to count.
+    if (potion_clock_ > 0) --potion_clock_;
+    const Real max_hp = me->e_status_1[kMaxHp];
+    const bool hp_low = max_hp > 0 && hp_of(*me) * 100 < max_hp * options_.potion_below_percent;
+    const bool sp_out =
+        me->e_status_1[kMaxSp] > 0 && me->e_status_1[kSp] * 100 < me->e_status_1[kMaxSp] * 15;
+    const int potion_key = hp_low ? g.key_item_use_1 : sp_out ? g.key_item_use_2 : -1;
+    const std::size_t kind = hp_low ? 0 : 1;
+    const int potions = sv_get(sv_potion + 10 * sv_get(sv_char) + static_cast<int>(kind));
+    if (potion_key >= 0 && potion_clock_ == 0 && g.consume_limit[kind] > 0 && potions > 0) {
+        pad_release(in);
+        press(in, potion_key);
+        potion_clock_ = kPotionEvery;
+        return;
+    }
+
+    // Fever when the gauge is full.
+    if (options_.use_fever && foe != nullptr && me->e_status_1[kMaxFury] > 0 &&
+        me->e_status_1[kFury] >= me->e_status_1[kMaxFury] && me->e_buff[kBuffFever][0] <= 0)
+        press(in, g.key_fever);
+
+    // Skills whose cooldown is over and whose SP is covered, near a monster.
+    if (skill_clock_ > 0) --skill_clock_;
+    if (page_clock_ > 0) --page_clock_;
+    if (options_.use_skills && foe != nullptr && std::abs(dx) < reach * 3 && std::abs(dy) < 160 &&
+        skill_clock_ == 0 && !busy) {
+        const int page = me->pc_skill_switch == 1 ? 1 : 0;
+        const int keys[3] = {g.key_skill_0, g.key_skill_1, g.key_skill_2};
+        auto ready = [&](std::size_t slot) {
+            const int skill = me->e_skill[slot];
+            if (skill < 0 || (slot >= 3 && skill == 0)) return false;
+            if (g.db_skill.num(skill, SkillCol::skill_kind) == kSkillKindPassive) return false;
+            return me->e_skill_time[slot] < 0 &&
+                   me->e_status_1[kSp] >= entity_skill_sp_cost(*me, skill);
+        };
+        bool cast = false;
+        for (std::size_t j = 0; j < 3 && !cast; ++j) {
+            if (!ready(static_cast<std::size_t>(page) * 3 + j)) continue;
+            press(in, keys[j]);
+            cast = true;
+        }
+        if (cast) {
+            skill_clock_ = kSkillEvery;
+        } else if (page_clock_ == 0) {
+            const std::size_t other = page == 0 ? 3 : 0;
+            if (ready(other) || ready(other + 1) || ready(other + 2)) {
+                press(in, g.key_skill_change);
+                page_clock_ = kPageEvery;
+            }
+        }
+    }
+
+    // A monster's shot flying at the player: jumped over when it comes near.
+    bool shot_near = false;
+    Real shot_dir = 0;
+    auto watch = [&](const sys_projectile_parent_obj& shot, Real speed) {
+        if (shot.t_id != kEnemyTeam || speed == 0) return;
+        const Real gap = me->x - shot.x;
+        if ((gap > 0) == (speed > 0) && std::abs(gap) < 150 && std::abs(shot.y - me->y) < 96) {
+            shot_near = true;
+            shot_dir = speed;
+        }
+    };
+    // The shots share no registered type of their own: their parent's is walked.
+    w.for_each<sys_projectile_parent_obj>([&](sys_projectile_parent_obj& p) {
+        if (const auto* shot = dynamic_cast<const enemy_shot*>(&p)) watch(*shot, shot->speed_power);
+    });
+
+    // Jumps: a shot coming, a wall or a pit ahead, a monster above; down
+    // through a platform toward one below.
+    if (jump_clock_ > 0) --jump_clock_;
+    if (jump_hold_ > 0 && --jump_hold_ == 0) hold(in, g.key_jump, false);
+    bool down = false;
+    const bool shot_ahead = shot_near && (me->e_direction > 0) == (shot_dir < 0);
+    if (shot_ahead && attack_clock_ == 0) {
+        // Facing it: struck down.
+        press(in, g.key_attack);
+        attack_clock_ = kAttackEvery;
+    } else if (shot_near && grounded && jump_clock_ == 0 && !busy) {
+        hold(in, g.key_jump, true);
+        jump_hold_ = kJumpHold;
+        jump_clock_ = kJumpEvery;
+    } else if (going && grounded && jump_clock_ == 0 && !close) {
+        const Real step = me->vertical_limit;
+        const Real ahead = side * (std::abs(me->sspeed) + 24);
+        const bool wall = !col.place_free(*me, me->x + ahead, me->y - step);
+        const bool pit =
+            col.place_free(*me, me->x + side * (std::abs(me->sspeed) + 48), me->y + step + 32);
+        const bool above = dy < -96 && std::abs(dx) < 260;
+        const bool below = dy > 96 && std::abs(dx) < 200 && me->local_passsolid != eng::kNoone;
+        if (below) {
+            down = true;
+            hold(in, g.key_jump, true);
+            jump_hold_ = 2;
+            jump_clock_ = kJumpEvery;
+        } else if (wall || pit || above) {
+            hold(in, g.key_jump, true);
+            jump_hold_ = kJumpHold;
+            jump_clock_ = kJumpEvery;
+        }
+    }
+
+    // The pad toward the goal; near the monster, turned to it and striking.
+    if (attack_clock_ > 0) --attack_clock_;
+    if (down) {
+        pad_toward(in, 0, 1);
+    } else if (close) {
+        const bool facing = (me->e_direction > 0) == (dx >= 0);
+        const bool upper = dy < -48 && attacks_ % 3 == 2;
+        const bool air_down = me->e_stand == kAirborne && dy > 32;
+        if (!facing || std::abs(dx) > reach * 0.6)
+            pad_toward(in, side, 0);
+        else if (upper)
+            pad_toward(in, 0, -1);
+        else if (air_down)
+            pad_toward(in, 0, 1);
+        else
+            pad_release(in);
+        if (attack_clock_ == 0) {
+            press(in, g.key_attack);
+            attack_clock_ = kAttackEvery;
+            ++attacks_;
+        }
+    } else if (going && std::abs(dx) > 8) {
+        // Far off on the ground: a double tap on the pad runs.
+        if (run_phase_ == 0 && grounded && std::abs(dx) > kRunFrom && me->e_stand != kRunning &&
+            !busy) {
+            pad_release(in);
+            run_phase_ = 1;
+        } else if (run_phase_ == 1 || run_phase_ == 3) {
+            pad_toward(in, side, 0);
+            ++run_phase_;
+        } else if (run_phase_ == 2) {
+            pad_release(in);
+            run_phase_ = 3;
+        } else {
+            pad_toward(in, side, 0);
+            if (run_phase_ == 4 && me->e_stand != kRunning) run_phase_ = 5;
+            if (run_phase_ >= 5 && ++run_phase_ > 60) run_phase_ = 0;
+            if (run_phase_ == 4 && std::abs(dx) < kRunFrom / 2) run_phase_ = 0;
+        }
+    } else {
+        pad_release(in);
+    }
+}
+
+void Bot::log_inputs(const std::string& script) {
+    if (!script.empty()) log_.emplace_back(frame_, script);
+    while (!log_.empty() && log_.front().first < frame_ - kLogFrames) log_.pop_front();
+}
+
+void Bot::step() {
+    Inputs in;
+    if (ui_down_) {
+        in.add("touch up 0");
+        ui_down_ = false;
+    }
+    // A pressed key is let go on the next frame.
+    for (std::size_t k = 0; k < keys_.size(); ++k) {
+        if (keys_[k] && key_frames_[k] > 0 && --key_frames_[k] == 0) {
+            keys_[k] = false;
+            in.add("key up " + std::to_string(k));
+        }
+    }
+    const int room = game_.run().rooms.current();
+    if (!answer_screens(in)) {
+        if (is_stage_room(room))
+            fight(in);
+        else
+            release_all(in);
+    }
+    if (!in.script.empty()) game_.feed(in.script);
+    log_inputs(in.script);
+    game_.frames(1);
+    ++frame_;
+}
+
+int Bot::current_wave() const {
+    if (const auto* mode = game_.run().world.first<sys_mode_maneger>()) return mode->wave;
+    return g2().stage_wave;
+}
+
+// What counts as progress: the room, the wave, the kills, every gate's state,
+// the portal shown, the screens' phases.
+std::uint64_t Bot::progress_mark() const {
+    eng::World& w = game_.run().world;
+    std::uint64_t h = 1469598103934665603ull;
+    auto mix = [&](std::int64_t v) { h = (h ^ static_cast<std::uint64_t>(v)) * 1099511628211ull; };
+    mix(game_.run().rooms.current());
+    mix(current_wave());
+    mix(static_cast<std::int64_t>(g2().stage_score[3][0]));
+    w.for_each<parent_wave_gate>([&](parent_wave_gate& gate) { mix(gate.gate_state); });
+    if (const auto* portal = w.first<entity_warp_point>()) mix(portal->visible ? 1 : 0);
+    if (const auto* result = w.first<sys_result_obj>()) mix(100 + result->score_phase);
+    if (w.first<sys_revive_obj>() != nullptr) mix(7);
+    if (w.first<sys_gameover_obj>() != nullptr) mix(8);
+    if (const auto* me = w.get<sys_entity>(g2().player_id)) mix(hp_of(*me) > 0 ? 1 : 0);
+    return h;
+}
+
+BotRunReport Bot::play_stage(int max_frames) {
+    BotRunReport report;
+    eng::Runtime& r = game_.run();
+    const std::int64_t gold_start = sv_get(sv_gold);
+    const std::int64_t exp_start = total_exp();
+    bool entered = false;
+    bool cleared = false;
+    int kills = 0;
+    int stage_room = -1;
+    int wave = -1;
+    std::uint64_t mark = progress_mark();
+    int still = 0;
+    double sum_us = 0;
+
+    auto finish = [&](BotOutcome outcome, std::string why) {
+        report.outcome = outcome;
+        report.room = stage_room;
+        report.wave = wave;
+        report.deaths = deaths_;
+        report.revives = revives_;
+        report.kills = kills;
+        report.gold = sv_get(sv_gold) - gold_start + revive_gold_;
+        report.exp = total_exp() - exp_start;
+        report.mean_frame_us = report.frames > 0 ? sum_us / report.frames : 0;
+        std::ostringstream s;
+        for (const auto& [frame, script] : log_) {
+            std::istringstream lines(script);
+            std::string line;
+            while (std::getline(lines, line)) s << (frame - frame_) << line.substr(1) << "\n";
+        }
+        report.last_inputs = s.str();
+        if (outcome != BotOutcome::cleared) {
+            std::ostringstream w;
+            w << bot_outcome_name(outcome) << " in room " << stage_room << " at wave " << wave
+              << " after " << report.frames << " frames: " << why;
+            report.why = w.str();
+        }
+        return report;
+    };
+
+    while (report.frames < max_frames) {
+        const auto t0 = std::chrono::steady_clock::now();
+        step();
+        const double us =
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0)
+                .count();
+        ++report.frames;
+        sum_us += us;
+        report.max_frame_us = std::max(report.max_frame_us, us);
+
+        const int room = r.rooms.current();
+        eng::World& w = r.world;
+        if (is_stage_room(room)) {
+            entered = true;
+            stage_room = room;
+            wave = current_wave();
+            kills = std::max(kills, static_cast<int>(g2().stage_score[3][0]));
+            const bool over = w.first<sys_gameover_obj>() != nullptr;
+            if (over && !over_up_) ++deaths_;
+            over_up_ = over;
+            const sys_entity* me = w.get<sys_entity>(g2().player_id);
+            if (!is_mode_room(room) && w.first<sys_result_obj>() != nullptr && !over &&
+                me != nullptr && hp_of(*me) > 0)
+                cleared = true;
+        } else if (entered && room != kRoomLoading && room != kRoomFlush) {
+            if (cleared) return finish(BotOutcome::cleared, "");
+            return finish(BotOutcome::lost, deaths_ > 0 ? "the player fell and the run ended"
+                                                        : "the game left the stage uncleared");
+        }
+
+        const std::uint64_t now = progress_mark();
+        if (now != mark) {
+            mark = now;
+            still = 0;
+        } else if (++still >= options_.stuck_frames) {
+            std::ostringstream why;
+            why << "no progress for " << still << " frames";
+            if (const auto* me = w.get<sys_entity>(g2().player_id))
+                why << ", the player at " << me->x << "," << me->y << " with " << hp_of(*me)
+                    << " HP";
+            int foes = 0;
+            w.for_each<sys_entity>([&](sys_entity& o) {
+                if (o.t_id == kEnemyTeam && hp_of(o) > 0) {
+                    if (foes < 3) why << (foes == 0 ? ", monsters at " : " ") << o.x << "," << o.y;
+                    ++foes;
+                }
+            });
+            why << " (" << foes << " standing)";
+            return finish(BotOutcome::stuck, why.str());
+        }
+    }
+    return finish(BotOutcome::timeout, "the frame limit passed");
+}
+
+}  // namespace vm::test

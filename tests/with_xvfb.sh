@@ -1,0 +1,30 @@
+#!/bin/sh
+# Runs a command on a display of its own: a private Xvfb with Mesa's software
+# GL. The server picks a free display number itself (-displayfd), so runs
+# started at the same moment from several checkouts never take one number.
+set -eu
+dir=$(mktemp -d)
+xvfb=
+cleanup() {
+    if [ -n "$xvfb" ]; then kill "$xvfb" 2>/dev/null || true; wait "$xvfb" 2>/dev/null || true; fi
+    rm -rf "$dir"
+}
+trap cleanup EXIT
+trap 'exit 143' TERM INT
+Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>"$dir/display" 2>"$dir/log" &
+xvfb=$!
+tries=0
+until [ -s "$dir/display" ] && grep -q . "$dir/display"; do
+    tries=$((tries + 1))
+    if [ "$tries" -gt 200 ] || ! kill -0 "$xvfb" 2>/dev/null; then
+        echo "with_xvfb: Xvfb did not start:" >&2
+        cat "$dir/log" >&2
+        exit 1
+    fi
+    sleep 0.05
+done
+DISPLAY=":$(head -n 1 "$dir/display")"
+export DISPLAY
+status=0
+"$@" || status=$?
+exit "$status"
