@@ -15,10 +15,6 @@ bool usable(const Instance* i) {
     return i->alive() && i->active();
 }
 
-bool of_type(const Instance& i, TypeId type) {
-    return type == kAll || i.is_a(type);
-}
-
 bool older(const Instance* a, const Instance* b) {
     return a->id() < b->id();
 }
@@ -51,9 +47,8 @@ template <class F>
 Instance* Collision::oldest(const BBox& area, TypeId type, const Instance* exclude, F&& hit) const {
     index_.refresh();
     Instance* best = nullptr;
-    index_.visit(area, CollisionIndex::Which::all, false, [&](Instance& o, const Mask& m) {
-        if (&o != exclude && (best == nullptr || o.id() < best->id()) && of_type(o, type) && hit(m))
-            best = &o;
+    index_.visit_type(area, type, false, [&](Instance& o, const Mask& m) {
+        if (&o != exclude && (best == nullptr || o.id() < best->id()) && hit(m)) best = &o;
         return false;
     });
     return best;
@@ -80,8 +75,8 @@ int Collision::instance_place_list(const Instance& self, Real x, Real y, TypeId 
     if (m.shape == MaskShape::none) return 0;
     index_.refresh();
     hits_.clear();
-    index_.visit(m.box, CollisionIndex::Which::all, false, [&](Instance& o, const Mask& om) {
-        if (&o != &self && of_type(o, type) && overlaps(m, om)) hits_.push_back(&o);
+    index_.visit_type(m.box, type, false, [&](Instance& o, const Mask& om) {
+        if (&o != &self && overlaps(m, om)) hits_.push_back(&o);
         return false;
     });
     std::sort(hits_.begin(), hits_.end(), older);
@@ -193,9 +188,8 @@ void Collision::gather_meeting(Instance& self, TypeId other, InstId after) const
     if (m.shape == MaskShape::none) return;
     index_.refresh();
     // Deactivated ones too: a handler may bring one back before its turn.
-    index_.visit(m.box, CollisionIndex::Which::all, true, [&](Instance& o, const Mask& om) {
-        if (&o != &self && o.id() > after && index_.in_phase(o) && of_type(o, other) &&
-            overlaps(m, om))
+    index_.visit_type(m.box, other, true, [&](Instance& o, const Mask& om) {
+        if (&o != &self && o.id() > after && index_.in_phase(o) && overlaps(m, om))
             event_hits_.push_back(&o);
         return false;
     });

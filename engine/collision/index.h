@@ -46,6 +46,11 @@ class CollisionIndex final : public WorldWatcher {
     template <class F>
     bool visit(const BBox& area, Which which, bool inactive_too, F&& f);
 
+    // The same over the instances of a type and its children only (kAll:
+    // every one): a type with few instances (a player among a heap of
+    // pick-ups) is walked through its own list instead of the grid's cells.
+    template <class F>
+    bool visit_type(const BBox& area, TypeId type, bool inactive_too, F&& f);
     // Counts every change the index hears of (an instance added, removed or
     // changed, a sprite defined), so a walk can tell that a handler it ran
     // changed nothing.
@@ -158,6 +163,21 @@ bool CollisionIndex::visit(const BBox& area, Which which, bool inactive_too, F&&
     for (int slot : others_far_)
         if (take(slot)) return true;
     return false;
+}
+
+template <class F>
+bool CollisionIndex::visit_type(const BBox& area, TypeId type, bool inactive_too, F&& f) {
+    // Up to this many, a type's own list is cheaper than the cells a query covers.
+    constexpr int kFew = 32;
+    if (type == kAll || world_.alive_count(type) > kFew)
+        return visit(area, Which::all, inactive_too, [&](Instance& o, const Mask& m) {
+            return (type == kAll || o.is_a(type)) && f(o, m);
+        });
+    return world_.each_alive_of(type, [&](Instance& o) {
+        if (o.index_slot_ < 0 || (!inactive_too && !o.active())) return false;
+        const Entry& e = entries_[static_cast<std::size_t>(o.index_slot_)];
+        return e.where != Where::nowhere && f(o, static_cast<const Mask&>(e.mask));
+    });
 }
 
 }  // namespace eng

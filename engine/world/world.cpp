@@ -188,6 +188,15 @@ int World::count(TypeId type) const {
     return n;
 }
 
+int World::alive_count(TypeId type) const {
+    if (type == kAll) return static_cast<int>(by_id_.size());
+    std::size_t n = 0;
+    for (TypeId t : types().family(type))
+        if (static_cast<std::size_t>(t) < by_type_.size())
+            n += by_type_[static_cast<std::size_t>(t)].size();
+    return static_cast<int>(n);
+}
+
 Instance* World::nth(TypeId type, int n) const {
     if (n < 0) return nullptr;
     const Walk walk(*this, type);

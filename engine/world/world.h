@@ -116,6 +116,22 @@ class World final {
             if (i->alive() && i->active() && pred(*i)) return i.get();
         return nullptr;
     }
+    // Every alive instance of the type and its children, active or not, in
+    // no particular order: f(inst) answers true to stop, and the walk answers
+    // whether it was stopped. For the collision index, whose callers change
+    // no instance on the way.
+    template <class F>
+    bool each_alive_of(TypeId type, F&& f) const {
+        for (TypeId t : types().family(type)) {
+            const auto ti = static_cast<std::size_t>(t);
+            if (ti >= by_type_.size()) continue;
+            for (Instance* i : by_type_[ti])
+                if (i->alive_ && f(*i)) return true;
+        }
+        return false;
+    }
+    // How many alive instances of the type and its children there are, active or not.
+    int alive_count(TypeId type) const;
     // A snapshot (as above) in one of the world's own buffers, handed back
     // when the walk ends, so the walks of a frame allocate nothing; walks may
     // nest (a user event that broadcasts another).

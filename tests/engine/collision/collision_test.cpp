@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -348,6 +349,35 @@ TEST_F(CollisionTest, InstancesUnderAMaskComeInCreationOrderAndDeactivatedOnesAr
     EXPECT_EQ(col.collision_point(500, 199, eng::kAll, true, nullptr), nullptr);
     run.world.activate(made[3]->id());
     EXPECT_EQ(col.collision_point(500, 199, eng::kAll, true, nullptr), made[3]);
+}
+
+// A type with few instances is read from its own list, one with many from
+// the grid: among a heap of boxes, both answer in creation order, and the
+// deactivated and the far ones are not found.
+TEST_F(CollisionTest, AFewActorsAmongAHeapOfBoxesAreFoundAsTheBoxesAre) {
+    std::vector<eng::Instance*> boxes;
+    for (int i = 0; i < 40; ++i) boxes.push_back(run.world.create<cl_box>(500 + i % 3, 150));
+    auto* monster = run.world.create<cl_monster>(505, 200);
+    auto* actor = run.world.create<cl_actor>(495, 200);
+    auto* resting = run.world.create<cl_actor>(500, 200);
+    run.world.deactivate(resting->id());
+    run.world.create<cl_actor>(900, 200);  // far away
+    eng::Instance& probe = *boxes[5];
+
+    std::vector<eng::Instance*> found;
+    EXPECT_EQ(col.instance_place_list(probe, probe.x, probe.y, eng::type_of<cl_actor>(), found), 2);
+    EXPECT_EQ(found, (std::vector<eng::Instance*>{monster, actor}));
+    EXPECT_EQ(col.instance_place(probe, probe.x, probe.y, eng::type_of<cl_actor>()), monster);
+    EXPECT_EQ(col.instance_place(probe, probe.x, probe.y, eng::type_of<cl_monster>()), monster);
+    found.clear();
+    EXPECT_EQ(col.instance_place_list(probe, probe.x, probe.y, eng::type_of<cl_box>(), found), 39);
+    EXPECT_TRUE(std::is_sorted(found.begin(), found.end(),
+                               [](auto* a, auto* b) { return a->id() < b->id(); }));
+    EXPECT_EQ(col.instance_place(probe, probe.x, probe.y, eng::type_of<cl_box>()), boxes[0]);
+    EXPECT_EQ(col.collision_rectangle(400, 100, 600, 300, eng::type_of<cl_actor>(), true, monster),
+              actor);
+    monster->x += 10000;
+    EXPECT_EQ(col.instance_place(probe, probe.x, probe.y, eng::type_of<cl_actor>()), actor);
 }
 
 TEST_F(CollisionTest, ASolidFlagCountsOnlyWhileItIsSet) {
