@@ -38,8 +38,8 @@
 namespace {
 
 using vm::sweep::RunLimits;
+using vm::sweep::RunPlan;
 using vm::sweep::RunRow;
-using vm::sweep::RunSpec;
 
 constexpr int kMaxJobs = 6;
 constexpr const char* kRowMark = "ROW,";
@@ -129,7 +129,7 @@ void drain(Child& c) {
 }
 
 // The row a run's process printed, or one saying why there is none.
-std::string finished_row(const Child& c, const RunSpec& spec, int status, double seconds,
+std::string finished_row(const Child& c, const RunPlan& plan, int status, double seconds,
                          bool killed, int wall_limit) {
     const std::size_t at = c.text.rfind(kRowMark);
     if (!killed && at != std::string::npos) {
@@ -139,7 +139,7 @@ std::string finished_row(const Child& c, const RunSpec& spec, int status, double
         return row;
     }
     RunRow r;
-    r.spec = spec;
+    r.plan = plan;
     r.wall_seconds = seconds;
     if (killed) {
         r.outcome = "killed";
@@ -161,7 +161,7 @@ int main(int argc, char** argv) {
     int jobs = 4, wall_limit = 900, level_add = 0;
     bool progress = false, list = false;
     RunLimits limits;
-    std::optional<RunSpec> one;
+    std::optional<RunPlan> one;
 
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -200,7 +200,7 @@ int main(int argc, char** argv) {
             const int room = to_int(argv[++i], a);
             const int c = to_int(argv[++i], a);
             const int d = to_int(argv[++i], a);
-            one = vm::sweep::spec_for(room, c, d);
+            one = vm::sweep::plan_for(room, c, d);
         } else
             usage("unknown option " + a);
     }
@@ -208,7 +208,7 @@ int main(int argc, char** argv) {
     if (wall_limit < 1) usage("--wall-limit: at least 1 second");
     if (limits.max_frames < 1 || limits.stuck_frames < 1) usage("frame limits: at least 1");
 
-    const auto leveled = [&](RunSpec s) {
+    const auto leveled = [&](RunPlan s) {
         s.level = std::clamp(s.level + level_add, 1, 80);
         return s;
     };
@@ -220,19 +220,19 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    std::vector<RunSpec> runs;
+    std::vector<RunPlan> runs;
     const auto characters = number_list(characters_text, 0, 2, "--characters");
     const auto difficulties = number_list(difficulties_text, 0, 2, "--difficulties");
     for (const int room : number_list(rooms_text, vm::kRoomFirstMap, vm::kRoomLastMap, "--rooms"))
         for (const int c : characters)
             for (const int d : difficulties)
-                runs.push_back(leveled(vm::sweep::spec_for(room, c, d)));
+                runs.push_back(leveled(vm::sweep::plan_for(room, c, d)));
     for (const int room : mode_rooms(modes_text))
         for (const int c : characters)
             for (const int d : difficulties)
-                runs.push_back(leveled(vm::sweep::spec_for(room, c, d)));
+                runs.push_back(leveled(vm::sweep::plan_for(room, c, d)));
     if (list) {
-        for (const RunSpec& s : runs)
+        for (const RunPlan& s : runs)
             std::cout << s.room << " " << s.character << " " << s.difficulty << " level " << s.level
                       << "\n";
         return 0;
@@ -265,7 +265,7 @@ int main(int argc, char** argv) {
                 std::perror("pipe");
                 return 1;
             }
-            const RunSpec& s = runs[next];
+            const RunPlan& s = runs[next];
             const std::vector<std::string> args = {argv[0],
                                                    "--one",
                                                    std::to_string(s.room),

@@ -130,8 +130,8 @@ std::string run_kind(int room) {
     return "story";
 }
 
-RunSpec spec_for(int room, int character, int difficulty) {
-    RunSpec s{room, character, difficulty, 1};
+RunPlan plan_for(int room, int character, int difficulty) {
+    RunPlan s{room, character, difficulty, 1};
     if (room == kRoomDefence)
         s.level = defence_level(difficulty);
     else if (room == kRoomSurvival)
@@ -141,26 +141,26 @@ RunSpec spec_for(int room, int character, int difficulty) {
     return s;
 }
 
-void prepare_save(const RunSpec& spec) {
+void prepare_save(const RunPlan& plan) {
     global2& g = g2();
-    const int c = spec.character;
+    const int c = plan.character;
     const int block = sv_char_block(c);
     sv_set(block + cb_owned, 1);
     x_set_character(c);
-    sv_set(block + cb_level, spec.level);
+    sv_set(block + cb_level, plan.level);
     sv_set(block + cb_exp, 0);
-    spend_stat_points(c, spec.level);
-    learn_skills(c, spec.level);
-    equip(c, spec.level);
+    spend_stat_points(c, plan.level);
+    learn_skills(c, plan.level);
+    equip(c, plan.level);
     sv_set(sv_potion + 10 * c, kPotions);
     sv_set(sv_potion + 10 * c + 1, kPotions);
-    sv_set(sv_gold, revive_gold(spec.level, spec.difficulty));
+    sv_set(sv_gold, revive_gold(plan.level, plan.difficulty));
     g.exp_past = 0;
-    if (is_mode_room(spec.room)) {
+    if (is_mode_room(plan.room)) {
         g.stage_difficulty = 0;
-        g.wave_status = mode_start_step(spec.level);
+        g.wave_status = mode_start_step(plan.level);
     } else {
-        g.stage_difficulty = spec.difficulty;
+        g.stage_difficulty = plan.difficulty;
     }
     x_save_to_file();
 }

@@ -8,7 +8,7 @@ namespace vm::sweep {
 // room (85 defence, 86 survival), with a character (0-2), on a difficulty
 // (0-2; a mode is always started on easy, the difficulty only chooses the
 // level the character has), at a character level.
-struct RunSpec {
+struct RunPlan {
     int room = 13;
     int character = 0;
     int difficulty = 0;
@@ -20,7 +20,7 @@ bool is_mode_room(int room);
 std::string run_kind(int room);
 // A run of that room, character and difficulty at the level of the sweep's
 // level table.
-RunSpec spec_for(int room, int character, int difficulty);
+RunPlan plan_for(int room, int character, int difficulty);
 
 // The save a player of the run's level would bring, set up on the current
 // run before its first frame (the start-up has run and the launch's fade to
@@ -29,6 +29,6 @@ RunSpec spec_for(int room, int character, int difficulty);
 // equipment of the level's shop band, potions and gold; then the stage
 // start's own fields (difficulty, a mode's start step). Nothing of this is
 // play: it is what the lobby would have left.
-void prepare_save(const RunSpec& spec);
+void prepare_save(const RunPlan& plan);
 
 }  // namespace vm::sweep

@@ -141,27 +141,27 @@ std::string csv_field(const std::string& s) {
 
 }  // namespace
 
-RunRow play_run(const RunSpec& spec, const RunLimits& limits) {
+RunRow play_run(const RunPlan& plan, const RunLimits& limits) {
     using Clock = std::chrono::steady_clock;
     const auto began = Clock::now();
     RunRow row;
-    row.spec = spec;
+    row.plan = plan;
 
     test::GameRunOptions options;
-    options.launch = eng::Launch{spec.room, spec.character};
+    options.launch = eng::Launch{plan.room, plan.character};
     test::GameRun game(options);
     eng::Runtime& run = game.start();
-    prepare_save(spec);
+    prepare_save(plan);
 
     test::BotOptions bot_options;
     bot_options.stuck_frames = limits.stuck_frames;
     test::Bot bot(game, bot_options);
 
-    const bool mode = is_mode_room(spec.room);
+    const bool mode = is_mode_room(plan.room);
     InputLog inputs;
     std::set<eng::InstId> banners;
     std::int64_t gold_seen = sv_get(sv_gold);
-    std::int64_t exp_seen = total_exp(spec.character);
+    std::int64_t exp_seen = total_exp(plan.character);
     double frame_us_sum = 0;
     int steps = 0;
     bool entered = false;
@@ -180,7 +180,7 @@ RunRow play_run(const RunSpec& spec, const RunLimits& limits) {
         inputs.observe(n, run.input);
 
         if (!entered) {
-            if (room == spec.room) {
+            if (room == plan.room) {
                 entered = true;
             } else if (n >= kEnterFrames || room == kRoomLobby) {
                 row.outcome = "lost";
@@ -190,7 +190,7 @@ RunRow play_run(const RunSpec& spec, const RunLimits& limits) {
             }
             continue;
         }
-        if (room != spec.room) {
+        if (room != plan.room) {
             row.outcome = cleared && !mode ? "cleared" : "lost";
             break;
         }
@@ -207,7 +207,7 @@ RunRow play_run(const RunSpec& spec, const RunLimits& limits) {
         const std::int64_t gold = sv_get(sv_gold);
         if (gold > gold_seen) row.gold += gold - gold_seen;
         gold_seen = gold;
-        const std::int64_t exp = total_exp(spec.character);
+        const std::int64_t exp = total_exp(plan.character);
         if (exp > exp_seen) row.exp += exp - exp_seen;
         exp_seen = exp;
         const auto* mode_controller = run.world.first<sys_mode_maneger>();
@@ -255,7 +255,7 @@ std::string csv_header() {
 }
 
 std::string csv_row(const RunRow& r) {
-    const RunSpec& s = r.spec;
+    const RunPlan& s = r.plan;
     std::string act, stage, map;
     if (!is_mode_room(s.room)) {
         const int k = s.room - kRoomFirstMap;

@@ -16,7 +16,7 @@ struct RunLimits {
 // from the run itself; the driver adds "killed" (past its wall-clock limit)
 // and "crashed" (the run's process died).
 struct RunRow {
-    RunSpec spec;
+    RunPlan plan;
     std::string outcome = "timeout";
     int frames = 0;  // game frames played, from the launch to the end
     int deaths = 0, revives = 0, kills = 0;
@@ -36,7 +36,7 @@ struct RunRow {
 // counted before it was left (through the exit portal, or the result
 // screen on a stage's last map), lost when it was left without; a mode run
 // always ends lost, the wave it reached telling how far it came.
-RunRow play_run(const RunSpec& spec, const RunLimits& limits);
+RunRow play_run(const RunPlan& plan, const RunLimits& limits);
 
 // The CSV header and one row (fields quoted where they need it).
 std::string csv_header();

@@ -44,13 +44,13 @@ TEST(SweepLevels, TheTableIsEachStoryMapsMonsterLevel) {
 TEST(SweepFixture, TheSaveHoldsTheLevelItsPointsSkillsAndEquipment) {
     for (const auto& [room, character, difficulty] :
          {std::tuple{40, 0, 1}, std::tuple{40, 1, 1}, std::tuple{40, 2, 1}}) {
-        const sweep::RunSpec spec = sweep::spec_for(room, character, difficulty);
-        ASSERT_EQ(spec.level, 34);
+        const sweep::RunPlan plan = sweep::plan_for(room, character, difficulty);
+        ASSERT_EQ(plan.level, 34);
         test::GameRunOptions o;
         o.launch = eng::Launch{room, character};
         test::GameRun game(o);
         game.start();
-        sweep::prepare_save(spec);
+        sweep::prepare_save(plan);
         EXPECT_EQ(g2().stage_difficulty, difficulty);
         game.options().launch.reset();
         game.start();
@@ -82,13 +82,13 @@ TEST(SweepFixture, TheSaveHoldsTheLevelItsPointsSkillsAndEquipment) {
 
 // A mode run starts at the wave its level buys.
 TEST(SweepFixture, AModeRunBuysTheStartStepOfItsLevel) {
-    const sweep::RunSpec spec = sweep::spec_for(kRoomSurvival, 0, 1);
-    EXPECT_EQ(spec.level, 36);
+    const sweep::RunPlan plan = sweep::plan_for(kRoomSurvival, 0, 1);
+    EXPECT_EQ(plan.level, 36);
     test::GameRunOptions o;
     o.launch = eng::Launch{kRoomSurvival, 0};
     test::GameRun game(o);
     game.start();
-    sweep::prepare_save(spec);
+    sweep::prepare_save(plan);
     EXPECT_EQ(g2().stage_difficulty, 0);
     EXPECT_EQ(g2().wave_status, 5) << "wave 30";
 }
@@ -98,7 +98,7 @@ TEST(SweepFixture, AModeRunBuysTheStartStepOfItsLevel) {
 TEST(SweepRun, ARunOutOfGameTimeEndsSayingWhereWithItsRowQuoted) {
     sweep::RunLimits limits;
     limits.max_frames = 90;
-    const sweep::RunRow row = sweep::play_run(sweep::spec_for(13, 0, 0), limits);
+    const sweep::RunRow row = sweep::play_run(sweep::plan_for(13, 0, 0), limits);
     EXPECT_EQ(row.outcome, "timeout");
     EXPECT_EQ(row.frames, 90);
     EXPECT_NE(row.why.find("room 13"), std::string::npos) << row.why;
