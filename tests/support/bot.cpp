@@ -15,6 +15,7 @@
 #include "game/actors/actor.h"
 #include "game/actors/actor_motion.h"
 #include "game/actors/blocks.h"
+#include "game/actors/buff.h"
 #include "game/actors/projectiles/enemy_shot.h"
 #include "game/core/global2.h"
 #include "game/core/rooms.h"
@@ -87,6 +88,11 @@ constexpr int kDropCheck = 20;
 constexpr int kDownBeforeDrop = 3;
 constexpr Real kPastEdge = 40;
 constexpr int kDropBlocked = 300;
+// A monster acting with the player this far ahead of it (or this little
+// behind) may strike it.
+constexpr Real kStrikeReach = 180;
+constexpr Real kStrikeBehind = 16;
+constexpr int kBackStepEvery = 30;
 // A drop further than this is left for later.
 constexpr Real kDropReach = 360;
 // Frames a screen is up before the bot answers it, and between tries.
@@ -510,14 +516,52 @@ void Bot::fight(Inputs& in) {
         }
     });
 
+    const bool hurt = me->e_stand == kHurt;
+    // The nearest monster striking toward the player, or winding up to, near
+    // enough to reach it, while the bot is not striking (its blows stop a
+    // monster's move), or one under armour that blows do not stop: stepped
+    // back from (the back step when it is ready, else a jump away).
+    const sys_entity* striker = nullptr;
+    w.for_each<sys_entity>([&](sys_entity& o) {
+        if (o.t_id != kEnemyTeam || hp_of(o) <= 0 || o.e_id < kFirstMonsterType) return;
+        if (o.e_stand != kActing || o.e_id == kDrillTurret) return;
+        const Real ahead = (me->x - o.x) * o.e_direction;
+        if (ahead < -kStrikeBehind || ahead > kStrikeReach || std::abs(o.y - me->y) > 96) return;
+        const bool armoured = o.e_buff[kBuffSuperArmor][0] > 0;
+        if (!armoured && me->e_stand == kActing) return;
+        if (striker == nullptr || std::abs(o.x - me->x) < std::abs(striker->x - me->x))
+            striker = &o;
+    });
+    if (back_step_clock_ > 0) --back_step_clock_;
+    bool dodge = false;
+    if (striker != nullptr && !hurt && grounded) {
+        const int from = striker->x < me->x ? -1 : 1;
+        const bool can_step =
+            me->e_sp_time <= -1 && (me->e_stand != kActing || me->e_mc_skill >= 1);
+        if (can_step && back_step_clock_ == 0) {
+            // The back step hops away from the way the pad points.
+            pad_toward(in, from, 0);
+            press(in, g.key_sp);
+            back_step_clock_ = kBackStepEvery;
+            dodge = true;
+        } else if (me->e_stand != kActing && jump_clock_ == 0) {
+            pad_toward(in, -from, 0);
+            hold(in, g.key_jump, true);
+            jump_hold_ = kJumpHold;
+            jump_clock_ = kJumpEvery;
+            dodge = true;
+        }
+    }
+
     // Jumps: a shot coming, a wall or a pit ahead, a monster above; down
     // through a platform toward one below.
     if (jump_clock_ > 0) --jump_clock_;
     if (jump_hold_ > 0 && --jump_hold_ == 0) hold(in, g.key_jump, false);
     bool down = false;
-    bool guard = false;  // this frame's pad and attack go to a shot
-    const bool hurt = me->e_stand == kHurt;
-    if (shot_side != 0 && !hurt && shot_eta <= kStrikeShotEta) {
+    bool guard = false;  // this frame's pad and attack go to a shot or a dodge
+    if (dodge) {
+        guard = true;
+    } else if (shot_side != 0 && !hurt && shot_eta <= kStrikeShotEta) {
         const bool facing_shot = (me->e_direction > 0) == (shot_side > 0);
         if (!facing_shot && me->e_stand != kActing) pad_toward(in, shot_side, 0);
         if (attack_clock_ == 0 && (facing_shot || me->e_stand != kActing)) {

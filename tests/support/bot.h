@@ -123,6 +123,7 @@ class Bot {
     int page_clock_ = 0;
     int jump_hold_ = 0;
     int jump_clock_ = 0;
+    int back_step_clock_ = 0;
     int run_phase_ = 0;  // the double tap that runs: 1-3 tapping, 4 running, 5+ resting
     int attacks_ = 0;
     // The last drop through a platform, to tell one that failed.
