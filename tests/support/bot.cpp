@@ -732,6 +732,11 @@ std::uint64_t Bot::progress_mark() const {
 
 BotRunReport Bot::play_stage(int max_frames) {
     BotRunReport report;
+    // Deaths, revives and their gold count per stage: a stage played again
+    // gets its revives again.
+    deaths_ = 0;
+    revives_ = 0;
+    revive_gold_ = 0;
     eng::Runtime& r = game_.run();
     const std::int64_t gold_start = sv_get(sv_gold);
     const std::int64_t exp_start = total_exp();

@@ -19,7 +19,7 @@ struct BotOptions {
     bool use_skills = true;         // equipped skills when cooldown and SP allow
     bool use_fever = true;          // fever when the gauge is full
     int stuck_frames = 60 * 120;  // no progress (kills, gate, wave, portal, room) this long: stuck
-    int revives_allowed = 3;      // the revive offer is taken this many times a run, then refused
+    int revives_allowed = 3;      // the revive offer is taken this many times a stage, then refused
     // When set, a line for each hit the player takes (what hit it, from
     // where, how many monsters stood around) goes there: what kills the bot.
     std::FILE* trace = nullptr;
