@@ -41,7 +41,9 @@ namespace {
 constexpr Uint32 kBlinkMillis = 500;
 
 // The events the entry answers or swallows: what was typed or pressed while
-// it asked. A release or a move is the game's: it saw the press before.
+// it asked, and the pointers' moves (a release says where it happened). A
+// release is the game's, which saw the press before, and so is a stick's
+// move: the game must not keep a stick tilted that was let go meanwhile.
 bool entry_takes(const SDL_Event& e) {
     switch (e.type) {
         case SDL_QUIT:
@@ -49,9 +51,11 @@ bool entry_takes(const SDL_Event& e) {
         case SDL_TEXTEDITING:
         case SDL_TEXTEDITING_EXT:
         case SDL_TEXTINPUT:
+        case SDL_MOUSEMOTION:
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEWHEEL:
         case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
         case SDL_JOYBUTTONDOWN:
         case SDL_CONTROLLERBUTTONDOWN:
             return true;

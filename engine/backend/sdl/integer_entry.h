@@ -51,9 +51,10 @@ struct EntryAnswer {
 
 // Asks in the window until Enter (the line's number, or the default when it
 // holds none), Escape or the back button (the default) or the window's
-// closing (the default, and quit). Presses and text are the entry's; the
-// other events (releases, moves, the window's and the devices' own) go back
-// to SDL's queue in their order, for the game's next frame.
+// closing (the default, and quit). Presses, text and the pointers' moves are
+// the entry's; the other events (releases, the sticks', the window's and the
+// devices' own) go back to SDL's queue in their order, for the game's next
+// frame.
 EntryAnswer ask_integer(std::string_view prompt, std::string_view default_text,
                         const EntryHooks& hooks);
 

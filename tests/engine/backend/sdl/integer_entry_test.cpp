@@ -175,13 +175,14 @@ TEST_F(IntegerEntryTest, ItDrawsThePromptAndTheLineBeforeEachWait) {
     EXPECT_GT(os.modal_ticks(), 0u) << "the frame clock leaves the entry's time out";
 }
 
-// What was typed is the entry's; what the game saw pressed before (a key's
-// release), the window's own events and what comes after the answer wait
-// for the game's next frame, in their order.
+// What was typed and the mouse's moves are the entry's; what the game saw
+// pressed before (a key's release), a stick's move, the window's own events
+// and what comes after the answer wait for the game's next frame, in order.
 TEST_F(IntegerEntryTest, TheGamesEventsWaitForItsNextFrame) {
     SDL_Event moved = of_type(SDL_WINDOWEVENT);
     moved.window.event = SDL_WINDOWEVENT_MOVED;
-    batches = {{key(SDLK_PAGEDOWN, SDL_KEYUP), text("5"), moved, key(SDLK_RETURN),
+    batches = {{key(SDLK_PAGEDOWN, SDL_KEYUP), of_type(SDL_MOUSEMOTION), text("5"),
+                of_type(SDL_CONTROLLERAXISMOTION), moved, key(SDLK_RETURN),
                 key(SDLK_RETURN, SDL_KEYUP), key(SDLK_x)}};
     SdlOs os = make();
     EXPECT_EQ(os.get_integer("Act", "0"), 5);
@@ -196,9 +197,9 @@ TEST_F(IntegerEntryTest, TheGamesEventsWaitForItsNextFrame) {
         else
             left.push_back("type " + std::to_string(e.type));
     }
-    EXPECT_EQ(left, (std::vector<std::string>{"up PageDown",
-                                              "window " + std::to_string(SDL_WINDOWEVENT_MOVED),
-                                              "up Return", "down X"}));
+    EXPECT_EQ(left, (std::vector<std::string>{
+                        "up PageDown", "type " + std::to_string(SDL_CONTROLLERAXISMOTION),
+                        "window " + std::to_string(SDL_WINDOWEVENT_MOVED), "up Return", "down X"}));
 }
 
 }  // namespace
