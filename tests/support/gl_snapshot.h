@@ -90,6 +90,10 @@ class SnapshotTest : public ::testing::Test {
 
     explicit SnapshotTest(bool live = true) : live_(live) {}
 
+    // The runs started from here on are a developer build's (its tools
+    // registered).
+    bool developer_build = false;
+
     void SetUp() override {
         std::string error;
         if (!open_snapshot_window(window_, kW, kH, &error))
@@ -198,7 +202,9 @@ class SnapshotTest : public ::testing::Test {
   private:
     void start(std::optional<eng::Launch> launch) {
         end_run();
-        game_ = std::make_unique<GameRun>(snapshot_options(kW, kH, launch));
+        GameRunOptions o = snapshot_options(kW, kH, launch);
+        o.developer_build = developer_build;
+        game_ = std::make_unique<GameRun>(o);
         eng::Runtime& r = game_->start();
         if (!live_) return;
         namespace fs = std::filesystem;
