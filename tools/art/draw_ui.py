@@ -1115,10 +1115,6 @@ def num_msg(cr, s, f):
     cr.fill()
 
 
-def combo_small(cr, s, f):
-    text(cr, "COMBO", s.w / 2, s.h / 2, s.h * 0.7, hexc("#ffe070"), max_w=s.w - 4)
-
-
 def get_exp(cr, s, f):
     text(cr, "EXP", s.w / 2, s.h / 2, s.h * 0.75, hexc("#b0f060"), max_w=s.w - 2)
 
@@ -1230,7 +1226,8 @@ DRAWERS += [
     (r"s_ui_count_button", count_button),
     (r"s_ui_refine_arrow", refine_arrow),
     (r"i_info_num_msg_spr", num_msg),
-    (r"i_info_combo_m_spr", combo_small),
+    # the ribbon over the combo counter when the last hit struck one in the air
+    (r"i_info_combo_m_spr", tag("AIR", hexc("#3a80d0"))),
     (r"i_info_getexp_spr", get_exp),
     (r"i_info_mobhp_p_spr", gauge_strip(hexc("#e03a3a"))),
     (r"i_border_w_spr", border_white),
