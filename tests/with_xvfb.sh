@@ -25,6 +25,19 @@ until [ -s "$dir/display" ] && grep -q . "$dir/display"; do
 done
 DISPLAY=":$(head -n 1 "$dir/display")"
 export DISPLAY
-status=0
-"$@" || status=$?
+# The leak checker stops every thread of the program at its exit; now and then
+# its own stopping thread crashes on Mesa's rasterizer threads ("LeakSanitizer
+# has encountered a fatal error"), which says nothing about the program. Such
+# a run is tried once more; a leak the checker finds ("detected memory
+# leaks") fails as it should.
+run() {
+    status=0
+    "$@" >"$dir/out" 2>&1 || status=$?
+    cat "$dir/out"
+}
+run "$@"
+if [ "$status" -ne 0 ] && grep -q "LeakSanitizer has encountered a fatal error" "$dir/out"; then
+    echo "with_xvfb: the leak checker itself crashed; running once more" >&2
+    run "$@"
+fi
 exit "$status"

@@ -1,6 +1,7 @@
 #include "engine/runtime/options.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdlib>
 
 #include "engine/core/str.h"
@@ -136,7 +137,8 @@ ParsedOptions parse_platform_options(const std::vector<std::string>& args, const
         }
         const bool takes_value = a == "--frames" || a == "--data-dir" || a == "--os" ||
                                  a == "--lang" || a == "--config" || a == "--input" ||
-                                 a == "--screenshot" || a == "--room" || a == "--character";
+                                 a == "--screenshot" || a == "--room" || a == "--character" ||
+                                 a == "--seed";
         if (!takes_value) return fail("unknown option: " + str::escaped(a) + " (see --help)");
         if (i + 1 >= args.size()) return fail(a + " needs a value");
         const std::string& v = args[++i];
@@ -178,6 +180,13 @@ ParsedOptions parse_platform_options(const std::vector<std::string>& args, const
             if (!n || *n > 9999)
                 return fail(a + " needs a whole number from 0 to 9999, not: " + str::escaped(v));
             (a == "--room" ? o.room : o.character) = static_cast<int>(*n);
+        } else if (a == "--seed") {
+            std::uint64_t n = 0;
+            const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
+            if (v.empty() || ec != std::errc{} || end != v.data() + v.size())
+                return fail("--seed needs a whole number from 0 to 2^64 - 1, not: " +
+                            str::escaped(v));
+            o.seed = n;
         } else if (a == "--screenshot") {
             if (v.empty() || !printable(v)) return fail("--screenshot needs a file name");
             o.screenshot = v;
@@ -215,6 +224,8 @@ std::string help_text(const GameInfo& game) {
         "  --room N           enter room N straight after the start-up, as if its stage\n"
         "                     had been started from the adventure map (development)\n"
         "  --character C      play the --room with character C (0, 1 or 2)\n"
+        "  --seed N           seed the game's randomness with N instead of the clock, so\n"
+        "                     that a scripted run plays the same way each time\n"
         "  --log              print the debug log lines on standard error\n"
         "  --screenshot FILE  with --frames N and a window: write frame N as a PNG\n"
         "  --help             print this text and exit\n"

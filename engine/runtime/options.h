@@ -63,6 +63,8 @@ struct PlatformOptions {
     // --room N [--character C]: the room entered after the start-up.
     std::optional<int> room;
     std::optional<int> character;
+    // --seed N: the randomness replays (every reseed draws from N, not the clock).
+    std::optional<std::uint64_t> seed;
     bool log = false;
     bool help = false;
     bool version = false;

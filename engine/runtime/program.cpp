@@ -148,6 +148,7 @@ int run_program(const std::vector<std::string>& args,
     ro.os.config_name = o.config_name;
     ro.data_dir = o.data_dir;
     ro.asset_dir = assets;
+    if (o.seed) ro.seed = *o.seed;
     if (o.room) ro.launch = Launch{*o.room, o.character.value_or(-1)};
     Runtime run(ro);
     // The records of sounds and OS calls are for the tests; a program may
@@ -171,12 +172,17 @@ int run_program(const std::vector<std::string>& args,
             log_debug("removed " + std::to_string(n) + " temporary files of interrupted saves");
         if (!run.fs.last_error().empty()) log_debug(run.fs.last_error());
     }
-    // The program's fresh seeds come from the clock; a Runtime made by a test
-    // keeps the counter, so its reseeds replay.
-    run.rng.set_entropy_source([] {
-        return static_cast<std::uint64_t>(
-            std::chrono::system_clock::now().time_since_epoch().count());
-    });
+    // The program's fresh seeds come from the clock, or with --seed from its
+    // value (the reseeds' own counter still makes each one new), so that a
+    // scripted run replays; a Runtime made by a test keeps the counter.
+    if (o.seed) {
+        run.rng.set_entropy_source([seed = *o.seed] { return seed; });
+    } else {
+        run.rng.set_entropy_source([] {
+            return static_cast<std::uint64_t>(
+                std::chrono::system_clock::now().time_since_epoch().count());
+        });
+    }
     if (frontend) {
         std::string error;
         if (!frontend->open(run, o, &error)) {
@@ -201,6 +207,7 @@ int run_program(const std::vector<std::string>& args,
         while (!run.quit_requested())
             if (!one_frame()) break;
     }
+    log_debug("the run ended after " + std::to_string(run.frame_count()) + " frames");
     // The game's modal messages (a refused start-up) also go to the error
     // stream, one line each: a window showed them as boxes, a headless run
     // has only this.

@@ -314,6 +314,9 @@ void Runtime::end_of_frame() {
         particles.forget_all();
         start();
     } else {
+        // A long scripted run can tell from the log where it went.
+        if (const std::optional<int> next = rooms.pending())
+            log_debug("frame " + std::to_string(frames_) + ": room " + rooms.name(*next));
         rooms.apply_pending();
     }
     world.collect();

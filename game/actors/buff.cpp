@@ -11,6 +11,7 @@
 #include "game/core/global2.h"
 #include "game/core/sound.h"
 #include "game/data/entity_flags.h"
+#include "game/data/equip_bonus.h"
 #include "game/data/motion_table.h"
 #include "game/effects/effect_objects.h"
 #include "game/effects/fever.h"
@@ -24,8 +25,6 @@ using eng::Real;
 constexpr int kSoundAttackUp = 500;
 constexpr int kSoundDefenceUp = 501;
 constexpr std::size_t kWeaponSlot = 0;
-constexpr std::size_t kBonusElement = 12;
-constexpr std::size_t kBonusElementDamage = 14;
 constexpr Real kHurtStand = 4;
 // A wisp of element 1-6 is pet type 100-105.
 constexpr int kWispTypeBase = 99;

@@ -9,6 +9,7 @@
 #include "game/actors/actor.h"
 #include "game/actors/actor_skills.h"
 #include "game/actors/buff.h"
+#include "game/data/equip_bonus.h"
 #include "game/effects/spawn_flash.h"
 
 namespace vm {
@@ -25,8 +26,6 @@ constexpr std::size_t kWalkAcceleration = 4;
 constexpr std::size_t kWalkTopSpeed = 5;
 
 constexpr std::size_t kWeaponSlot = 0;
-constexpr std::size_t kBonusElement = 12;
-constexpr std::size_t kBonusElementDamage = 14;
 constexpr std::size_t kBonusStatusChance = 22;  // + element
 constexpr Real kElementDamagePerAttack = 2;
 constexpr Real kStatusChance = 0.5;

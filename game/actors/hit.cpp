@@ -19,6 +19,7 @@
 #include "game/actors/status_proc.h"
 #include "game/core/global2.h"
 #include "game/core/sound.h"
+#include "game/data/equip_bonus.h"
 #include "game/data/motion_table.h"
 #include "game/effects/effect_call.h"
 #include "game/effects/screen_flash.h"
@@ -47,7 +48,6 @@ constexpr std::size_t kFury = 5;
 
 constexpr std::size_t kWeaponSlot = 0;
 constexpr std::size_t kArmourSlot = 1;
-constexpr std::size_t kBonusElement = 12;
 
 // Damage modes (d_caster_stat).
 constexpr int kModeDefence = 0;

@@ -19,6 +19,7 @@
 #include "game/actors/strikes/time_wave.h"
 #include "game/core/global2.h"
 #include "game/core/sound.h"
+#include "game/data/equip_bonus.h"
 #include "game/data/item_reads.h"
 #include "game/effects/afterimage.h"
 #include "game/effects/effect_call.h"
@@ -35,9 +36,7 @@ constexpr std::size_t kWeaponSlot = 0;
 constexpr std::size_t kArmourSlot = 1;
 
 // Bonus-table columns.
-constexpr std::size_t kElement = 12;
 constexpr std::size_t kCounterElement = 13;
-constexpr std::size_t kElementDamage = 14;
 constexpr std::size_t kCounterDamage = 15;
 constexpr std::size_t kWeaponStatus = 22;  // + element 1-6
 constexpr std::size_t kArmourStatus = 28;  // + element 1-6
@@ -124,8 +123,8 @@ Real& row_time(sys_entity& a, int row) {
 // Rolls: the one-in-three draw, then the spread.
 void element_strike(Hit& h, eng::Rng& rng) {
     const auto& weapon = h.attacker.e_status_item[kWeaponSlot];
-    const Real e = weapon[kElement];
-    const Real w = weapon[kElementDamage];
+    const Real e = weapon[kBonusElement];
+    const Real w = weapon[kBonusElementDamage];
     const Real f = defence_share(h.target, h.attacker);
     // An attacker without attack gives the strike nothing to scale by.
     const Real attack = h.attacker.e_status_3[kAttack];
@@ -224,8 +223,8 @@ void epic_slot(sys_entity& bearer, const sys_entity& opponent, std::size_t slot)
 void end_light_bringer(sys_entity& a) {
     auto& weapon = a.e_status_item[kWeaponSlot];
     const auto& orig = a.e_status_item_orig[kWeaponSlot];
-    weapon[kElement] = orig[kElement];
-    weapon[kElementDamage] = orig[kElementDamage];
+    weapon[kBonusElement] = orig[kBonusElement];
+    weapon[kBonusElementDamage] = orig[kBonusElementDamage];
     for (const eng::InstId id : a.e_layer_id)
         if (auto* layer = id > 0 ? eng::rt().world.get<layer_parent_obj>(id) : nullptr)
             layer->is_lightbring = 0;
@@ -312,7 +311,7 @@ void hit_element_strike(Hit& h) {
     if (rng.choose({0, 0, 1}) != 1) return;
     const auto& weapon = h.attacker.e_status_item[kWeaponSlot];
     const auto& armour = h.target.e_status_item[kArmourSlot];
-    if (weapon[kElement] > 0 && weapon[kElementDamage] > 0)
+    if (weapon[kBonusElement] > 0 && weapon[kBonusElementDamage] > 0)
         element_strike(h, rng);
     else if (armour[kCounterElement] > 0 && armour[kCounterDamage] > 0)
         element_reflect(h, rng);

@@ -12,6 +12,11 @@ namespace vm {
 inline constexpr int kEquipBonusSlots = 3;  // 0 weapon, 1 armour, 2 pet
 inline constexpr int kEquipBonusColumns = 49;
 
+// Bonus columns the hits read: the element of an item (its strikes' on the
+// weapon) and the extra damage the weapon deals in it.
+inline constexpr int kBonusElement = 12;
+inline constexpr int kBonusElementDamage = 14;
+
 // Bonus columns the actor reads at creation and when it casts.
 inline constexpr int kBonusSpCostCut = 19;      // a fraction, summed over the slots
 inline constexpr int kBonusTraitSkill = 43;     // a skill whose level the item raises

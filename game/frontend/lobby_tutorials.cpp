@@ -39,7 +39,7 @@ TutorialSpot stage_info_spot() {
     s.y = 238;
     if (info != nullptr) {
         s.w = 1.3 * info->__width;
-        s.h = 1.414 * info->__height;
+        s.h = kTutorialCornerScale * info->__height;
     }
     s.handon = 0;
     return s;

@@ -235,6 +235,8 @@ struct DustSettings {
     eng::Real curve_min = 0.5;
     eng::Real curve_max = 1.2;
 };
+// The standard puff, as most moves throw it up: the defaults.
+inline constexpr DustSettings kStandardDust{};
 void dust_puff(sys_entity& e, eng::Real x, eng::Real side, const DustSettings& d);
 // Where along the feet a dust puff starts: a random offset from one edge of
 // the box in [from, to] px, measured forward (mirrored for facing left).

@@ -40,7 +40,8 @@ std::string tab_name(std::string_view word) {
 TutorialSpot spot_on(eng::InstId control) {
     const ZuiWidget* w = zui_get(control);
     if (w == nullptr) return {};
-    return {w->__dx, w->__dy, w->__width * 1.414, w->__height * 1.414, 0};
+    return {w->__dx, w->__dy, w->__width * kTutorialCornerScale, w->__height * kTutorialCornerScale,
+            0};
 }
 
 // --- skill window ----------------------------------------------------------------

@@ -18,8 +18,6 @@ namespace {
 constexpr eng::Real kFadeStep = 0.075;
 // Taps count once the overlay is this far faded in.
 constexpr eng::Real kTapFrom = 0.9;
-// The hole: an ellipse through the corners of a box of half-size 1.
-constexpr eng::Real kCorner = 1.414;
 
 }  // namespace
 
@@ -51,7 +49,7 @@ void o_ui_popup_help::init() {
     help2.clear();
     helpcount = 0;
     helpcurrent = 0;
-    radius = kCorner * eng::rt().rooms.width();
+    radius = kTutorialCornerScale * eng::rt().rooms.width();
     count = 24;
     dangle = 360.0 / count;
     halign = 1;
@@ -148,8 +146,8 @@ void x_ui_help_add(eng::Real x, eng::Real y, eng::Real w, eng::Real h, const std
     eng::rt().world.for_each<o_ui_popup_help>([&](o_ui_popup_help& p) {
         p.helpx.push_back(x);
         p.helpy.push_back(y);
-        p.helpw.push_back(w / 2 * kCorner);
-        p.helph.push_back(h / 2 * kCorner);
+        p.helpw.push_back(w / 2 * kTutorialCornerScale);
+        p.helph.push_back(h / 2 * kTutorialCornerScale);
         p.help1.push_back(title);
         p.help2.push_back(text);
         ++p.helpcount;

@@ -1,7 +1,9 @@
 #include "game/tutorial/tutorial_runner.h"
 
 #include <map>
+#include <string>
 
+#include "engine/core/log.h"
 #include "engine/runtime/runtime.h"
 #include "engine/world/object_type.h"
 #include "game/widgets/zui_main.h"
@@ -40,6 +42,7 @@ bool tutorial_start(int script) {
     auto* runner = eng::rt().world.create<m_tutorial>(0, 0);
     const eng::InstId id = runner->id();
     runner->script = script;
+    eng::log_debug("tutorial " + std::to_string(script) + " starts");
     runner->event_user(0);
     return eng::rt().world.exists(id);
 }

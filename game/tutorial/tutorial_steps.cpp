@@ -73,8 +73,8 @@ void m_tutorial_action_button::copy_target() {
     callback = copy->cbargument;
     copy->cbargument = id();
     auto* spot = zui_create<m_tutorial_sub_highlight>(*this, dx, dy, kTutorialSpotlightDepth);
-    spot->__width = copy->__width * 1.414;
-    spot->__height = copy->__height * 1.414;
+    spot->__width = copy->__width * kTutorialCornerScale;
+    spot->__height = copy->__height * kTutorialCornerScale;
 }
 
 void m_tutorial_action_button::clicked() {
@@ -198,7 +198,7 @@ void m_tutorial_sub_highlight::draw() {
     eng::Gfx& g = zui_gfx();
     const eng::Real cx = __width / 2;
     const eng::Real cy = __height / 2;
-    const eng::Real r = 1.414 * eng::rt().gfx.gui_width();
+    const eng::Real r = kTutorialCornerScale * eng::rt().gfx.gui_width();
     const TutorialSpotlightShape s = tutorial_spotlight_shape(animate);
     tutorial_draw_ring(g, cx, cy, cx * s.hole, cy * s.hole, r, count, dangle, s.alpha);
     g.set_alpha(1);

@@ -20,6 +20,10 @@ inline constexpr eng::Real kTutorialCopyDepth = 2;
 inline constexpr eng::Real kTutorialSpotlightDepth = 1;
 inline constexpr eng::Real kTutorialCaptionDepth = 0;
 
+// A box's half-sizes times this are the semi-axes of the ellipse through its
+// corners (the square root of two, as the spotlights have always rounded it).
+inline constexpr eng::Real kTutorialCornerScale = 1.414;
+
 // A step widget covers the GUI layer from its origin, unscaled. Step widgets
 // and everything in them are persistent, so a tutorial that presses a lobby
 // tab carries its step across the room change (the root keeps children that

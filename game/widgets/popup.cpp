@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/log.h"
+#include "engine/core/str.h"
 #include "engine/gfx/gfx.h"
 #include "engine/runtime/runtime.h"
 #include "game/core/global2.h"
@@ -70,6 +71,7 @@ o_ui_popup_message* make_message_popup(eng::Instance& creator, std::string_view 
                                              kMessagePopupDepth);
     p->black = overlay->id();
     p->caption = std::string(title);
+    eng::log_debug(eng::str::cat({"popup: ", title, ": ", text}));
     p->cbinstance = creator.id();
     auto* label = zui_create<o_ui_label>(*p, 40, 64, 0);
     label->caption = std::string(text);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <limits>
@@ -14,6 +15,7 @@
 #include "game/actors/actor.h"
 #include "game/actors/actor_motion.h"
 #include "game/actors/blocks.h"
+#include "game/actors/buff.h"
 #include "game/actors/projectiles/enemy_shot.h"
 #include "game/core/global2.h"
 #include "game/core/rooms.h"
@@ -64,6 +66,33 @@ constexpr int kPageEvery = 90;
 constexpr int kPotionEvery = 90;
 constexpr int kJumpHold = 14;
 constexpr int kJumpEvery = 30;
+// A monster's shot is watched from this far off, within this much above or
+// below the player's box; struck down when it arrives within so many frames,
+// else jumped within so many.
+constexpr Real kShotWatch = 320;
+constexpr Real kShotBand = 16;
+constexpr int kStrikeShotEta = 6;
+constexpr int kJumpShotEta = 14;
+// The drill turret: it never moves nor turns and fires a drill every half
+// second that flies 1000 px from its muzzle 75 px ahead, 20 px above its feet.
+constexpr int kDrillTurret = 1032;
+constexpr Real kDrillReach = 1075;
+constexpr Real kDrillAbove = 20;
+constexpr Real kDrillLaneHeight = 48;
+constexpr Real kBehindTurret = 40;
+// In front of a turret and nearer than this, the player jumps over it.
+constexpr Real kJumpOverTurret = 160;
+// A drop through a platform is checked this many frames on; one that failed
+// sends the player over the platform's end, this far past it, for a while.
+constexpr int kDropCheck = 20;
+constexpr int kDownBeforeDrop = 3;
+constexpr Real kPastEdge = 40;
+constexpr int kDropBlocked = 300;
+// A monster acting with the player this far ahead of it (or this little
+// behind) may strike it.
+constexpr Real kStrikeReach = 180;
+constexpr Real kStrikeBehind = 16;
+constexpr int kBackStepEvery = 30;
 // A drop further than this is left for later.
 constexpr Real kDropReach = 360;
 // Frames a screen is up before the bot answers it, and between tries.
@@ -82,6 +111,16 @@ bool is_mode_room(int room) {
 
 Real hp_of(const sys_entity& e) {
     return e.e_status_1[kHp];
+}
+
+// Whether the drills of a turret fly through a place where the player's
+// feet would be: ahead of it on its floor, no wall between.
+bool in_drill_lane(const eng::Collision& col, const sys_entity& turret, Real x, Real y) {
+    const Real ahead = (x - turret.x) * turret.e_direction;
+    if (ahead < 0 || ahead > kDrillReach || std::abs(y - turret.y) > kDrillLaneHeight) return false;
+    const Real line_y = turret.y - kDrillAbove;
+    return col.collision_line(turret.x, line_y, x, line_y, eng::type_of<block_0>(), true,
+                              nullptr) == nullptr;
 }
 
 // The experience the current character has earned in all, over its levels.
@@ -313,6 +352,7 @@ void Bot::fight(Inputs& in) {
         return;
     }
     const eng::Collision& col = r.collision;
+    if (options_.trace != nullptr) trace_hits(*me);
     const int character = std::clamp(me->e_id, 0, 2);
     const Real reach = kReach[static_cast<std::size_t>(character)];
 
@@ -328,11 +368,25 @@ void Bot::fight(Inputs& in) {
         }
     });
 
+    // A drill turret whose line of fire the player stands in comes first:
+    // it fires for as long as it stands. It is fought from behind.
+    Real turret_gap = std::numeric_limits<Real>::max();
+    w.for_each<sys_entity>([&](sys_entity& o) {
+        if (o.e_id != kDrillTurret || o.t_id != kEnemyTeam || hp_of(o) <= 0) return;
+        if (!in_drill_lane(col, o, me->x, me->y)) return;
+        const Real gap = std::abs(o.x - me->x);
+        if (gap < turret_gap) {
+            turret_gap = gap;
+            foe = &o;
+        }
+    });
+
     // Else where to go: a drop near by, the open gate, the shown portal.
     Real goal_x = me->x, goal_y = me->y;
     bool going = false;
     if (foe != nullptr) {
         goal_x = foe->x;
+        if (foe->e_id == kDrillTurret) goal_x -= foe->e_direction * kBehindTurret;
         goal_y = foe->y;
         going = true;
     } else {
@@ -364,11 +418,31 @@ void Bot::fight(Inputs& in) {
         }
     }
 
+    // A drop through a platform that left the player on it (a solid under
+    // it): the way down is over the platform's nearer end.
+    if (drop_frame_ >= 0 && frame_ - drop_frame_ >= kDropCheck) {
+        drop_frame_ = -1;
+        const auto* platform = w.get(drop_platform_);
+        if (platform != nullptr && me->y <= drop_from_y_ + 4) {
+            const eng::BBox box = platform->bbox();
+            const bool left = std::abs(me->x - box.left) < std::abs(box.right - me->x);
+            edge_goal_x_ = left ? box.left - kPastEdge : box.right + kPastEdge;
+            drop_blocked_until_ = frame_ + kDropBlocked;
+        }
+    }
+    const bool drop_blocked = frame_ < drop_blocked_until_;
+    if (drop_blocked && going && goal_y - me->y > 96) goal_x = edge_goal_x_;
+
     const Real dx = goal_x - me->x;
     const Real dy = goal_y - me->y;
     const int side = dx < 0 ? -1 : 1;
     const bool grounded = me->is_ground == 1 && me->e_stand != kAirborne;
-    const bool close = foe != nullptr && std::abs(dx) <= reach && std::abs(dy) < 120;
+    // Where the foe stands, for the strikes (the goal may be beside it).
+    const Real aim_dx = foe != nullptr ? foe->x - me->x : dx;
+    const int aim_side = aim_dx < 0 ? -1 : 1;
+    const bool behind =
+        foe == nullptr || foe->e_id != kDrillTurret || (me->x - foe->x) * foe->e_direction <= 8;
+    const bool close = foe != nullptr && behind && std::abs(aim_dx) <= reach && std::abs(dy) < 120;
     const bool busy = me->e_stand == kActing || me->e_stand == kHurt;
 
     // Potions first: the pad must be let go for a potion button to count.
@@ -423,33 +497,80 @@ void Bot::fight(Inputs& in) {
         }
     }
 
-    // A monster's shot flying at the player: jumped over when it comes near.
-    bool shot_near = false;
-    Real shot_dir = 0;
-    auto watch = [&](const sys_projectile_parent_obj& shot, Real speed) {
-        if (shot.t_id != kEnemyTeam || speed == 0) return;
-        const Real gap = me->x - shot.x;
-        if ((gap > 0) == (speed > 0) && std::abs(gap) < 150 && std::abs(shot.y - me->y) < 96) {
-            shot_near = true;
-            shot_dir = speed;
-        }
-    };
-    // The shots share no registered type of their own: their parent's is walked.
+    // The monsters' shot flying at the player at its height that arrives
+    // first: struck down when it is about to arrive (turned to), else jumped.
+    int shot_eta = std::numeric_limits<int>::max();
+    int shot_side = 0;  // the side it comes from
+    const eng::BBox body = me->bbox();
     w.for_each<sys_projectile_parent_obj>([&](sys_projectile_parent_obj& p) {
-        if (const auto* shot = dynamic_cast<const enemy_shot*>(&p)) watch(*shot, shot->speed_power);
+        const auto* shot = dynamic_cast<const enemy_shot*>(&p);
+        if (shot == nullptr || shot->t_id != kEnemyTeam || shot->speed_power == 0) return;
+        if (shot->y < body.top - kShotBand || shot->y > body.bottom + kShotBand) return;
+        const Real speed = shot->speed_power;
+        const Real gap = speed > 0 ? body.left - shot->x : shot->x - body.right;
+        if (gap < -kShotBand || gap > kShotWatch) return;
+        const int eta = static_cast<int>(std::max<Real>(0, gap) / std::abs(speed));
+        if (eta < shot_eta) {
+            shot_eta = eta;
+            shot_side = speed > 0 ? -1 : 1;
+        }
     });
+
+    const bool hurt = me->e_stand == kHurt;
+    // The nearest monster striking toward the player, or winding up to, near
+    // enough to reach it, while the bot is not striking (its blows stop a
+    // monster's move), or one under armour that blows do not stop: stepped
+    // back from (the back step when it is ready, else a jump away).
+    const sys_entity* striker = nullptr;
+    w.for_each<sys_entity>([&](sys_entity& o) {
+        if (o.t_id != kEnemyTeam || hp_of(o) <= 0 || o.e_id < kFirstMonsterType) return;
+        if (o.e_stand != kActing || o.e_id == kDrillTurret) return;
+        const Real ahead = (me->x - o.x) * o.e_direction;
+        if (ahead < -kStrikeBehind || ahead > kStrikeReach || std::abs(o.y - me->y) > 96) return;
+        const bool armoured = o.e_buff[kBuffSuperArmor][0] > 0;
+        if (!armoured && me->e_stand == kActing) return;
+        if (striker == nullptr || std::abs(o.x - me->x) < std::abs(striker->x - me->x))
+            striker = &o;
+    });
+    if (back_step_clock_ > 0) --back_step_clock_;
+    bool dodge = false;
+    if (striker != nullptr && !hurt && grounded) {
+        const int from = striker->x < me->x ? -1 : 1;
+        const bool can_step =
+            me->e_sp_time <= -1 && (me->e_stand != kActing || me->e_mc_skill >= 1);
+        if (can_step && back_step_clock_ == 0) {
+            // The back step hops away from the way the pad points.
+            pad_toward(in, from, 0);
+            press(in, g.key_sp);
+            back_step_clock_ = kBackStepEvery;
+            dodge = true;
+        } else if (me->e_stand != kActing && jump_clock_ == 0) {
+            pad_toward(in, -from, 0);
+            hold(in, g.key_jump, true);
+            jump_hold_ = kJumpHold;
+            jump_clock_ = kJumpEvery;
+            dodge = true;
+        }
+    }
 
     // Jumps: a shot coming, a wall or a pit ahead, a monster above; down
     // through a platform toward one below.
     if (jump_clock_ > 0) --jump_clock_;
     if (jump_hold_ > 0 && --jump_hold_ == 0) hold(in, g.key_jump, false);
     bool down = false;
-    const bool shot_ahead = shot_near && (me->e_direction > 0) == (shot_dir < 0);
-    if (shot_ahead && attack_clock_ == 0) {
-        // Facing it: struck down.
-        press(in, g.key_attack);
-        attack_clock_ = kAttackEvery;
-    } else if (shot_near && grounded && jump_clock_ == 0 && !busy) {
+    bool guard = false;  // this frame's pad and attack go to a shot or a dodge
+    if (dodge) {
+        guard = true;
+    } else if (shot_side != 0 && !hurt && shot_eta <= kStrikeShotEta) {
+        const bool facing_shot = (me->e_direction > 0) == (shot_side > 0);
+        if (!facing_shot && me->e_stand != kActing) pad_toward(in, shot_side, 0);
+        if (attack_clock_ == 0 && (facing_shot || me->e_stand != kActing)) {
+            press(in, g.key_attack);
+            attack_clock_ = kAttackEvery;
+        }
+        guard = true;
+    } else if (shot_side != 0 && grounded && jump_clock_ == 0 && !busy &&
+               shot_eta <= kJumpShotEta && shot_eta > kStrikeShotEta) {
         hold(in, g.key_jump, true);
         jump_hold_ = kJumpHold;
         jump_clock_ = kJumpEvery;
@@ -460,13 +581,23 @@ void Bot::fight(Inputs& in) {
         const bool pit =
             col.place_free(*me, me->x + side * (std::abs(me->sspeed) + 48), me->y + step + 32);
         const bool above = dy < -96 && std::abs(dx) < 260;
-        const bool below = dy > 96 && std::abs(dx) < 200 && me->local_passsolid != eng::kNoone;
+        // In front of a turret it is jumped over, its muzzle passed in the air.
+        const bool over_turret = foe != nullptr && foe->e_id == kDrillTurret && !behind &&
+                                 (me->x - foe->x) * foe->e_direction < kJumpOverTurret;
+        const bool below =
+            dy > 96 && std::abs(dx) < 200 && me->local_passsolid != eng::kNoone && !drop_blocked;
         if (below) {
+            // The pad held down first: the jump then drops through.
             down = true;
-            hold(in, g.key_jump, true);
-            jump_hold_ = 2;
-            jump_clock_ = kJumpEvery;
-        } else if (wall || pit || above) {
+            if (down_frames_ >= kDownBeforeDrop) {
+                drop_frame_ = frame_;
+                drop_from_y_ = me->y;
+                drop_platform_ = me->local_passsolid;
+                hold(in, g.key_jump, true);
+                jump_hold_ = 2;
+                jump_clock_ = kJumpEvery;
+            }
+        } else if (wall || pit || above || over_turret) {
             hold(in, g.key_jump, true);
             jump_hold_ = kJumpHold;
             jump_clock_ = kJumpEvery;
@@ -475,14 +606,16 @@ void Bot::fight(Inputs& in) {
 
     // The pad toward the goal; near the monster, turned to it and striking.
     if (attack_clock_ > 0) --attack_clock_;
-    if (down) {
+    down_frames_ = down ? down_frames_ + 1 : 0;
+    if (guard) {
+    } else if (down) {
         pad_toward(in, 0, 1);
     } else if (close) {
-        const bool facing = (me->e_direction > 0) == (dx >= 0);
+        const bool facing = (me->e_direction > 0) == (aim_dx >= 0);
         const bool upper = dy < -48 && attacks_ % 3 == 2;
         const bool air_down = me->e_stand == kAirborne && dy > 32;
-        if (!facing || std::abs(dx) > reach * 0.6)
-            pad_toward(in, side, 0);
+        if (!facing || std::abs(aim_dx) > reach * 0.6)
+            pad_toward(in, aim_side, 0);
         else if (upper)
             pad_toward(in, 0, -1);
         else if (air_down)
@@ -515,6 +648,32 @@ void Bot::fight(Inputs& in) {
     } else {
         pad_release(in);
     }
+}
+
+// A line for each hit the player took since the last step: its HP, what
+// hit it (the attacker's type and state, where it stands from the player)
+// and how many monsters stand within 200 px.
+void Bot::trace_hits(const sys_entity& me) {
+    const Real hp = hp_of(me);
+    if (trace_hp_ > 0 && hp < trace_hp_) {
+        eng::World& w = game_.run().world;
+        const auto* a = w.get<sys_entity>(me.log_attacker);
+        int crowd = 0;
+        w.for_each<sys_entity>([&](sys_entity& o) {
+            if (o.t_id == kEnemyTeam && hp_of(o) > 0 && std::abs(o.x - me.x) < 200 &&
+                std::abs(o.y - me.y) < 150)
+                ++crowd;
+        });
+        std::fprintf(options_.trace,
+                     "frame %lld hit -%.0f hp %.0f/%.0f stand %.1f at %.0f,%.0f by %d stand %.1f "
+                     "dx %.0f dy %.0f crowd %d\n",
+                     static_cast<long long>(frame_), trace_hp_ - hp, hp, me.e_status_1[kMaxHp],
+                     me.e_stand, static_cast<double>(me.x), static_cast<double>(me.y),
+                     a != nullptr ? a->e_id : -1, a != nullptr ? a->e_stand : -1.0,
+                     a != nullptr ? static_cast<double>(a->x - me.x) : 0.0,
+                     a != nullptr ? static_cast<double>(a->y - me.y) : 0.0, crowd);
+    }
+    trace_hp_ = hp;
 }
 
 void Bot::log_inputs(const std::string& script) {
@@ -573,6 +732,11 @@ std::uint64_t Bot::progress_mark() const {
 
 BotRunReport Bot::play_stage(int max_frames) {
     BotRunReport report;
+    // Deaths, revives and their gold count per stage: a stage played again
+    // gets its revives again.
+    deaths_ = 0;
+    revives_ = 0;
+    revive_gold_ = 0;
     eng::Runtime& r = game_.run();
     const std::int64_t gold_start = sv_get(sv_gold);
     const std::int64_t exp_start = total_exp();

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdio>
 #include <deque>
 #include <string>
 
@@ -18,7 +19,10 @@ struct BotOptions {
     bool use_skills = true;         // equipped skills when cooldown and SP allow
     bool use_fever = true;          // fever when the gauge is full
     int stuck_frames = 60 * 120;  // no progress (kills, gate, wave, portal, room) this long: stuck
-    int revives_allowed = 3;      // the revive offer is taken this many times a run, then refused
+    int revives_allowed = 3;      // the revive offer is taken this many times a stage, then refused
+    // When set, a line for each hit the player takes (what hit it, from
+    // where, how many monsters stood around) goes there: what kills the bot.
+    std::FILE* trace = nullptr;
 };
 
 // A run started in a stage room as the program's --room and --character
@@ -96,6 +100,7 @@ class Bot {
     void pad_release(Inputs& in);
     void release_all(Inputs& in);
     void log_inputs(const std::string& script);
+    void trace_hits(const sys_entity& me);
     std::uint64_t progress_mark() const;
     int current_wave() const;
 
@@ -118,9 +123,19 @@ class Bot {
     int page_clock_ = 0;
     int jump_hold_ = 0;
     int jump_clock_ = 0;
+    int back_step_clock_ = 0;
     int run_phase_ = 0;  // the double tap that runs: 1-3 tapping, 4 running, 5+ resting
     int attacks_ = 0;
+    // The last drop through a platform, to tell one that failed.
+    std::int64_t drop_frame_ = -1;
+    int down_frames_ = 0;
+    double drop_from_y_ = 0;
+    eng::InstId drop_platform_ = eng::kNoone;
+    std::int64_t drop_blocked_until_ = -1;
+    double edge_goal_x_ = 0;
     int screen_seen_ = 0;  // frames the current screen has been up
+
+    double trace_hp_ = -1;
 
     // Report tracking.
     int deaths_ = 0, revives_ = 0;

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <deque>
 #include <set>
 #include <sstream>
@@ -155,6 +156,9 @@ RunRow play_run(const RunPlan& plan, const RunLimits& limits) {
 
     test::BotOptions bot_options;
     bot_options.stuck_frames = limits.stuck_frames;
+    // A run of its own (--one) with VESMIRE_BOT_TRACE set writes each hit the
+    // player takes to stderr.
+    if (std::getenv("VESMIRE_BOT_TRACE") != nullptr) bot_options.trace = stderr;
     test::Bot bot(game, bot_options);
 
     const bool mode = is_mode_room(plan.room);

@@ -90,7 +90,7 @@ constexpr BoxSettings kCoreBox = {.xoffset = kGateAhead,
                                   .shake_y = 6};
 
 void dust(sys_entity& e) {
-    if (grounded(e)) dust_both_edges(e, kDust, {-50, 25}, 2);
+    if (grounded(e)) dust_both_edges(e, kStandardDust, {-50, 25}, 2);
 }
 
 void gate(sys_entity& e) {

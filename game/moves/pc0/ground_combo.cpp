@@ -314,7 +314,7 @@ constexpr std::array<MoveMoment, 11> kStep3Moments = {
         frame(e, 5);
         slide_by(e, 0.5);
         rearm_box(e, kStep3Slam);
-        if (grounded(e)) dust_behind(e, kDust);
+        if (grounded(e)) dust_behind(e, kStandardDust);
         re_controll_key_atkreset(e);
     },
     [](sys_entity& e) {  // 6
@@ -322,8 +322,8 @@ constexpr std::array<MoveMoment, 11> kStep3Moments = {
         if (grounded(e)) stamp_puff(e, 10);
         g2().shakescreen_y = kStep3Shake;
         if (grounded(e)) {
-            dust_ahead(e, kDust);
-            dust_ahead(e, kDust);
+            dust_ahead(e, kStandardDust);
+            dust_ahead(e, kStandardDust);
         }
         rush_kick_window(e, Press::fresh);
     },
@@ -336,8 +336,8 @@ constexpr std::array<MoveMoment, 11> kStep3Moments = {
     },
     [](sys_entity& e) {  // 8
         if (grounded(e)) {
-            dust_behind(e, kDust);
-            dust_behind(e, kDust);
+            dust_behind(e, kStandardDust);
+            dust_behind(e, kStandardDust);
         }
         rush_kick_window(e, Press::or_auto);
     },

@@ -116,8 +116,8 @@ constexpr std::array<MoveMoment, 10> kUpperMoments = {
         frame(e, 3);
         new_box(e, kUpperRise);
         if (grounded(e)) {
-            dust_ahead(e, kDust, kUpperDustSpan);
-            dust_ahead(e, kDust, kUpperDustSpan);
+            dust_ahead(e, kStandardDust, kUpperDustSpan);
+            dust_ahead(e, kStandardDust, kUpperDustSpan);
         }
         e.e_mc_jump = 1;
     },
@@ -193,8 +193,8 @@ constexpr std::array<MoveMoment, 12> kKickMoments = {
         e.motion_blur = 1;
         e.e_blen = kKickBlur;
         if (grounded(e)) {
-            dust_behind(e, kDust, kKickDustSpan);
-            dust_behind(e, kDust, kKickDustSpan);
+            dust_behind(e, kStandardDust, kKickDustSpan);
+            dust_behind(e, kStandardDust, kKickDustSpan);
         }
         re_sound_call(&e, kSoundDash);
         streak(e, kKickStreak);

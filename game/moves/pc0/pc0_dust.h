@@ -10,14 +10,13 @@ class sys_entity;
 
 // Character 0's dust puffs, shared by its moves.
 
-// The small quick puff of a step or a dash, and the standard one.
+// The small quick puff of a step or a dash (the standard one is kStandardDust).
 constexpr DustSettings kSmallDust = {
     .xscale = 0.5, .yscale_min = 0.4, .yscale_max = 0.9, .speed = 6};
-constexpr DustSettings kDust = {.xscale = 1, .yscale_min = 0.8, .yscale_max = 1.2, .speed = 4};
 
 // The standard puff with a height curve of its own.
 constexpr DustSettings curved_dust(eng::Real curve_min, eng::Real curve_max) {
-    DustSettings d = kDust;
+    DustSettings d = kStandardDust;
     d.curve_min = curve_min;
     d.curve_max = curve_max;
     return d;

@@ -207,8 +207,8 @@ constexpr std::array<MoveMoment, 22> kMoments = {
         re_sound_call(&e, kSoundCallFinisher);
         puff(e);
         if (grounded(e)) {
-            dust_ahead(e, kDust, {25, 50});
-            dust_ahead(e, kDust, {25, 50});
+            dust_ahead(e, kStandardDust, {25, 50});
+            dust_ahead(e, kStandardDust, {25, 50});
         }
         small_edge_dust(e);
     },

@@ -222,7 +222,7 @@ constexpr std::array<MoveMoment, 9> kRunMoments = {
         frame(e, 4);
         if (grounded(e)) {
             feet_puff(e, 4, kPuffReach);
-            dust_both_edges(e, kDust, kRunDustSpan, 2);
+            dust_both_edges(e, kStandardDust, kRunDustSpan, 2);
         }
         e.e_mc_jump = 1;
     },

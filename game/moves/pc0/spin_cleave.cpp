@@ -213,7 +213,7 @@ constexpr std::array<MoveMoment, 11> kMoments = {
         re_sound_control(&e, kSoundCodeSpin, 1, 1);
         hop(e, 10);
         slide(e, 2);
-        if (grounded(e)) dust_both_edges(e, kDust, {-50, 25}, 2);
+        if (grounded(e)) dust_both_edges(e, kStandardDust, {-50, 25}, 2);
         re_e_equip_motion(e, kSpinCleave);
         show_sprite(e, kSpinCleave);
         e.timeline_speed_orig += attack_speed_bonus(e);

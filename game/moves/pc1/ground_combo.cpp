@@ -453,7 +453,6 @@ constexpr BoxSettings kUpperLow = {.xoffset = -70,
                                    .target_stiff = 6,
                                    .creater_stiff = 6,
                                    .shake_x = 10};
-constexpr DustSettings kUpperDust = {.xscale = 1, .yscale_min = 0.8, .yscale_max = 1.2, .speed = 4};
 // The two puffs start 25 to 50 px past the front edge.
 constexpr EdgeSpan kUpperDustSpan = {25, 50};
 
@@ -477,8 +476,8 @@ constexpr std::array<MoveMoment, 9> kUpperMoments = {
         frame(e, 2);
         rearm_box(e, kUpperWide);
         if (grounded(e)) {
-            dust_ahead(e, kUpperDust, kUpperDustSpan);
-            dust_ahead(e, kUpperDust, kUpperDustSpan);
+            dust_ahead(e, kStandardDust, kUpperDustSpan);
+            dust_ahead(e, kStandardDust, kUpperDustSpan);
         }
     },
     [](sys_entity& e) {  // 3

@@ -201,7 +201,6 @@ constexpr BoxSettings kKick = {.xoffset = 35,
                                .effect = 0,
                                .sound = 107,
                                .shake_y = 12};
-constexpr DustSettings kKickDust = {.xscale = 1, .yscale_min = 0.8, .yscale_max = 1.2, .speed = 4};
 // The two puffs start up to 50 px inside the back edge.
 constexpr EdgeSpan kKickDustSpan = {0, 50};
 // The forward push the skid starts with.
@@ -227,8 +226,8 @@ constexpr std::array<MoveMoment, 6> kKickMoments = {
         e.e_blen = kBlur;
         slide(e, 15);
         if (grounded(e)) {
-            dust_behind(e, kKickDust, kKickDustSpan);
-            dust_behind(e, kKickDust, kKickDustSpan);
+            dust_behind(e, kStandardDust, kKickDustSpan);
+            dust_behind(e, kStandardDust, kKickDustSpan);
         }
         re_sound_call(&e, kSoundDash);
     },

@@ -35,7 +35,6 @@ constexpr int kSoundCodeLoose = 10027;
 
 constexpr ZoomSettings kAimZoom = {.hold = 60, .factor = 1.3, .in = 30, .out = 1};
 constexpr ZoomSettings kZoomBack = {.hold = 1, .factor = 1, .in = 1, .out = 1};
-constexpr DustSettings kDust = {};
 
 void ground_puff_4(sys_entity& e) {
     if (grounded(e)) feet_puff(e, 4);
@@ -53,8 +52,10 @@ void seat_arrow(sys_entity& e, int k, Real y_offset) {
 void edge_dust(sys_entity& e) {
     if (!grounded(e)) return;
     auto& rng = eng::game_rng();
-    for (int k = 0; k < 2; ++k) dust_puff(e, e.bbox_left() + rng.random_range(0, 50), -1, kDust);
-    for (int k = 0; k < 2; ++k) dust_puff(e, e.bbox_right() + rng.random_range(-50, 0), 1, kDust);
+    for (int k = 0; k < 2; ++k)
+        dust_puff(e, e.bbox_left() + rng.random_range(0, 50), -1, kStandardDust);
+    for (int k = 0; k < 2; ++k)
+        dust_puff(e, e.bbox_right() + rng.random_range(-50, 0), 1, kStandardDust);
 }
 
 void loose(sys_entity& e) {

@@ -100,7 +100,6 @@ constexpr BoxSettings kKickHeel = {.xoffset = -70,
                                    .x_knock_air = 0,
                                    .y_knock = 2,
                                    .y_knock_air = -14};
-constexpr DustSettings kDust = {.xscale = 1, .yscale_min = 0.8, .yscale_max = 1.2, .speed = 4};
 constexpr EdgeSpan kAheadOfFeet = {25, 50};
 
 // Down held with Flurry Shot learned: Flurry Shot; any other press stays.
@@ -133,8 +132,8 @@ constexpr std::array<MoveMoment, 11> kKickMoments = {
         new_box(e, kKickBox);
         if (grounded(e)) {
             feet_puff(e, 4);
-            dust_ahead(e, kDust, kAheadOfFeet);
-            dust_ahead(e, kDust, kAheadOfFeet);
+            dust_ahead(e, kStandardDust, kAheadOfFeet);
+            dust_ahead(e, kStandardDust, kAheadOfFeet);
         }
         slide_by(e, 0.5);
     },

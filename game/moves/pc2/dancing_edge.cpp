@@ -43,7 +43,6 @@ constexpr int kSoundCallSwing = 20002;
 
 constexpr ZoomSettings kDashZoom = {.hold = 15, .factor = 1.3, .in = 1, .out = 1};
 constexpr ZoomSettings kFinishZoom = {.hold = 2, .factor = 1.05, .in = 1, .out = 15};
-constexpr DustSettings kDust = {};
 
 // What every box of the move shares: pushed from the actor, any other
 // team, a rectangle 150 px either way up and down.
@@ -125,7 +124,7 @@ constexpr std::array<MoveMoment, 10> kMoments = {
         e.motion_blur = 1;
         slide(e, kDashSpeed);
         if (grounded(e))
-            for (int k = 0; k < 2; ++k) dust_behind(e, kDust, {0, 50});
+            for (int k = 0; k < 2; ++k) dust_behind(e, kStandardDust, {0, 50});
         ground_puff_4(e);
         new_box(e, kFreezeBox);
         e.lith_temp = e.x;

@@ -278,7 +278,6 @@ constexpr BoxSettings kBox3B = blade_box({.xoffset = 16,
                                           .effect = 7,
                                           .sound = 103,
                                           .shake_y = 16});
-constexpr DustSettings kDust = {.xscale = 1, .yscale_min = 0.8, .yscale_max = 1.2, .speed = 4};
 constexpr EdgeSpan kBehindFeet = {0, 50};
 // The skid after the finisher starts with a push forward.
 constexpr eng::Real kSkidPush = 2;
@@ -296,8 +295,8 @@ constexpr std::array<MoveMoment, 9> kStep3Moments = {
     [](sys_entity& e) {                                                 // 2
         if (grounded(e)) {
             feet_puff(e, 4);
-            dust_behind(e, kDust, kBehindFeet);
-            dust_behind(e, kDust, kBehindFeet);
+            dust_behind(e, kStandardDust, kBehindFeet);
+            dust_behind(e, kStandardDust, kBehindFeet);
         }
         weapon_trail(e, kStep3First);
         slide(e, 12);

@@ -32,7 +32,6 @@ constexpr eng::Real kDashLift = 6;
 constexpr eng::Real kBlur = 30;
 // The skid after the Dash starts with a push forward.
 constexpr eng::Real kSkidPush = 2;
-constexpr DustSettings kDust = {.xscale = 1, .yscale_min = 0.8, .yscale_max = 1.2, .speed = 4};
 constexpr EdgeSpan kBehindFeet = {0, 50};
 
 void jump_sounds(sys_entity& e) {
@@ -89,8 +88,8 @@ constexpr std::array<MoveMoment, 6> kDashMoments = {
         e.e_blen = kBlur;
         const bool on_ground = grounded(e);
         if (on_ground) {
-            dust_behind(e, kDust, kBehindFeet);
-            dust_behind(e, kDust, kBehindFeet);
+            dust_behind(e, kStandardDust, kBehindFeet);
+            dust_behind(e, kStandardDust, kBehindFeet);
         }
         slide(e, kDashBurst);
         if (!on_ground) hop(e, kDashLift);

@@ -69,7 +69,6 @@ constexpr BoxSettings kRunBox = {.xscale = 128,
                                  .effect = 7,
                                  .sound = 103,
                                  .shake_y = 12};
-constexpr DustSettings kDust = {.xscale = 1, .yscale_min = 0.8, .yscale_max = 1.2, .speed = 4};
 constexpr EdgeSpan kBehindFeet = {0, 50};
 
 constexpr std::array<eng::Real, 6> kRunTimes = {0, 1, 2, 3, 4, 5};
@@ -101,8 +100,8 @@ constexpr std::array<MoveMoment, 6> kRunMoments = {
         ground_puff_4(e);
         new_box(e, kRunBox);
         if (grounded(e)) {
-            dust_behind(e, kDust, kBehindFeet);
-            dust_behind(e, kDust, kBehindFeet);
+            dust_behind(e, kStandardDust, kBehindFeet);
+            dust_behind(e, kStandardDust, kBehindFeet);
         }
         slide(e, 20);
     },

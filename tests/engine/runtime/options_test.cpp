@@ -72,8 +72,10 @@ TEST(PlatformOptions, DefaultsComeFromTheEnvironment) {
 
 TEST(PlatformOptions, EveryOptionIsRead) {
     const auto p = eng::parse_platform_options(
-        {"--headless", "--frames", "600", "--data-dir", "/tmp/d", "--os", "ios", "--lang", "ja",
-         "--config", "Paid", "--input", "in.txt", "--log", "--room", "13", "--character", "2"},
+        {"--headless", "--frames",    "600",    "--data-dir", "/tmp/d",
+         "--os",       "ios",         "--lang", "ja",         "--config",
+         "Paid",       "--input",     "in.txt", "--log",      "--room",
+         "13",         "--character", "2",      "--seed",     "18446744073709551615"},
         env_of({}));
     ASSERT_TRUE(p.options) << p.error;
     const auto& o = *p.options;
@@ -87,6 +89,7 @@ TEST(PlatformOptions, EveryOptionIsRead) {
     EXPECT_TRUE(o.log);
     EXPECT_EQ(o.room, 13);
     EXPECT_EQ(o.character, 2);
+    EXPECT_EQ(o.seed, 18446744073709551615ull);
     struct Case {
         const char* name;
         eng::OsType type;
@@ -105,7 +108,7 @@ TEST(PlatformOptions, BadInputGetsOneLineAndNoOptions) {
         {"--frames", ""},  {"--lang", "e n"},    {"--lang", ""},       {"--data-dir", ""},
         {"--os", ""},      {"--config", "a\nb"}, {"--input"},          {"headless"},
         {"--room", "-1"},  {"--room", "99999"},  {"--character", "1"}, {"--os", "plan9"},
-        {"--os", "Linux"},
+        {"--os", "Linux"}, {"--seed", "-1"},     {"--seed", "x"},      {"--seed"},
     };
     for (const auto& args : bad) {
         const auto p = eng::parse_platform_options(args, env_of({}));
@@ -227,7 +230,7 @@ TEST(Program, HelpListsEveryOptionTheLanguageCodesAndTheExitCodes) {
             named.push_back(w.substr(0, w.find_first_of(",).")));
     for (const char* option :
          {"--headless", "--frames", "--data-dir", "--os", "--lang", "--config", "--input", "--log",
-          "--screenshot", "--room", "--character", "--help", "--version"})
+          "--screenshot", "--room", "--character", "--seed", "--help", "--version"})
         EXPECT_NE(std::ranges::find(named, option), named.end()) << option;
     for (const auto& option : named) {
         const auto p = eng::parse_platform_options({option, "1"}, env_of({}), game);
@@ -344,6 +347,35 @@ TEST(Program, KeepsNoRecordOfSoundsOrOsCallsButItsMessages) {
     EXPECT_EQ(os_calls, 1u);
     EXPECT_EQ(text_of(sink), "vesmire: hello\n");
     std::fclose(sink);
+}
+
+// The game's fresh seeds come from the clock, so no two runs play alike;
+// with --seed they all come from its value and a scripted run replays.
+TEST(Program, ASeedMakesTheRandomnessReplay) {
+    TempDir dir;
+    const auto draws = [&](std::vector<std::string> seed) {
+        std::vector<std::uint64_t> seen;
+        const auto game = [&](eng::Runtime& run) {
+            run.set_collision_phase([&](eng::Runtime& r) {
+                seen.push_back(r.rng.next_u64());
+                r.rng.reseed();
+            });
+        };
+        std::vector<std::string> args = {"--headless", "--frames", "3", "--data-dir",
+                                         dir.path.string()};
+        args.insert(args.end(), seed.begin(), seed.end());
+        std::FILE* sink = std::tmpfile();
+        EXPECT_EQ(eng::run_program(args, game, sink, sink), 0);
+        std::fclose(sink);
+        return seen;
+    };
+    const auto seeded = draws({"--seed", "42"});
+    ASSERT_EQ(seeded.size(), 3u);
+    EXPECT_EQ(draws({"--seed", "42"}), seeded);
+    EXPECT_NE(draws({"--seed", "43"}), seeded);
+    EXPECT_NE(draws({}), draws({}));
+    // Each reseed still draws a new seed.
+    EXPECT_NE(seeded[1], seeded[2]);
 }
 
 // Runs the program in a child process, so that a run that blocks or reads

@@ -327,6 +327,40 @@ TEST(Road, ActOneStageOneRunsOnThroughItsBossToTheResultAndTheLobbyAndIsSaved) {
     EXPECT_EQ(database().invencount, items_left);
 }
 
+// The memory soak's later rounds (scripts/soak.sh): after the road once, the
+// walk script goes from the lobby into act 1 stage 1 and out through the
+// pause again and again, and no round adds anything up: no experience, no
+// gold, no item, no tutorial waiting at the next lobby visit, which would
+// put the blind script off its road.
+TEST(Road, TheSoaksWalkRoundsGoIntoTheStageAndBackWithNothingAddedUp) {
+    test::GameRun game;
+    choose_first_character(game);
+    game.start();
+    game.feed(script("act1_stage1.input"));
+    const int map0 = story_map_room(1, 1, 0);
+    ASSERT_EQ(rooms_over(game, 6000, map0 + 1).back(), map0 + 1);
+    ASSERT_EQ(rooms_over(game, 1000, kRoomLobby).back(), kRoomLobby);
+    const int gold = sv_get(sv_gold);
+    const int exp = sv_get(sv_char_block(0) + cb_exp);
+    const int items = database().invencount;
+    const unsigned tutorials = g2().game_tutorial;
+    for (int round = 0; round < 3; ++round) {
+        // Fed on the lobby's arrival, a little before the soak's round would.
+        game.feed(script("stage_walk.input"));
+        std::vector<int> seen = rooms_over(game, 700, map0);
+        for (int room : rooms_over(game, 600, kRoomLobby))
+            if (room != seen.back()) seen.push_back(room);
+        const std::vector<int> there_and_back = {kRoomLobby, kRoomLoading, map0, kRoomLoading,
+                                                 kRoomLobby};
+        ASSERT_EQ(seen, there_and_back) << "round " << round;
+        EXPECT_EQ(sv_get(sv_gold), gold) << "round " << round;
+        EXPECT_EQ(sv_get(sv_char_block(0) + cb_exp), exp) << "round " << round;
+        EXPECT_EQ(database().invencount, items) << "round " << round;
+        EXPECT_EQ(g2().game_tutorial, tutorials) << "round " << round;
+        EXPECT_EQ(game.run().world.count(eng::type_of<m_tutorial>()), 0) << "round " << round;
+    }
+}
+
 // A save whose first character has every stage of acts 1 and 2 open, so
 // that both challenge modes are: defence opens with act 1's last stage,
 // survival with act 2's.
