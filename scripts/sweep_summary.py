@@ -43,8 +43,9 @@ def summary(rows, command, commit, seconds):
     add(f"Made by `{command}` on commit {commit}: {len(rows)} runs"
         + (f" in {seconds // 60} min {seconds % 60} s" if seconds is not None else "") + ".")
     add("The stage bot (`tests/support/bot.h`) plays each run by input alone from a fresh save"
-        " set up at the level of `tests/sweep/sweep_levels.h` (the maps' monster levels until the"
-        " campaign has its figures); see `docs/sweep.csv` for every run.")
+        " set up at the level of `tests/sweep/sweep_levels.h` (the levels the campaign run had at"
+        " each stage on easy, and the same lead over the monsters on normal and hard); see"
+        " `docs/sweep.csv` for every run.")
     add("")
 
     add("## Story maps cleared")

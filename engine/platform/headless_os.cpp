@@ -1,8 +1,5 @@
 #include "engine/platform/headless_os.h"
 
-#include <cmath>
-
-#include "engine/core/math.h"
 #include "engine/core/str.h"
 
 namespace eng {
@@ -71,9 +68,10 @@ std::int64_t HeadlessOs::get_integer(std::string_view prompt, std::string_view d
     if (!answers_.empty()) {
         v = answers_.front();
         answers_.pop_front();
+    } else if (services_ != nullptr) {
+        v = services_->get_integer(prompt, default_text);
     } else {
-        const Real d = round_nearest(str::to_real(default_text));
-        v = std::fabs(d) < 9e18 ? static_cast<std::int64_t>(d) : 0;
+        v = default_integer(default_text);
     }
     record(str::cat({"get_integer ", prompt, " = ", std::to_string(v)}));
     return v;

@@ -28,8 +28,8 @@ struct HeadlessOsSettings {
 // runner calls advance_frame(); every service call is recorded as one line
 // ("vibrate 24", "open_link 1 https://...", "message Error 2") for tests.
 // A window backend puts its own services behind it (set_services): the facts
-// and the record stay here, the links, vibration, dimming, messages and the
-// caption also reach the window.
+// and the record stay here, the links, vibration, dimming, messages, the
+// caption and the developers' number entry also reach the window.
 class HeadlessOs final : public Os {
   public:
     explicit HeadlessOs(HeadlessOsSettings settings = {}) : s_(std::move(settings)) {}
@@ -42,7 +42,7 @@ class HeadlessOs final : public Os {
     void script_frame_micros(std::vector<std::uint64_t> micros);
     void set_app_paused(bool paused) { paused_ = paused; }
     // Answers for get_integer, first in first out; when none is left the
-    // default text answers.
+    // window's entry asks (with services), else the default text answers.
     void queue_integer_answer(std::int64_t v) { answers_.push_back(v); }
 
     // Null takes the services back (the window is closing); the caller keeps

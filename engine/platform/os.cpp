@@ -1,5 +1,10 @@
 #include "engine/platform/os.h"
 
+#include <cmath>
+
+#include "engine/core/math.h"
+#include "engine/core/str.h"
+
 namespace eng {
 
 std::string_view os_name(OsType t) {
@@ -65,6 +70,11 @@ DateTime from_unix_seconds(std::int64_t s) {
                     static_cast<int>(secs / 3600),
                     static_cast<int>(secs / 60 % 60),
                     static_cast<int>(secs % 60)};
+}
+
+std::int64_t default_integer(std::string_view default_text) {
+    const Real d = round_nearest(str::to_real(default_text));
+    return std::fabs(d) < 9e18 ? static_cast<std::int64_t>(d) : 0;
 }
 
 }  // namespace eng

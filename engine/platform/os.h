@@ -61,7 +61,14 @@ class OsServices {
     virtual void show_message(std::string_view text) = 0;
     // The window's title; phones have none.
     virtual void set_window_caption(std::string_view text) = 0;
+    // The developers' modal integer entry; answers the default when the entry
+    // is not a number.
+    virtual std::int64_t get_integer(std::string_view prompt, std::string_view default_text) = 0;
 };
+
+// What a developers' entry answers for its default text: the number rounded
+// to a whole one; 0 when the text is no number.
+std::int64_t default_integer(std::string_view default_text);
 
 // The OS facts and services the game uses. The game talks only to this
 // interface; the headless backend answers from settings and records calls.
@@ -88,9 +95,6 @@ class Os : public OsServices {
     virtual void request_quit() = 0;
     virtual bool quit_requested() const = 0;
 
-    // The developers' modal integer entry; answers the default when the entry
-    // is not a number.
-    virtual std::int64_t get_integer(std::string_view prompt, std::string_view default_text) = 0;
     // True while the OS has sent the app to the background.
     virtual bool app_paused() const = 0;
 };

@@ -31,6 +31,8 @@
 #include "game/screens/skill_window.h"
 #include "game/screens/stat_window.h"
 #include "game/stage/result.h"
+#include "game/stage/revive.h"
+#include "game/stage/stage_controller.h"
 #include "game/tutorial/tutorial_steps.h"
 #include "game/widgets/button.h"
 #include "game/widgets/popup.h"
@@ -132,6 +134,19 @@ int character() {
 
 int character_level() {
     return sv_get(g2().sv_char_offset + cb_level);
+}
+
+// The gold that brings `revives` revive offers on easy at the character's
+// level: before each offer the gold left after the revives paid so far must
+// be above that offer's threshold.
+int revive_reserve(int revives) {
+    const int level = character_level();
+    int paid = 0, reserve = 0;
+    for (int n = 0; n < revives; ++n) {
+        reserve = std::max(reserve, static_cast<int>(re_revive_threshold(level, 0, n)) + paid + 1);
+        paid += re_revive_price(level, n, 0);
+    }
+    return reserve;
 }
 
 }  // namespace
@@ -531,59 +546,15 @@ void LobbyBot::learn_skills() {
     if (w == nullptr) return;
     const eng::InstId id = w->id();
     auto window = [&] { return world.get<m_skill_window>(id); };
-    const int reserve = sv_get(sv_gold) * options_.skill_reserve_percent / 100;
-    // Tabs: the window lists actives, actions and passives, one tab each.
-    for (std::size_t tab = 0; tab < kSkillTabs; ++tab) {
-        if (window() == nullptr) return;
-        tap(window()->button_category[tab], 6);
-        for (int p = 0; window() != nullptr && p < window()->entrycount; ++p) {
-            // Bring the row into the list and select it.
-            const ZuiWidget* list = zui_get(window()->check_sprite);
-            if (list == nullptr) break;
-            const eng::Real top = list->__dy - list->__ay * list->__sy;
-            const eng::Real height = kSkillListShape.height;
-            for (int tries = 0; tries < 6; ++tries) {
-                const eng::Real centre = scroll_row_centre(*window(), kSkillListShape, p);
-                if (row_in_view(kSkillListShape, centre)) break;
-                drag_gui(list->__dx - list->__ax * list->__sx + 40, top + height / 2,
-                         centre < kSkillListShape.first_centre ? 120 : -120);
-            }
-            const eng::Real centre = scroll_row_centre(*window(), kSkillListShape, p);
-            if (centre <= 0 || centre >= height) continue;
-            tap_gui(list->__dx - list->__ax * list->__sx + 40, top + centre, 4);
-            if (window() == nullptr || window()->selected != p) continue;
-            const int skill = window()->at(p);
-            // Buy as long as the button offers and the gold lasts.
-            for (int buys = 0; buys < 10 && window() != nullptr; ++buys) {
-                if (!pressable(window()->skill_purchase)) break;
-                const bool learned = re_pc_learn_skill_check(skill, 0) == 1;
-                const int price =
-                    skill_next_price(skill, learned, re_pc_learn_skill_check(skill, 1));
-                if (price < 0 || price > sv_get(sv_gold) - reserve) break;
-                tap(window()->skill_purchase, 4);
-                const int gold = sv_get(sv_gold);
-                wait_until([&] { return !world.exists_type<o_ui_popup>(); }, 300);
-                if (sv_get(sv_gold) >= gold) break;
-                note("skills: bought skill " + std::to_string(skill));
-            }
-        }
-    }
-    // Every learned active that is in no slot goes into an empty one.
-    tap(window()->button_category[0], 6);
-    for (int p = 0; window() != nullptr && p < window()->entrycount; ++p) {
-        const int skill = window()->at(p);
-        if (re_pc_learn_skill_check(skill, 0) != 1) continue;
-        const auto& slots = g2().p_e_skill;
-        if (std::find(slots.begin(), slots.end(), skill) != slots.end()) continue;
-        int empty = -1;
-        for (int s = 0; s < window()->max_skill_slot; ++s)
-            if (slots[static_cast<std::size_t>(s)] == kSkillSlotEmpty) {
-                empty = s;
-                break;
-            }
-        if (empty < 0) break;
+    const int reserve = std::max(sv_get(sv_gold) * options_.skill_reserve_percent / 100,
+                                 revive_reserve(options_.revives_kept));
+    const DbSkill& table = g2().db_skill;
+    auto learn_level = [&](int skill) { return table.num(skill, SkillCol::skill_learn_level); };
+    // Brings list position p of the shown tab into view; its centre line on
+    // the GUI layer, or a negative number when it is not shown.
+    auto reveal_row = [&](int p) -> eng::Real {
         const ZuiWidget* list = zui_get(window()->check_sprite);
-        if (list == nullptr) break;
+        if (list == nullptr) return -1;
         const eng::Real top = list->__dy - list->__ay * list->__sy;
         for (int tries = 0; tries < 6; ++tries) {
             const eng::Real centre = scroll_row_centre(*window(), kSkillListShape, p);
@@ -591,7 +562,84 @@ void LobbyBot::learn_skills() {
             drag_gui(list->__dx - list->__ax * list->__sx + 40, top + kSkillListShape.height / 2,
                      centre < kSkillListShape.first_centre ? 120 : -120);
         }
-        const eng::Real centre = top + scroll_row_centre(*window(), kSkillListShape, p);
+        const eng::Real centre = scroll_row_centre(*window(), kSkillListShape, p);
+        if (centre <= 0 || centre >= kSkillListShape.height) return -1;
+        return top + centre;
+    };
+    // One pass over the tabs: new skills learned (the newest first, as they
+    // are the strongest), or the learned ones raised a level each round.
+    auto buy_pass = [&](bool upgrades) {
+        for (std::size_t tab = 0; tab < kSkillTabs; ++tab) {
+            if (window() == nullptr) return;
+            tap(window()->button_category[tab], 6);
+            std::vector<int> order;
+            for (int p = 0; p < window()->entrycount; ++p) order.push_back(p);
+            std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+                return learn_level(window()->at(a)) > learn_level(window()->at(b));
+            });
+            for (const int p : order) {
+                if (window() == nullptr) return;
+                const int skill = window()->at(p);
+                if ((re_pc_learn_skill_check(skill, 0) == 1) != upgrades) continue;
+                const eng::Real y = reveal_row(p);
+                const ZuiWidget* list = zui_get(window()->check_sprite);
+                if (y < 0 || list == nullptr) continue;
+                tap_gui(list->__dx - list->__ax * list->__sx + 40, y, 4);
+                if (window() == nullptr || window()->selected != p) continue;
+                for (int buys = 0; buys < (upgrades ? 2 : 1) && window() != nullptr; ++buys) {
+                    if (!pressable(window()->skill_purchase)) break;
+                    const bool learned = re_pc_learn_skill_check(skill, 0) == 1;
+                    const int price =
+                        skill_next_price(skill, learned, re_pc_learn_skill_check(skill, 1));
+                    if (price < 0 || price > sv_get(sv_gold) - reserve) break;
+                    tap(window()->skill_purchase, 4);
+                    const int gold = sv_get(sv_gold);
+                    wait_until([&] { return !world.exists_type<o_ui_popup>(); }, 300);
+                    if (sv_get(sv_gold) >= gold) break;
+                    note("skills: bought skill " + std::to_string(skill));
+                }
+            }
+        }
+    };
+    buy_pass(false);
+    // A locked slot is opened when the gold beyond the reserve pays for it:
+    // its question is answered Yes.
+    if (window() == nullptr) return;
+    tap(window()->button_category[0], 6);
+    for (int s = 0; window() != nullptr && s < window()->max_skill_slot; ++s) {
+        if (g2().p_e_skill[static_cast<std::size_t>(s)] != kSkillSlotLocked) continue;
+        if (skill_slot_unlock_price() > sv_get(sv_gold) - reserve) break;
+        tap(window()->skill_select[static_cast<std::size_t>(s)], kPopupOpenFrames);
+        wait_until([&] { return !world.exists_type<o_ui_popup>(); }, 300);
+        if (g2().p_e_skill[static_cast<std::size_t>(s)] == kSkillSlotLocked) break;
+        note("skills: slot " + std::to_string(s) + " opened");
+    }
+    for (int round = 0; round < 3; ++round) buy_pass(true);
+    // The open slots hold the newest learned actives: one not in a slot goes
+    // into an empty slot, else in place of a slotted one it outranks.
+    if (window() == nullptr) return;
+    tap(window()->button_category[0], 6);
+    std::vector<int> learned;
+    for (int p = 0; p < window()->entrycount; ++p)
+        if (re_pc_learn_skill_check(window()->at(p), 0) == 1) learned.push_back(p);
+    std::stable_sort(learned.begin(), learned.end(), [&](int a, int b) {
+        return learn_level(window()->at(a)) > learn_level(window()->at(b));
+    });
+    for (const int p : learned) {
+        if (window() == nullptr) return;
+        const int skill = window()->at(p);
+        const auto& slots = g2().p_e_skill;
+        if (std::find(slots.begin(), slots.end(), skill) != slots.end()) continue;
+        int target = -1;
+        for (int s = 0; s < window()->max_skill_slot && target < 0; ++s)
+            if (slots[static_cast<std::size_t>(s)] == kSkillSlotEmpty) target = s;
+        for (int s = 0; s < window()->max_skill_slot && target < 0; ++s) {
+            const int held = slots[static_cast<std::size_t>(s)];
+            if (held >= 0 && learn_level(held) < learn_level(skill)) target = s;
+        }
+        if (target < 0) break;
+        const eng::Real centre = reveal_row(p);
+        if (centre < 0) continue;
         // The row's equip button: the one drawn nearest the row's centre line.
         eng::InstId button = eng::kNoone;
         eng::Real nearest = 1e9;
@@ -607,8 +655,8 @@ void LobbyBot::learn_skills() {
         if (button == eng::kNoone || nearest > kSkillListShape.pitch / 2) continue;
         tap(button, 4);
         if (window() == nullptr || window()->equipindex != skill) continue;
-        tap(window()->skill_select[static_cast<std::size_t>(empty)], 6);
-        note("skills: skill " + std::to_string(skill) + " into slot " + std::to_string(empty));
+        tap(window()->skill_select[static_cast<std::size_t>(target)], 6);
+        note("skills: skill " + std::to_string(skill) + " into slot " + std::to_string(target));
     }
 }
 
@@ -650,7 +698,10 @@ eng::InstId row_button(const std::array<eng::InstId, N>& buttons, int item) {
 void LobbyBot::shop_equipment() {
     eng::World& world = game_.run().world;
     const int c = character();
-    const int budget_floor = sv_get(sv_gold) * options_.shop_reserve_percent / 100;
+    // Potions come before a revive: they spend only down to the share kept
+    // back; equipment leaves the gold for the revives too.
+    const int potion_floor = sv_get(sv_gold) * options_.shop_reserve_percent / 100;
+    const int budget_floor = std::max(potion_floor, revive_reserve(options_.revives_kept));
     // Whether the stock holds something worth buying: a better piece for a
     // worn slot that fits the character's level.
     auto wanted = [&](int row) {
@@ -737,7 +788,7 @@ void LobbyBot::shop_equipment() {
                 if (popup == nullptr) break;
                 if (sv_get(health_slot) + popup->purchase_count >= kPotionsWanted) break;
                 const int price = popup->goods().price;
-                if (price * (popup->purchase_count + 1) > sv_get(sv_gold) - budget_floor) break;
+                if (price * (popup->purchase_count + 1) > sv_get(sv_gold) - potion_floor) break;
                 tap(popup->button_count_up, 2);
             }
             popup = world.get<m_shop_popup_potion>(pid);

@@ -26,6 +26,10 @@ struct LobbyBotOptions {
     int shop_reserve_percent = 20;
     // The share of the gold at hand the skill window leaves alone.
     int skill_reserve_percent = 50;
+    // The revive offers (easy's) the gold kept back from the shop and the
+    // skills must still bring in a stage: the offer comes only above a
+    // threshold of the level, and each revive taken costs its price.
+    int revives_kept = 1;
 };
 
 // A player of the title, the character choice, the tutorial rooms' screens

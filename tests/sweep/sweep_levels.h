@@ -8,16 +8,17 @@ namespace vm::sweep {
 // (act 1 stage 1 to act 4 stage 6, the three maps of a stage alike) and
 // difficulty (easy, normal, hard).
 //
-// Until the campaign run measures the levels a player reaches, these are the
-// monster levels of the maps: the level files give no monster a level of its
-// own (no `lv_fix`, no level offset), so every monster of a map stands at the
-// stage level, stage n of the story (1-24) at n on easy, n + 24 on normal and
-// n + 48 on hard. Replace a row here when the campaign has its figure.
+// Easy's are the levels the campaign run (tests/game/campaign_long, docs/campaign.md)
+// had at the start of the try that cleared each stage, on the content and
+// the stage bot of its run: stage n of the story (1-24, its monsters at level
+// n) at n - 1 to n + 2. The campaign plays easy only; normal's and hard's are
+// easy's + 24 and + 48, the same lead over their monsters (n + 24, n + 48).
+// Replace the rows when a campaign run moves them.
 inline constexpr std::array<std::array<int, 3>, 24> kStageLevel = {{
-    {1, 25, 49},  {2, 26, 50},  {3, 27, 51},  {4, 28, 52},  {5, 29, 53},  {6, 30, 54},
-    {7, 31, 55},  {8, 32, 56},  {9, 33, 57},  {10, 34, 58}, {11, 35, 59}, {12, 36, 60},
-    {13, 37, 61}, {14, 38, 62}, {15, 39, 63}, {16, 40, 64}, {17, 41, 65}, {18, 42, 66},
-    {19, 43, 67}, {20, 44, 68}, {21, 45, 69}, {22, 46, 70}, {23, 47, 71}, {24, 48, 72},
+    {1, 25, 49},  {2, 26, 50},  {4, 28, 52},  {5, 29, 53},  {6, 30, 54},  {8, 32, 56},
+    {9, 33, 57},  {9, 33, 57},  {10, 34, 58}, {11, 35, 59}, {11, 35, 59}, {14, 38, 62},
+    {15, 39, 63}, {15, 39, 63}, {16, 40, 64}, {17, 41, 65}, {17, 41, 65}, {18, 42, 66},
+    {19, 43, 67}, {20, 44, 68}, {20, 44, 68}, {21, 45, 69}, {23, 47, 71}, {24, 48, 72},
 }};
 
 // The level of a story map (rooms 13-84) on a difficulty.

@@ -81,13 +81,32 @@ ACTS = {
 # This boss stands where it is placed; it goes to the far end of its arena.
 STANDING_BOSSES = {1027}
 # Monsters that never move and fire along the floor without end (act 4's
-# drill turret: a drill every half second that flies 1000 px): one a wave at
-# most, or a region becomes a wall of drills no fighter gets through.
+# drill turret: a drill every half second that flies 1000 px): one a map at
+# most. With one a wave, every region of act 4 from its second stage on was a
+# wall of drills that the sweep's characters died in at their stage's level.
 TURRETS = {1032}
 
 # The exit portal of maps 0 and 1 (the map clear shows it); it stands on the
 # floor, where the feet of whoever stands on it meet its box.
 PORTAL = "entity_warp_point"
+# The story's monsters drop this many times the gold the game gives a
+# monster of their level from the story's third stage on (twice that in the
+# second stage): the shop's equipment (about 100 gold an item level), a health
+# potion (25 + 15 a level) and a revive (250 + 75 a level) outrun the plain
+# drops of a stage within act 1. The first stage keeps the plain drops.
+GOLD_PER = 8
+
+
+def gold_per(act, stage):
+    n = 6 * (act - 1) + stage
+    return min(GOLD_PER, n)
+
+
+EXP_PER = 2
+
+
+def exp_per(act, stage):
+    return 1 if act == 1 and stage == 1 else EXP_PER
 NO_DROPS = 62  # no experience, gold, item, orb or buff pick-up
 
 
@@ -307,11 +326,11 @@ def story_map(act, stage, map_):
 
         taken = []
 
-        # A kind for the next point: a second turret in the wave is drawn
+        # A kind for the next point: a second turret in the map is drawn
         # again among the others.
         def kind():
             k = rng.choice(kinds)
-            if k in TURRETS and any(t in TURRETS for t, _, _ in w.points):
+            if k in TURRETS and any(t in TURRETS for v in waves for t, _, _ in v.points):
                 k = rng.choice([m for m in kinds if m not in TURRETS])
             return k
 
@@ -380,6 +399,10 @@ def story_map(act, stage, map_):
             fields = dict(fields)
             if w.number != 1:
                 fields = {"wave": w.number, **fields}
+            if gold_per(act, stage) != 1:
+                fields["gold_per"] = gold_per(act, stage)
+            if exp_per(act, stage) != 1:
+                fields["exp_per"] = exp_per(act, stage)
             room.add(f"enemy_{type_}_create_obj", px, top - SPAWN_LIFT, **fields)
         if w is dispenser_wave:
             swarm = roster["swarm"]

@@ -69,12 +69,22 @@ void SdlOs::set_screen_dimming(bool on) {
 }
 
 void SdlOs::show_message(std::string_view text) {
+    const Uint64 start = SDL_GetPerformanceCounter();
     if (!calls_.message_box(window_, std::string(text)))
         log_debug(std::string("message box: ") + SDL_GetError());
+    modal_ticks_ += SDL_GetPerformanceCounter() - start;
 }
 
 void SdlOs::set_window_caption(std::string_view text) {
     if (window_ != nullptr) SDL_SetWindowTitle(window_, std::string(text).c_str());
+}
+
+std::int64_t SdlOs::get_integer(std::string_view prompt, std::string_view default_text) {
+    const Uint64 start = SDL_GetPerformanceCounter();
+    const EntryAnswer a = ask_integer(prompt, default_text, entry_);
+    modal_ticks_ += SDL_GetPerformanceCounter() - start;
+    if (a.quit && quit_) quit_();
+    return a.value;
 }
 
 }  // namespace eng::sdl

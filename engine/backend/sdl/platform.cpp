@@ -146,6 +146,8 @@ class SdlFrontend final : public Frontend {
         run.gfx.set_backend(*renderer_);
         run_ = &run;
         os_ = std::make_unique<SdlOs>(window_.window(), feeder_, run.os.settings().links);
+        os_->set_entry({[this](const EntryPicture& p) { show_entry(p); }, {}},
+                       [&run] { run.os.request_quit(); });
         run.os.set_services(os_.get());
         // A window runs on the real calendar: the start-up seeds the game's
         // generator from the date, so a fixed date would replay every session.
@@ -194,6 +196,10 @@ class SdlFrontend final : public Frontend {
             resets_seen_ = d.resets;
             SDL_GL_SetSwapInterval(d.vsync ? 1 : 0);
         }
+        // The time spent in a modal box or entry is not the game's: the frame
+        // that opened it measures only its own work, so nothing jumps after it.
+        last_ += os_->modal_ticks() - modal_seen_;
+        modal_seen_ = os_->modal_ticks();
         const std::uint64_t now = SDL_GetPerformanceCounter();
         std::uint64_t micros = (now - last_) * 1000000 / SDL_GetPerformanceFrequency();
         if (micros < kFrameMicros) {
@@ -228,6 +234,17 @@ class SdlFrontend final : public Frontend {
     }
 
   private:
+    // The number entry over the window's last picture; nothing while the
+    // window is minimised (a swap there may wait for ever).
+    void show_entry(const EntryPicture& p) {
+        if ((SDL_GetWindowFlags(window_.window()) & SDL_WINDOW_MINIMIZED) != 0) return;
+        int w = 0, h = 0;
+        window_.drawable_size(&w, &h);
+        renderer_->set_window_size(w, h);
+        draw_entry(*renderer_, w, h, p);
+        window_.swap();
+    }
+
     void update_size() {
         int w = 0, h = 0, dw = 0, dh = 0;
         SDL_GetWindowSize(window_.window(), &w, &h);
@@ -247,6 +264,7 @@ class SdlFrontend final : public Frontend {
     std::unique_ptr<SdlOs> os_;
     Runtime* run_ = nullptr;
     std::uint64_t last_ = 0;
+    std::uint64_t modal_seen_ = 0;
     bool first_ = true;
     int resets_seen_ = 0;
     std::int64_t shot_frame_ = -1;

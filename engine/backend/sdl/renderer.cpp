@@ -140,6 +140,19 @@ void GlRenderer::draw_overlay() {
     flush();
 }
 
+void GlRenderer::draw_over_window(std::vector<DrawCmd>& cmds) {
+    if (!ready_) return;
+    flush();
+    const Dest pass = pass_dest_;
+    const int target = pass_target_;
+    pass_target_ = -1;
+    pass_dest_ = Dest{
+        -1, {0, 0, static_cast<float>(win_w_), static_cast<float>(win_h_)}, {0, 0, win_w_, win_h_}};
+    for (DrawCmd& c : cmds) submit(std::move(c));
+    flush();
+    pass_dest_ = pass, pass_target_ = target;
+}
+
 std::vector<std::uint8_t> GlRenderer::read_window(int* w, int* h) {
     *w = win_w_, *h = win_h_;
     std::vector<std::uint8_t> px(static_cast<std::size_t>(win_w_) * win_h_ * 4);

@@ -73,6 +73,10 @@ class GlRenderer final : public GfxBackend {
     // The developer overlay's line (frame rates), drawn over the top-left
     // corner of the window at the end of each frame while the overlay is on.
     void set_overlay_text(std::string text) { overlay_ = std::move(text); }
+    // Draws the calls at once straight over the window's picture as it
+    // stands (nothing cleared), in window pixels: how a modal box shows while
+    // the game waits for it. A frame being drawn goes on where it was.
+    void draw_over_window(std::vector<DrawCmd>& cmds);
     // Waits until the GPU has drawn everything asked of it (benchmarks).
     void finish() {
         if (ready_) gl_.glFinish();

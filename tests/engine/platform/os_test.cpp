@@ -105,6 +105,10 @@ class SeenServices final : public eng::OsServices {
     void set_window_caption(std::string_view text) override {
         seen.push_back("caption " + std::string(text));
     }
+    std::int64_t get_integer(std::string_view prompt, std::string_view default_text) override {
+        seen.push_back("ask " + std::string(prompt) + " " + std::string(default_text));
+        return 42;
+    }
 };
 
 TEST(Os, AttachedServicesGetEveryAllowedCallAndTheRecordStaysTheSame) {
@@ -121,17 +125,21 @@ TEST(Os, AttachedServicesGetEveryAllowedCallAndTheRecordStaysTheSame) {
     os.set_screen_dimming(false);
     os.show_message("Error 0");
     os.set_window_caption("Begin 100001(o_ui_button)");
-    EXPECT_EQ(os.get_integer("Act", "3"), 3);  // the developers' entry stays headless
-    EXPECT_EQ(window.seen,
-              (std::vector<std::string>{"link 0", "link 0", "vibrate 24", "dim off",
-                                        "message Error 0", "caption Begin 100001(o_ui_button)"}));
+    os.queue_integer_answer(7);
+    EXPECT_EQ(os.get_integer("Act", "3"), 7) << "a queued answer comes before the window's entry";
+    EXPECT_EQ(os.get_integer("Stage", "1"), 42) << "then the window asks";
+    EXPECT_EQ(window.seen, (std::vector<std::string>{
+                               "link 0", "link 0", "vibrate 24", "dim off", "message Error 0",
+                               "caption Begin 100001(o_ui_button)", "ask Stage 1"}));
     EXPECT_EQ(os.calls(),
               (std::vector<std::string>{
                   "open_link 0 https://store.example.com/a", "open_link 1 refused",
                   "open_link 0 https://store.example.com/a", "vibrate 24", "screen_dimming off",
-                  "message Error 0", "caption Begin 100001(o_ui_button)", "get_integer Act = 3"}));
+                  "message Error 0", "caption Begin 100001(o_ui_button)", "get_integer Act = 7",
+                  "get_integer Stage = 42"}));
 
     os.set_services(nullptr);
     os.vibrate(96);
-    EXPECT_EQ(window.seen.size(), 6u) << "detached: nothing more reaches the window";
+    EXPECT_EQ(os.get_integer("Stage", "1"), 1) << "detached: the default answers";
+    EXPECT_EQ(window.seen.size(), 7u) << "detached: nothing more reaches the window";
 }

@@ -18,12 +18,22 @@
 namespace vm {
 namespace {
 
-// The table stands for the maps' monster levels: each story map's stage level
-// on each difficulty, with no level file giving a monster a level of its own.
-TEST(SweepLevels, TheTableIsEachStoryMapsMonsterLevel) {
-    for (int room = kRoomFirstMap; room <= kRoomLastMap; ++room)
-        for (int d = 0; d < 3; ++d)
-            EXPECT_EQ(sweep::story_level(room, d), re_stage_get_lv(room, d)) << room << " " << d;
+// The table holds the campaign's levels on easy, a little above or below each
+// story map's monster level, rising along the story; normal and hard keep
+// easy's lead over their monsters. The monsters stand at their map's stage
+// level: no level file gives one a level of its own.
+TEST(SweepLevels, TheTableFollowsTheCampaignsLeadOverEachMapsMonsterLevel) {
+    int before = 1;
+    for (int room = kRoomFirstMap; room <= kRoomLastMap; ++room) {
+        const int easy = sweep::story_level(room, 0);
+        const int lead = easy - re_stage_get_lv(room, 0);
+        EXPECT_TRUE(lead >= -2 && lead <= 3) << room << ": level " << easy;
+        EXPECT_GE(easy, before) << room;
+        before = easy;
+        for (int d = 1; d < 3; ++d)
+            EXPECT_EQ(sweep::story_level(room, d) - re_stage_get_lv(room, d), lead)
+                << room << " " << d;
+    }
     test::GameRun game;  // the level files of the repository's assets
     game.start();
     for (const StageRoom& s : stage_rooms()) {
@@ -45,7 +55,7 @@ TEST(SweepFixture, TheSaveHoldsTheLevelItsPointsSkillsAndEquipment) {
     for (const auto& [room, character, difficulty] :
          {std::tuple{40, 0, 1}, std::tuple{40, 1, 1}, std::tuple{40, 2, 1}}) {
         const sweep::RunPlan plan = sweep::plan_for(room, character, difficulty);
-        ASSERT_EQ(plan.level, 34);
+        ASSERT_EQ(plan.level, 35);
         test::GameRunOptions o;
         o.launch = eng::Launch{room, character};
         test::GameRun game(o);
@@ -56,11 +66,11 @@ TEST(SweepFixture, TheSaveHoldsTheLevelItsPointsSkillsAndEquipment) {
         game.start();
         const int block = sv_char_block(character);
         EXPECT_EQ(sv_get(sv_char), character);
-        EXPECT_EQ(sv_get(block + cb_level), 34);
+        EXPECT_EQ(sv_get(block + cb_level), 35);
         EXPECT_EQ(sv_get(block + cb_free_points), 0) << "every point spent";
         EXPECT_EQ(sv_get(block + cb_str) + sv_get(block + cb_vit) + sv_get(block + cb_dex) +
                       sv_get(block + cb_int),
-                  68);
+                  70);
         int skills = 0;
         for (const int s : g2().p_e_skill) skills += s >= 0 ? 1 : 0;
         EXPECT_GE(skills, 3) << "character " << character;
@@ -68,14 +78,14 @@ TEST(SweepFixture, TheSaveHoldsTheLevelItsPointsSkillsAndEquipment) {
         EXPECT_GT(sv_get(sv_gold), 0);
         const __database& db = database();
         if (character == 2) {
-            EXPECT_EQ(sv_get(block + cb_special), 36) << "the cap at level 34";
+            EXPECT_EQ(sv_get(block + cb_special), 36) << "the cap at level 35";
             continue;
         }
         for (int kind = 0; kind < 2; ++kind) {
             const int slot = db.equip_index[static_cast<std::size_t>(kind)];
             ASSERT_GE(slot, 0) << "character " << character << " wears slot " << kind;
             EXPECT_EQ(db.inven_index(static_cast<std::size_t>(slot)) / 10000, kind + 1);
-            EXPECT_EQ(db.inven_level(static_cast<std::size_t>(slot)), 34);
+            EXPECT_EQ(db.inven_level(static_cast<std::size_t>(slot)), 35);
         }
     }
 }
@@ -83,14 +93,14 @@ TEST(SweepFixture, TheSaveHoldsTheLevelItsPointsSkillsAndEquipment) {
 // A mode run starts at the wave its level buys.
 TEST(SweepFixture, AModeRunBuysTheStartStepOfItsLevel) {
     const sweep::RunPlan plan = sweep::plan_for(kRoomSurvival, 0, 1);
-    EXPECT_EQ(plan.level, 36);
+    EXPECT_EQ(plan.level, 38);
     test::GameRunOptions o;
     o.launch = eng::Launch{kRoomSurvival, 0};
     test::GameRun game(o);
     game.start();
     sweep::prepare_save(plan);
     EXPECT_EQ(g2().stage_difficulty, 0);
-    EXPECT_EQ(g2().wave_status, 5) << "wave 30";
+    EXPECT_EQ(g2().wave_status, 6) << "wave 36";
 }
 
 // Out of game time the run ends as a timeout, saying where it stood and
