@@ -584,7 +584,11 @@ void m_lobby_mapinfo::draw() {
         g.set_font(gl.FONT_12);
         g.draw_text(px + 8, kFrameY + 32, lv_caption);
     } else {
-        g.draw_sprite(sprite_named("s_ui_mapim_preview"), sact, kFrameX, kFrameY);
+        // The mode's picture spans the content frame at any view width.
+        const int picture = sprite_named("s_ui_mapim_preview");
+        const eng::SpriteInfo* art = eng::rt().assets.sprite(picture);
+        const eng::Real across = art != nullptr && art->width > 0 ? fw / art->width : 1;
+        g.draw_sprite_ext(picture, sact, kFrameX, kFrameY, across, 1, 0, eng::kWhite, 1);
         g.set_colour(eng::kWhite);
         g.set_font(gl.FONT_16);
         g.draw_text(kFrameX + 8, kFrameY + 8, sub_caption);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
@@ -105,19 +106,23 @@ struct Gauge {
     eng::Real& lag;
     eng::Colour blend;
     bool flashing;
+    eng::Real full;  // the frame's length
 };
 
-// Shadow, the lag bar draining toward the fill, the fill, and the flash.
+// Shadow, the lag bar draining toward the fill, the fill, and the flash. A
+// value above its maximum (a buff's, a level's change mid-stage) fills the
+// frame and no more.
 void gauge(eng::Gfx& g, const Gauge& s) {
-    strip(g, s.art, s.at.x, s.at.y, s.fill, kShadow, 0.5);
+    const eng::Real fill = std::min(s.fill, s.full);
+    strip(g, s.art, s.at.x, s.at.y, fill, kShadow, 0.5);
     if (s.lag > s.fill) {
         s.lag -= delta_hud_current;
-        strip(g, s.art, s.at.x, s.at.y, s.lag, kLagGrey, 1);
+        strip(g, s.art, s.at.x, s.at.y, std::min(s.lag, s.full), kLagGrey, 1);
     }
-    strip(g, s.art, s.at.x, s.at.y, s.fill, s.blend, 1);
+    strip(g, s.art, s.at.x, s.at.y, fill, s.blend, 1);
     if (s.flashing) {
         additive(g, true);
-        strip(g, s.art, s.at.x, s.at.y, s.fill, s.blend, 1);
+        strip(g, s.art, s.at.x, s.at.y, fill, s.blend, 1);
         additive(g, false);
     }
 }
@@ -167,7 +172,8 @@ class HudPainter {
                    h_.sp,
                    h_.sp_p,
                    h_.sp_image_blend,
-                   h_.alarm[11] > 0});
+                   h_.alarm[11] > 0,
+                   h_.sp_bar_max});
         g_.draw_sprite(art_.gauge_frame, 1, h_.sp_x, h_.sp_y);
 
         gauge(g_, {art_.hp_strip,
@@ -175,7 +181,8 @@ class HudPainter {
                    h_.hp,
                    h_.hp_p,
                    h_.hp_image_blend,
-                   h_.alarm[10] > 0});
+                   h_.alarm[10] > 0,
+                   h_.hp_bar_max});
         if (h_.hp < h_.warnning_hp) {
             // The counter runs on the HUD clock and is rarely a whole number:
             // it counts as a multiple of the period within half a tick, so

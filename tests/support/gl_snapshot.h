@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -79,11 +80,19 @@ inline GameRunOptions snapshot_options(int w, int h, std::optional<eng::Launch> 
 // kH, drawn in the renderer's window for its whole life (so that screens
 // measure their texts with the real fonts) with the art the build drew next
 // to the program (the build tree's app/assets, beside the test's working
-// folder; placeholders without it). The test skips, saying why, where there
-// is no display.
+// folder; placeholders without it). A fixture made with `live` false plays
+// its scenes headless instead, through the run's recorder, and draws each in
+// the window only for its picture (snapshot_scene), as the fights and effects
+// are taken. The test skips, saying why, where there is no display.
 class SnapshotTest : public ::testing::Test {
   protected:
     static constexpr int kW = 853, kH = 480;
+
+    explicit SnapshotTest(bool live = true) : live_(live) {}
+
+    // The runs started from here on are a developer build's (its tools
+    // registered).
+    bool developer_build = false;
 
     void SetUp() override {
         std::string error;
@@ -113,11 +122,17 @@ class SnapshotTest : public ::testing::Test {
         EXPECT_EQ(run().rooms.current(), room);
         return run();
     }
+    // A fresh game launched into the room with the character, as the
+    // program's --room and --character do, before its first frame.
+    eng::Runtime& launch_into(int room, int character) {
+        start(eng::Launch{room, character});
+        return run();
+    }
     // A fresh game launched into a stage room with the character, as the
     // program's --room and --character do, played until the player's actor
     // stands there.
     eng::Runtime& launch(int room, int character) {
-        start(eng::Launch{room, character});
+        launch_into(room, character);
         frames_until(600, [&] {
             return run().rooms.current() == room &&
                    run().world.get<sys_entity>(g2().player_id) != nullptr;
@@ -128,10 +143,12 @@ class SnapshotTest : public ::testing::Test {
     }
 
     eng::Runtime& run() { return game_->run(); }
+    // Scripted input for the frames to come, as GameRun::feed takes it.
+    void feed(std::string_view script) { game_->feed(script); }
     void frames(int n) {
         for (int i = 0; i < n; ++i) {
             run().frame();
-            renderer_->end_frame();
+            if (renderer_) renderer_->end_frame();
         }
     }
     // Runs frames undrawn until `done` holds, at most `limit`, to keep the
@@ -165,8 +182,13 @@ class SnapshotTest : public ::testing::Test {
         frames(1);
     }
 
-    // The next frame as drawn, written into the file in the working folder.
+    // The next frame as drawn (headless: the next two, in a renderer made for
+    // them), written into the file in the working folder.
     void shot(const std::string& file) {
+        if (!live_) {
+            snapshot_scene(run(), window_, kW, kH, file);
+            return;
+        }
         frames(1);
         int w = 0, h = 0;
         const auto rgba = renderer_->read_window(&w, &h);
@@ -180,8 +202,11 @@ class SnapshotTest : public ::testing::Test {
   private:
     void start(std::optional<eng::Launch> launch) {
         end_run();
-        game_ = std::make_unique<GameRun>(snapshot_options(kW, kH, launch));
+        GameRunOptions o = snapshot_options(kW, kH, launch);
+        o.developer_build = developer_build;
+        game_ = std::make_unique<GameRun>(o);
         eng::Runtime& r = game_->start();
+        if (!live_) return;
         namespace fs = std::filesystem;
         const fs::path art = fs::current_path().parent_path() / "app" / "assets";
         if (!fs::exists(art / "sprites") && scratch_.empty()) {
@@ -205,6 +230,7 @@ class SnapshotTest : public ::testing::Test {
         game_.reset();
     }
 
+    bool live_;
     eng::sdl::GlWindow window_;
     std::filesystem::path scratch_;
     std::unique_ptr<GameRun> game_;

@@ -526,24 +526,47 @@ def map_preview(cr, s, f):
     cr.stroke()
 
 
-def mode_preview(cr, s, f):
-    w, h = s.w, s.h
+def mode_backdrop(cr, w, h, f):
     rrect(cr, 2, 2, w - 4, h - 4, 10)
     cr.set_source(vgrad(0, h, [(0, hexc("#3a2a5a") if f else hexc("#2a4a6a")), (1, hexc("#120c20"))]))
     cr.fill_preserve()
     src(cr, OUTLINE)
     cr.set_line_width(3)
     cr.stroke()
+
+
+def crossed_swords(cr, cx, cy, r):
+    symbol(cr, "sword", cx - 10 * r / 125, cy, r)
+    cr.save()
+    cr.translate(2 * cx, 0)
+    cr.scale(-1, 1)
+    symbol(cr, "sword", cx - 10 * r / 125, cy, r)
+    cr.restore()
+
+
+def mode_preview(cr, s, f):
+    # the map's picture of a mode, its emblem in the middle
+    w, h = s.w, s.h
+    mode_backdrop(cr, w, h, f)
     if f == 0:  # defence: the gem
         poly(cr, [(w / 2, h * 0.2), (w / 2 + 40, h * 0.45), (w / 2, h * 0.8), (w / 2 - 40, h * 0.45)])
         shaded(cr, hexc("#50a0f0"), h * 0.2, h * 0.8, width=2.5, gloss=0.6)
     else:  # survival: crossed swords
-        symbol(cr, "sword", w / 2 - 10, h / 2, h * 0.5)
-        cr.save()
-        cr.translate(w, 0)
-        cr.scale(-1, 1)
-        symbol(cr, "sword", w / 2 - 10, h / 2, h * 0.5)
-        cr.restore()
+        crossed_swords(cr, w / 2, h / 2, h * 0.5)
+
+
+def mode_info_preview(cr, s, f):
+    # the stage info window's picture of a mode: its emblem right of the
+    # middle, clear of what the window writes over it (the mode's name and
+    # description along the top, the start wave's row along the bottom)
+    w, h = s.w, s.h
+    mode_backdrop(cr, w, h, f)
+    cx, cy = w * 0.82, h * 0.48
+    if f == 0:  # defence: the gem
+        poly(cr, [(cx, cy - 26), (cx + 18, cy - 2), (cx, cy + 26), (cx - 18, cy - 2)])
+        shaded(cr, hexc("#50a0f0"), cy - 26, cy + 26, width=2.5, gloss=0.6)
+    else:  # survival: crossed swords
+        crossed_swords(cr, cx, cy, h * 0.28)
 
 
 def map_node(kind):
@@ -944,7 +967,7 @@ DRAWERS = [
     (r"s_ui_map_preview", map_preview),
     (r"s_ui_mapi_preview", map_preview),
     (r"s_ui_mode_preview", mode_preview),
-    (r"s_ui_mapim_preview", mode_preview),
+    (r"s_ui_mapim_preview", mode_info_preview),
     (r"s_ui_map_node_([01])", map_node(0)),
     (r"s_ui_map_node_2", map_node(2)),
     (r"s_ui_map_arrow", map_arrow),
@@ -1092,10 +1115,6 @@ def num_msg(cr, s, f):
     cr.fill()
 
 
-def combo_small(cr, s, f):
-    text(cr, "COMBO", s.w / 2, s.h / 2, s.h * 0.7, hexc("#ffe070"), max_w=s.w - 4)
-
-
 def get_exp(cr, s, f):
     text(cr, "EXP", s.w / 2, s.h / 2, s.h * 0.75, hexc("#b0f060"), max_w=s.w - 2)
 
@@ -1207,7 +1226,8 @@ DRAWERS += [
     (r"s_ui_count_button", count_button),
     (r"s_ui_refine_arrow", refine_arrow),
     (r"i_info_num_msg_spr", num_msg),
-    (r"i_info_combo_m_spr", combo_small),
+    # the ribbon over the combo counter when the last hit struck one in the air
+    (r"i_info_combo_m_spr", tag("AIR", hexc("#3a80d0"))),
     (r"i_info_getexp_spr", get_exp),
     (r"i_info_mobhp_p_spr", gauge_strip(hexc("#e03a3a"))),
     (r"i_border_w_spr", border_white),

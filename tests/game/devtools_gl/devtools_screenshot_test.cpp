@@ -6,9 +6,6 @@
 // tree), where docs/screenshots takes it from.
 #include <gtest/gtest.h>
 
-#include <string>
-
-#include "engine/backend/sdl/platform.h"
 #include "engine/runtime/runtime.h"
 #include "game/actors/actor.h"
 #include "game/core/frame_sync.h"
@@ -16,53 +13,36 @@
 #include "game/core/rooms.h"
 #include "game/devtools/debug_menu.h"
 #include "game/devtools/debug_tool.h"
-#include "tests/support/game_run.h"
 #include "tests/support/gl_snapshot.h"
 
 namespace vm {
 namespace {
 
-constexpr int kW = 853, kH = 480;
+class DevToolsScreenshot : public test::SnapshotTest {
+  protected:
+    DevToolsScreenshot() : SnapshotTest(false) { developer_build = true; }
+};
 
-test::GameRunOptions developer(std::optional<eng::Launch> launch) {
-    test::GameRunOptions o;
-    o.os.display = o.os.window = {kW, kH};
-    o.developer_build = true;
-    o.launch = launch;
-    return o;
-}
-
-TEST(DevToolsScreenshot, TheHitBoxViewInAStage) {
-    std::string error;
-    eng::sdl::GlWindow window;
-    if (!test::open_snapshot_window(window, kW, kH, &error))
-        GTEST_SKIP() << "no display for the renderer (" << error << ")";
-    test::GameRun game(developer(eng::Launch{story_map_room(1, 1, 0), 0}));
-    eng::Runtime& run = game.start();
-    for (int f = 0; f < 600 && run.world.get<sys_entity>(g2().player_id) == nullptr; ++f)
-        game.frames(1);
+TEST_F(DevToolsScreenshot, TheHitBoxViewInAStage) {
+    eng::Runtime& run = launch_into(story_map_room(1, 1, 0), 0);
+    for (int f = 0; f < 600 && run.world.get<sys_entity>(g2().player_id) == nullptr; ++f) frames(1);
     ASSERT_NE(run.world.get<sys_entity>(g2().player_id), nullptr);
-    game.frames(90);
+    frames(90);
     // Numpad 4, then an attack so that a box is out.
-    game.feed("0 key down 100\n1 key up 100\n2 key down 88\n3 key up 88\n");
-    game.frames(8);
+    feed("0 key down 100\n1 key up 100\n2 key down 88\n3 key up 88\n");
+    frames(8);
     ASSERT_EQ(run.world.first<sys_debug_tool>()->debug_deter_toggle, 1);
     re_set_game_speed(0);
-    test::snapshot_scene(run, window, kW, kH, "devtools_hit_boxes.png");
+    shot("devtools_hit_boxes.png");
 }
 
-TEST(DevToolsScreenshot, TheDeveloperWindowOverTheLobby) {
-    std::string error;
-    eng::sdl::GlWindow window;
-    if (!test::open_snapshot_window(window, kW, kH, &error))
-        GTEST_SKIP() << "no display for the renderer (" << error << ")";
-    test::GameRun game(developer(std::nullopt));
-    eng::Runtime& run = game.boot_to(kRoomLobby, 0);
-    game.frames(60);
-    game.feed("0 key down 113\n1 key up 113\n");
-    game.frames(30);
+TEST_F(DevToolsScreenshot, TheDeveloperWindowOverTheLobby) {
+    eng::Runtime& run = boot_to(kRoomLobby, 0);
+    frames(60);
+    feed("0 key down 113\n1 key up 113\n");
+    frames(30);
     ASSERT_TRUE(run.world.exists_type<m_debug_menu>());
-    test::snapshot_scene(run, window, kW, kH, "devtools_window.png");
+    shot("devtools_window.png");
 }
 
 }  // namespace

@@ -26,10 +26,6 @@ class LobbyTutorials : public TutorialWalk {
         sv_set(g.sv_char_offset + cb_level, level);
         watch_tutorials();
     }
-    int overlays() {
-        return count<m_tutorial_action_full>() + count<m_tutorial_action_button>() +
-               count<m_tutorial_action_delay>();
-    }
     int stat(int offset) { return sv_get(g2().sv_char_offset + offset); }
 };
 

@@ -172,6 +172,15 @@ TEST_F(FrontendShots, TheLobbysChallengePage) {
     };
     EXPECT_EQ(white_above(info->button_count_down), 0);
     EXPECT_GT(white_above(info->button_count_up), 0);
+    // The mode picture's gem keeps clear of the description line and of the
+    // wave label, both written over the picture.
+    const ZuiWidget* down = zui_get(info->button_count_down);
+    const int left = static_cast<int>(down->__dx) - 40, top = static_cast<int>(down->__dy) - 155;
+    const int right = left + static_cast<int>(info->__width) - 9;
+    const auto gem = [](test_support::Rgb c) { return c[2] > 180 && c[2] > c[0] + 80; };
+    EXPECT_EQ(img.count(left + 9, top + 64, right, top + 88, gem), 0) << "on the description";
+    const int mid = left + static_cast<int>(info->__width) / 2;
+    EXPECT_EQ(img.count(mid - 50, top + 145, mid + 50, top + 165, gem), 0) << "on the label";
 }
 
 // A potion's count popup over the inventory, as the shop's potion row opens it.

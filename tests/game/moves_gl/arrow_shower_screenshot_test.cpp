@@ -6,38 +6,26 @@
 // char_select_arrow_shower.png in the test's working folder (the build tree).
 #include <gtest/gtest.h>
 
-#include <string>
-
-#include "engine/backend/sdl/platform.h"
 #include "engine/runtime/runtime.h"
+#include "engine/world/object_type.h"
 #include "game/actors/actor.h"
 #include "game/actors/strikes/arrow_shower.h"
-#include "game/core/frame_sync.h"
 #include "game/core/rooms.h"
-#include "tests/support/game_run.h"
-#include "tests/support/gl_snapshot.h"
+#include "tests/game/moves_gl/move_shots.h"
 
 namespace vm {
 namespace {
 
-constexpr int kW = 853, kH = 480;
 constexpr int kTlArrowShower = 62;
 
-TEST(ArrowShowerScreenshot, TheCharacterSelectShowsTheRainOfArrows) {
-    std::string error;
-    eng::sdl::GlWindow window;
-    if (!test::open_snapshot_window(window, kW, kH, &error))
-        GTEST_SKIP() << "no display for the renderer (" << error << ")";
+class ArrowShowerScreenshot : public test::MoveShots {};
 
-    test::GameRunOptions o;
-    o.os.display = o.os.window = {kW, kH};
-    o.launch = eng::Launch{kRoomCharSelect, 2};
-    test::GameRun game(o);
-    eng::Runtime& run = game.start();
+TEST_F(ArrowShowerScreenshot, TheCharacterSelectShowsTheRainOfArrows) {
+    eng::Runtime& run = launch_into(kRoomCharSelect, 2);
     bool cast = false;
     const pro_arrowstrike_control* rain = nullptr;
     for (int f = 0; f < 900; ++f) {
-        game.frames(1);
+        frames(1);
         const auto* showcase = run.world.first<sys_entity>();
         if (showcase != nullptr && showcase->timeline_index == kTlArrowShower) {
             EXPECT_EQ(showcase->e_id, 2);
@@ -51,8 +39,7 @@ TEST(ArrowShowerScreenshot, TheCharacterSelectShowsTheRainOfArrows) {
     EXPECT_EQ(rain->skill_lv, 3);
     EXPECT_EQ(rain->x_range, 200) << "the strip at its widest";
     EXPECT_GE(run.world.count(eng::type_of<pro_arrow_strike>()), 6);
-    re_set_game_speed(0);
-    test::snapshot_scene(run, window, kW, kH, "char_select_arrow_shower.png");
+    still_shot("char_select_arrow_shower.png");
 }
 
 }  // namespace

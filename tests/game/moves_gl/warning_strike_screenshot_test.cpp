@@ -5,9 +5,6 @@
 // and written to warning_lightning.png in the test's working folder.
 #include <gtest/gtest.h>
 
-#include <string>
-
-#include "engine/backend/sdl/platform.h"
 #include "engine/runtime/runtime.h"
 #include "engine/world/object_type.h"
 #include "game/actors/actor.h"
@@ -20,33 +17,20 @@
 #include "game/stage/spawn_point.h"
 #include "game/stage_ui/hud_game_msg.h"
 #include "game/stage_ui/hud_stage_dec.h"
-#include "tests/support/game_run.h"
-#include "tests/support/gl_snapshot.h"
+#include "tests/game/moves_gl/move_shots.h"
+#include "tests/support/png_image.h"
 
 namespace vm {
 namespace {
 
-constexpr int kW = 853, kH = 480;
+class SpecialScreenshot : public test::MoveShots {};
 
-TEST(SpecialScreenshot, TheWarningAndTheLightningCirclesOfTypeOneThousandEight) {
-    std::string error;
-    eng::sdl::GlWindow window;
-    if (!test::open_snapshot_window(window, kW, kH, &error))
-        GTEST_SKIP() << "no display for the renderer (" << error << ")";
-
-    test::GameRunOptions o;
-    o.os.display = o.os.window = {kW, kH};
-    o.launch = eng::Launch{story_map_room(1, 1, 0), 0};
-    test::GameRun game(o);
-    eng::Runtime& run = game.start();
-    sys_entity* player = nullptr;
-    for (int f = 0; f < 600 && player == nullptr; ++f) {
-        game.frames(1);
-        player = run.world.get<sys_entity>(g2().player_id);
-    }
+TEST_F(SpecialScreenshot, TheWarningAndTheLightningCirclesOfTypeOneThousandEight) {
+    eng::Runtime& run = launch(story_map_room(1, 1, 0), 0);
+    sys_entity* player = this->player();
     ASSERT_NE(player, nullptr);
     // The title card hides the message panel: it goes first.
-    for (int f = 0; f < 600 && run.world.first<sys_hud_stagedec>() != nullptr; ++f) game.frames(1);
+    for (int f = 0; f < 600 && run.world.first<sys_hud_stagedec>() != nullptr; ++f) frames(1);
     ASSERT_EQ(run.world.first<sys_hud_stagedec>(), nullptr);
     player->e_status_1[0] = player->e_status_1[1] = 1e6;
     // The map's own monsters stay out of the picture.
@@ -60,23 +44,22 @@ TEST(SpecialScreenshot, TheWarningAndTheLightningCirclesOfTypeOneThousandEight) 
     ASSERT_NE(caster, nullptr);
     caster->e_ai[0][0] = -1;
     caster->e_direction = -1;
-    game.frames(2);
+    frames(2);
     ASSERT_EQ(re_entity_skill_cast(*caster, 103), 1);
     // The player walks on between the circles.
     bool ready = false;
     for (int f = 0; f < 120 && !ready; ++f) {
         player->x += 4;
-        game.frames(1);
+        frames(1);
         const auto* panel = run.world.first<sys_hud_game_msg>();
         ready = run.world.count(eng::type_of<eff_magic_atk_circle_obj>()) == 3 &&
                 panel != nullptr && panel->hud_string == "Warning" && panel->animate >= 1;
     }
     ASSERT_TRUE(ready);
     // The circles brighten as their strike nears; the warning still stands.
-    game.frames(50);
+    frames(50);
     ASSERT_EQ(run.world.first<sys_hud_game_msg>()->hud_string, "Warning");
-    re_set_game_speed(0);
-    test::snapshot_scene(run, window, kW, kH, "warning_lightning.png");
+    still_shot("warning_lightning.png");
     const test_support::PngImage img("warning_lightning.png");
     // The warning's red letters in the panel under the top of the screen.
     const int red = img.count(kW / 2 - 60, 80, kW / 2 + 60, 130, [](test_support::Rgb c) {

@@ -14,13 +14,17 @@
 #include "game/text/text_rules.h"
 #include "game/tutorial/tutorial_steps.h"
 #include "game/tutorial/tutorial_texts.h"
+#include "tests/game/frontend/tutorial_walk.h"
 #include "tests/game/screens/screens_fixture.h"
 
 namespace vm::screens_test {
 namespace {
 
-class WindowTutorials : public ScreensTest {
+class WindowTutorials : public frontend_test::TutorialWalkOn<ScreensTest> {
   protected:
+    // Taps anywhere go where the windows have no control.
+    WindowTutorials() { tap_x = 700, tap_y = 60; }
+
     // Character c with its starting skills and 1000 gold, every tutorial but
     // the ones of the bits in due already shown.
     void start_with_due(int c, unsigned due) {
@@ -30,39 +34,10 @@ class WindowTutorials : public ScreensTest {
         re_pc_skill_default_call();
     }
 
-    m_tutorial* runner() { return first<m_tutorial>(); }
-    int step() {
-        const m_tutorial* r = runner();
-        return r != nullptr ? r->step : 0;
-    }
-    int overlays() {
-        return count<m_tutorial_action_full>() + count<m_tutorial_action_button>() +
-               count<m_tutorial_action_delay>();
-    }
-    // Runs frames until the runner reaches the step (at most 120).
-    void until_step(int n) {
-        for (int i = 0; i < 120 && runner() != nullptr && step() < n; ++i) frames(1);
-        ASSERT_EQ(step(), n);
-    }
-    // The current step widget's child of the type, or null.
-    template <class T>
-    T* step_child() {
-        const ZuiWidget* w = zui_get(runner()->stepobject);
-        if (w == nullptr) return nullptr;
-        for (eng::InstId c : w->__child)
-            if (auto* child = dynamic_cast<T*>(zui_get(c))) return child;
-        return nullptr;
-    }
+    int step() { return step_of(); }
     std::string caption() {
         const auto* box = step_child<TutorialCaptionBox>();
         return box != nullptr ? box->caption : "";
-    }
-    // Taps where no control is: a tap step ends.
-    void tap_anywhere() { tap_at(700, 60); }
-    // Presses the control that the current press step copies over it.
-    void press(eng::InstId control) {
-        frames(5);
-        tap(control);
     }
 };
 

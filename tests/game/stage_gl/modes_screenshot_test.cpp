@@ -9,14 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
 #include <functional>
 #include <string>
 
-#include <unistd.h>
-
-#include "engine/backend/sdl/platform.h"
-#include "engine/backend/sdl/renderer.h"
 #include "engine/runtime/runtime.h"
 #include "game/actors/actor.h"
 #include "game/core/frame_sync.h"
@@ -24,17 +19,11 @@
 #include "game/core/rooms.h"
 #include "game/stage/bounty_crate.h"
 #include "game/stage/modes.h"
-#include "tests/support/game_run.h"
 #include "tests/support/gl_snapshot.h"
-#include "tests/support/png_image.h"
 #include "tests/support/quick_play.h"
 
 namespace vm {
 namespace {
-
-namespace fs = std::filesystem;
-
-constexpr int kW = 853, kH = 480;
 
 // The monsters within `reach` of the player.
 int monsters_near(eng::Runtime& run, eng::Real reach) {
@@ -46,63 +35,35 @@ int monsters_near(eng::Runtime& run, eng::Real reach) {
     return n;
 }
 
-// Plays the mode room headless: quick play while `fight` says so, until
-// `ready`; then stops the game clock and draws the frame into `file`.
-void shoot(int room, const std::function<bool(eng::Runtime&, sys_mode_maneger&)>& fight,
-           const std::function<bool(eng::Runtime&, sys_mode_maneger&)>& ready,
-           const std::string& file) {
-    std::string error;
-    eng::sdl::GlWindow window;
-    if (!test::open_snapshot_window(window, kW, kH, &error))
-        GTEST_SKIP() << "no display for the renderer (" << error << ")";
+class ModesScreenshot : public test::SnapshotTest {
+  protected:
+    ModesScreenshot() : SnapshotTest(false) {}
 
-    test::GameRunOptions o;
-    o.os.display = o.os.window = {kW, kH};
-    o.launch = eng::Launch{room, 0};
-    test::GameRun game(o);
-    eng::Runtime& run = game.start();
-    sys_mode_maneger* mode = nullptr;
-    bool done = false;
-    for (int f = 0; f < 12000 && !done; ++f) {
-        game.frames(1);
-        mode = run.world.first<sys_mode_maneger>();
-        if (mode == nullptr) continue;
-        if (fight(run, *mode)) test::quick_play_step(run);
-        done = ready(run, *mode);
+    // Plays the mode room headless: quick play while `fight` says so, until
+    // `ready`; then stops the game clock and draws the frame into `file`.
+    void shoot(int room, const std::function<bool(eng::Runtime&, sys_mode_maneger&)>& fight,
+               const std::function<bool(eng::Runtime&, sys_mode_maneger&)>& ready,
+               const std::string& file) {
+        eng::Runtime& run = launch_into(room, 0);
+        sys_mode_maneger* mode = nullptr;
+        bool done = false;
+        for (int f = 0; f < 12000 && !done; ++f) {
+            frames(1);
+            mode = run.world.first<sys_mode_maneger>();
+            if (mode == nullptr) continue;
+            if (fight(run, *mode)) test::quick_play_step(run);
+            done = ready(run, *mode);
+        }
+        ASSERT_TRUE(done);
+        re_set_game_speed(0);
+        shot(file);
     }
-    ASSERT_TRUE(done);
-    re_set_game_speed(0);
-
-    const fs::path dir =
-        fs::temp_directory_path() / ("vesmire_stage_gl_" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-    const fs::path art = fs::current_path().parent_path() / "app" / "assets";
-    eng::sdl::GlRenderer r(run.assets, run.gfx.display(), fs::exists(art / "sprites") ? art : dir,
-                           VESMIRE_FONT_DIR);
-    ASSERT_TRUE(r.init(window.gles(), &error)) << error;
-    r.set_window_size(kW, kH);
-    run.gfx.set_backend(r);
-    run.gfx.resize_app_surface(kW, kH);
-    run.gfx.set_gui_size(kW, kH);
-    for (int i = 0; i < 2; ++i) {
-        run.frame();
-        ASSERT_TRUE(r.end_frame());
-    }
-    int w = 0, h = 0;
-    const auto rgba = r.read_window(&w, &h);
-    run.gfx.set_backend(run.recorder);
-    std::error_code ec;
-    fs::remove_all(dir, ec);
-    ASSERT_TRUE(eng::sdl::write_png(file, rgba, w, h, &error)) << error;
-    const test_support::PngImage img(file);
-    EXPECT_EQ(img.w, kW);
-    EXPECT_EQ(img.h, kH);
-}
+};
 
 // Wave 1 is fought to its clear; wave 2's first monsters are left to reach
 // the stone, whose bar shows once it is hit. The idle player is kept alive
 // near the stone.
-TEST(ModesScreenshot, ADefenceWaveHeadsForTheStoneAndItsGuards) {
+TEST_F(ModesScreenshot, ADefenceWaveHeadsForTheStoneAndItsGuards) {
     int since = -1;
     shoot(
         kRoomDefence,
@@ -122,7 +83,7 @@ TEST(ModesScreenshot, ADefenceWaveHeadsForTheStoneAndItsGuards) {
 }
 
 // The 25th spawn began wave 2: its label, and its first monsters walking in.
-TEST(ModesScreenshot, ASurvivalRunJustAfterItsFirstWaveChange) {
+TEST_F(ModesScreenshot, ASurvivalRunJustAfterItsFirstWaveChange) {
     int since = -1;
     shoot(
         kRoomSurvival, [](eng::Runtime&, sys_mode_maneger& m) { return m.wave < 2; },

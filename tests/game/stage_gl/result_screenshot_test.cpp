@@ -2,45 +2,38 @@
 // the stage, the player's actor standing behind its middle card included.
 #include <gtest/gtest.h>
 
-#include <string>
-
-#include "engine/backend/sdl/platform.h"
+#include "engine/runtime/runtime.h"
 #include "game/actors/actor.h"
 #include "game/core/global2.h"
 #include "game/core/rooms.h"
 #include "game/stage/result.h"
-#include "tests/support/game_run.h"
 #include "tests/support/gl_snapshot.h"
+#include "tests/support/png_image.h"
 
 namespace vm {
 namespace {
 
-TEST(ResultScreenshot, TheResultDrawsAboveTheStageAndThePlayersActor) {
-    std::string error;
-    if (!eng::sdl::init_sdl(&error)) GTEST_SKIP() << error;
-    eng::sdl::GlWindow window;
-    eng::sdl::WindowOptions wo;
-    wo.w = 853, wo.h = 480;
-    ASSERT_TRUE(window.open(wo, &error)) << error;
-    test::GameRunOptions o;
-    o.os.display = o.os.window = {853, 480};
-    o.launch = eng::Launch{story_map_room(1, 1, 0), 0};
-    test::GameRun game(o);
-    eng::Runtime& run = game.start();
-    for (int f = 0; f < 400 && run.rooms.current() != story_map_room(1, 1, 0); ++f) game.frames(1);
-    game.frames(120);
+class ResultScreenshot : public test::SnapshotTest {
+  protected:
+    ResultScreenshot() : SnapshotTest(false) {}
+};
+
+TEST_F(ResultScreenshot, TheResultDrawsAboveTheStageAndThePlayersActor) {
+    eng::Runtime& run = launch_into(story_map_room(1, 1, 0), 0);
+    for (int f = 0; f < 400 && run.rooms.current() != story_map_room(1, 1, 0); ++f) frames(1);
+    frames(120);
     // The map's monsters go, so that no hit on the player tints the picture.
     run.world.for_each<sys_entity>([&](sys_entity& e) {
         if (e.id() != g2().player_id) run.world.destroy(e.id());
     });
     re_sys_result_call(1, 1);
-    game.frames(400);
+    frames(400);
     // The actor stands where the middle card is drawn.
     auto* player = run.world.get<sys_entity>(g2().player_id);
     ASSERT_NE(player, nullptr);
     const eng::View& v = run.rooms.view();
     player->x = v.x + v.w / 2;
-    test::snapshot_scene(run, window, 853, 480, "result_over_stage.png");
+    shot("result_over_stage.png");
     const test_support::PngImage img("result_over_stage.png");
     // The card's face (its blue) covers the actor: no skin, hair or sword there.
     const int card = img.count(400, 300, 450, 360, [](test_support::Rgb c) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -103,6 +104,33 @@ TEST_F(HudDraw, AnHpDropShowsTheNewFillAtOnceALagBarShrinkingAPixelATickAndAFive
     // The frame shows the HP frame, the SP gauge keeps full.
     EXPECT_EQ(draws("spr_hud_bar").size(), 2u);
     EXPECT_EQ(strips("spr_hud_sp").back().length, 150);
+}
+
+// HP or SP above its maximum (a buff's, a level's change mid-stage) stays as
+// it is, but its gauge is drawn no longer than its frame, the lag bar of a
+// drop from there included.
+TEST_F(HudDraw, AGaugeAboveItsMaximumFillsItsFrameAndNoMore) {
+    struct Case {
+        const char* strip;
+        std::size_t max_cell, cell;
+        void (*refresh)();
+        eng::Real sys_interface::*fill;
+    };
+    for (const Case& c : {Case{"spr_hud_hp", 0, 1, re_hud_refresh_hp, &sys_interface::hp},
+                          Case{"spr_hud_sp", 2, 3, re_hud_refresh_sp, &sys_interface::sp}}) {
+        SCOPED_TRACE(c.strip);
+        for (const eng::Real value : {1500.0, 1200.0}) {
+            pc->e_status_1[c.max_cell] = 1000;
+            pc->e_status_1[c.cell] = value;
+            c.refresh();
+            game().frames(1);
+            EXPECT_EQ(pc->e_status_1[c.cell], value);
+            EXPECT_EQ(hud->*c.fill, 0.15 * value) << "the gauge's own value is not cut";
+            const std::vector<Strip> s = strips(c.strip);
+            ASSERT_GE(s.size(), 2u);
+            for (const Strip& st : s) EXPECT_EQ(st.length, 150) << "a strip past the frame";
+        }
+    }
 }
 
 TEST_F(HudDraw, LowHpBlinksGreyOneFrameInSixBelowItsThresholdOnly) {
