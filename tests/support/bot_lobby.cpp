@@ -23,6 +23,8 @@
 #include "game/frontend/title.h"
 #include "game/items/database.h"
 #include "game/items/inventory.h"
+#include "game/items/option_summary.h"
+#include "game/items/refine.h"
 #include "game/screens/inven_window.h"
 #include "game/screens/refine_popup.h"
 #include "game/screens/scroll_list.h"
@@ -53,6 +55,12 @@ constexpr int kPopupOpenFrames = 14;
 constexpr int kRefineUpTo = 4;
 // The health potions a visit tops the character up to.
 constexpr int kPotionsWanted = 10;
+// The shop's item ids of a health potion and a rune.
+constexpr int kHealthPotion = 1;
+constexpr int kRune = 50;
+// The gold runes leave for the next visits' equipment, beyond twice the
+// equipment's own reserve.
+constexpr int kRuneReserve = 3000;
 // The levels the shop's newest wearable piece may lag behind the character
 // before the stock is reloaded.
 constexpr int kStaleStockLevels = 3;
@@ -147,6 +155,25 @@ int revive_reserve(int revives) {
         paid += re_revive_price(level, n, 0);
     }
     return reserve;
+}
+
+// The runes the next refine of the worn weapon and of the worn armour take
+// (those below the refine level the lobby player stops at, and no more than a
+// few levels behind the character: an older piece is soon replaced), less the
+// runes at hand.
+int runes_wanted() {
+    const __database& db = database();
+    std::int64_t need = 0;
+    for (int kind = 0; kind < 2; ++kind) {
+        const int worn = db.equip_index[static_cast<std::size_t>(kind)];
+        if (worn < 0) continue;
+        const auto s = static_cast<std::size_t>(worn);
+        if (db.inven_refine_value(s) >= kRefineUpTo) continue;
+        if (db.inven_level(s) + kStaleStockLevels < character_level()) continue;
+        need += re_get_refine_rune_cost(db.inven_level(s), db.inven_refine_value(s),
+                                        re_get_grade_size(db.inven_grade_type(s)));
+    }
+    return static_cast<int>(need) - sv_get(sv_item);
 }
 
 }  // namespace
@@ -567,7 +594,7 @@ void LobbyBot::learn_skills() {
         return top + centre;
     };
     // One pass over the tabs: new skills learned (the newest first, as they
-    // are the strongest), or the learned ones raised a level each round.
+    // are the strongest), or the learned ones raised up to two levels each.
     auto buy_pass = [&](bool upgrades) {
         for (std::size_t tab = 0; tab < kSkillTabs; ++tab) {
             if (window() == nullptr) return;
@@ -702,6 +729,8 @@ void LobbyBot::shop_equipment() {
     // back; equipment leaves the gold for the revives too.
     const int potion_floor = sv_get(sv_gold) * options_.shop_reserve_percent / 100;
     const int budget_floor = std::max(potion_floor, revive_reserve(options_.revives_kept));
+    // Runes come last, from gold well beyond what equipment may spend.
+    const int rune_floor = 2 * budget_floor + kRuneReserve;
     // Whether the stock holds something worth buying: a better piece for a
     // worn slot that fits the character's level.
     auto wanted = [&](int row) {
@@ -728,7 +757,8 @@ void LobbyBot::shop_equipment() {
                        sv_get(sv_gold) - shop_reload_price(character_level()) > budget_floor;
     const int health_slot = sv_potion + 10 * c;
     const bool potions = sv_get(health_slot) < kPotionsWanted / 2;
-    if (!any && !potions && !stale) return;
+    const int runes = runes_wanted();
+    if (!any && !potions && !stale && runes <= 0) return;
     if (!go_tab(kTabShop)) return;
     const auto* w = world.first<m_shop_window>();
     if (w == nullptr) return;
@@ -768,43 +798,52 @@ void LobbyBot::shop_equipment() {
         wait_until([&] { return !world.exists_type<o_ui_popup>(); }, 400);
         if (database().invencount > items) note("shop: bought shop row " + std::to_string(best));
     }
-    // Health potions for the stage bot, with what is left over.
-    if (potions && window() != nullptr) {
+    // A count popup of the consumables tab (potions, runes): the row of the
+    // item opened, the count raised while `want` more are wanted and the gold
+    // above `floor` pays, then bought (its question answered Yes) and closed.
+    auto buy_count = [&]<class Popup>(int item, int want, int floor, const char* what) {
         tap(window()->button_category[2], 6);
         for (int p = 0; window() != nullptr && p < window()->entrycount; ++p) {
             const int row = window()->at(p);
             if (row < 0 || row >= database().shopcount) continue;
-            if (database().shop_rows[static_cast<std::size_t>(row)].shop_index != 1) continue;
-            if (!reveal<m_shop_window>(*this, game_, id, p)) break;
+            if (database().shop_rows[static_cast<std::size_t>(row)].shop_index != item) continue;
+            if (!reveal<m_shop_window>(*this, game_, id, p)) return;
             const eng::InstId buy = row_button(window()->item_price, row);
-            if (buy == eng::kNoone) break;
+            if (buy == eng::kNoone) return;
             tap(buy, 12);
-            auto* popup = world.first<m_shop_popup_potion>();
-            if (popup == nullptr) break;
+            auto* popup = world.first<Popup>();
+            if (popup == nullptr) return;
             const eng::InstId pid = popup->id();
             game_.frames(kPopupOpenFrames);
-            for (int n = 0; n < kPotionsWanted; ++n) {
-                popup = world.get<m_shop_popup_potion>(pid);
-                if (popup == nullptr) break;
-                if (sv_get(health_slot) + popup->purchase_count >= kPotionsWanted) break;
+            for (int n = 0; n < want; ++n) {
+                popup = world.get<Popup>(pid);
+                if (popup == nullptr || popup->purchase_count >= want) break;
                 const int price = popup->goods().price;
-                if (price * (popup->purchase_count + 1) > sv_get(sv_gold) - potion_floor) break;
+                if (price * (popup->purchase_count + 1) > sv_get(sv_gold) - floor) break;
                 tap(popup->button_count_up, 2);
             }
-            popup = world.get<m_shop_popup_potion>(pid);
+            popup = world.get<Popup>(pid);
             if (popup != nullptr &&
-                popup->goods().price * popup->purchase_count <= sv_get(sv_gold)) {
-                const int before = sv_get(health_slot);
+                popup->goods().price * popup->purchase_count <= sv_get(sv_gold) - floor) {
+                const int gold = sv_get(sv_gold);
+                const int count = popup->purchase_count;
                 tap(popup->button_purchase, 4);
                 wait_until([&] { return !world.exists_type<o_ui_popup_message>(); }, 300);
-                if (sv_get(health_slot) > before)
-                    note("shop: potions to " + std::to_string(sv_get(health_slot)));
+                if (sv_get(sv_gold) < gold) note("shop: " + std::to_string(count) + " " + what);
             }
-            popup = world.get<m_shop_popup_potion>(pid);
+            popup = world.get<Popup>(pid);
             if (popup != nullptr) tap(popup->button_close, 20);
-            break;
+            return;
         }
-    }
+    };
+    // Health potions for the stage bot, with what is left over.
+    if (potions && window() != nullptr)
+        buy_count.template operator()<m_shop_popup_potion>(
+            kHealthPotion, kPotionsWanted - sv_get(health_slot), potion_floor, "health potions");
+    // Runes for the next refine of the worn weapon and armour, from the gold
+    // the equipment may spend.
+    if (runes > 0 && window() != nullptr)
+        buy_count.template operator()<m_shop_popup_rune>(kRune, runes, rune_floor, "runes");
 }
 
 // The Inventory tab on the category of the slot's item, with the slot's row

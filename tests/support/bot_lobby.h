@@ -17,7 +17,7 @@ namespace vm::test {
 // What a lobby visit spends on.
 struct LobbyBotOptions {
     bool stats = true;   // place every free stat point
-    bool skills = true;  // learn and upgrade the character's skills, fill the slots
+    bool skills = true;  // learn and upgrade skills, open slots, slot the newest actives
     bool shop = true;    // buy better equipment than the character wears
     bool equip = true;   // wear the best item of each slot the inventory holds
     bool refine = true;  // refine the worn weapon and armour with the runes at hand
