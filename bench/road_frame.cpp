@@ -10,8 +10,11 @@
 // fought, put down, its drops and pick-ups run): act 4's last map, the
 // densest, and act 1's first. Each frame is timed on the thread's own CPU
 // clock, so the slowest frame (max_frame_us, the one with the most actors,
-// effects and pick-ups) and the mean hold on a busy machine; times_real_time
-// is how many times faster than the game's 60 frames a second it runs.
+// effects and pick-ups) and the mean hold on a busy machine; over_half_ms
+// counts the frames that took longer than 0.5 ms (on a loaded machine a
+// frame now and then is slowed by its neighbours, so this says whether the
+// slowest is one such frame or many); times_real_time is how many times
+// faster than the game's 60 frames a second it runs.
 #include <benchmark/benchmark.h>
 
 #include <time.h>
@@ -93,7 +96,7 @@ double thread_seconds() {
 
 void BM_MapPlayedToFinish(benchmark::State& state) {
     const int map = static_cast<int>(state.range(0));
-    double total = 0, slowest = 0, frames = 0, peak_actors = 0, peak_pickups = 0;
+    double total = 0, slowest = 0, frames = 0, over = 0, peak_actors = 0, peak_pickups = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto scene = std::make_unique<road_bench::Scene>(road_bench::Scene::Hooks{}, map);
@@ -108,6 +111,7 @@ void BM_MapPlayedToFinish(benchmark::State& state) {
             const double t = thread_seconds() - t0;
             total += t;
             slowest = std::max(slowest, t);
+            if (t > 0.5e-3) ++over;
             ++frames;
             peak_actors = std::max<double>(peak_actors, scene->actors());
             peak_pickups = std::max<double>(
@@ -120,6 +124,7 @@ void BM_MapPlayedToFinish(benchmark::State& state) {
     state.counters["frames"] = frames / static_cast<double>(state.iterations());
     state.counters["mean_frame_us"] = total / frames * 1e6;
     state.counters["max_frame_us"] = slowest * 1e6;
+    state.counters["over_half_ms"] = over / static_cast<double>(state.iterations());
     state.counters["times_real_time"] = frames / 60.0 / total;
     state.counters["peak_actors"] = peak_actors;
     state.counters["peak_pickups"] = peak_pickups;

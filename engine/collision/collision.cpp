@@ -141,6 +141,8 @@ int Collision::move_contact_solid(Instance& inst, Real direction, Real max_dist)
     const Real x0 = inst.x, y0 = inst.y;
     const Turn t = turn_of(direction);
     const int n = whole_steps(max_dist);
+    // No whole step to take: it stays where it is, blocked or not.
+    if (n == 0) return 0;
     solids_along(inst, x0, y0, t, n);
     if (blocked(mask_at(inst, x0, y0), solids_)) return 0;
     int k = 0;
@@ -155,6 +157,7 @@ int Collision::move_outside_solid(Instance& inst, Real direction, Real max_dist)
     const Real x0 = inst.x, y0 = inst.y;
     const Turn t = turn_of(direction);
     const int n = whole_steps(max_dist);
+    if (n == 0) return 0;
     solids_along(inst, x0, y0, t, n);
     int k = 0;
     while (k < n && blocked(mask_at(inst, x0 + k * t.c, y0 - k * t.s), solids_)) ++k;

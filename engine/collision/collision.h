@@ -35,6 +35,10 @@ class Collision final {
     Collision(const Collision&) = delete;
     Collision& operator=(const Collision&) = delete;
 
+    // Makes the index ready for what lies in and around the area (the room,
+    // at its entry): see CollisionIndex::cover.
+    void cover(const BBox& area) { index_.cover(area); }
+
     // The instance's mask where it stands, or as if it stood at (x, y).
     Mask mask(const Instance& inst) const;
     Mask mask_at(const Instance& inst, Real x, Real y) const;

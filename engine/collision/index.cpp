@@ -90,6 +90,12 @@ bool CollisionIndex::Grid::grow_to(const CellRange& r) {
     return false;
 }
 
+void CollisionIndex::cover(const BBox& area) {
+    CellRange r;
+    if (!range_of(area, &r)) return;
+    for (Grid* g : {&solids_, &others_}) g->grow_to(r);
+}
+
 void CollisionIndex::Grid::add(int slot, const CellRange& r) {
     for (int cy = r.y0; cy <= r.y1; ++cy)
         for (int cx = r.x0; cx <= r.x1; ++cx) cell(cx, cy).push_back(slot);

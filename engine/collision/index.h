@@ -56,6 +56,12 @@ class CollisionIndex final : public WorldWatcher {
     // changed nothing.
     std::uint64_t changes() const;
 
+    // Widens both grids to hold the area's cells, with room around them, so
+    // what later moves about in it is filed without the grid growing (and
+    // copying its cells) in the middle of a busy frame. Nothing when that
+    // would pass the grids' cap.
+    void cover(const BBox& area);
+
     // How many filed instances lie outside the grid, where every query reads them.
     std::size_t read_by_every_query() const { return solids_far_.size() + others_far_.size(); }
 

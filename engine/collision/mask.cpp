@@ -16,14 +16,10 @@ namespace {
 constexpr int kEllipseSides = 32;
 
 Mask aligned_box(MaskShape shape, Real l, Real t, Real r, Real b) {
-    Mask m;
-    m.shape = shape;
-    m.box = {l, t, r, b};
-    m.cx = (l + r) / 2;
-    m.cy = (t + b) / 2;
-    m.hx = (r - l) / 2;
-    m.hy = (b - t) / 2;
-    return m;
+    // Every field given, so nothing is cleared first: this runs for every
+    // mask of every query.
+    const Real cx = (l + r) / 2, cy = (t + b) / 2, hx = (r - l) / 2, hy = (b - t) / 2;
+    return Mask{shape, {l, t, r, b}, cx, cy, hx, hy, 1, 0, true};
 }
 
 bool boxes_overlap(const BBox& a, const BBox& b) {

@@ -194,7 +194,12 @@ class GfxBackend {
 // separation, with the sprite's height as line height.
 class RecordingBackend final : public GfxBackend {
   public:
-    explicit RecordingBackend(const Assets& assets) : assets_(assets) {}
+    // Room for a busy frame's commands from the start, so a frame that draws
+    // more than any before it does not move every command it holds.
+    explicit RecordingBackend(const Assets& assets) : assets_(assets) {
+        cmds_.reserve(kReserved);
+        spare_.reserve(kReserved);
+    }
     // The last frame's commands become the spare ones whose memory the next
     // frame's commands reuse, in the same order.
     void begin_frame() override {
@@ -227,6 +232,7 @@ class RecordingBackend final : public GfxBackend {
         int w = 0, h = 0;
         bool alive = false;
     };
+    static constexpr std::size_t kReserved = 2048;
     const Assets& assets_;
     std::vector<DrawCmd> cmds_;
     std::vector<DrawCmd> spare_;

@@ -79,6 +79,12 @@ void Runtime::start(int room) {
     if (start_hook_) start_hook_(*this);
     const int first = room >= 0 ? room : rooms.first();
     if (first >= 0) rooms.enter(first);
+    cover_room();
+}
+
+void Runtime::cover_room() {
+    collision.cover(
+        BBox{0, 0, static_cast<Real>(rooms.width()), static_cast<Real>(rooms.height())});
 }
 
 void Runtime::run(int frames) {
@@ -314,6 +320,9 @@ void Runtime::end_of_frame() {
         rooms.apply_pending();
     }
     world.collect();
+    // At a room's entry the index takes the room's extent at once, not
+    // piece by piece as its actors and pick-ups spread over it.
+    cover_room();
 }
 
 bool Runtime::define_sound(SoundInfo info) {

@@ -213,6 +213,8 @@ class Runtime final {
         return t < gui_draws_.size() ? gui_draws_[t] : 0;
     }
     void end_of_frame();
+    // The collision index made ready for the current room's extent.
+    void cover_room();
 
     std::int64_t frames_ = 0;
     int exit_code_ = 0;
