@@ -73,13 +73,22 @@ constexpr Real kShotWatch = 320;
 constexpr Real kShotBand = 16;
 constexpr int kStrikeShotEta = 6;
 constexpr int kJumpShotEta = 14;
+// An SP potion is drunk for a skill that waits for SP only with a monster
+// this near.
+constexpr Real kSkillFrom = 300;
+// A monster this fast toward the player charges: it is waited for and struck
+// this many of its frames before it arrives.
+constexpr Real kRushSpeed = 6;
+constexpr Real kRushLead = 4;
 // The drill turret: it never moves nor turns and fires a drill every half
 // second that flies 1000 px from its muzzle 75 px ahead, 20 px above its feet.
 constexpr int kDrillTurret = 1032;
 constexpr Real kDrillReach = 1075;
 constexpr Real kDrillAbove = 20;
 constexpr Real kDrillLaneHeight = 48;
-constexpr Real kBehindTurret = 40;
+// A turret is gone for this far behind it and struck from no nearer than this.
+constexpr Real kBehindTurret = 64;
+constexpr Real kTurretMinGap = 32;
 // In front of a turret and nearer than this, the player jumps over it.
 constexpr Real kJumpOverTurret = 160;
 // A drop through a platform is checked this many frames on; one that failed
@@ -440,17 +449,40 @@ void Bot::fight(Inputs& in) {
     // Where the foe stands, for the strikes (the goal may be beside it).
     const Real aim_dx = foe != nullptr ? foe->x - me->x : dx;
     const int aim_side = aim_dx < 0 ? -1 : 1;
-    const bool behind =
-        foe == nullptr || foe->e_id != kDrillTurret || (me->x - foe->x) * foe->e_direction <= 8;
-    const bool close = foe != nullptr && behind && std::abs(aim_dx) <= reach && std::abs(dy) < 120;
+    // A turret is struck from behind, not so near that the combo's lunges
+    // carry the player past it into its line of fire.
+    const bool behind = foe == nullptr || foe->e_id != kDrillTurret ||
+                        (foe->x - me->x) * foe->e_direction >= kTurretMinGap;
+    // A monster charging at the player: waited for, struck as it comes.
+    const bool rushing = foe != nullptr && std::abs(dy) < 96 &&
+                         foe->sspeed * (me->x - foe->x) > 0 && std::abs(foe->sspeed) >= kRushSpeed;
+    const Real strike_from = reach + (rushing ? std::abs(foe->sspeed) * kRushLead : 0);
+    const bool close =
+        foe != nullptr && behind && std::abs(aim_dx) <= strike_from && std::abs(dy) < 120;
     const bool busy = me->e_stand == kActing || me->e_stand == kHurt;
 
     // Potions first: the pad must be let go for a potion button to count.
     if (potion_clock_ > 0) --potion_clock_;
     const Real max_hp = me->e_status_1[kMaxHp];
     const bool hp_low = max_hp > 0 && hp_of(*me) * 100 < max_hp * options_.potion_below_percent;
-    const bool sp_out =
-        me->e_status_1[kMaxSp] > 0 && me->e_status_1[kSp] * 100 < me->e_status_1[kMaxSp] * 15;
+    // An equipped active skill whose cooldown is over.
+    auto cooled = [&](std::size_t slot) {
+        const int skill = me->e_skill[slot];
+        if (skill < 0 || (slot >= 3 && skill == 0)) return false;
+        if (g.db_skill.num(skill, SkillCol::skill_kind) == kSkillKindPassive) return false;
+        return me->e_skill_time[slot] < 0;
+    };
+    auto ready = [&](std::size_t slot) {
+        return cooled(slot) && me->e_status_1[kSp] >= entity_skill_sp_cost(*me, me->e_skill[slot]);
+    };
+    // SP runs out, or a skill is ready but for its SP with a monster near.
+    bool sp_short = false;
+    if (options_.use_skills && foe != nullptr && std::abs(dx) < kSkillFrom) {
+        for (std::size_t slot = 0; slot < 6; ++slot)
+            if (cooled(slot) && !ready(slot)) sp_short = true;
+    }
+    const bool sp_out = me->e_status_1[kMaxSp] > 0 &&
+                        (sp_short || me->e_status_1[kSp] * 100 < me->e_status_1[kMaxSp] * 15);
     const int potion_key = hp_low ? g.key_item_use_1 : sp_out ? g.key_item_use_2 : -1;
     const std::size_t kind = hp_low ? 0 : 1;
     const int potions = sv_get(sv_potion + 10 * sv_get(sv_char) + static_cast<int>(kind));
@@ -473,13 +505,6 @@ void Bot::fight(Inputs& in) {
         skill_clock_ == 0 && !busy) {
         const int page = me->pc_skill_switch == 1 ? 1 : 0;
         const int keys[3] = {g.key_skill_0, g.key_skill_1, g.key_skill_2};
-        auto ready = [&](std::size_t slot) {
-            const int skill = me->e_skill[slot];
-            if (skill < 0 || (slot >= 3 && skill == 0)) return false;
-            if (g.db_skill.num(skill, SkillCol::skill_kind) == kSkillKindPassive) return false;
-            return me->e_skill_time[slot] < 0 &&
-                   me->e_status_1[kSp] >= entity_skill_sp_cost(*me, skill);
-        };
         bool cast = false;
         for (std::size_t j = 0; j < 3 && !cast; ++j) {
             if (!ready(static_cast<std::size_t>(page) * 3 + j)) continue;
@@ -582,8 +607,9 @@ void Bot::fight(Inputs& in) {
             col.place_free(*me, me->x + side * (std::abs(me->sspeed) + 48), me->y + step + 32);
         const bool above = dy < -96 && std::abs(dx) < 260;
         // In front of a turret it is jumped over, its muzzle passed in the air.
-        const bool over_turret = foe != nullptr && foe->e_id == kDrillTurret && !behind &&
-                                 (me->x - foe->x) * foe->e_direction < kJumpOverTurret;
+        const Real before_turret =
+            foe != nullptr && foe->e_id == kDrillTurret ? (me->x - foe->x) * foe->e_direction : -1;
+        const bool over_turret = before_turret > 0 && before_turret < kJumpOverTurret;
         const bool below =
             dy > 96 && std::abs(dx) < 200 && me->local_passsolid != eng::kNoone && !drop_blocked;
         if (below) {
@@ -627,6 +653,12 @@ void Bot::fight(Inputs& in) {
             attack_clock_ = kAttackEvery;
             ++attacks_;
         }
+    } else if (rushing) {
+        if ((me->e_direction > 0) != (aim_dx >= 0))
+            pad_toward(in, aim_side, 0);
+        else
+            pad_release(in);
+        run_phase_ = 0;
     } else if (going && std::abs(dx) > 8) {
         // Far off on the ground: a double tap on the pad runs.
         if (run_phase_ == 0 && grounded && std::abs(dx) > kRunFrom && me->e_stand != kRunning &&
@@ -650,9 +682,10 @@ void Bot::fight(Inputs& in) {
     }
 }
 
-// A line for each hit the player took since the last step: its HP, what
-// hit it (the attacker's type and state, where it stands from the player)
-// and how many monsters stand within 200 px.
+// A line for each hit the player took since the last step: its HP, what it
+// was doing (its e_stand before the hit), what hit it (the attacker's type
+// and state, where it stands from the player) and how many monsters stand
+// within 200 px.
 void Bot::trace_hits(const sys_entity& me) {
     const Real hp = hp_of(me);
     if (trace_hp_ > 0 && hp < trace_hp_) {
@@ -665,15 +698,16 @@ void Bot::trace_hits(const sys_entity& me) {
                 ++crowd;
         });
         std::fprintf(options_.trace,
-                     "frame %lld hit -%.0f hp %.0f/%.0f stand %.1f at %.0f,%.0f by %d stand %.1f "
+                     "frame %lld hit -%.0f hp %.0f/%.0f was %.1f at %.0f,%.0f by %d stand %.1f "
                      "dx %.0f dy %.0f crowd %d\n",
                      static_cast<long long>(frame_), trace_hp_ - hp, hp, me.e_status_1[kMaxHp],
-                     me.e_stand, static_cast<double>(me.x), static_cast<double>(me.y),
+                     trace_stand_, static_cast<double>(me.x), static_cast<double>(me.y),
                      a != nullptr ? a->e_id : -1, a != nullptr ? a->e_stand : -1.0,
                      a != nullptr ? static_cast<double>(a->x - me.x) : 0.0,
                      a != nullptr ? static_cast<double>(a->y - me.y) : 0.0, crowd);
     }
     trace_hp_ = hp;
+    trace_stand_ = me.e_stand;
 }
 
 void Bot::log_inputs(const std::string& script) {

@@ -136,6 +136,7 @@ class Bot {
     int screen_seen_ = 0;  // frames the current screen has been up
 
     double trace_hp_ = -1;
+    double trace_stand_ = 0;
 
     // Report tracking.
     int deaths_ = 0, revives_ = 0;
