@@ -68,14 +68,19 @@ struct BotRunReport {
 // In a stage it holds the touch pad (touch 1) toward its goal: the nearest
 // monster, else a drop close by, else the open gate, else the shown exit
 // portal; it jumps walls and pits and toward monsters above, drops through a
-// platform toward monsters below, and near a monster turns to it and strikes
-// (the combo with the command moves: up for an upper cut, down in the air),
+// platform toward monsters below (over the platform's end where the drop
+// does not go through), and near a monster turns to it and strikes (the
+// combo with the command moves: up for an upper cut, down in the air),
 // casts the equipped skills whose cooldown is over and whose SP cost is
 // covered (turning the skill page when the other page has one ready), drinks
-// an HP potion below the threshold and an SP potion when SP runs out, and
-// starts fever when the gauge is full. Screens are answered by touch 0 on the
-// widget's middle: the revive offer, any other question (first button), the
-// middle reward card, the result's Exit, the cutscene's pages.
+// an HP potion below the threshold and an SP potion when SP runs out or a
+// ready skill waits for SP, and starts fever when the gauge is full. It
+// guards itself: a monster's shot about to arrive is struck down or jumped,
+// a monster's strike it cannot stop (its own blows stop an unarmoured one)
+// is stepped back from, a charging monster is waited for, and a drill
+// turret whose line of fire it stands in is fought first, from behind. Screens are answered by
+// touch 0 on the widget's middle: the revive offer, any other question (first button), the middle
+// reward card, the result's Exit, the cutscene's pages.
 class Bot {
   public:
     explicit Bot(GameRun& game, BotOptions options = {});

@@ -112,11 +112,24 @@ class GlRenderer final : public GfxBackend {
         int w = 0, h = 0;
         int ink_left = 0, ink_w = 0;  // the columns with any opaque pixel (proportional fonts)
     };
+    // A row of a shared page that images fill from the left: x is where the
+    // next one goes; the page's last shelf still grows to a taller image.
+    struct Shelf {
+        int y = 0, h = 0, x = 0;
+    };
     struct Page {
         GLuint tex = 0;
-        int x = 0, y = 0, shelf = 0;
+        std::vector<Shelf> shelves;
         bool shared = true;  // a 2048 x 2048 page; large images get one of their own
     };
+    // Where a packed image goes: a shelf of a page, or a new shelf on it.
+    struct Spot {
+        int page = -1;
+        int shelf = -1;  // the shelf's index; pages_[page].shelves.size() for a new one
+    };
+    // The shelf of the shared pages an image of pw x ph (its edge included)
+    // fits best; page -1 when none has room.
+    Spot find_spot(int pw, int ph) const;
     struct Surface {
         GLuint tex = 0, fbo = 0;
         int w = 0, h = 0;

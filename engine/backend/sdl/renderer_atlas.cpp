@@ -13,6 +13,40 @@
 namespace eng::sdl {
 using namespace render;
 
+GlRenderer::Spot GlRenderer::find_spot(int pw, int ph) const {
+    // The shelf that wastes the least height, so a small image does not sit in a
+    // row made as tall as a large one; a new row when every shelf with room
+    // wastes more than half the image's height and the page has room below.
+    Spot best, grown;
+    int best_waste = kPage + 1;
+    for (std::size_t i = 0; i < pages_.size(); ++i) {
+        const Page& p = pages_[i];
+        if (!p.shared) continue;
+        for (std::size_t k = 0; k < p.shelves.size(); ++k) {
+            const Shelf& sh = p.shelves[k];
+            if (sh.x + pw > kPage) continue;
+            const bool last = k + 1 == p.shelves.size();
+            if (sh.h >= ph && sh.h - ph < best_waste) {
+                best = {static_cast<int>(i), static_cast<int>(k)};
+                best_waste = sh.h - ph;
+            } else if (last && sh.h < ph && sh.y + ph <= kPage && grown.page < 0) {
+                grown = {static_cast<int>(i), static_cast<int>(k)};
+            }
+        }
+    }
+    if (best.page >= 0 && best_waste * 2 <= ph) return best;
+    // A new shelf below the last page's last one.
+    for (std::size_t i = pages_.size(); i-- > 0;) {
+        const Page& p = pages_[i];
+        if (!p.shared) continue;
+        const Shelf& last = p.shelves.back();
+        if (last.y + last.h + 1 + ph <= kPage)
+            return {static_cast<int>(i), static_cast<int>(p.shelves.size())};
+        break;
+    }
+    return best.page >= 0 ? best : grown;
+}
+
 GlRenderer::Region GlRenderer::pack(const SDL_Surface* s) {
     const int w = s != nullptr ? s->w : 0, h = s != nullptr ? s->h : 0;
     const int pw = w + 2, ph = h + 2;  // one pixel of the image's own edge around it
@@ -31,29 +65,35 @@ GlRenderer::Region GlRenderer::pack(const SDL_Surface* s) {
         const std::vector<std::uint8_t> white(kWhiteBlock * kWhiteBlock * 4, 255);
         gl_.glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, kWhiteBlock, kWhiteBlock, GL_RGBA,
                             GL_UNSIGNED_BYTE, white.data());
-        p.x = kWhiteBlock + 2, p.y = 0, p.shelf = kWhiteBlock;
+        // The first shelf starts beside the white block.
+        p.shelves.push_back({0, kWhiteBlock, kWhiteBlock + 2});
         p.shared = width == kPage && height == kPage;
-        pages_.push_back(p);
+        pages_.push_back(std::move(p));
         return static_cast<int>(pages_.size()) - 1;
     };
     if (pages_.empty()) new_page(kPage, kPage);
     if (s == nullptr) return {};
 
-    int page = static_cast<int>(pages_.size()) - 1;
+    int page = -1;
     int size_w = kPage, size_h = kPage;
+    Shelf* shelf = nullptr;
     if (pw + kWhiteBlock + 2 > kPage || ph > kPage) {
         // Too big for a shared page: a page of its own.
         size_w = pw + kWhiteBlock + 2, size_h = std::max(ph, kWhiteBlock);
         page = new_page(size_w, size_h);
+        shelf = &pages_[static_cast<std::size_t>(page)].shelves.back();
     } else {
-        Page* p = &pages_[static_cast<std::size_t>(page)];
-        if (p->x + pw > kPage) p->x = 0, p->y += p->shelf + 1, p->shelf = 0;
-        if (p->y + ph > kPage) {
-            page = new_page(kPage, kPage);
-            p = &pages_[static_cast<std::size_t>(page)];
+        Spot spot = find_spot(pw, ph);
+        if (spot.page < 0) spot = {new_page(kPage, kPage), 0};
+        page = spot.page;
+        auto& shelves = pages_[static_cast<std::size_t>(page)].shelves;
+        if (static_cast<std::size_t>(spot.shelf) == shelves.size()) {
+            const Shelf& last = shelves.back();
+            shelves.push_back({last.y + last.h + 1, ph, 0});
         }
+        shelf = &shelves[static_cast<std::size_t>(spot.shelf)];
     }
-    Page& p = pages_[static_cast<std::size_t>(page)];
+    const Page& p = pages_[static_cast<std::size_t>(page)];
     // The image with its edge pixels repeated once around it, so linear
     // filtering at a frame's border never reads a neighbour.
     std::vector<std::uint8_t> buf(static_cast<std::size_t>(pw) * ph * 4);
@@ -67,7 +107,8 @@ GlRenderer::Region GlRenderer::pack(const SDL_Surface* s) {
         }
     }
     gl_.glBindTexture(GL_TEXTURE_2D, p.tex);
-    gl_.glTexSubImage2D(GL_TEXTURE_2D, 0, p.x, p.y, pw, ph, GL_RGBA, GL_UNSIGNED_BYTE, buf.data());
+    gl_.glTexSubImage2D(GL_TEXTURE_2D, 0, shelf->x, shelf->y, pw, ph, GL_RGBA, GL_UNSIGNED_BYTE,
+                        buf.data());
     Region r;
     r.page = page;
     r.w = w, r.h = h;
@@ -81,12 +122,12 @@ GlRenderer::Region GlRenderer::pack(const SDL_Surface* s) {
                 break;
             }
     if (r.ink_w == 0) r.ink_left = 0;
-    r.u0 = static_cast<float>(p.x + 1) / size_w;
-    r.v0 = static_cast<float>(p.y + 1) / size_h;
-    r.u1 = static_cast<float>(p.x + 1 + w) / size_w;
-    r.v1 = static_cast<float>(p.y + 1 + h) / size_h;
-    p.x += pw + 1;
-    p.shelf = std::max(p.shelf, ph);
+    r.u0 = static_cast<float>(shelf->x + 1) / size_w;
+    r.v0 = static_cast<float>(shelf->y + 1) / size_h;
+    r.u1 = static_cast<float>(shelf->x + 1 + w) / size_w;
+    r.v1 = static_cast<float>(shelf->y + 1 + h) / size_h;
+    shelf->x += pw + 1;
+    shelf->h = std::max(shelf->h, ph);
     return r;
 }
 
