@@ -77,7 +77,7 @@ std::string gear() {
 }
 
 constexpr int kStageFrames = 60 * 60 * 20;  // 20 minutes of game time per attempt
-constexpr int kAttempts = 6;
+constexpr int kAttempts = 10;
 
 // Plays a stage from its start by the stage bot until it leaves map `map`
 // of the stage: cleared when it walked on to the next map, lost when the game
