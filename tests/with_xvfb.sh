@@ -28,16 +28,19 @@ export DISPLAY
 # The leak checker stops every thread of the program at its exit; now and then
 # its own stopping thread crashes on Mesa's rasterizer threads ("LeakSanitizer
 # has encountered a fatal error"), which says nothing about the program. Such
-# a run is tried once more; a leak the checker finds ("detected memory
-# leaks") fails as it should.
+# a run is tried again, up to three runs in all; a leak the checker finds
+# ("detected memory leaks") fails as it should.
 run() {
     status=0
     "$@" >"$dir/out" 2>&1 || status=$?
     cat "$dir/out"
 }
 run "$@"
-if [ "$status" -ne 0 ] && grep -q "LeakSanitizer has encountered a fatal error" "$dir/out"; then
-    echo "with_xvfb: the leak checker itself crashed; running once more" >&2
+tries=1
+while [ "$status" -ne 0 ] && [ "$tries" -lt 3 ] &&
+    grep -q "LeakSanitizer has encountered a fatal error" "$dir/out"; do
+    echo "with_xvfb: the leak checker itself crashed; running again" >&2
+    tries=$((tries + 1))
     run "$@"
-fi
+done
 exit "$status"
