@@ -101,6 +101,7 @@ struct Field final {
     int enemies = 0;
     double x = 0, y = 0;
     bool player = false;
+    std::string standing;  // the first few enemies: type, place and HP
 };
 
 Field field(eng::Runtime& run) {
@@ -113,7 +114,14 @@ Field field(eng::Runtime& run) {
         f.y = static_cast<double>(player->y);
     }
     run.world.for_each<sys_entity>([&](const sys_entity& a) {
-        if (a.t_id != team && a.e_status_1[1] > 0) ++f.enemies;
+        if (a.t_id != team && a.e_status_1[1] > 0) {
+            if (++f.enemies <= 4) {
+                std::ostringstream e;
+                e << (f.standing.empty() ? "" : "; ") << a.e_id << " at " << static_cast<int>(a.x)
+                  << "," << static_cast<int>(a.y) << " hp " << static_cast<int>(a.e_status_1[1]);
+                f.standing += e.str();
+            }
+        }
     });
     return f;
 }
@@ -122,7 +130,9 @@ std::string where(eng::Runtime& run, const RunRow& row) {
     const Field f = field(run);
     std::ostringstream s;
     s << "room " << run.rooms.current() << " wave " << row.wave << ", " << f.enemies
-      << " enemies standing, ";
+      << " enemies standing";
+    if (!f.standing.empty()) s << " (" << f.standing << ")";
+    s << ", ";
     if (f.player)
         s << "player at " << static_cast<int>(f.x) << "," << static_cast<int>(f.y);
     else
