@@ -70,15 +70,24 @@ int to_int(const std::string& s, const std::string& what) {
     usage(what + ": \"" + s + "\" is not a number");
 }
 
-// "13-84", "13,31,49" or a mix: the numbers in order, each once.
-std::vector<int> number_list(const std::string& text, int low, int high, const std::string& what) {
-    std::vector<int> out;
-    if (text == "none") return out;
+// An option's comma-separated parts; "none" has none.
+std::vector<std::string> comma_parts(const std::string& text) {
+    std::vector<std::string> parts;
+    if (text == "none") return parts;
     std::size_t at = 0;
     while (at <= text.size()) {
         std::size_t end = text.find(',', at);
         if (end == std::string::npos) end = text.size();
-        const std::string part = text.substr(at, end - at);
+        parts.push_back(text.substr(at, end - at));
+        at = end + 1;
+    }
+    return parts;
+}
+
+// "13-84", "13,31,49" or a mix: the numbers in order, each once.
+std::vector<int> number_list(const std::string& text, int low, int high, const std::string& what) {
+    std::vector<int> out;
+    for (const std::string& part : comma_parts(text)) {
         const std::size_t dash = part.find('-');
         const int a = to_int(dash == std::string::npos ? part : part.substr(0, dash), what);
         const int b = dash == std::string::npos ? a : to_int(part.substr(dash + 1), what);
@@ -87,26 +96,19 @@ std::vector<int> number_list(const std::string& text, int low, int high, const s
                   std::to_string(high));
         for (int v = a; v <= b; ++v)
             if (std::find(out.begin(), out.end(), v) == out.end()) out.push_back(v);
-        at = end + 1;
     }
     return out;
 }
 
 std::vector<int> mode_rooms(const std::string& text) {
     std::vector<int> out;
-    if (text == "none") return out;
-    std::size_t at = 0;
-    while (at <= text.size()) {
-        std::size_t end = text.find(',', at);
-        if (end == std::string::npos) end = text.size();
-        const std::string part = text.substr(at, end - at);
+    for (const std::string& part : comma_parts(text)) {
         if (part == "defence")
             out.push_back(vm::kRoomDefence);
         else if (part == "survival")
             out.push_back(vm::kRoomSurvival);
         else
             usage("--modes: \"" + part + "\" is neither defence nor survival");
-        at = end + 1;
     }
     return out;
 }
