@@ -156,7 +156,9 @@ void re_hud_refresh_fp() {
     if (target == nullptr || hud->fever > hud->fever_bar_max) return;
     const auto& s = target->e_status_1;
     hud->fever = std::floor(share(s[kFury], s[kMaxFury]) * hud->fever_bar_max);
-    if (hud->fever == hud->fever_bar_max) {
+    // Fury over its maximum (a carried pool met by a smaller gauge) fills
+    // past the top in one refresh: that is a filling too, and it cues.
+    if (hud->fever >= hud->fever_bar_max) {
         re_sound_control(hud, kSoundFeverReady, 0, 1);
         hud->fever = hud->fever_bar_max + 1;
     }

@@ -133,7 +133,7 @@ TEST_F(HudRefresh, EmptyMaximaGiveEmptyGaugesAndTheLevelCapAnEmptyExperienceFill
     EXPECT_EQ(h.exp_, 0);
 }
 
-TEST_F(HudRefresh, TheFuryGaugeLatchesFullOnlyAtExactlyItsHeightAndCuesOnce) {
+TEST_F(HudRefresh, TheFuryGaugeLatchesFullWhenItReachesItsHeightAndCuesOnce) {
     sys_entity& p = player();
     sys_interface& h = hud();
     p.e_status_1[4] = 100;
@@ -157,6 +157,16 @@ TEST_F(HudRefresh, TheFuryGaugeLatchesFullOnlyAtExactlyItsHeightAndCuesOnce) {
     re_hud_refresh_fp();
     EXPECT_EQ(h.fever, 24);
     EXPECT_EQ(fever_cues(), 1);
+
+    // From part-full straight past the top (fury above its maximum): the
+    // crossing cues once and latches like an exact fill.
+    p.e_status_1[5] = 150;
+    re_hud_refresh_fp();
+    EXPECT_EQ(h.fever, 61);
+    EXPECT_EQ(fever_cues(), 2);
+    re_hud_refresh_fp();
+    EXPECT_EQ(h.fever, 61);
+    EXPECT_EQ(fever_cues(), 2);
 }
 
 TEST_F(HudRefresh, TheAutomaticPotionCheckIsArmedOnEveryRefreshOutsideFeverWhenItsOptionIsOn) {
