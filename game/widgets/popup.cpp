@@ -151,6 +151,8 @@ void o_ui_popup_draw(o_ui_popup& popup) {
     g.draw_text(w / 2, 28, popup.caption);
     g.set_colour(eng::kWhite);
     g.draw_text(w / 2, 26, popup.caption);
+    // The wings flank a title; an untitled window has none to flank.
+    if (popup.caption.empty()) return;
     const eng::Real tw = g.string_width(popup.caption);
     const int wing = eng::rt().assets.find_sprite("s_ui_title_wing");
     g.draw_sprite_ext(wing, 0, w / 2 + 0.45 * tw + 8, 27, 1, 1, 0, eng::kWhite, 1);

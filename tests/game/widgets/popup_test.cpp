@@ -289,6 +289,24 @@ TEST_F(Popups, TheFrameAndTitleAreDrawnAroundThePopup) {
     EXPECT_EQ(wings[1].xscale, -1);
 }
 
+TEST_F(Popups, AnUntitledWindowHasItsFrameButNoTitleWings) {
+    test_window* w = open_window(-10);
+    for (int k = 0; k < 12; ++k) hud_tick();
+    const int wing = run.assets.find_sprite("s_ui_title_wing");
+    auto wings = [&] {
+        const auto sprites = drawn(eng::DrawOp::sprite);
+        return std::count_if(sprites.begin(), sprites.end(),
+                             [&](const eng::DrawCmd& c) { return c.sprite == wing; });
+    };
+    for (const char* caption : {"", "Shop"}) {
+        SCOPED_TRACE(caption);
+        w->caption = caption;
+        frame();
+        EXPECT_EQ(drawn(eng::DrawOp::sprite_part).size(), 9u) << "the frame";
+        EXPECT_EQ(wings(), caption[0] == '\0' ? 0 : 2);
+    }
+}
+
 TEST_F(Popups, TheNoticeImageIsAskedOfTheEngineAndAFailureLeavesThePopupAsItWas) {
     o_ui_popup_message* p = ui_popup_message_notice(*screen, "News", "https://example.org/a.png");
     EXPECT_EQ(p->caption, loc().LANG_EVENT_NOTIFY);
