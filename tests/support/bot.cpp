@@ -739,6 +739,23 @@ void Bot::step() {
     log_inputs(in.script);
     game_.frames(1);
     ++frame_;
+    count_falls();
+}
+
+// A monster standing after the last frame that is still there with its HP
+// gone has fallen. One that is gone altogether (a room change, a despawn) is
+// not counted: a killed monster stays for its death.
+void Bot::count_falls() {
+    eng::World& w = game_.run().world;
+    for (const eng::InstId id : standing_) {
+        const auto* o = w.get<sys_entity>(id);
+        if (o != nullptr && hp_of(*o) <= 0) ++fallen_;
+    }
+    standing_.clear();
+    w.for_each<sys_entity>([&](sys_entity& o) {
+        if (o.t_id == kEnemyTeam && hp_of(o) > 0 && o.e_id >= kFirstMonsterType)
+            standing_.push_back(o.id());
+    });
 }
 
 int Bot::current_wave() const {
@@ -754,7 +771,7 @@ std::uint64_t Bot::progress_mark() const {
     auto mix = [&](std::int64_t v) { h = (h ^ static_cast<std::uint64_t>(v)) * 1099511628211ull; };
     mix(game_.run().rooms.current());
     mix(current_wave());
-    mix(static_cast<std::int64_t>(g2().stage_score[3][0]));
+    mix(fallen_);
     w.for_each<parent_wave_gate>([&](parent_wave_gate& gate) { mix(gate.gate_state); });
     if (const auto* portal = w.first<entity_warp_point>()) mix(portal->visible ? 1 : 0);
     if (const auto* result = w.first<sys_result_obj>()) mix(100 + result->score_phase);
@@ -776,6 +793,7 @@ BotRunReport Bot::play_stage(int max_frames) {
     const std::int64_t exp_start = total_exp();
     bool entered = false;
     bool cleared = false;
+    const int fallen_start = fallen_;
     int kills = 0;
     int stage_room = -1;
     int wave = -1;
@@ -825,7 +843,7 @@ BotRunReport Bot::play_stage(int max_frames) {
             entered = true;
             stage_room = room;
             wave = current_wave();
-            kills = std::max(kills, static_cast<int>(g2().stage_score[3][0]));
+            kills = fallen_ - fallen_start;
             const bool over = w.first<sys_gameover_obj>() != nullptr;
             if (over && !over_up_) ++deaths_;
             over_up_ = over;

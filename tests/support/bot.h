@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <deque>
 #include <string>
+#include <vector>
 
 #include "tests/support/game_run.h"
 
@@ -93,6 +94,10 @@ class Bot {
     BotRunReport play_stage(int max_frames);
 
     const BotOptions& options() const { return options_; }
+    // The monsters seen to fall (their HP gone) since the bot began. The
+    // game's own kill count stops after a death, as its statistics do, so
+    // this is what tells a fight that goes on after a revive from a stall.
+    int monsters_fallen() const { return fallen_; }
 
   private:
     struct Inputs;
@@ -106,6 +111,7 @@ class Bot {
     void release_all(Inputs& in);
     void log_inputs(const std::string& script);
     void trace_hits(const sys_entity& me);
+    void count_falls();
     std::uint64_t progress_mark() const;
     int current_wave() const;
 
@@ -142,6 +148,10 @@ class Bot {
 
     double trace_hp_ = -1;
     double trace_stand_ = 0;
+
+    // The monsters standing after the last frame, and how many fell.
+    std::vector<eng::InstId> standing_;
+    int fallen_ = 0;
 
     // Report tracking.
     int deaths_ = 0, revives_ = 0;

@@ -216,7 +216,8 @@ RunRow play_run(const RunPlan& plan, const RunLimits& limits) {
             if (banners.insert(banner->id()).second) ++row.deaths;
         }
         row.revives = static_cast<int>(g.stage_score[2][5]);
-        row.kills = std::max(row.kills, static_cast<int>(g.stage_score[3][0]));
+        // The game's kill count stops after a death; the bot sees every fall.
+        row.kills = bot.monsters_fallen();
         cleared = cleared || g.stage_score[0][0] >= 1;
         const std::int64_t gold = sv_get(sv_gold);
         if (gold > gold_seen) row.gold += gold - gold_seen;
