@@ -202,10 +202,17 @@ void GlRenderer::submit(DrawCmd&& c) {
         case DrawOp::draw_target:
             do_target(c);
             break;
-        case DrawOp::uniform:
-            flush();
-            uniform_values_[{c.state.shader, c.index}] = c.values;
+        case DrawOp::uniform: {
+            // The waiting runs keep the values they were drawn with, so a
+            // change draws nothing early; the draws after it make runs of their own.
+            place();
+            std::vector<float>& v = uniform_values_[{c.state.shader, c.index}];
+            if (v != c.values) {
+                v = c.values;
+                ++uniform_changes_[c.state.shader];
+            }
             break;
+        }
         case DrawOp::sampler:
             flush();
             sampler_textures_[{c.index / 16, c.index % 16}] = c.texture;

@@ -25,7 +25,8 @@ namespace eng::sdl {
 //
 // Sprite frames and text glyphs go into shared 2048 x 2048 atlas pages
 // (linear filtering, clamped, no repeat), each page with a white block for
-// the untextured shapes. Draws collect into runs, one for each texture,
+// the untextured shapes; a sprite frame drawn where its clear pixels change
+// nothing keeps only its opaque pixels' box there. Draws collect into runs, one for each texture,
 // blend and shader in turn (the plain shader's normal and additive draws of
 // up to four textures share one): a draw joins an earlier run of its own
 // kind when it overlaps nothing drawn since (so the picture is the one the
@@ -108,9 +109,19 @@ class GlRenderer final : public GfxBackend {
     };
     struct Region {
         int page = -1;
-        float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
+        float u0 = 0, v0 = 0, u1 = 0, v1 = 0;  // of the kept part
         int w = 0, h = 0;
         int ink_left = 0, ink_w = 0;  // the columns with any opaque pixel (proportional fonts)
+        // The part of the image on the page (all of it unless trimmed):
+        // everything around it is clear.
+        int kx = 0, ky = 0, kw = 0, kh = 0;
+        // The quad that draws the image's part (left, top, right, bottom, in
+        // the image drawn iw x ih) laid over `over` (its corners about the
+        // anchor): corners and texture coordinates cut to the kept part;
+        // false when nothing of the part is kept.
+        bool quad(Real iw, Real ih, const std::array<Real, 4>& part,
+                  const std::array<Real, 4>& over, std::array<Real, 8>* local,
+                  std::array<float, 8>* uv) const;
     };
     // A row of a shared page that images fill from the left: x is where the
     // next one goes; the page's last shelf still grows to a taller image.
@@ -152,7 +163,10 @@ class GlRenderer final : public GfxBackend {
     struct Program {
         GLuint id = 0;
         GLint proj = -1, tex = -1;
-        bool plain = false;           // draws as the plain program does, so its draws share runs
+        bool plain = false;  // draws as the plain program does, so its draws share runs
+        // A clear texel leaves the target as it is (every program but the
+        // game's own sources).
+        bool clear_inert = true;
         std::vector<GLint> uniforms;  // by catalogue index
         std::vector<GLint> samplers;  // by catalogue index
     };
@@ -165,14 +179,21 @@ class GlRenderer final : public GfxBackend {
         bool operator==(const Dest&) const = default;
     };
 
-    // Texture pages.
-    Region pack(const SDL_Surface* rgba);
+    // Texture pages. Trimmed, an image keeps only its opaque pixels and one
+    // clear pixel around them (nothing at all when it is clear all over).
+    Region pack(const SDL_Surface* rgba, bool trim = false);
     // Lets every page go (the game's texture flush, at a change of room):
     // what is drawn next is packed again as it is first drawn, so a room's
     // art shares as few pages as it fits and the last room's holds none.
     void drop_pages();
     static std::array<float, 2> white_uv();
-    const std::vector<Region>& sprite_frames(int sprite);
+    // A sprite's frames on the pages, made on first use: trimmed for the
+    // draws where a clear pixel changes nothing (the blends but explicit
+    // factors, the shaders but the game's own sources), whole for the rest
+    // and for triangles with texture coordinates of their own.
+    const std::vector<Region>& sprite_frames(int sprite, bool whole = false);
+    // Whether the draw's clear pixels leave the target as it is.
+    bool clear_is_inert(const DrawState& st);
     // A sprite font's glyph frame: its region and, for a proportional font,
     // its inked columns; -1 when the code point has no frame.
     int font_frame(const FontInfo& font, char32_t c) const;
@@ -236,7 +257,12 @@ class GlRenderer final : public GfxBackend {
     int win_w_ = 1, win_h_ = 1;
 
     std::vector<Page> pages_;
-    std::vector<std::unique_ptr<std::vector<Region>>> sprites_;  // by number, made on first use
+    struct SpriteArt {
+        std::vector<Region> trimmed, whole;
+        bool has_trimmed = false, has_whole = false;
+        bool trims = false;  // some trimmed frame lost pixels
+    };
+    std::vector<std::unique_ptr<SpriteArt>> sprites_;  // by number, made on first use
     std::array<ShapeImage, static_cast<std::size_t>(PartShape::snow) + 1> shapes_;
     mutable std::vector<std::vector<std::unique_ptr<GlyphBlock>>> glyph_fonts_;  // by number + 1
     std::vector<Surface> targets_;
@@ -246,6 +272,9 @@ class GlRenderer final : public GfxBackend {
     std::vector<Program> shared_;
     int run_pages_ = 1;  // the textures a shared run takes at most
     std::map<std::pair<int, int>, std::vector<float>> uniform_values_;
+    // Counts each shader's changes of uniform values: a run keeps the count
+    // and the values it was started with, and takes only draws made with them.
+    std::map<int, unsigned> uniform_changes_;
     std::map<std::pair<int, int>, TextureRef> sampler_textures_;
 
     // One texture, blend and shader's draws, and the box they cover. The
@@ -260,6 +289,8 @@ class GlRenderer final : public GfxBackend {
         bool shared = false;
         bool normal = false, add = false;  // the blends among a shared run's draws
         DrawState state;
+        unsigned uniform_change = 0;
+        std::vector<std::vector<float>> uniforms;  // a shader's of its own, by catalogue index
         std::vector<BVertex> vertices;
         float left = 0, top = 0, right = 0, bottom = 0;
     };

@@ -47,9 +47,8 @@ GlRenderer::Spot GlRenderer::find_spot(int pw, int ph) const {
     return best.page >= 0 ? best : grown;
 }
 
-GlRenderer::Region GlRenderer::pack(const SDL_Surface* s) {
+GlRenderer::Region GlRenderer::pack(const SDL_Surface* s, bool trim) {
     const int w = s != nullptr ? s->w : 0, h = s != nullptr ? s->h : 0;
-    const int pw = w + 2, ph = h + 2;  // one pixel of the image's own edge around it
     auto new_page = [&](int width, int height) {
         Page p;
         gl_.glGenTextures(1, &p.tex);
@@ -74,6 +73,33 @@ GlRenderer::Region GlRenderer::pack(const SDL_Surface* s) {
     if (pages_.empty()) new_page(kPage, kPage);
     if (s == nullptr) return {};
 
+    // The opaque pixels' box: its columns are the image's ink (proportional
+    // fonts), and a trimmed image keeps it with one clear pixel around.
+    const auto* src = static_cast<const std::uint8_t*>(s->pixels);
+    int ix0 = w, iy0 = h, ix1 = -1, iy1 = -1;
+    for (int y = 0; y < h; ++y) {
+        const std::uint8_t* row = src + static_cast<std::size_t>(y) * s->pitch;
+        for (int x = 0; x < w; ++x)
+            if (row[static_cast<std::size_t>(x) * 4 + 3] != 0) {
+                ix0 = std::min(ix0, x), ix1 = std::max(ix1, x);
+                iy0 = std::min(iy0, y), iy1 = std::max(iy1, y);
+            }
+    }
+    Region r;
+    r.w = w, r.h = h;
+    r.ink_left = ix1 >= 0 ? ix0 : 0, r.ink_w = ix1 >= 0 ? ix1 - ix0 + 1 : 0;
+    r.kw = w, r.kh = h;
+    if (trim) {
+        if (ix1 < 0) {  // clear all over: nothing to draw
+            r.kw = r.kh = 0;
+            return r;
+        }
+        r.kx = std::max(0, ix0 - 1), r.ky = std::max(0, iy0 - 1);
+        r.kw = std::min(w, ix1 + 2) - r.kx, r.kh = std::min(h, iy1 + 2) - r.ky;
+    }
+    const int kw = r.kw, kh = r.kh;
+    const int pw = kw + 2, ph = kh + 2;  // one pixel of the image's own edge around it
+
     int page = -1;
     int size_w = kPage, size_h = kPage;
     Shelf* shelf = nullptr;
@@ -94,14 +120,13 @@ GlRenderer::Region GlRenderer::pack(const SDL_Surface* s) {
         shelf = &shelves[static_cast<std::size_t>(spot.shelf)];
     }
     const Page& p = pages_[static_cast<std::size_t>(page)];
-    // The image with its edge pixels repeated once around it, so linear
+    // The kept part with its edge pixels repeated once around it, so linear
     // filtering at a frame's border never reads a neighbour.
     std::vector<std::uint8_t> buf(static_cast<std::size_t>(pw) * ph * 4);
-    const auto* src = static_cast<const std::uint8_t*>(s->pixels);
     for (int y = 0; y < ph; ++y) {
-        const int sy = std::clamp(y - 1, 0, h - 1);
+        const int sy = r.ky + std::clamp(y - 1, 0, kh - 1);
         for (int x = 0; x < pw; ++x) {
-            const int sx = std::clamp(x - 1, 0, w - 1);
+            const int sx = r.kx + std::clamp(x - 1, 0, kw - 1);
             std::memcpy(&buf[(static_cast<std::size_t>(y) * pw + x) * 4],
                         src + static_cast<std::size_t>(sy) * s->pitch + sx * 4, 4);
         }
@@ -109,26 +134,42 @@ GlRenderer::Region GlRenderer::pack(const SDL_Surface* s) {
     gl_.glBindTexture(GL_TEXTURE_2D, p.tex);
     gl_.glTexSubImage2D(GL_TEXTURE_2D, 0, shelf->x, shelf->y, pw, ph, GL_RGBA, GL_UNSIGNED_BYTE,
                         buf.data());
-    Region r;
     r.page = page;
-    r.w = w, r.h = h;
-    r.ink_left = w, r.ink_w = 0;
-    for (int x = 0; x < w; ++x)
-        for (int y = 0; y < h; ++y)
-            if (src[static_cast<std::size_t>(y) * s->pitch + static_cast<std::size_t>(x) * 4 + 3] !=
-                0) {
-                r.ink_left = std::min(r.ink_left, x);
-                r.ink_w = x - r.ink_left + 1;
-                break;
-            }
-    if (r.ink_w == 0) r.ink_left = 0;
     r.u0 = static_cast<float>(shelf->x + 1) / size_w;
     r.v0 = static_cast<float>(shelf->y + 1) / size_h;
-    r.u1 = static_cast<float>(shelf->x + 1 + w) / size_w;
-    r.v1 = static_cast<float>(shelf->y + 1 + h) / size_h;
+    r.u1 = static_cast<float>(shelf->x + 1 + kw) / size_w;
+    r.v1 = static_cast<float>(shelf->y + 1 + kh) / size_h;
     shelf->x += pw + 1;
     shelf->h = std::max(shelf->h, ph);
     return r;
+}
+
+bool GlRenderer::Region::quad(Real iw, Real ih, const std::array<Real, 4>& part,
+                              const std::array<Real, 4>& over, std::array<Real, 8>* local,
+                              std::array<float, 8>* uv) const {
+    // The kept part in the drawn size; an edge of the image stays exact.
+    const Real sx = w > 0 ? iw / w : 0, sy = h > 0 ? ih / h : 0;
+    const Real k0 = kx * sx, k1 = kx + kw >= w ? iw : (kx + kw) * sx;
+    const Real m0 = ky * sy, m1 = ky + kh >= h ? ih : (ky + kh) * sy;
+    const Real a = std::max(part[0], k0), b = std::min(part[2], k1);
+    const Real c = std::max(part[1], m0), d = std::min(part[3], m1);
+    if (!(a < b && c < d)) return false;
+    // Where a point of the part lies between two ends: the ends themselves
+    // exactly, so an uncut quad is the one the whole part makes.
+    auto along = [](Real t, Real t0, Real t1, Real l0, Real l1) {
+        return t <= t0 ? l0 : t >= t1 ? l1 : l0 + (t - t0) * (l1 - l0) / (t1 - t0);
+    };
+    const Real x0 = along(a, part[0], part[2], over[0], over[2]),
+               x1 = along(b, part[0], part[2], over[0], over[2]),
+               y0 = along(c, part[1], part[3], over[1], over[3]),
+               y1 = along(d, part[1], part[3], over[1], over[3]);
+    *local = {x0, y0, x1, y0, x1, y1, x0, y1};
+    const auto fu0 = static_cast<float>(along(a, k0, k1, u0, u1)),
+               fu1 = static_cast<float>(along(b, k0, k1, u0, u1)),
+               fv0 = static_cast<float>(along(c, m0, m1, v0, v1)),
+               fv1 = static_cast<float>(along(d, m0, m1, v0, v1));
+    *uv = {fu0, fv0, fu1, fv0, fu1, fv1, fu0, fv1};
+    return true;
 }
 
 void GlRenderer::drop_pages() {
@@ -182,16 +223,23 @@ SDL_Surface* GlRenderer::make_placeholder(const SpriteInfo& s, int frame) {
     return img;
 }
 
-const std::vector<GlRenderer::Region>& GlRenderer::sprite_frames(int sprite) {
+const std::vector<GlRenderer::Region>& GlRenderer::sprite_frames(int sprite, bool whole) {
     static const std::vector<Region> none;
     const SpriteInfo* s = assets_.sprite(sprite);
     if (s == nullptr) return none;
     // Indexed by number, as the catalogue is: no search per sprite drawn.
     const auto index = static_cast<std::size_t>(sprite);
     if (index >= sprites_.size()) sprites_.resize(index + 1);
-    if (sprites_[index]) return *sprites_[index];
-    sprites_[index] = std::make_unique<std::vector<Region>>();
-    std::vector<Region>& out = *sprites_[index];
+    if (!sprites_[index]) sprites_[index] = std::make_unique<SpriteArt>();
+    SpriteArt& art = *sprites_[index];
+    // Whole frames serve a trimmed draw too, and trimmed ones that lost
+    // nothing a whole one.
+    if (whole ? art.has_whole : art.has_trimmed) return whole ? art.whole : art.trimmed;
+    if (!whole && art.has_whole) return art.whole;
+    if (whole && art.has_trimmed && !art.trims) return art.trimmed;
+    const bool first = !art.has_trimmed && !art.has_whole;
+    (whole ? art.has_whole : art.has_trimmed) = true;
+    std::vector<Region>& out = whole ? art.whole : art.trimmed;
     const int frames = std::max(1, s->frames);
     SurfacePtr file;
     for (const auto& p :
@@ -199,12 +247,12 @@ const std::vector<GlRenderer::Region>& GlRenderer::sprite_frames(int sprite) {
         std::error_code ec;
         if (s->name.empty() || !std::filesystem::exists(p, ec)) continue;
         file = to_rgba(IMG_Load(p.string().c_str()));
-        if (!file)
+        if (!file && first)
             log_debug("sprite " + s->name + ": cannot read " + p.string() + ": " + IMG_GetError());
         break;
     }
     // Once per sprite: its frames are made here once and kept.
-    if (!file) log_debug("sprite " + s->name + ": no image, drawn as its placeholder");
+    if (!file && first) log_debug("sprite " + s->name + ": no image, drawn as its placeholder");
     const int fw = file ? std::max(1, file->w / frames) : 0;
     for (int f = 0; f < frames; ++f) {
         if (file) {
@@ -212,13 +260,19 @@ const std::vector<GlRenderer::Region>& GlRenderer::sprite_frames(int sprite) {
             SDL_Rect from{f * fw, 0, fw, file->h};
             SDL_SetSurfaceBlendMode(file.get(), SDL_BLENDMODE_NONE);
             SDL_BlitSurface(file.get(), &from, part.get(), nullptr);
-            out.push_back(pack(part.get()));
+            out.push_back(pack(part.get(), !whole));
         } else {
             SurfacePtr ph(make_placeholder(*s, f));
-            out.push_back(ph ? pack(ph.get()) : Region{});
+            out.push_back(ph ? pack(ph.get(), !whole) : Region{});
         }
+        const Region& r = out.back();
+        if (r.kx != 0 || r.ky != 0 || r.kw != r.w || r.kh != r.h) art.trims = true;
     }
     return out;
+}
+
+bool GlRenderer::clear_is_inert(const DrawState& st) {
+    return st.blend != BlendMode::factors && program_for(st.shader).clear_inert;
 }
 
 const GlRenderer::Region& GlRenderer::shape_region(int shape) {

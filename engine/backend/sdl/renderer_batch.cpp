@@ -78,11 +78,16 @@ void GlRenderer::place() {
         (batch_state_.blend == BlendMode::normal || batch_state_.blend == BlendMode::add) &&
         program_for(batch_state_.shader).plain;
     // The page the draw takes in the run, or -1 when the run is of another kind.
+    const int shader = batch_state_.shader;
+    unsigned uniform_change = 0;
+    if (!shared)
+        if (const auto it = uniform_changes_.find(shader); it != uniform_changes_.end())
+            uniform_change = it->second;
     auto page_in = [&](const Run& r) -> int {
         if (r.shared != shared) return -1;
         if (!shared)
             return r.tex[0] == bound_tex_ && same_blend(r.state, batch_state_) &&
-                           r.state.shader == batch_state_.shader
+                           r.state.shader == shader && r.uniform_change == uniform_change
                        ? 0
                        : -1;
         for (int i = 0; i < r.pages; ++i)
@@ -109,6 +114,15 @@ void GlRenderer::place() {
         into->shared = shared;
         into->normal = into->add = false;
         into->state = batch_state_;
+        into->uniform_change = uniform_change;
+        into->uniforms.resize(shared ? 0 : program_for(shader).uniforms.size());
+        for (std::size_t i = 0; i < into->uniforms.size(); ++i) {
+            const auto it = uniform_values_.find({shader, static_cast<int>(i)});
+            if (it != uniform_values_.end())
+                into->uniforms[i] = it->second;
+            else
+                into->uniforms[i].clear();
+        }
         into->vertices.clear();
         into->left = left, into->right = right, into->top = top, into->bottom = bottom;
         page = 0;
@@ -217,10 +231,9 @@ void GlRenderer::draw_run(std::size_t r, GLint first, GLsizei count) {
     set_projection(p);
     gl_.glUniform1i(p.tex, 0);
     const int shader = st.shader;
-    for (std::size_t i = 0; i < p.uniforms.size(); ++i) {
-        const auto it = uniform_values_.find({shader, static_cast<int>(i)});
-        if (p.uniforms[i] < 0 || it == uniform_values_.end()) continue;
-        const auto& v = it->second;
+    for (std::size_t i = 0; i < p.uniforms.size() && i < run.uniforms.size(); ++i) {
+        const std::vector<float>& v = run.uniforms[i];
+        if (p.uniforms[i] < 0) continue;
         switch (v.size()) {
             case 1:
                 gl_.glUniform1fv(p.uniforms[i], 1, v.data());
@@ -245,7 +258,7 @@ void GlRenderer::draw_run(std::size_t r, GLint first, GLsizei count) {
         if (it->second.kind == TextureRef::Kind::target) {
             if (const Surface* s = surface(it->second.id)) t = s->tex;
         } else if (it->second.kind == TextureRef::Kind::sprite) {
-            const auto& fr = sprite_frames(it->second.id);
+            const auto& fr = sprite_frames(it->second.id, true);
             const auto f = static_cast<std::size_t>(it->second.frame);
             if (f < fr.size() && fr[f].page >= 0)
                 t = pages_[static_cast<std::size_t>(fr[f].page)].tex;

@@ -57,37 +57,34 @@ void GlRenderer::do_clear(const DrawCmd& c) {
 void GlRenderer::do_sprite(const DrawCmd& c) {
     const SpriteInfo* s = assets_.sprite(c.sprite);
     if (s == nullptr) return;
-    const auto& frames = sprite_frames(c.sprite);
+    const auto& frames = sprite_frames(c.sprite, !clear_is_inert(c.state));
     if (c.frame < 0 || static_cast<std::size_t>(c.frame) >= frames.size()) return;
     const Region& r = frames[static_cast<std::size_t>(c.frame)];
     if (r.page < 0) return;
-    use(pages_[static_cast<std::size_t>(r.page)].tex, c.state);
     const Real w = s->width, h = s->height;
-    std::array<Real, 8> local{};
-    Real u0 = r.u0, v0 = r.v0, u1 = r.u1, v1 = r.v1;
-    Real ox = c.x, oy = c.y, angle = c.angle;
+    // The image's part drawn, in catalogue pixels, and where it goes about the anchor.
+    std::array<Real, 4> part{0, 0, w, h}, over{};
+    Real angle = c.angle;
     if (c.op == DrawOp::sprite) {
         const Real xo = s->xorigin, yo = s->yorigin;
-        local = {-xo, -yo, w - xo, -yo, w - xo, h - yo, -xo, h - yo};
-        for (std::size_t i = 0; i < 8; i += 2) local[i] *= c.xscale, local[i + 1] *= c.yscale;
+        over = {-xo * c.xscale, -yo * c.yscale, (w - xo) * c.xscale, (h - yo) * c.yscale};
     } else if (c.op == DrawOp::sprite_part) {
         const Real l = std::clamp<Real>(c.left, 0, w), t = std::clamp<Real>(c.top, 0, h);
         const Real pw = std::clamp<Real>(c.part_w, 0, w - l),
                    ph = std::clamp<Real>(c.part_h, 0, h - t);
-        const Real du = (r.u1 - r.u0) / w, dv = (r.v1 - r.v0) / h;
-        u0 = r.u0 + l * du, u1 = r.u0 + (l + pw) * du, v0 = r.v0 + t * dv,
-        v1 = r.v0 + (t + ph) * dv;
-        local = {0, 0, pw * c.xscale, 0, pw * c.xscale, ph * c.yscale, 0, ph * c.yscale};
+        part = {l, t, l + pw, t + ph};
+        over = {0, 0, pw * c.xscale, ph * c.yscale};
         angle = 0;
     } else {
-        local = {0, 0, c.x2, 0, c.x2, c.y2, 0, c.y2};
+        over = {0, 0, c.x2, c.y2};
         angle = 0;
     }
-    const std::array<float, 8> xy = place_quad(local, ox, oy, angle);
-    const auto fu0 = static_cast<float>(u0), fu1 = static_cast<float>(u1),
-               fv0 = static_cast<float>(v0), fv1 = static_cast<float>(v1);
-    push_quad(xy, {fu0, fv0, fu1, fv0, fu1, fv1, fu0, fv1},
-              {c.colour, c.colour, c.colour, c.colour}, c.alpha, c.state.transform);
+    std::array<Real, 8> local{};
+    std::array<float, 8> uv{};
+    if (!r.quad(w, h, part, over, &local, &uv)) return;  // only clear pixels there
+    use(pages_[static_cast<std::size_t>(r.page)].tex, c.state);
+    push_quad(place_quad(local, c.x, c.y, angle), uv, {c.colour, c.colour, c.colour, c.colour},
+              c.alpha, c.state.transform);
 }
 
 void GlRenderer::do_background(const DrawCmd& c) {
@@ -195,7 +192,7 @@ void GlRenderer::do_primitive(const DrawCmd& c) {
     if (pages_.empty()) pack(nullptr);  // the first page, with its white block
     GLuint tex = pages_[0].tex;
     if (c.texture.kind == TextureRef::Kind::sprite) {
-        const auto& frames = sprite_frames(c.texture.id);
+        const auto& frames = sprite_frames(c.texture.id, true);
         const auto f = static_cast<std::size_t>(c.texture.frame);
         if (f >= frames.size() || frames[f].page < 0) return;
         const Region& r = frames[f];
@@ -255,29 +252,36 @@ void GlRenderer::do_target(const DrawCmd& c) {
 // added or laid over by its own blend.
 void GlRenderer::do_particles(const DrawCmd& c) {
     DrawState st = c.state;
+    // Each particle is added or laid over, so its clear pixels change
+    // nothing unless the shader is one of the game's own sources.
+    const bool whole = !program_for(st.shader).clear_inert;
     for (const ParticleQuad& q : c.particles) {
         const Region* r = nullptr;
-        std::array<Real, 8> local{};
+        Real w = 0, h = 0;
+        std::array<Real, 4> over{};
         if (q.sprite >= 0) {
             const SpriteInfo* s = assets_.sprite(q.sprite);
             if (s == nullptr) continue;
-            const auto& frames = sprite_frames(q.sprite);
+            const auto& frames = sprite_frames(q.sprite, whole);
             if (q.frame < 0 || static_cast<std::size_t>(q.frame) >= frames.size()) continue;
             r = &frames[static_cast<std::size_t>(q.frame)];
-            const Real x0 = -s->xorigin, y0 = -s->yorigin, x1 = s->width - s->xorigin,
-                       y1 = s->height - s->yorigin;
-            local = {x0, y0, x1, y0, x1, y1, x0, y1};
+            w = s->width, h = s->height;
+            const Real xo = s->xorigin, yo = s->yorigin;
+            over = {-xo, -yo, w - xo, h - yo};
         } else {
             r = &shape_region(q.shape);
-            constexpr Real h = kParticleShapeSize / 2.0;
-            local = {-h, -h, h, -h, h, h, -h, h};
+            w = h = kParticleShapeSize;
+            constexpr Real half = kParticleShapeSize / 2.0;
+            over = {-half, -half, half, half};
         }
         if (r->page < 0) continue;
-        for (std::size_t i = 0; i < 8; i += 2) local[i] *= q.xscale, local[i + 1] *= q.yscale;
+        over = {over[0] * q.xscale, over[1] * q.yscale, over[2] * q.xscale, over[3] * q.yscale};
+        std::array<Real, 8> local{};
+        std::array<float, 8> uv{};
+        if (!r->quad(w, h, {0, 0, w, h}, over, &local, &uv)) continue;
         st.blend = q.additive ? BlendMode::add : BlendMode::normal;
         use(pages_[static_cast<std::size_t>(r->page)].tex, st);
-        push_quad(place_quad(local, q.x, q.y, q.angle),
-                  {r->u0, r->v0, r->u1, r->v0, r->u1, r->v1, r->u0, r->v1},
+        push_quad(place_quad(local, q.x, q.y, q.angle), uv,
                   {q.colour, q.colour, q.colour, q.colour}, q.alpha, st.transform);
     }
 }

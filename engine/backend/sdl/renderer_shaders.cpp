@@ -209,6 +209,7 @@ GlRenderer::Program& GlRenderer::program_for(int shader) {
     }
     Program p;
     p.plain = kind == Kind::pass_through;
+    p.clear_inert = kind != Kind::own;
     std::string error;
     if (!build_program(kind, info, &p, &error)) {
         log_debug("shader " + std::to_string(shader) + ": " + error + "; drawn plain");

@@ -27,7 +27,7 @@ const GlRenderer::Glyph& GlRenderer::drawn_glyph(const FontInfo* font, char32_t 
     if (font != nullptr && font->sprite >= 0) {
         const SpriteInfo* s = assets_.sprite(font->sprite);
         const int f = s != nullptr ? font_frame(*font, c) : -1;
-        const auto& frames = sprite_frames(font->sprite);
+        const auto& frames = sprite_frames(font->sprite, true);
         if (f >= 0 && static_cast<std::size_t>(f) < frames.size())
             g.region = frames[static_cast<std::size_t>(f)];
         g.w = s != nullptr ? s->width : 0, g.h = s != nullptr ? s->height : 0;
@@ -70,7 +70,7 @@ Real GlRenderer::glyph_advance(const FontInfo* font, char32_t c) const {
         } else {
             // Proportional: the glyph's inked columns, scaled to the catalogue
             // width. Glyph images load on first use; measuring may be that use.
-            const auto& frames = const_cast<GlRenderer*>(this)->sprite_frames(font->sprite);
+            const auto& frames = const_cast<GlRenderer*>(this)->sprite_frames(font->sprite, true);
             const Region& r = frames[static_cast<std::size_t>(f)];
             adv = r.w <= 0 ? width + font->separation
                            : static_cast<Real>(r.ink_w) * width / r.w + font->separation;

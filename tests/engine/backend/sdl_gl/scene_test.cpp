@@ -737,3 +737,172 @@ TEST(SceneRuns, OverlappingDrawsKeepTheirOrderAndApartOnesShareACall) {
 }
 
 }  // namespace
+
+namespace {
+
+// The frame a test draws in a hidden window of its own: its GUI pass over
+// the whole window, cleared grey.
+struct SmallWindow {
+    static constexpr eng::Colour kGrey = 0x282828;
+    eng::sdl::GlWindow window;
+    eng::Runtime run;
+    std::unique_ptr<eng::sdl::GlRenderer> r;
+    int w = 0, h = 0;
+
+    // False, with the reason in *skip, where there is no display.
+    bool open(int width, int height, const fs::path& art, std::string* skip) {
+        std::string error;
+        if (!eng::sdl::init_sdl(&error)) return *skip = "no display (" + error + ")", false;
+        eng::sdl::WindowOptions wo;
+        wo.w = w = width, wo.h = h = height, wo.hidden = true;
+        EXPECT_TRUE(window.open(wo, &error)) << error;
+        r = std::make_unique<eng::sdl::GlRenderer>(run.assets, run.gfx.display(), art,
+                                                   VESMIRE_FONT_DIR);
+        EXPECT_TRUE(r->init(window.gles(), &error)) << error;
+        r->set_window_size(w, h);
+        run.gfx.set_backend(*r);
+        return true;
+    }
+    ~SmallWindow() { run.gfx.set_backend(run.recorder); }
+    void frame(const std::function<void(eng::Gfx&)>& draw) {
+        r->begin_frame();
+        eng::DrawCmd gui;
+        gui.op = eng::DrawOp::pass_gui;
+        gui.x2 = w, gui.y2 = h;
+        run.gfx.begin_pass(gui);
+        run.gfx.clear(kGrey);
+        draw(run.gfx);
+        EXPECT_TRUE(r->end_frame());
+    }
+    std::array<int, 3> pixel(int x, int y) {
+        int rw = 0, rh = 0;
+        const auto px = r->read_window(&rw, &rh);
+        const std::size_t at = (static_cast<std::size_t>(y) * rw + x) * 4;
+        return {px[at], px[at + 1], px[at + 2]};
+    }
+};
+
+// A shader's uniform set between its draws: each waiting run keeps the
+// values it was drawn with, so a change draws nothing early, and a draw
+// made with the same values again joins its run.
+TEST(SceneRuns, UniformChangesKeepEachDrawsValuesAndDrawNothingEarly) {
+    SmallWindow sw;
+    std::string skip;
+    if (!sw.open(64, 32, "/nonexistent", &skip)) GTEST_SKIP() << skip;
+    eng::ShaderInfo colour;
+    colour.number = 1, colour.name = "shader_color", colour.uniforms = {"uBlend"};
+    sw.run.assets.define_shader(colour);
+    sw.r->set_run_pages(4);
+    sw.frame([](eng::Gfx&) {});
+    const int base = sw.r->draw_calls();
+    const eng::UniformId blend = sw.run.gfx.shader_uniform(1, "uBlend");
+    sw.frame([&](eng::Gfx& g) {
+        g.set_colour(eng::kWhite);
+        g.set_shader(1);
+        g.set_uniform_f(blend, {1, 0, 0, 1});
+        g.draw_rectangle(0, 0, 9, 9, false);
+        g.set_uniform_f(blend, {1, 0, 0, 1});  // the same again
+        g.draw_rectangle(20, 0, 29, 9, false);
+        g.set_uniform_f(blend, {0, 0, 1, 1});
+        g.draw_rectangle(40, 0, 49, 9, false);
+        g.reset_shader();
+        g.set_colour(0x00ff00);
+        g.draw_rectangle(0, 20, 63, 29, false);
+        g.draw_rectangle(45, 0, 49, 9, false);  // over the blue one
+    });
+    EXPECT_EQ(sw.r->draw_calls(), base + 3) << "red, blue, then the plain green draws";
+    EXPECT_EQ(sw.pixel(5, 5), (std::array<int, 3>{255, 0, 0}));
+    EXPECT_EQ(sw.pixel(25, 5), (std::array<int, 3>{255, 0, 0}));
+    EXPECT_EQ(sw.pixel(42, 5), (std::array<int, 3>{0, 0, 255}));
+    EXPECT_EQ(sw.pixel(47, 5), (std::array<int, 3>{0, 255, 0}));
+    EXPECT_EQ(sw.pixel(30, 25), (std::array<int, 3>{0, 255, 0}));
+}
+
+// An image file with clear pixels around its ink takes only the ink's box
+// (and one clear pixel around it) on the page: five mostly clear 1000 x
+// 1000 images, which whole would take two pages, share one. Drawn whole,
+// cut to a part, stretched or through its own texture coordinates, the
+// picture is the one the whole image makes; a draw whose clear pixels
+// change the target (an explicit copy) takes the whole image.
+TEST(SceneAtlas, ClearMarginsAreLeftOffThePageAndDrawAsTheWholeImage) {
+    const fs::path dir = fs::temp_directory_path() / ("vesmire_trim_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    struct Cleanup {
+        fs::path dir;
+        ~Cleanup() {
+            std::error_code ec;
+            fs::remove_all(dir, ec);
+        }
+    } cleanup{dir};
+    SmallWindow sw;
+    std::string skip;
+    if (!sw.open(256, 128, dir, &skip)) GTEST_SKIP() << skip;
+    // An image of w x h, clear blue, with a red square of side n at (x, y).
+    auto write = [&](const std::string& name, int w, int h, int x, int y, int n) {
+        std::vector<std::uint8_t> img(static_cast<std::size_t>(w) * h * 4, 0);
+        for (int py = 0; py < h; ++py)
+            for (int px = 0; px < w; ++px) {
+                std::uint8_t* p = &img[(static_cast<std::size_t>(py) * w + px) * 4];
+                const bool ink = px >= x && px < x + n && py >= y && py < y + n;
+                p[0] = ink ? 255 : 0, p[2] = ink ? 0 : 255, p[3] = ink ? 255 : 0;
+            }
+        std::string error;
+        ASSERT_TRUE(eng::sdl::write_png((dir / (name + ".png")).string(), img, w, h, &error))
+            << error;
+    };
+    auto sprite = [&](int n, const std::string& name, int w, int h, int frames) {
+        eng::SpriteInfo s;
+        s.number = n, s.name = name, s.width = w, s.height = h, s.frames = frames;
+        sw.run.assets.define_sprite(s);
+    };
+    // Frame 0 of spr_sparse has its ink at (50, 40), 10 px square; frame 1 is clear.
+    write("spr_sparse", 400, 100, 50, 40, 10);
+    sprite(1, "spr_sparse", 200, 100, 2);
+    for (int i = 0; i < 5; ++i) {
+        write("spr_wide" + std::to_string(i), 1000, 1000, 500, 500, 10);
+        sprite(10 + i, "spr_wide" + std::to_string(i), 1000, 1000, 1);
+    }
+    using Px = std::array<int, 3>;
+    const Px grey{40, 40, 40}, red{255, 0, 0}, blue{0, 0, 255};
+
+    sw.frame([&](eng::Gfx& g) {
+        for (int i = 0; i < 5; ++i) g.draw_sprite(10 + i, 0, -1000, -1000);
+        g.draw_sprite(1, 0, 0, 0);
+        g.draw_sprite(1, 1, 0, 0);  // clear all over
+        // Columns 55-99 of the frame: the ink's last five columns at x 100-104.
+        g.draw_sprite_part_ext(1, 0, 55, 0, 45, 100, 100, 0, 1, 1, eng::kWhite, 1);
+        g.draw_sprite_part_ext(1, 0, 0, 0, 45, 100, 150, 0, 1, 1, eng::kWhite, 1);  // clear
+        // Half size: the ink at (25, 84), 5 px square.
+        g.draw_sprite_stretched_ext(1, 0, 0, 64, 100, 50, eng::kWhite, 1);
+        // The ink through texture coordinates of the whole frame.
+        g.prim_begin(eng::PrimKind::triangle_strip, eng::Gfx::sprite_texture(1, 0));
+        g.vertex_uv(200, 0, 0.25, 0.4, eng::kWhite, 1);
+        g.vertex_uv(240, 0, 0.3, 0.4, eng::kWhite, 1);
+        g.vertex_uv(200, 40, 0.25, 0.5, eng::kWhite, 1);
+        g.vertex_uv(240, 40, 0.3, 0.5, eng::kWhite, 1);
+        g.prim_end();
+    });
+    EXPECT_EQ(sw.r->atlas_pages(), 1);
+    EXPECT_EQ(sw.pixel(55, 45), red);
+    EXPECT_EQ(sw.pixel(45, 45), grey) << "the clear pixels beside the ink";
+    EXPECT_EQ(sw.pixel(150, 20), grey);
+    EXPECT_EQ(sw.pixel(102, 45), red) << "a part starting inside the ink";
+    EXPECT_EQ(sw.pixel(106, 45), grey);
+    EXPECT_EQ(sw.pixel(27, 86), red) << "stretched";
+    EXPECT_EQ(sw.pixel(20, 86), grey);
+    EXPECT_EQ(sw.pixel(220, 20), red) << "the whole frame's texture coordinates";
+
+    // Copied with its clear pixels: the clear blue shows, frame 1's too.
+    sw.frame([&](eng::Gfx& g) {
+        g.set_blend_factors(eng::BlendFactor::one, eng::BlendFactor::zero);
+        g.draw_sprite(1, 0, 0, 0);
+        g.draw_sprite(1, 1, 100, 0);
+        g.set_blend(eng::BlendMode::normal);
+    });
+    EXPECT_EQ(sw.pixel(55, 45), red);
+    EXPECT_EQ(sw.pixel(20, 20), blue);
+    EXPECT_EQ(sw.pixel(150, 20), blue);
+    EXPECT_EQ(sw.pixel(250, 120), grey);
+}
+
+}  // namespace
