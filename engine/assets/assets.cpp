@@ -87,7 +87,7 @@ int Assets::sprite_frames(int number) const {
 
 // One box rule for the whole engine: the collision mask's, exact at quarter turns.
 BBox Assets::bbox(const Instance& inst) const {
-    const Mask m = instance_mask(*this, inst, inst.x, inst.y);
+    const Mask& m = placed_mask(*this, inst);
     if (m.shape == MaskShape::none) return {inst.x, inst.y, inst.x, inst.y};
     return m.box;
 }

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 
 #include "engine/core/math.h"
@@ -113,7 +115,9 @@ Turn turn_of(Real degrees) {
     return {dcos(a), dsin(a)};
 }
 
-Mask instance_mask(const Assets& assets, const Instance& inst, Real x, Real y) {
+namespace {
+
+Mask compute_mask(const Assets& assets, const Instance& inst, Real x, Real y) {
     const SpriteInfo* sp =
         assets.sprite(inst.mask_index >= 0 ? inst.mask_index : inst.sprite_index);
     if (sp == nullptr) return {};
@@ -147,6 +151,39 @@ Mask instance_mask(const Assets& assets, const Instance& inst, Real x, Real y) {
     const Real ey = std::abs(tr.s) * m.hx + std::abs(tr.c) * m.hy;
     m.box = {m.cx - ex, m.cy - ey, m.cx + ex, m.cy + ey};
     return m;
+}
+
+std::uint64_t bits_of(Real v) {
+    return std::bit_cast<std::uint64_t>(v);
+}
+
+}  // namespace
+
+const Mask& placed_mask(const Assets& assets, const Instance& inst) {
+    // Compared bit for bit: -0 and 0 (or two NaNs) place a mask differently.
+    const std::array<std::uint64_t, 5> bits{bits_of(inst.x), bits_of(inst.y),
+                                            bits_of(inst.image_xscale), bits_of(inst.image_yscale),
+                                            bits_of(inst.image_angle)};
+    Instance::MaskMemo& memo = inst.mask_memo_;
+    // Written out: an array's == is a call to memcmp.
+    const bool same = memo.stamp == assets.stamp() && memo.bits[0] == bits[0] &&
+                      memo.bits[1] == bits[1] && memo.bits[2] == bits[2] &&
+                      memo.bits[3] == bits[3] && memo.bits[4] == bits[4] &&
+                      memo.sprite == inst.sprite_index && memo.mask_sprite == inst.mask_index;
+    if (!same) {
+        memo.mask = compute_mask(assets, inst, inst.x, inst.y);
+        memo.stamp = assets.stamp();
+        memo.bits = bits;
+        memo.sprite = inst.sprite_index;
+        memo.mask_sprite = inst.mask_index;
+    }
+    return memo.mask;
+}
+
+Mask instance_mask(const Assets& assets, const Instance& inst, Real x, Real y) {
+    if (bits_of(x) == bits_of(inst.x) && bits_of(y) == bits_of(inst.y))
+        return placed_mask(assets, inst);
+    return compute_mask(assets, inst, x, y);
 }
 
 bool may_meet(const Assets& assets, const Instance& inst, const BBox& box) {

@@ -41,6 +41,9 @@ Turn turn_of(Real degrees);
 // rectangular and precise sprite masks, ellipse for elliptic ones. No sprite:
 // no mask, which overlaps nothing.
 Mask instance_mask(const Assets& assets, const Instance& inst, Real x, Real y);
+// The same at the instance's own place, kept with the instance until one of
+// its shape fields or the catalogue changes: what a box and most queries read.
+const Mask& placed_mask(const Assets& assets, const Instance& inst);
 // A cheap first test for the queries: false when the instance's mask surely
 // misses the box (it may answer true for a mask that misses it, never false
 // for one that meets it).

@@ -207,11 +207,18 @@ class RecordingBackend final : public GfxBackend {
         cmds_.clear();
         reused_ = 0;
     }
-    // Keeps the command and hands back the memory of the spare one in its place.
+    // Keeps the command and hands back the spare one's text and lists in its
+    // place (the rest of it Gfx resets anyway, so it is not copied).
     void submit(DrawCmd&& cmd) override {
         ++total_;
         cmds_.push_back(std::move(cmd));
-        if (reused_ < spare_.size()) cmd = std::move(spare_[reused_++]);
+        if (reused_ < spare_.size()) {
+            DrawCmd& spare = spare_[reused_++];
+            cmd.text.swap(spare.text);
+            cmd.vertices.swap(spare.vertices);
+            cmd.values.swap(spare.values);
+            cmd.particles.swap(spare.particles);
+        }
     }
     int target_create(int w, int h) override;
     bool target_exists(int id) const override;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/assets/assets.h"
+#include "engine/collision/mask.h"
 #include "engine/core/types.h"
 #include "engine/world/events.h"
 
@@ -222,6 +223,7 @@ class Instance {
     friend class CollisionIndex;
     template <class T>
     friend class ShapeField;
+    friend const Mask& placed_mask(const Assets& assets, const Instance& inst);
 
     // The world binds the shape fields when the instance enters it.
     void bind_shape_fields();
@@ -252,6 +254,18 @@ class Instance {
     bool shape_dirty_ = false;
     int index_slot_ = -1;
     bool plain_gui_draw_ran_ = false;
+
+    // The mask where the instance stands, with everything it was computed
+    // from (the catalogue's stamp and the shape fields' bits), so that its box
+    // read several times a step, or the queries of one that stands still,
+    // cost a few comparisons (see placed_mask).
+    struct MaskMemo {
+        std::uint64_t stamp = 0;  // no catalogue has stamp 0
+        std::array<std::uint64_t, 5> bits{};
+        int sprite = -1, mask_sprite = -1;
+        Mask mask;
+    };
+    mutable MaskMemo mask_memo_;
 };
 
 template <class T>

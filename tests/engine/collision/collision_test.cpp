@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -239,6 +240,68 @@ TEST_F(CollisionTest, AnInstancesOwnBoxIsItsCollisionBox) {
         EXPECT_EQ(a.right, b.right) << c.angle;
         EXPECT_EQ(a.bottom, b.bottom) << c.angle;
     }
+}
+
+// The box is kept between reads; each change of what places it, and a sprite
+// defined only after the instance first asked for it, shows at once.
+TEST_F(CollisionTest, AnInstancesBoxFollowsEveryChangeOfWhatPlacesIt) {
+    constexpr int kLate = 9;  // 40 x 10 from its top-left corner, defined during the test
+    auto* box = run.world.create<cl_platform>(100, 50);
+    box->sprite_index = kLate;
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        eng::BBox expected;
+    };
+    const Step steps[] = {
+        {"no such sprite yet: a point", [] {}, {100, 50, 100, 50}},
+        {"the sprite defined",
+         [&] {
+             run.assets.define_sprite(sprite(kLate, "cl_late", 40, 10, 0, 0, eng::MaskKind::rect));
+         },
+         {100, 50, 140, 60}},
+        {"moved", [&] { box->x = 200; }, {200, 50, 240, 60}},
+        {"moved down", [&] { box->y = 0; }, {200, 0, 240, 10}},
+        {"another sprite", [&] { box->sprite_index = kSquare; }, {190, -10, 210, 10}},
+        {"a mask sprite", [&] { box->mask_index = kLate; }, {200, 0, 240, 10}},
+        {"scaled", [&] { box->image_xscale = 2; }, {200, 0, 280, 10}},
+        {"mirrored", [&] { box->image_xscale = -2; }, {120, 0, 200, 10}},
+        {"taller", [&] { box->image_yscale = 3; }, {120, 0, 200, 30}},
+        {"turned a quarter", [&] { box->image_angle = 90; }, {200, 0, 230, 80}},
+        {"the mask sprite dropped",
+         [&] {
+             box->mask_index = -1;
+             box->image_angle = 0;
+             box->image_xscale = box->image_yscale = 1;
+         },
+         {190, -10, 210, 10}},
+    };
+    for (const Step& s : steps) {
+        s.change();
+        for (int read = 0; read < 2; ++read) {
+            const eng::BBox b = box->bbox();
+            EXPECT_EQ(b.left, s.expected.left) << s.what;
+            EXPECT_EQ(b.top, s.expected.top) << s.what;
+            EXPECT_EQ(b.right, s.expected.right) << s.what;
+            EXPECT_EQ(b.bottom, s.expected.bottom) << s.what;
+        }
+        // The queries' mask agrees (none while there is no sprite).
+        const eng::Mask m = col.mask(*box);
+        if (s.expected.left == s.expected.right) {
+            EXPECT_EQ(m.shape, eng::MaskShape::none) << s.what;
+        } else {
+            EXPECT_EQ(m.box.left, s.expected.left) << s.what;
+            EXPECT_EQ(m.box.bottom, s.expected.bottom) << s.what;
+        }
+    }
+    // -0 and 0 are the same place but not the same number: a mirrored box's
+    // right edge at 0 keeps the position's sign, as it would unkept.
+    auto* zero = run.world.create<cl_box>(0, 0);
+    zero->mask_index = kBlock;
+    zero->image_xscale = -1;
+    EXPECT_FALSE(std::signbit(zero->bbox().right));
+    zero->x = -0.0;
+    EXPECT_TRUE(std::signbit(zero->bbox().right));
 }
 
 TEST_F(CollisionTest, ShapesMeetByTheirAreaNotTheirBoxes) {
