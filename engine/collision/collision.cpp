@@ -181,6 +181,28 @@ void Collision::add_event(TypeId type, TypeId other) {
     for (const Event& e : events_)
         if (e.type == type && e.other == other) return;
     events_.push_back({type, other});
+    others_of_.clear();
+    others_made_.clear();
+}
+
+const std::vector<TypeId>& Collision::others_of(TypeId type) const {
+    static const std::vector<TypeId> none;
+    if (type < 0) return none;
+    const auto t = static_cast<std::size_t>(type);
+    if (t >= others_made_.size()) {
+        others_made_.resize(t + 1, false);
+        others_of_.resize(t + 1);
+    }
+    std::vector<TypeId>& others = others_of_[t];
+    if (!others_made_[t]) {
+        others_made_[t] = true;
+        others.clear();
+        for (const Event& e : events_)
+            if (types().is_a(type, e.type) &&
+                std::find(others.begin(), others.end(), e.other) == others.end())
+                others.push_back(e.other);
+    }
+    return others;
 }
 
 // The instances of the phase of type `other`, younger than `after`, that
@@ -211,11 +233,8 @@ void Collision::run_events(const std::function<void(Instance&, Instance&)>& rais
     index_.begin_phase(phase_walk_);
     for (Instance* self : phase_walk_) {
         if (!usable(self)) continue;
-        event_others_.clear();
-        for (const Event& e : events_)
-            if (self->is_a(e.type) && std::find(event_others_.begin(), event_others_.end(),
-                                                e.other) == event_others_.end())
-                event_others_.push_back(e.other);
+        // A copy: a handler that adds a pair makes the kept lists again.
+        event_others_ = others_of(self->object_index());
         for (TypeId other : event_others_) {
             gather_meeting(*self, other, 0);
             for (std::size_t i = 0; i < event_hits_.size(); ++i) {

@@ -111,6 +111,10 @@ class Collision final {
     // The solids but `self` that a 1 px walk from (x0, y0) can meet in n steps.
     void solids_along(const Instance& self, Real x0, Real y0, const Turn& t, int n) const;
     void gather_meeting(Instance& self, TypeId other, InstId after) const;
+    // The types of `other` the instances of a type have events with, in
+    // registration order: made at the type's first walk and kept until a
+    // pair is added (a type's ancestors never change).
+    const std::vector<TypeId>& others_of(TypeId type) const;
 
     const World& world_;
     const Assets& assets_;
@@ -126,6 +130,8 @@ class Collision final {
     mutable std::vector<const Mask*> solids_;
     mutable std::vector<Instance*> phase_walk_, event_hits_;
     mutable std::vector<TypeId> event_others_;
+    mutable std::vector<std::vector<TypeId>> others_of_;
+    mutable std::vector<bool> others_made_;
 };
 
 }  // namespace eng
