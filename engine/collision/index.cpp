@@ -20,6 +20,15 @@ constexpr Real kFarthest = 1e9;
 // at every step.
 constexpr int kGrowMargin = 8;
 
+// floor(v / kCell) for |v| up to kFarthest, where the quotient fits an int:
+// the cast truncates toward zero, one less below it for a negative fraction
+// (std::floor is a call on the processors the game is built for).
+int cell_of(Real v) {
+    const Real q = v / kCell;
+    const int t = static_cast<int>(q);
+    return q < static_cast<Real>(t) ? t - 1 : t;
+}
+
 void erase_one(std::vector<int>& v, int slot) {
     for (std::size_t i = 0; i < v.size(); ++i)
         if (v[i] == slot) {
@@ -49,10 +58,10 @@ bool CollisionIndex::range_of(const BBox& b, CellRange* out) {
         return false;
     // Both ends included: a box that only touches a cell's edge is still filed in it, so two
     // boxes that meet always share a cell.
-    out->x0 = static_cast<int>(std::floor(b.left / kCell));
-    out->x1 = static_cast<int>(std::floor(b.right / kCell));
-    out->y0 = static_cast<int>(std::floor(b.top / kCell));
-    out->y1 = static_cast<int>(std::floor(b.bottom / kCell));
+    out->x0 = cell_of(b.left);
+    out->x1 = cell_of(b.right);
+    out->y0 = cell_of(b.top);
+    out->y1 = cell_of(b.bottom);
     return true;
 }
 

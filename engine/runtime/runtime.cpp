@@ -106,6 +106,10 @@ void Runtime::run_alarms() {
         // An alarm that one of this instance's alarms arms in this frame
         // ("alarm 1 in 1 frame") counts from the next frame, like any other.
         const auto armed = i->alarm;
+        // Most instances have none set: passed over in one look.
+        bool any = false;
+        for (const int frames : armed) any = any || frames > 0;
+        if (!any) continue;
         for (std::size_t a = 0; a < kAlarmCount; ++a) {
             if (!alive_active(i)) break;
             if (armed[a] <= 0 || i->alarm[a] <= 0) continue;
