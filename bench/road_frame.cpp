@@ -9,8 +9,9 @@
 // BM_MapPlayedToFinish plays a map to its finish (road_scene.h: each wave
 // fought, put down, its drops and pick-ups run): act 4's last map, the
 // densest, and act 1's first. Each frame is timed on the thread's own CPU
-// clock, so the slowest frame (max_frame_us, the one with the most actors,
-// effects and pick-ups) and the mean hold on a busy machine; over_half_ms
+// clock, so the slowest frame (max_frame_us; peak_frame is its number in the
+// pass, 420 frames a wave, with the actors and pick-ups it had) and the mean
+// hold on a busy machine; over_half_ms
 // counts the frames that took longer than 0.5 ms (on a loaded machine a
 // frame now and then is slowed by its neighbours, so this says whether the
 // slowest is one such frame or many); times_real_time is how many times
@@ -97,6 +98,8 @@ double thread_seconds() {
 void BM_MapPlayedToFinish(benchmark::State& state) {
     const int map = static_cast<int>(state.range(0));
     double total = 0, slowest = 0, frames = 0, over = 0, peak_actors = 0, peak_pickups = 0;
+    // The slowest frame: its number in the pass and the actors and pick-ups it had.
+    double peak_frame = 0, peak_frame_actors = 0, peak_frame_pickups = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto scene = std::make_unique<road_bench::Scene>(road_bench::Scene::Hooks{}, map);
@@ -105,17 +108,25 @@ void BM_MapPlayedToFinish(benchmark::State& state) {
             return;
         }
         state.ResumeTiming();
+        int n = 0;
         scene->play_to_finish([&] {
             const double t0 = thread_seconds();
             scene->frame();
             const double t = thread_seconds() - t0;
             total += t;
-            slowest = std::max(slowest, t);
             if (t > 0.5e-3) ++over;
             ++frames;
-            peak_actors = std::max<double>(peak_actors, scene->actors());
-            peak_pickups = std::max<double>(
-                peak_pickups, scene->run().world.count(eng::type_of<vm::parent_item>()));
+            const double actors = scene->actors();
+            const double pickups = scene->run().world.count(eng::type_of<vm::parent_item>());
+            if (t > slowest) {
+                slowest = t;
+                peak_frame = n;
+                peak_frame_actors = actors;
+                peak_frame_pickups = pickups;
+            }
+            ++n;
+            peak_actors = std::max(peak_actors, actors);
+            peak_pickups = std::max(peak_pickups, pickups);
         });
         state.PauseTiming();
         scene.reset();
@@ -124,6 +135,9 @@ void BM_MapPlayedToFinish(benchmark::State& state) {
     state.counters["frames"] = frames / static_cast<double>(state.iterations());
     state.counters["mean_frame_us"] = total / frames * 1e6;
     state.counters["max_frame_us"] = slowest * 1e6;
+    state.counters["peak_frame"] = peak_frame;
+    state.counters["peak_frame_actors"] = peak_frame_actors;
+    state.counters["peak_frame_pickups"] = peak_frame_pickups;
     state.counters["over_half_ms"] = over / static_cast<double>(state.iterations());
     state.counters["times_real_time"] = frames / 60.0 / total;
     state.counters["peak_actors"] = peak_actors;

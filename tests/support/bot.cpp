@@ -1,5 +1,7 @@
 #include "tests/support/bot.h"
 
+#include <time.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -41,6 +43,12 @@ namespace vm::test {
 namespace {
 
 using eng::Real;
+
+double thread_us() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) * 1e-3;
+}
 
 // Cells of e_status_1.
 constexpr std::size_t kMaxHp = 0, kHp = 1, kMaxSp = 2, kSp = 3, kMaxFury = 4, kFury = 5;
@@ -509,6 +517,7 @@ void Bot::fight(Inputs& in) {
         for (std::size_t j = 0; j < 3 && !cast; ++j) {
             if (!ready(static_cast<std::size_t>(page) * 3 + j)) continue;
             press(in, keys[j]);
+            ++skill_presses_;
             cast = true;
         }
         if (cast) {
@@ -737,7 +746,9 @@ void Bot::step() {
     }
     if (!in.script.empty()) game_.feed(in.script);
     log_inputs(in.script);
+    const double t0 = thread_us();
     game_.frames(1);
+    last_frame_us_ = thread_us() - t0;
     ++frame_;
     count_falls();
 }

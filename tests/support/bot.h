@@ -94,6 +94,11 @@ class Bot {
     BotRunReport play_stage(int max_frames);
 
     const BotOptions& options() const { return options_; }
+    // The game's own frame of the last step (the bot's reading and input
+    // left out), on the thread's CPU clock.
+    double last_frame_us() const { return last_frame_us_; }
+    // The skill keys pressed so far.
+    int skill_presses() const { return skill_presses_; }
     // The monsters seen to fall (their HP gone) since the bot began. The
     // game's own kill count stops after a death, as its statistics do, so
     // this is what tells a fight that goes on after a revive from a stall.
@@ -152,6 +157,9 @@ class Bot {
     // The monsters standing after the last frame, and how many fell.
     std::vector<eng::InstId> standing_;
     int fallen_ = 0;
+
+    double last_frame_us_ = 0;
+    int skill_presses_ = 0;
 
     // Report tracking.
     int deaths_ = 0, revives_ = 0;
