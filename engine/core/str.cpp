@@ -1,8 +1,11 @@
 #include "engine/core/str.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <system_error>
 
 #include "engine/core/math.h"
 
@@ -259,8 +262,17 @@ std::optional<Real> parse_real(std::string_view s) {
         if (digits() == 0) return std::nullopt;
     }
     if (i != s.size()) return std::nullopt;
-    const std::string copy(s);
-    const Real v = std::strtod(copy.c_str(), nullptr);
+    // from_chars rounds as strtod does (to nearest) without a copy or the
+    // locale; it takes no '+'. What falls out of its range (an overflow,
+    // a tiny number) strtod reads as before.
+    const std::string_view digits_from = s.front() == '+' ? s.substr(1) : s;
+    Real v = 0;
+    const auto [end, ec] =
+        std::from_chars(digits_from.data(), digits_from.data() + digits_from.size(), v);
+    if (ec != std::errc{} || end != digits_from.data() + digits_from.size()) {
+        const std::string copy(s);
+        v = std::strtod(copy.c_str(), nullptr);
+    }
     if (!std::isfinite(v)) return std::nullopt;  // "1e999" is no number the game can use
     return v;
 }

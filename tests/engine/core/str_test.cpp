@@ -2,6 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/rng.h"
+
 namespace str = eng::str;
 
 namespace {
@@ -83,6 +92,48 @@ TEST(Str, ParsesNumbersStrictlyAndLeniently) {
     for (const Case& c : cases) {
         EXPECT_EQ(str::parse_real(c.text), c.strict) << c.text;
         EXPECT_EQ(str::to_real(c.text), c.strict.value_or(0.0)) << c.text;
+    }
+}
+
+// Stored fields are read back to the same double the C library reads, for
+// every form a field takes: signs, fractions, exponents, long mantissas,
+// halfway cases, numbers near the ends of the range.
+TEST(Str, ReadsNumbersAsStrtodDoes) {
+    std::vector<std::string> texts = {"0",
+                                      "-0",
+                                      "+0.0",
+                                      "0.1",
+                                      "0.3",
+                                      "2.675",
+                                      "1.005",
+                                      "9007199254740993",
+                                      "123456789012345678901234567890",
+                                      "1e308",
+                                      "1.7976931348623157e308",
+                                      "2.2250738585072014e-308",
+                                      "4.9e-324",
+                                      "1e-330",
+                                      "-1e-320",
+                                      "0.000001",
+                                      "1E5",
+                                      "7.e-3"};
+    eng::Rng rng(7);
+    for (int n = 0; n < 20000; ++n) {
+        std::string t = rng.next_unit() < 0.5 ? "-" : "";
+        const int whole = static_cast<int>(rng.next_unit() * 18);
+        for (int d = 0; d < whole; ++d) t += static_cast<char>('0' + rng.next_unit() * 10);
+        t += '.';
+        const int frac = 1 + static_cast<int>(rng.next_unit() * 20);
+        for (int d = 0; d < frac; ++d) t += static_cast<char>('0' + rng.next_unit() * 10);
+        if (rng.next_unit() < 0.3)
+            t += "e" + std::to_string(static_cast<int>(rng.next_unit() * 60) - 30);
+        texts.push_back(t);
+    }
+    for (const std::string& t : texts) {
+        const double expected = std::strtod(t.c_str(), nullptr);
+        const std::optional<double> got = str::parse_real(t);
+        ASSERT_TRUE(got.has_value()) << t;
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(*got), std::bit_cast<std::uint64_t>(expected)) << t;
     }
 }
 
