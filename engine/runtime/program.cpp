@@ -81,6 +81,7 @@ int run_program(const std::vector<std::string>& args,
                 const std::function<void(Runtime&)>& game_register,
                 const FrontendFactory& make_frontend, const GameInfo& game, std::FILE* out,
                 std::FILE* err) {
+    const auto started = std::chrono::steady_clock::now();
     const ParsedOptions parsed = parse_platform_options(args, system_environment(), game);
     if (!parsed.options) return refuse(err, parsed.error);
     PlatformOptions o = *parsed.options;
@@ -193,11 +194,21 @@ int run_program(const std::vector<std::string>& args,
     if (script) run.set_input_script(std::move(*script));
     if (game_register) game_register(run);
     run.start();
+    bool shown = false;
     auto one_frame = [&] {
         if (stop_signal != 0) return false;
         if (frontend && !frontend->before_frame(run)) return false;
         run.frame();
         if (frontend) frontend->after_frame(run);
+        if (frontend && !shown) {
+            // The start-up's one figure a player sees: how long the window stayed empty.
+            shown = true;
+            const auto us = std::chrono::duration_cast<std::chrono::microseconds>(
+                std::chrono::steady_clock::now() - started);
+            log_debug("first frame shown " + std::to_string(us.count() / 1000) + "." +
+                      std::to_string(us.count() / 100 % 10) +
+                      " ms after the program's start (its libraries loaded)");
+        }
         return true;
     };
     if (frames) {
