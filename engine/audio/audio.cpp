@@ -63,6 +63,18 @@ SoundHandle Audio::play(SoundId id, int priority, bool loop) {
     return h;
 }
 
+void Audio::set_output(AudioOutput* output) {
+    output_ = output;
+    if (output_ == nullptr) return;
+    for (const auto& [h, p] : playing_) {
+        const auto s = sounds_.find(p.sound);
+        if (s == sounds_.end() || !s->second.has_file) continue;
+        output_->start(h, p.sound, p.loop);
+        if (p.pitch != 1) output_->set_pitch(h, p.pitch);
+        if (p.paused) output_->pause(h);
+    }
+}
+
 SoundHandle Audio::weakest() const {
     SoundHandle best = kNoSoundHandle;
     int best_priority = 0;

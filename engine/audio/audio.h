@@ -54,7 +54,9 @@ class Audio final {
   public:
     explicit Audio(AudioOutput* output = nullptr) : output_(output) {}
     // The window backend attaches its output once at start; null detaches it.
-    void set_output(AudioOutput* output) { output_ = output; }
+    // An output attached while sounds play starts each of them (from its top),
+    // at its pitch and as paused as it is; the model still ends them.
+    void set_output(AudioOutput* output);
 
     // The catalogue: each sound's group and length in seconds.
     void define_sound(SoundId id, int group, Real length_seconds, bool has_file = true);

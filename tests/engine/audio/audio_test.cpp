@@ -141,19 +141,23 @@ TEST(Audio, StopBySoundStopsEveryInstanceAndCallsAreRecorded) {
                   "pitch 3 1.10", "stop_all", "play 70 priority 0 looped -> 4"}));
 }
 
+namespace {
+struct Rec final : eng::AudioOutput {
+    std::vector<std::string> log;
+    void start(eng::SoundHandle h, eng::SoundId s, bool) override {
+        log.push_back("start " + std::to_string(h) + " " + std::to_string(s));
+    }
+    void stop(eng::SoundHandle h) override { log.push_back("stop " + std::to_string(h)); }
+    void pause(eng::SoundHandle h) override { log.push_back("pause " + std::to_string(h)); }
+    void resume(eng::SoundHandle h) override { log.push_back("resume " + std::to_string(h)); }
+    void set_pitch(eng::SoundHandle h, eng::Real) override {
+        log.push_back("pitch " + std::to_string(h));
+    }
+};
+}  // namespace
+
 TEST(Audio, OutputFollowsTheModel) {
-    struct Rec final : eng::AudioOutput {
-        std::vector<std::string> log;
-        void start(eng::SoundHandle h, eng::SoundId s, bool) override {
-            log.push_back("start " + std::to_string(h) + " " + std::to_string(s));
-        }
-        void stop(eng::SoundHandle h) override { log.push_back("stop " + std::to_string(h)); }
-        void pause(eng::SoundHandle h) override { log.push_back("pause " + std::to_string(h)); }
-        void resume(eng::SoundHandle h) override { log.push_back("resume " + std::to_string(h)); }
-        void set_pitch(eng::SoundHandle h, eng::Real) override {
-            log.push_back("pitch " + std::to_string(h));
-        }
-    } out;
+    Rec out;
     Audio a(&out);
     a.define_sound(1, 0, 1.0);
     a.define_sound(2, 0, 1.0, false);
@@ -164,4 +168,32 @@ TEST(Audio, OutputFollowsTheModel) {
     a.advance(1.0);
     EXPECT_EQ(out.log,
               (std::vector<std::string>{"start 1 1", "pause 1", "resume 1", "stop 1", "stop 2"}));
+}
+
+// The window opens its sound device after the first frame is shown: what the
+// game started before then sounds from there, and what ended or has no file does not.
+TEST(Audio, AnOutputAttachedLateStartsWhatIsPlaying) {
+    Audio a = catalogue();
+    a.load_group(1);
+    a.load_group(kMusicGroup);
+    const auto music = a.play(kTrack1, 15, true);
+    const auto click = a.play(kClick, 0, false);
+    const auto loop = a.play(kFeverLoop, 0, true);
+    a.play(kSilent, 0, false);
+    const auto gone = a.play(kClick, 0, false);
+    a.stop_instance(gone);
+    a.set_pitch(click, 1.5);
+    a.pause(loop);
+    Rec out;
+    a.set_output(&out);
+    const auto n = [](eng::SoundHandle h) { return std::to_string(h); };
+    EXPECT_EQ(out.log, (std::vector<std::string>{"start " + n(music) + " 158",
+                                                 "start " + n(click) + " 96", "pitch " + n(click),
+                                                 "start " + n(loop) + " 70", "pause " + n(loop)}));
+    out.log.clear();
+    a.advance(0.5);  // the click's length at its pitch: the model ends it
+    EXPECT_EQ(out.log, (std::vector<std::string>{"stop " + n(click)}));
+    a.set_output(nullptr);
+    a.stop_all();  // nothing reaches a detached output
+    EXPECT_EQ(out.log.size(), 1u);
 }
