@@ -25,7 +25,9 @@ bool init_sdl(std::string* error) {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
+    // Controllers and sound start after the window's first frame (the
+    // frontend's start_after_first_frame): the first picture waits for neither.
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         *error = std::string("no display: ") + SDL_GetError();
         return false;
     }
@@ -153,24 +155,6 @@ class SdlFrontend final : public Frontend {
         // generator from the date, so a fixed date would replay every session.
         run.os.settings().start_time = from_unix_seconds(static_cast<std::int64_t>(
             std::chrono::system_clock::to_time_t(std::chrono::system_clock::now())));
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-            audio_ = std::make_unique<SdlAudioOutput>(run.assets, run.fs.asset_dir(),
-                                                      run.audio.channels());
-            std::string why;
-            if (audio_->open(&why))
-                run.audio.set_output(audio_.get());
-            else
-                log_debug("audio: " + why + "; the game runs silent");
-        } else {
-            log_debug(std::string("audio: ") + SDL_GetError() + "; the game runs silent");
-        }
-        for (const auto& dir : {run.fs.data_dir(), run.fs.asset_dir()}) {
-            const auto db = dir / "gamecontrollerdb.txt";
-            std::error_code ec;
-            if (std::filesystem::exists(db, ec) &&
-                SDL_GameControllerAddMappingsFromFile(db.string().c_str()) < 0)
-                log_debug("gamepads: cannot read " + db.string() + ": " + SDL_GetError());
-        }
         feeder_.set_background_hook([&run] { run.entering_background(); });
         if (!o.screenshot.empty() && o.frames) shot_frame_ = *o.frames;
         last_ = SDL_GetPerformanceCounter();
@@ -179,6 +163,7 @@ class SdlFrontend final : public Frontend {
     }
 
     bool before_frame(Runtime& run) override {
+        if (!first_ && !started_late_) start_after_first_frame(run);
         SDL_Event e;
         bool open = true;
         while (SDL_PollEvent(&e)) {
@@ -202,8 +187,9 @@ class SdlFrontend final : public Frontend {
         modal_seen_ = os_->modal_ticks();
         const std::uint64_t now = SDL_GetPerformanceCounter();
         std::uint64_t micros = (now - last_) * 1000000 / SDL_GetPerformanceFrequency();
-        if (micros < kFrameMicros) {
+        if (!first_ && micros < kFrameMicros) {
             // No vertical sync to wait for: hold the frame rate the game is made for.
+            // The first frame follows the start-up, not a frame: it goes at once.
             SDL_Delay(static_cast<Uint32>((kFrameMicros - micros) / 1000));
             micros =
                 (SDL_GetPerformanceCounter() - last_) * 1000000 / SDL_GetPerformanceFrequency();
@@ -234,6 +220,33 @@ class SdlFrontend final : public Frontend {
     }
 
   private:
+    // What the first picture does not need starts once it is shown: the
+    // gamepads (their mappings) and the sound device. A sound the first frame
+    // started sounds from there (Audio::set_output).
+    void start_after_first_frame(Runtime& run) {
+        started_late_ = true;
+        if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+            log_debug(std::string("gamepads: ") + SDL_GetError());
+        for (const auto& dir : {run.fs.data_dir(), run.fs.asset_dir()}) {
+            const auto db = dir / "gamecontrollerdb.txt";
+            std::error_code ec;
+            if (std::filesystem::exists(db, ec) &&
+                SDL_GameControllerAddMappingsFromFile(db.string().c_str()) < 0)
+                log_debug("gamepads: cannot read " + db.string() + ": " + SDL_GetError());
+        }
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+            audio_ = std::make_unique<SdlAudioOutput>(run.assets, run.fs.asset_dir(),
+                                                      run.audio.channels());
+            std::string why;
+            if (audio_->open(&why))
+                run.audio.set_output(audio_.get());
+            else
+                log_debug("audio: " + why + "; the game runs silent");
+        } else {
+            log_debug(std::string("audio: ") + SDL_GetError() + "; the game runs silent");
+        }
+    }
+
     // The number entry over the window's last picture; nothing while the
     // window is minimised (a swap there may wait for ever).
     void show_entry(const EntryPicture& p) {
@@ -266,6 +279,7 @@ class SdlFrontend final : public Frontend {
     std::uint64_t last_ = 0;
     std::uint64_t modal_seen_ = 0;
     bool first_ = true;
+    bool started_late_ = false;
     int resets_seen_ = 0;
     std::int64_t shot_frame_ = -1;
     std::vector<std::uint8_t> shot_;
