@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/backend/sdl/internal/render_common.h"
+#include "engine/core/log.h"
 #include "engine/core/str.h"
 
 namespace eng::sdl {
@@ -22,7 +23,8 @@ GlRenderer::~GlRenderer() {
     for (auto& t : targets_)
         if (t.alive) gl_.glDeleteFramebuffers(1, &t.fbo), gl_.glDeleteTextures(1, &t.tex);
     if (app_.alive) gl_.glDeleteFramebuffers(1, &app_.fbo), gl_.glDeleteTextures(1, &app_.tex);
-    for (const Program& p : shared_) gl_.glDeleteProgram(p.id);
+    for (const Program& p : shared_)
+        if (p.id != 0) gl_.glDeleteProgram(p.id);
     std::vector<GLuint> done;
     for (auto& [n, p] : programs_)
         if (std::find(done.begin(), done.end(), p.id) == done.end()) {
@@ -47,20 +49,39 @@ bool GlRenderer::init(bool gles, std::string* error) {
     plain.plain = true;
     if (!build_program(Kind::pass_through, nullptr, &plain, error)) return false;
     programs_[-1] = plain;
-    for (int pages = 1; pages <= kRunPages; ++pages)
-        for (const bool premultiplied : {false, true})
-            if (!build_program(Kind::shared, nullptr, &shared_.emplace_back(), error, pages,
-                               premultiplied))
-                return false;
     const auto* name = reinterpret_cast<const char*>(gl_.glGetString(GL_RENDERER));
     const std::string renderer = name != nullptr ? name : "";
     const bool software = renderer.find("llvmpipe") != std::string::npos ||
                           renderer.find("softpipe") != std::string::npos ||
                           renderer.find("SwiftShader") != std::string::npos;
+    // Only the shared programs this context draws with are compiled: each
+    // one costs a software rasteriser milliseconds of the first frame.
+    if (!build_shared_programs(software ? 1 : kRunPages, error)) return false;
     run_pages_ = software ? 1 : kRunPages;
     ready_ = true;
     pack(nullptr);  // page 0 with its white block
     return true;
+}
+
+bool GlRenderer::build_shared_programs(int pages, std::string* error) {
+    shared_.resize(static_cast<std::size_t>(kRunPages) * 2);
+    for (int n = 1; n <= pages; ++n)
+        for (const bool premultiplied : {false, true}) {
+            Program& p = shared_[static_cast<std::size_t>((n - 1) * 2 + (premultiplied ? 1 : 0))];
+            if (p.id == 0 && !build_program(Kind::shared, nullptr, &p, error, n, premultiplied))
+                return false;
+        }
+    return true;
+}
+
+void GlRenderer::set_run_pages(int pages) {
+    pages = std::clamp(pages, 1, kRunPages);
+    std::string error;
+    if (ready_ && !build_shared_programs(pages, &error)) {
+        log_debug("runs of " + std::to_string(pages) + " textures: " + error);
+        return;
+    }
+    run_pages_ = pages;
 }
 
 void GlRenderer::begin_frame() {

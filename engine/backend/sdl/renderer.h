@@ -91,7 +91,8 @@ class GlRenderer final : public GfxBackend {
     // software rasteriser each one more costs a texture fetch for every
     // pixel drawn, more than the draw calls it saves, so init makes it 1
     // there and 4 on a GPU.
-    void set_run_pages(int pages) { run_pages_ = std::clamp(pages, 1, kRunPages); }
+    // More pages than init compiled programs for compiles them here.
+    void set_run_pages(int pages);
     int run_pages() const { return run_pages_; }
     // Atlas pages made so far.
     int atlas_pages() const { return static_cast<int>(pages_.size()); }
@@ -246,6 +247,8 @@ class GlRenderer final : public GfxBackend {
     // A shared program samples `pages` pages, premultiplied for mixed blends.
     bool build_program(Kind kind, const ShaderInfo* info, Program* out, std::string* error,
                        int pages = 1, bool premultiplied = false);
+    // The shared programs of runs of up to `pages` textures, those not yet built.
+    bool build_shared_programs(int pages, std::string* error);
 
     const Assets& assets_;
     const DisplaySettings& display_;
@@ -268,7 +271,8 @@ class GlRenderer final : public GfxBackend {
     std::vector<Surface> targets_;
     Surface app_;
     std::map<int, Program> programs_;  // by shader number; -1 the plain one
-    // The shared runs' programs: by pages less 1, twice for mixed blends.
+    // The shared runs' programs: by pages less 1, twice for mixed blends; id 0
+    // for one not built.
     std::vector<Program> shared_;
     int run_pages_ = 1;  // the textures a shared run takes at most
     std::map<std::pair<int, int>, std::vector<float>> uniform_values_;
