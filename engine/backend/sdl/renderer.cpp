@@ -58,8 +58,9 @@ bool GlRenderer::init(bool gles, std::string* error) {
     // one costs a software rasteriser milliseconds of the first frame.
     if (!build_shared_programs(software ? 1 : kRunPages, error)) return false;
     run_pages_ = software ? 1 : kRunPages;
+    // The first atlas page (16 MiB, which a software rasteriser clears whole)
+    // is made by the first draw that needs it, not before the first frame.
     ready_ = true;
-    pack(nullptr);  // page 0 with its white block
     return true;
 }
 
