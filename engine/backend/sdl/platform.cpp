@@ -25,9 +25,17 @@ bool init_sdl(std::string* error) {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    // The video start opens the window system's input method, which reads the
+    // locale's whole compose table (thousands of sequences, a tenth of the
+    // window's start-up). The game's one typed entry takes digits, which
+    // compose nothing: the table is left empty unless the player names one.
+    const bool compose_named = std::getenv("XCOMPOSEFILE") != nullptr;
+    if (!compose_named) ::setenv("XCOMPOSEFILE", "/dev/null", 0);
     // Controllers and sound start after the window's first frame (the
     // frontend's start_after_first_frame): the first picture waits for neither.
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    const int started = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    if (!compose_named) ::unsetenv("XCOMPOSEFILE");
+    if (started != 0) {
         *error = std::string("no display: ") + SDL_GetError();
         return false;
     }
