@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/backend/sdl/mixer.h"
 #include "engine/core/log.h"
 
 namespace eng::sdl {
@@ -15,25 +16,36 @@ SdlAudioOutput::SdlAudioOutput(const Assets& assets, std::filesystem::path asset
 
 SdlAudioOutput::~SdlAudioOutput() {
     if (!open_) return;
-    Mix_HaltChannel(-1);
+    mix_->halt_channel(-1);
     playing_.clear();
     chunks_.clear();
     resampled_.clear();
-    Mix_CloseAudio();
-    Mix_Quit();
+    mix_->close_audio();
+    mix_->quit();
+}
+
+void SdlAudioOutput::ChunkFree::operator()(Mix_Chunk* c) const {
+    std::string unused;
+    mixer(&unused)->free_chunk(c);  // a chunk exists only once the library does
 }
 
 bool SdlAudioOutput::open(std::string* error) {
-    Mix_Init(MIX_INIT_OGG);
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    std::string why;
+    mix_ = mixer(&why);
+    if (mix_ == nullptr) {
+        *error = "no sound: " + why;
+        return false;
+    }
+    mix_->init(MIX_INIT_OGG);
+    if (mix_->open_audio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
         *error = std::string("no sound: ") + Mix_GetError();
         return false;
     }
     Uint16 format = 0;
     int ch = 0;
-    Mix_QuerySpec(&frequency_, &format, &ch);
+    mix_->query_spec(&frequency_, &format, &ch);
     sample_bytes_ = (SDL_AUDIO_BITSIZE(format) / 8) * ch;
-    Mix_AllocateChannels(channels_);
+    mix_->allocate_channels(channels_);
     open_ = true;
     return true;
 }
@@ -59,7 +71,7 @@ Mix_Chunk* SdlAudioOutput::chunk(SoundId sound, int pitch_percent) {
             for (std::size_t c = 0; c < 2; ++c)
                 out[i * 2 + c] = static_cast<Sint16>(in[a * 2 + c] * (1 - t) + in[b * 2 + c] * t);
         }
-        Mix_Chunk* made = Mix_QuickLoad_RAW(buf.get(), static_cast<Uint32>(out_frames * 4));
+        Mix_Chunk* made = mix_->quick_load_raw(buf.get(), static_cast<Uint32>(out_frames * 4));
         resampled_[key] = std::move(buf);
         chunks_[key].reset(made);
         return made;
@@ -74,7 +86,7 @@ Mix_Chunk* SdlAudioOutput::chunk(SoundId sound, int pitch_percent) {
                 std::error_code ec;
                 if (c != nullptr || !std::filesystem::exists(p, ec)) continue;
                 found = true;
-                c = Mix_LoadWAV(p.string().c_str());
+                c = mix_->load_wav(p.string().c_str());
                 if (c == nullptr)
                     log_debug("sound " + info->name + ": cannot read " + p.string() + ": " +
                               Mix_GetError());
@@ -92,7 +104,8 @@ void SdlAudioOutput::start(SoundHandle h, SoundId sound, bool loop) {
     inst.loop = loop;
     inst.started_ms = SDL_GetTicks();
     if (open_) {
-        if (Mix_Chunk* c = chunk(sound, 100)) inst.channel = Mix_PlayChannel(-1, c, loop ? -1 : 0);
+        if (Mix_Chunk* c = chunk(sound, 100))
+            inst.channel = mix_->play_channel(-1, c, loop ? -1 : 0);
     }
     playing_[h] = inst;
 }
@@ -100,18 +113,18 @@ void SdlAudioOutput::start(SoundHandle h, SoundId sound, bool loop) {
 void SdlAudioOutput::stop(SoundHandle h) {
     const auto it = playing_.find(h);
     if (it == playing_.end()) return;
-    if (it->second.channel >= 0) Mix_HaltChannel(it->second.channel);
+    if (it->second.channel >= 0) mix_->halt_channel(it->second.channel);
     playing_.erase(it);
 }
 
 void SdlAudioOutput::pause(SoundHandle h) {
     const auto it = playing_.find(h);
-    if (it != playing_.end() && it->second.channel >= 0) Mix_Pause(it->second.channel);
+    if (it != playing_.end() && it->second.channel >= 0) mix_->pause(it->second.channel);
 }
 
 void SdlAudioOutput::resume(SoundHandle h) {
     const auto it = playing_.find(h);
-    if (it != playing_.end() && it->second.channel >= 0) Mix_Resume(it->second.channel);
+    if (it != playing_.end() && it->second.channel >= 0) mix_->resume(it->second.channel);
 }
 
 void SdlAudioOutput::set_pitch(SoundHandle h, Real pitch) {
@@ -124,12 +137,12 @@ void SdlAudioOutput::set_pitch(SoundHandle h, Real pitch) {
     if (c == nullptr) return;
     // The game sets a pitch right after it starts a sound, so the channel
     // starts again from the top on the resampled samples.
-    const bool paused = inst.channel >= 0 && Mix_Paused(inst.channel);
-    if (inst.channel >= 0) Mix_HaltChannel(inst.channel);
-    inst.channel = Mix_PlayChannel(-1, c, inst.loop ? -1 : 0);
+    const bool paused = inst.channel >= 0 && mix_->paused(inst.channel);
+    if (inst.channel >= 0) mix_->halt_channel(inst.channel);
+    inst.channel = mix_->play_channel(-1, c, inst.loop ? -1 : 0);
     inst.pitch = percent / 100.0;
     inst.started_ms = SDL_GetTicks();
-    if (inst.channel >= 0 && paused) Mix_Pause(inst.channel);
+    if (inst.channel >= 0 && paused) mix_->pause(inst.channel);
 }
 
 int SdlAudioOutput::channel_of(SoundHandle h) const {
@@ -139,12 +152,12 @@ int SdlAudioOutput::channel_of(SoundHandle h) const {
 
 bool SdlAudioOutput::channel_playing(SoundHandle h) const {
     const int c = channel_of(h);
-    return c >= 0 && Mix_Playing(c) != 0;
+    return c >= 0 && mix_->playing(c) != 0;
 }
 
 bool SdlAudioOutput::channel_paused(SoundHandle h) const {
     const int c = channel_of(h);
-    return c >= 0 && Mix_Paused(c) != 0;
+    return c >= 0 && mix_->paused(c) != 0;
 }
 
 }  // namespace eng::sdl

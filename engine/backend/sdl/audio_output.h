@@ -13,6 +13,8 @@
 
 namespace eng::sdl {
 
+struct Mixer;
+
 // Sound through SDL2_mixer, following the engine's mixer model: the model
 // decides what plays (channels, priorities, groups, lengths); this output only
 // starts, stops, pauses and resumes mixer channels for it. A sound's file is
@@ -51,7 +53,7 @@ class SdlAudioOutput final : public AudioOutput {
 
   private:
     struct ChunkFree {
-        void operator()(Mix_Chunk* c) const { Mix_FreeChunk(c); }
+        void operator()(Mix_Chunk* c) const;
     };
     using ChunkPtr = std::unique_ptr<Mix_Chunk, ChunkFree>;
     struct Instance {
@@ -62,6 +64,8 @@ class SdlAudioOutput final : public AudioOutput {
         Real pitch = 1;
     };
     Mix_Chunk* chunk(SoundId sound, int pitch_percent);
+
+    const Mixer* mix_ = nullptr;  // the library's calls, once open
 
     const Assets& assets_;
     std::filesystem::path asset_dir_;
