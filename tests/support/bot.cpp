@@ -110,6 +110,8 @@ constexpr int kDropBlocked = 300;
 constexpr Real kStrikeReach = 180;
 constexpr Real kStrikeBehind = 16;
 constexpr int kBackStepEvery = 30;
+// A monster this near counts as in front whichever way the player faces.
+constexpr Real kTurnFrom = 24;
 // A drop further than this is left for later.
 constexpr Real kDropReach = 360;
 // Frames a screen is up before the bot answers it, and between tries.
@@ -231,6 +233,8 @@ void Bot::press(Inputs& in, int key) {
     if (keys_[static_cast<std::size_t>(key)]) return;
     keys_[static_cast<std::size_t>(key)] = true;
     key_frames_[static_cast<std::size_t>(key)] = 1;
+    last_key_ = key;
+    last_key_frame_ = frame_;
     in.add("key down " + std::to_string(key));
 }
 
@@ -553,8 +557,9 @@ void Bot::fight(Inputs& in) {
     const bool hurt = me->e_stand == kHurt;
     // The nearest monster striking toward the player, or winding up to, near
     // enough to reach it, while the bot is not striking (its blows stop a
-    // monster's move), or one under armour that blows do not stop: stepped
-    // back from (the back step when it is ready, else a jump away).
+    // monster's move), or one under armour that blows do not stop: jumped
+    // over (unarmoured) or stepped back from (the back step when it is
+    // ready, else a jump away).
     const sys_entity* striker = nullptr;
     w.for_each<sys_entity>([&](sys_entity& o) {
         if (o.t_id != kEnemyTeam || hp_of(o) <= 0 || o.e_id < kFirstMonsterType) return;
@@ -570,15 +575,25 @@ void Bot::fight(Inputs& in) {
     bool dodge = false;
     if (striker != nullptr && !hurt && grounded) {
         const int from = striker->x < me->x ? -1 : 1;
+        const bool armoured = striker->e_buff[kBuffSuperArmor][0] > 0;
         const bool can_step =
             me->e_sp_time <= -1 && (me->e_stand != kActing || me->e_mc_skill >= 1);
-        if (can_step && back_step_clock_ == 0) {
+        const bool can_jump = me->e_stand != kActing && jump_clock_ == 0;
+        if (!armoured && can_jump) {
+            // An unarmoured strike comes too soon to step out of its reach
+            // (its lunge follows a back step): jumped straight up, over it.
+            pad_release(in);
+            hold(in, g.key_jump, true);
+            jump_hold_ = kJumpHold;
+            jump_clock_ = kJumpEvery;
+            dodge = true;
+        } else if (can_step && back_step_clock_ == 0) {
             // The back step hops away from the way the pad points.
             pad_toward(in, from, 0);
             press(in, g.key_sp);
             back_step_clock_ = kBackStepEvery;
             dodge = true;
-        } else if (me->e_stand != kActing && jump_clock_ == 0) {
+        } else if (can_jump) {
             pad_toward(in, -from, 0);
             hold(in, g.key_jump, true);
             jump_hold_ = kJumpHold;
@@ -657,7 +672,12 @@ void Bot::fight(Inputs& in) {
             pad_toward(in, 0, 1);
         else
             pad_release(in);
-        if (attack_clock_ == 0) {
+        // The sword character turned away in a combo (which the pad does not
+        // turn) lets the combo end so that it turns. Character 1 keeps
+        // pressing: the sweep lost maps with it (and character 2 strikes
+        // from afar).
+        const bool turned_away = character == 0 && !facing && std::abs(aim_dx) > kTurnFrom && busy;
+        if (attack_clock_ == 0 && !turned_away) {
             press(in, g.key_attack);
             attack_clock_ = kAttackEvery;
             ++attacks_;
@@ -693,8 +713,9 @@ void Bot::fight(Inputs& in) {
 
 // A line for each hit the player took since the last step: its HP, what it
 // was doing (its e_stand before the hit), what hit it (the attacker's type
-// and state, where it stands from the player) and how many monsters stand
-// within 200 px.
+// and state, where it stands from the player), how many monsters stand
+// within 200 px, the HP potions the run has left, whether the player faced
+// the attacker, and the last key the bot pressed and how long ago.
 void Bot::trace_hits(const sys_entity& me) {
     const Real hp = hp_of(me);
     if (trace_hp_ > 0 && hp < trace_hp_) {
@@ -706,14 +727,16 @@ void Bot::trace_hits(const sys_entity& me) {
                 std::abs(o.y - me.y) < 150)
                 ++crowd;
         });
-        std::fprintf(options_.trace,
-                     "frame %lld hit -%.0f hp %.0f/%.0f was %.1f at %.0f,%.0f by %d stand %.1f "
-                     "dx %.0f dy %.0f crowd %d\n",
-                     static_cast<long long>(frame_), trace_hp_ - hp, hp, me.e_status_1[kMaxHp],
-                     trace_stand_, static_cast<double>(me.x), static_cast<double>(me.y),
-                     a != nullptr ? a->e_id : -1, a != nullptr ? a->e_stand : -1.0,
-                     a != nullptr ? static_cast<double>(a->x - me.x) : 0.0,
-                     a != nullptr ? static_cast<double>(a->y - me.y) : 0.0, crowd);
+        std::fprintf(
+            options_.trace,
+            "frame %lld hit -%.0f hp %.0f/%.0f was %.1f at %.0f,%.0f by %d stand %.1f "
+            "dx %.0f dy %.0f crowd %d potions %d facing %d key %d %lld ago\n",
+            static_cast<long long>(frame_), trace_hp_ - hp, hp, me.e_status_1[kMaxHp], trace_stand_,
+            static_cast<double>(me.x), static_cast<double>(me.y), a != nullptr ? a->e_id : -1,
+            a != nullptr ? a->e_stand : -1.0, a != nullptr ? static_cast<double>(a->x - me.x) : 0.0,
+            a != nullptr ? static_cast<double>(a->y - me.y) : 0.0, crowd, g2().consume_limit[0],
+            a != nullptr && (me.e_direction > 0) == (a->x >= me.x) ? 1 : 0, last_key_,
+            static_cast<long long>(frame_ - last_key_frame_));
     }
     trace_hp_ = hp;
     trace_stand_ = me.e_stand;

@@ -22,7 +22,8 @@ struct BotOptions {
     int stuck_frames = 60 * 120;  // no progress (kills, gate, wave, portal, room) this long: stuck
     int revives_allowed = 3;      // the revive offer is taken this many times a stage, then refused
     // When set, a line for each hit the player takes (what hit it, from
-    // where, how many monsters stood around) goes there: what kills the bot.
+    // where, how many monsters stood around, the HP potions left, whether the
+    // player faced it, the bot's last key press) goes there: what kills the bot.
     std::FILE* trace = nullptr;
 };
 
@@ -78,8 +79,10 @@ struct BotRunReport {
 // ready skill waits for SP, and starts fever when the gauge is full. It
 // guards itself: a monster's shot about to arrive is struck down or jumped,
 // a monster's strike it cannot stop (its own blows stop an unarmoured one)
-// is stepped back from, a charging monster is waited for, and a drill
-// turret whose line of fire it stands in is fought first, from behind. Screens are answered by
+// is jumped over when unarmoured and stepped back from under armour, a
+// charging monster is waited for, and a drill turret whose line of fire it
+// stands in is fought first, from behind; the sword character turned away in
+// a combo lets it end to turn to its foe. Screens are answered by
 // touch 0 on the widget's middle: the revive offer, any other question (first button), the middle
 // reward card, the result's Exit, the cutscene's pages.
 class Bot {
@@ -152,6 +155,8 @@ class Bot {
     int screen_seen_ = 0;  // frames the current screen has been up
 
     double trace_hp_ = -1;
+    int last_key_ = -1;  // the last key pressed, and when
+    std::int64_t last_key_frame_ = 0;
     double trace_stand_ = 0;
 
     // The monsters standing after the last frame, and how many fell.

@@ -24,7 +24,7 @@ test::GameRunOptions launch(int room, int character) {
 // Pinned per character: a change that moves one changes what the game does
 // in act 1 stage 1 (or how the bot plays it) and says so in its commit.
 constexpr std::array<std::uint64_t, 3> kActOneStageOneHash = {
-    5103380802619590477ull, 8224484379387310031ull, 13693148217265347669ull};
+    1508134063890607503ull, 11250048381549159374ull, 14896327926582433178ull};
 
 class BotStage : public ::testing::TestWithParam<int> {};
 
