@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <memory>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/backend/sdl/internal/render_common.h"
 #include "engine/core/log.h"
 #include "engine/core/str.h"
@@ -32,6 +36,7 @@ GlRenderer::~GlRenderer() {
             done.push_back(p.id);
         }
     gl_.glDeleteBuffers(1, &vbo_);
+    if (copy_fbo_ != 0) gl_.glDeleteFramebuffers(1, &copy_fbo_);
 }
 
 bool GlRenderer::init(bool gles, std::string* error) {
@@ -41,6 +46,16 @@ bool GlRenderer::init(bool gles, std::string* error) {
         return false;
     }
     gles_ = gles;
+#if defined(__GLIBC__)
+    // The GL driver keeps each atlas page and target in one large block.
+    // Once such a block is freed glibc raises, for the whole process, the
+    // size from which it maps a block on its own to that block's, so the next
+    // room's pages would come from the heap, where a freed page stays
+    // resident as a hole that later blocks only partly reuse. A fixed
+    // threshold keeps every block of 1 MiB or more mapped on its own and
+    // given back to the system when it is freed.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
     gl_.glGenBuffers(1, &vbo_);
     gl_.glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     gl_.glPixelStorei(GL_PACK_ALIGNMENT, 1);

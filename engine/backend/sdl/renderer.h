@@ -107,6 +107,9 @@ class GlRenderer final : public GfxBackend {
         // In a shared run: which of its pages the draw samples, and 1 for an
         // additive draw.
         std::uint8_t page, add;
+        // In a shared run: the colour a colour-blend draw mixes towards and
+        // by how much (0 for every other draw).
+        std::uint8_t blend_r = 0, blend_g = 0, blend_b = 0, blend_a = 0;
     };
     struct Region {
         int page = -1;
@@ -139,9 +142,12 @@ class GlRenderer final : public GfxBackend {
         int page = -1;
         int shelf = -1;  // the shelf's index; pages_[page].shelves.size() for a new one
     };
-    // The shelf of the shared pages an image of pw x ph (its edge included)
-    // fits best; page -1 when none has room.
-    Spot find_spot(int pw, int ph) const;
+    // The shelf of the shared pages (or of that one page) an image of pw x ph
+    // (its edge included) fits best; page -1 when none has room.
+    Spot find_spot(int pw, int ph, int only_page = -1) const;
+    // Where the image goes on its spot's page: the spot's shelf, or a new
+    // one below the page's last.
+    Shelf& shelf_at(const Spot& spot, int ph);
     struct Surface {
         GLuint tex = 0, fbo = 0;
         int w = 0, h = 0;
@@ -165,6 +171,9 @@ class GlRenderer final : public GfxBackend {
         GLuint id = 0;
         GLint proj = -1, tex = -1;
         bool plain = false;  // draws as the plain program does, so its draws share runs
+        // A colour-blend program's "uBlend" (by catalogue index): its draws
+        // share runs too, each vertex with the values.
+        int blend_uniform = -1;
         // A clear texel leaves the target as it is (every program but the
         // game's own sources).
         bool clear_inert = true;
@@ -183,6 +192,11 @@ class GlRenderer final : public GfxBackend {
     // Texture pages. Trimmed, an image keeps only its opaque pixels and one
     // clear pixel around them (nothing at all when it is clear all over).
     Region pack(const SDL_Surface* rgba, bool trim = false);
+    // The region to draw a small image from: while runs take one texture,
+    // an image of another page than the draw before it gets a copy on that
+    // page (made once, on the GPU), so it joins that draw's run instead of
+    // starting one; the image itself when that page has no room.
+    const Region& near_run(const Region& r);
     // Lets every page go (the game's texture flush, at a change of room):
     // what is drawn next is packed again as it is first drawn, so a room's
     // art shares as few pages as it fits and the last room's holds none.
@@ -260,6 +274,8 @@ class GlRenderer final : public GfxBackend {
     int win_w_ = 1, win_h_ = 1;
 
     std::vector<Page> pages_;
+    std::map<std::pair<const Region*, int>, Region> copies_;  // by image and page
+    GLuint copy_fbo_ = 0;
     struct SpriteArt {
         std::vector<Region> trimmed, whole;
         bool has_trimmed = false, has_whole = false;

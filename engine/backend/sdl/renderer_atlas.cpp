@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <memory>
 
@@ -13,7 +14,7 @@
 namespace eng::sdl {
 using namespace render;
 
-GlRenderer::Spot GlRenderer::find_spot(int pw, int ph) const {
+GlRenderer::Spot GlRenderer::find_spot(int pw, int ph, int only_page) const {
     // The shelf that wastes the least height, so a small image does not sit in a
     // row made as tall as a large one; a new row when every shelf with room
     // wastes more than half the image's height and the page has room below.
@@ -21,7 +22,7 @@ GlRenderer::Spot GlRenderer::find_spot(int pw, int ph) const {
     int best_waste = kPage + 1;
     for (std::size_t i = 0; i < pages_.size(); ++i) {
         const Page& p = pages_[i];
-        if (!p.shared) continue;
+        if (!p.shared || (only_page >= 0 && static_cast<int>(i) != only_page)) continue;
         for (std::size_t k = 0; k < p.shelves.size(); ++k) {
             const Shelf& sh = p.shelves[k];
             if (sh.x + pw > kPage) continue;
@@ -38,7 +39,7 @@ GlRenderer::Spot GlRenderer::find_spot(int pw, int ph) const {
     // A new shelf below the last page's last one.
     for (std::size_t i = pages_.size(); i-- > 0;) {
         const Page& p = pages_[i];
-        if (!p.shared) continue;
+        if (!p.shared || (only_page >= 0 && static_cast<int>(i) != only_page)) continue;
         const Shelf& last = p.shelves.back();
         if (last.y + last.h + 1 + ph <= kPage)
             return {static_cast<int>(i), static_cast<int>(p.shelves.size())};
@@ -112,12 +113,7 @@ GlRenderer::Region GlRenderer::pack(const SDL_Surface* s, bool trim) {
         Spot spot = find_spot(pw, ph);
         if (spot.page < 0) spot = {new_page(kPage, kPage), 0};
         page = spot.page;
-        auto& shelves = pages_[static_cast<std::size_t>(page)].shelves;
-        if (static_cast<std::size_t>(spot.shelf) == shelves.size()) {
-            const Shelf& last = shelves.back();
-            shelves.push_back({last.y + last.h + 1, ph, 0});
-        }
-        shelf = &shelves[static_cast<std::size_t>(spot.shelf)];
+        shelf = &shelf_at(spot, ph);
     }
     const Page& p = pages_[static_cast<std::size_t>(page)];
     // The kept part with its edge pixels repeated once around it, so linear
@@ -142,6 +138,63 @@ GlRenderer::Region GlRenderer::pack(const SDL_Surface* s, bool trim) {
     shelf->x += pw + 1;
     shelf->h = std::max(shelf->h, ph);
     return r;
+}
+
+GlRenderer::Shelf& GlRenderer::shelf_at(const Spot& spot, int ph) {
+    auto& shelves = pages_[static_cast<std::size_t>(spot.page)].shelves;
+    if (static_cast<std::size_t>(spot.shelf) == shelves.size()) {
+        const Shelf& last = shelves.back();
+        shelves.push_back({last.y + last.h + 1, ph, 0});
+    }
+    return shelves[static_cast<std::size_t>(spot.shelf)];
+}
+
+const GlRenderer::Region& GlRenderer::near_run(const Region& r) {
+    constexpr int kLargestCopy = 128 * 128;  // pixels
+    if (run_pages_ > 1 || r.page < 0 || r.kw * r.kh > kLargestCopy) return r;
+    // The page of the draw before: the one waiting to be placed, else the latest run.
+    GLuint before = 0;
+    if (!batch_.empty())
+        before = bound_tex_;
+    else if (live_runs_ > 0)
+        before = runs_[live_runs_ - 1].tex[0];
+    const Page& from = pages_[static_cast<std::size_t>(r.page)];
+    if (before == 0 || before == from.tex || !from.shared) return r;
+    int to = -1;
+    for (std::size_t i = 0; i < pages_.size(); ++i)
+        if (pages_[i].tex == before && pages_[i].shared) to = static_cast<int>(i);
+    if (to < 0) return r;  // a target's texture
+    const auto key = std::make_pair(&r, to);
+    if (const auto it = copies_.find(key); it != copies_.end()) return it->second;
+    const int pw = r.kw + 2, ph = r.kh + 2;
+    const Spot spot = find_spot(pw, ph, to);
+    if (spot.page < 0) return copies_[key] = r;  // no room there: drawn from its own page
+    // The image with its edge, texel for texel, from its page into the other
+    // (a page the GL cannot read as a framebuffer is drawn from as it is).
+    if (copy_fbo_ == 0) gl_.glGenFramebuffers(1, &copy_fbo_);
+    gl_.glBindFramebuffer(GL_FRAMEBUFFER, copy_fbo_);
+    gl_.glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, from.tex, 0);
+    if (gl_.glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        gl_.glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+        gl_.glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        return copies_[key] = r;
+    }
+    Shelf& shelf = shelf_at(spot, ph);
+    gl_.glBindTexture(GL_TEXTURE_2D, pages_[static_cast<std::size_t>(to)].tex);
+    const int x = static_cast<int>(std::lround(r.u0 * kPage)) - 1,
+              y = static_cast<int>(std::lround(r.v0 * kPage)) - 1;
+    gl_.glCopyTexSubImage2D(GL_TEXTURE_2D, 0, shelf.x, shelf.y, x, y, pw, ph);
+    gl_.glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+    gl_.glBindFramebuffer(GL_FRAMEBUFFER, 0);  // the next draw binds its own
+    Region c = r;
+    c.page = to;
+    c.u0 = static_cast<float>(shelf.x + 1) / kPage;
+    c.v0 = static_cast<float>(shelf.y + 1) / kPage;
+    c.u1 = static_cast<float>(shelf.x + 1 + r.kw) / kPage;
+    c.v1 = static_cast<float>(shelf.y + 1 + r.kh) / kPage;
+    shelf.x += pw + 1;
+    shelf.h = std::max(shelf.h, ph);
+    return copies_[key] = c;
 }
 
 bool GlRenderer::Region::quad(Real iw, Real ih, const std::array<Real, 4>& part,
@@ -176,6 +229,7 @@ void GlRenderer::drop_pages() {
     flush();
     for (const Page& p : pages_) gl_.glDeleteTextures(1, &p.tex);
     pages_.clear();
+    copies_.clear();
     sprites_.clear();
     shapes_ = {};
     for (auto& font : glyph_fonts_)

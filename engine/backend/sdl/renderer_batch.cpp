@@ -73,10 +73,18 @@ void GlRenderer::place() {
         top = std::min(top, v.y), bottom = std::max(bottom, v.y);
     }
     // The draws that share runs across pages and blends: the normal and
-    // additive ones of the plain shader, or of one that draws as it does.
+    // additive ones of the plain shader, or of one that draws as it does,
+    // and of the colour blend, its values in the vertices.
+    const Program& program = program_for(batch_state_.shader);
     const bool shared =
         (batch_state_.blend == BlendMode::normal || batch_state_.blend == BlendMode::add) &&
-        program_for(batch_state_.shader).plain;
+        (program.plain || program.blend_uniform >= 0);
+    std::array<std::uint8_t, 4> blend{};
+    if (shared && program.blend_uniform >= 0)
+        if (const auto it = uniform_values_.find({batch_state_.shader, program.blend_uniform});
+            it != uniform_values_.end())
+            for (std::size_t i = 0; i < 4 && i < it->second.size(); ++i)
+                blend[i] = byte(it->second[i]);
     // The page the draw takes in the run, or -1 when the run is of another kind.
     const int shader = batch_state_.shader;
     unsigned uniform_change = 0;
@@ -133,7 +141,10 @@ void GlRenderer::place() {
     if (page == into->pages) into->tex[static_cast<std::size_t>(into->pages++)] = bound_tex_;
     const bool add = batch_state_.blend == BlendMode::add;
     (add ? into->add : into->normal) = true;
-    for (BVertex& v : batch_) v.page = static_cast<std::uint8_t>(page), v.add = add ? 1 : 0;
+    for (BVertex& v : batch_) {
+        v.page = static_cast<std::uint8_t>(page), v.add = add ? 1 : 0;
+        v.blend_r = blend[0], v.blend_g = blend[1], v.blend_b = blend[2], v.blend_a = blend[3];
+    }
     into->vertices.insert(into->vertices.end(), batch_.begin(), batch_.end());
     batch_.clear();
 }
@@ -155,7 +166,7 @@ void GlRenderer::draw_runs() {
     gl_.glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     gl_.glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(upload_.size() * sizeof(BVertex)),
                      upload_.data(), GL_STREAM_DRAW);
-    for (GLuint a = 0; a < 4; ++a) gl_.glEnableVertexAttribArray(a);
+    for (GLuint a = 0; a < 5; ++a) gl_.glEnableVertexAttribArray(a);
     gl_.glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(BVertex),
                               reinterpret_cast<void*>(0));
     gl_.glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(BVertex),
@@ -164,6 +175,8 @@ void GlRenderer::draw_runs() {
                               reinterpret_cast<void*>(offsetof(BVertex, r)));
     gl_.glVertexAttribPointer(3, 2, GL_UNSIGNED_BYTE, GL_FALSE, sizeof(BVertex),
                               reinterpret_cast<void*>(offsetof(BVertex, page)));
+    gl_.glVertexAttribPointer(4, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(BVertex),
+                              reinterpret_cast<void*>(offsetof(BVertex, blend_r)));
     GLint first = 0;
     for (std::size_t i = 0; i < live_runs_; ++i) {
         const auto count = static_cast<GLsizei>(runs_[i].vertices.size());

@@ -59,8 +59,8 @@ void GlRenderer::do_sprite(const DrawCmd& c) {
     if (s == nullptr) return;
     const auto& frames = sprite_frames(c.sprite, !clear_is_inert(c.state));
     if (c.frame < 0 || static_cast<std::size_t>(c.frame) >= frames.size()) return;
-    const Region& r = frames[static_cast<std::size_t>(c.frame)];
-    if (r.page < 0) return;
+    if (frames[static_cast<std::size_t>(c.frame)].page < 0) return;
+    const Region& r = near_run(frames[static_cast<std::size_t>(c.frame)]);
     const Real w = s->width, h = s->height;
     // The image's part drawn, in catalogue pixels, and where it goes about the anchor.
     std::array<Real, 4> part{0, 0, w, h}, over{};
@@ -275,6 +275,7 @@ void GlRenderer::do_particles(const DrawCmd& c) {
             over = {-half, -half, half, half};
         }
         if (r->page < 0) continue;
+        r = &near_run(*r);
         over = {over[0] * q.xscale, over[1] * q.yscale, over[2] * q.xscale, over[3] * q.yscale};
         std::array<Real, 8> local{};
         std::array<float, 8> uv{};

@@ -78,14 +78,17 @@ attribute vec2 a_pos;
 attribute vec2 a_uv;
 attribute vec4 a_col;
 attribute vec2 a_page;
+attribute vec4 a_blend;
 uniform mat4 u_proj;
 varying vec2 v_uv;
 varying vec4 v_col;
 varying vec2 v_page;
+varying vec4 v_blend;
 void main() {
     v_uv = a_uv;
     v_col = a_col;
     v_page = a_page;
+    v_blend = a_blend;
     gl_Position = u_proj * vec4(a_pos, 0.0, 1.0);
 }
 )";
@@ -98,6 +101,7 @@ std::string shared_fragment(int pages, bool premultiplied) {
     s += R"(varying vec2 v_uv;
 varying vec4 v_col;
 varying vec2 v_page;
+varying vec4 v_blend;
 void main() {
     vec4 t;
 )";
@@ -106,7 +110,9 @@ void main() {
              ".5) t = texture2D(u_page" + std::to_string(i) + ", v_uv);\n";
     s += std::string("    ") + (pages > 1 ? "else " : "") + "t = texture2D(u_page" +
          std::to_string(pages - 1) + ", v_uv);\n";
-    s += "    t *= v_col;\n";
+    // As the colour-blend program does: towards the colour, the alpha kept
+    // (an amount of 0 leaves the colour as it is).
+    s += "    t *= v_col;\n    t.rgb = mix(t.rgb, v_blend.rgb, v_blend.a);\n";
     if (premultiplied)
         s += R"(    vec4 q = floor(clamp(t, 0.0, 1.0) * 255.0 + 0.5);
     t = vec4(floor(q.rgb * q.a / 255.0 + 0.5) / 255.0, q.a / 255.0 * (1.0 - v_page.y));
@@ -162,6 +168,7 @@ bool GlRenderer::build_program(Kind kind, const ShaderInfo* info, Program* out, 
     gl_.glBindAttribLocation(prog, 1, "a_uv");
     gl_.glBindAttribLocation(prog, 2, "a_col");
     if (shared) gl_.glBindAttribLocation(prog, 3, "a_page");
+    if (shared) gl_.glBindAttribLocation(prog, 4, "a_blend");
     gl_.glLinkProgram(prog);
     gl_.glDeleteShader(vs);
     gl_.glDeleteShader(fs);
@@ -209,6 +216,11 @@ GlRenderer::Program& GlRenderer::program_for(int shader) {
     }
     Program p;
     p.plain = kind == Kind::pass_through;
+    if (kind == Kind::colour_blend) {
+        const auto at = std::find(info->uniforms.begin(), info->uniforms.end(), "uBlend");
+        if (at != info->uniforms.end())
+            p.blend_uniform = static_cast<int>(at - info->uniforms.begin());
+    }
     p.clear_inert = kind != Kind::own;
     std::string error;
     if (!build_program(kind, info, &p, &error)) {

@@ -782,40 +782,72 @@ struct SmallWindow {
     }
 };
 
-// A shader's uniform set between its draws: each waiting run keeps the
-// values it was drawn with, so a change draws nothing early, and a draw
-// made with the same values again joins its run.
+// A shader's uniform set between its draws draws nothing early: the colour
+// blend's draws share the plain draws' runs, each vertex with its values,
+// and another shader's waiting run keeps the values it was drawn with, a
+// draw with other values starting a run of its own.
 TEST(SceneRuns, UniformChangesKeepEachDrawsValuesAndDrawNothingEarly) {
     SmallWindow sw;
     std::string skip;
     if (!sw.open(64, 32, "/nonexistent", &skip)) GTEST_SKIP() << skip;
-    eng::ShaderInfo colour;
-    colour.number = 1, colour.name = "shader_color", colour.uniforms = {"uBlend"};
-    sw.run.assets.define_shader(colour);
+    auto shader = [&](int n, const char* name, std::vector<std::string> uniforms) {
+        eng::ShaderInfo i;
+        i.number = n, i.name = name, i.uniforms = std::move(uniforms);
+        sw.run.assets.define_shader(i);
+    };
+    shader(1, "shader_color", {"uBlend"});
+    shader(4, "sha_scroller", {"u_vBegin", "u_vEnd"});
     sw.r->set_run_pages(4);
     sw.frame([](eng::Gfx&) {});
     const int base = sw.r->draw_calls();
-    const eng::UniformId blend = sw.run.gfx.shader_uniform(1, "uBlend");
+    using Px = std::array<int, 3>;
+    eng::Gfx& gfx = sw.run.gfx;
+    const eng::UniformId blend = gfx.shader_uniform(1, "uBlend"),
+                         begin = gfx.shader_uniform(4, "u_vBegin"),
+                         end = gfx.shader_uniform(4, "u_vEnd");
+
     sw.frame([&](eng::Gfx& g) {
         g.set_colour(eng::kWhite);
         g.set_shader(1);
         g.set_uniform_f(blend, {1, 0, 0, 1});
         g.draw_rectangle(0, 0, 9, 9, false);
-        g.set_uniform_f(blend, {1, 0, 0, 1});  // the same again
-        g.draw_rectangle(20, 0, 29, 9, false);
         g.set_uniform_f(blend, {0, 0, 1, 1});
-        g.draw_rectangle(40, 0, 49, 9, false);
+        g.draw_rectangle(20, 0, 29, 9, false);
         g.reset_shader();
         g.set_colour(0x00ff00);
-        g.draw_rectangle(0, 20, 63, 29, false);
-        g.draw_rectangle(45, 0, 49, 9, false);  // over the blue one
+        g.draw_rectangle(25, 0, 29, 9, false);  // over the blue one
+        g.set_shader(1);
+        g.set_uniform_f(blend, {1, 1, 1, 0.5});
+        g.draw_rectangle(0, 20, 9, 29, false);  // green halfway to white
+        g.reset_shader();
     });
-    EXPECT_EQ(sw.r->draw_calls(), base + 3) << "red, blue, then the plain green draws";
-    EXPECT_EQ(sw.pixel(5, 5), (std::array<int, 3>{255, 0, 0}));
-    EXPECT_EQ(sw.pixel(25, 5), (std::array<int, 3>{255, 0, 0}));
-    EXPECT_EQ(sw.pixel(42, 5), (std::array<int, 3>{0, 0, 255}));
-    EXPECT_EQ(sw.pixel(47, 5), (std::array<int, 3>{0, 255, 0}));
-    EXPECT_EQ(sw.pixel(30, 25), (std::array<int, 3>{0, 255, 0}));
+    EXPECT_EQ(sw.r->draw_calls(), base + 1);
+    EXPECT_EQ(sw.pixel(5, 5), (Px{255, 0, 0}));
+    EXPECT_EQ(sw.pixel(22, 5), (Px{0, 0, 255}));
+    EXPECT_EQ(sw.pixel(27, 5), (Px{0, 255, 0}));
+    const Px half = sw.pixel(5, 25);
+    EXPECT_NEAR(half[0], 128, 1);
+    EXPECT_EQ(half[1], 255);
+
+    // The clip to the left half of the window, then to all of it: two runs,
+    // and the plain draws before and after them, apart, share one call.
+    sw.frame([&](eng::Gfx& g) {
+        g.set_colour(eng::kWhite);
+        g.draw_rectangle(0, 12, 9, 15, false);
+        g.set_shader(4);
+        g.set_uniform_f(begin, {-1, -1});
+        g.set_uniform_f(end, {0, 1});
+        g.draw_rectangle(0, 0, 63, 9, false);
+        g.set_uniform_f(end, {1, 1});
+        g.draw_rectangle(0, 20, 63, 29, false);
+        g.reset_shader();
+        g.draw_rectangle(50, 12, 59, 15, false);
+    });
+    EXPECT_EQ(sw.r->draw_calls(), base + 3);
+    EXPECT_EQ(sw.pixel(10, 5), (Px{255, 255, 255}));
+    EXPECT_EQ(sw.pixel(40, 5), (Px{40, 40, 40})) << "clipped by the values it was drawn with";
+    EXPECT_EQ(sw.pixel(40, 25), (Px{255, 255, 255}));
+    EXPECT_EQ(sw.pixel(55, 13), (Px{255, 255, 255}));
 }
 
 // An image file with clear pixels around its ink takes only the ink's box
@@ -903,6 +935,58 @@ TEST(SceneAtlas, ClearMarginsAreLeftOffThePageAndDrawAsTheWholeImage) {
     EXPECT_EQ(sw.pixel(20, 20), blue);
     EXPECT_EQ(sw.pixel(150, 20), blue);
     EXPECT_EQ(sw.pixel(250, 120), grey);
+}
+
+// While a run takes one texture, a small image drawn over a draw of another
+// page gets a copy on that page and joins its run: a 1000 px image on the
+// second page with small images of the first drawn over it, in turns, is
+// one call, and the copies draw their own pixels.
+TEST(SceneAtlas, SmallImagesJoinTheRunOfAnotherPageThroughACopy) {
+    const fs::path dir = fs::temp_directory_path() / ("vesmire_copy_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    struct Cleanup {
+        fs::path dir;
+        ~Cleanup() {
+            std::error_code ec;
+            fs::remove_all(dir, ec);
+        }
+    } cleanup{dir};
+    SmallWindow sw;
+    std::string skip;
+    if (!sw.open(64, 32, dir, &skip)) GTEST_SKIP() << skip;
+    sw.r->set_run_pages(1);  // as on a software rasteriser
+    auto image = [&](int n, const std::string& name, int side, std::array<std::uint8_t, 3> c) {
+        std::vector<std::uint8_t> img(static_cast<std::size_t>(side) * side * 4, 255);
+        for (std::size_t i = 0; i < img.size(); i += 4)
+            img[i] = c[0], img[i + 1] = c[1], img[i + 2] = c[2];
+        std::string error;
+        ASSERT_TRUE(eng::sdl::write_png((dir / (name + ".png")).string(), img, side, side, &error))
+            << error;
+        eng::SpriteInfo s;
+        s.number = n, s.name = name, s.width = side, s.height = side, s.frames = 1;
+        sw.run.assets.define_sprite(s);
+    };
+    image(1, "spr_dot", 8, {255, 0, 0});
+    for (int i = 0; i < 5; ++i) image(10 + i, "spr_big" + std::to_string(i), 1000, {0, 255, 0});
+    sw.frame([&](eng::Gfx& g) {
+        g.draw_sprite(1, 0, -100, -100);
+        for (int i = 0; i < 5; ++i) g.draw_sprite(10 + i, 0, -2000, -2000);
+    });
+    ASSERT_EQ(sw.r->atlas_pages(), 2) << "four on the first page, the fifth on the second";
+    sw.frame([](eng::Gfx&) {});
+    const int base = sw.r->draw_calls();
+    sw.frame([&](eng::Gfx& g) {
+        g.draw_sprite(14, 0, -10, -10);
+        g.draw_sprite(1, 0, 4, 4);
+        g.draw_sprite(14, 0, 30, 0);
+        g.draw_sprite(1, 0, 40, 4);
+    });
+    EXPECT_EQ(sw.r->draw_calls(), base + 1);
+    using Px = std::array<int, 3>;
+    EXPECT_EQ(sw.pixel(6, 6), (Px{255, 0, 0}));
+    EXPECT_EQ(sw.pixel(20, 20), (Px{0, 255, 0}));
+    EXPECT_EQ(sw.pixel(35, 6), (Px{0, 255, 0}));
+    EXPECT_EQ(sw.pixel(43, 8), (Px{255, 0, 0}));
 }
 
 }  // namespace
