@@ -26,13 +26,13 @@ namespace eng::sdl {
 // Sprite frames and text glyphs go into shared 2048 x 2048 atlas pages
 // (linear filtering, clamped, no repeat), each page with a white block for
 // the untextured shapes; a sprite frame drawn where its clear pixels change
-// nothing keeps only its opaque pixels' box there. Draws collect into runs, one for each texture,
-// blend and shader in turn (the plain shader's normal and additive draws of
-// up to four textures share one): a draw joins an earlier run of its own
-// kind when it overlaps nothing drawn since (so the picture is the one the
-// drawing order makes), and the runs are drawn when the target or a
-// shader's inputs change, so a busy frame costs few draw calls and few
-// state changes.
+// nothing keeps only its opaque pixels' box there. Draws collect into runs,
+// one for each texture, blend and shader in turn (the plain and colour-blend
+// shaders' normal and additive draws of up to four textures share one): a
+// draw joins an earlier run of its own kind when it overlaps nothing drawn
+// since (so the picture is the one the drawing order makes), and the runs
+// are drawn when the target or a shader's textures change, so a busy frame
+// costs few draw calls and few state changes.
 //
 // A sprite with no image file is drawn as a generated image of its catalogue
 // size: a box tinted by its number, outlined, with its name (or number) and
