@@ -35,6 +35,7 @@ TypeId TypeRegistry::define(std::string_view name, TypeId parent, Factory make, 
     overlay(events.alarm, own.alarm);
     types_.push_back(
         Entry{std::string(name), parent, std::move(make), std::move(clone), {}, events});
+    by_name_.emplace(std::string(name), id);
     for (TypeId a = id; a != kNoType; a = types_[static_cast<std::size_t>(a)].parent)
         types_[static_cast<std::size_t>(a)].family.push_back(id);
     return id;
@@ -57,9 +58,8 @@ const std::string& TypeRegistry::name(TypeId t) const {
 }
 
 TypeId TypeRegistry::find(std::string_view name) const {
-    for (std::size_t i = 0; i < types_.size(); ++i)
-        if (types_[i].name == name) return static_cast<TypeId>(i);
-    return kNoType;
+    const auto it = by_name_.find(name);
+    return it != by_name_.end() ? it->second : kNoType;
 }
 
 const std::vector<TypeId>& TypeRegistry::family(TypeId t) const {

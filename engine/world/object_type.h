@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/types.h"
@@ -59,6 +60,15 @@ class TypeRegistry final {
         EventSlots events;  // its own and its ancestors', nearest first
     };
     std::vector<Entry> types_;
+    // The types by name, so a level's instances (named by type) and each
+    // definition's check of its name cost the same however many types there are.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const {
+            return std::hash<std::string_view>{}(s);
+        }
+    };
+    std::unordered_map<std::string, TypeId, NameHash, std::equal_to<>> by_name_;
 };
 
 TypeRegistry& types();
