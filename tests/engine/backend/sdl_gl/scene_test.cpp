@@ -29,6 +29,22 @@ using eng::make_colour;
 
 constexpr int kW = 800, kH = 480;
 
+// A scratch folder of this process's own (other checkouts on this machine may
+// run the same tests at the same time), removed with everything in it.
+struct ScratchDir {
+    fs::path path;
+    explicit ScratchDir(const std::string& stem)
+        : path(fs::temp_directory_path() / (stem + "_" + std::to_string(::getpid()))) {
+        fs::create_directories(path);
+    }
+    ~ScratchDir() {
+        std::error_code ec;
+        fs::remove_all(path, ec);
+    }
+    ScratchDir(const ScratchDir&) = delete;
+    ScratchDir& operator=(const ScratchDir&) = delete;
+};
+
 struct Pixel {
     int r = 0, g = 0, b = 0;
 };
@@ -555,8 +571,8 @@ TEST(SceneFonts, ProportionalSpriteFontAdvancesByInkedColumns) {
     eng::sdl::WindowOptions wo;
     wo.w = 64, wo.h = 32, wo.hidden = true;
     ASSERT_TRUE(window.open(wo, &error)) << error;
-    const fs::path dir = fs::temp_directory_path() / ("vesmire_prop_" + std::to_string(::getpid()));
-    fs::create_directories(dir);
+    const ScratchDir scratch("vesmire_prop");
+    const fs::path& dir = scratch.path;
     // Two 8 x 8 glyphs: "a" inked red in columns 2-4, "b" green all over.
     std::vector<std::uint8_t> img(16 * 8 * 4, 0);
     for (int y = 0; y < 8; ++y)
@@ -609,8 +625,6 @@ TEST(SceneFonts, ProportionalSpriteFontAdvancesByInkedColumns) {
     EXPECT_TRUE(near(at(9, 4), 0, 255, 0, 40));
     EXPECT_TRUE(near(at(11, 4), 0, 0, 0, 10));
     run.gfx.set_backend(run.recorder);
-    std::error_code ec;
-    fs::remove_all(dir, ec);
 }
 
 }  // namespace
@@ -857,15 +871,8 @@ TEST(SceneRuns, UniformChangesKeepEachDrawsValuesAndDrawNothingEarly) {
 // picture is the one the whole image makes; a draw whose clear pixels
 // change the target (an explicit copy) takes the whole image.
 TEST(SceneAtlas, ClearMarginsAreLeftOffThePageAndDrawAsTheWholeImage) {
-    const fs::path dir = fs::temp_directory_path() / ("vesmire_trim_" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-    struct Cleanup {
-        fs::path dir;
-        ~Cleanup() {
-            std::error_code ec;
-            fs::remove_all(dir, ec);
-        }
-    } cleanup{dir};
+    const ScratchDir scratch("vesmire_trim");
+    const fs::path& dir = scratch.path;
     SmallWindow sw;
     std::string skip;
     if (!sw.open(256, 128, dir, &skip)) GTEST_SKIP() << skip;
@@ -942,15 +949,8 @@ TEST(SceneAtlas, ClearMarginsAreLeftOffThePageAndDrawAsTheWholeImage) {
 // second page with small images of the first drawn over it, in turns, is
 // one call, and the copies draw their own pixels.
 TEST(SceneAtlas, SmallImagesJoinTheRunOfAnotherPageThroughACopy) {
-    const fs::path dir = fs::temp_directory_path() / ("vesmire_copy_" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-    struct Cleanup {
-        fs::path dir;
-        ~Cleanup() {
-            std::error_code ec;
-            fs::remove_all(dir, ec);
-        }
-    } cleanup{dir};
+    const ScratchDir scratch("vesmire_copy");
+    const fs::path& dir = scratch.path;
     SmallWindow sw;
     std::string skip;
     if (!sw.open(64, 32, dir, &skip)) GTEST_SKIP() << skip;
