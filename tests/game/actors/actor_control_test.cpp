@@ -423,19 +423,26 @@ TEST_F(Controls, DownAndJumpDropThroughAPlatformAndJumpFromAFloor) {
     struct Case {
         const char* name;
         bool platform;
+        bool solid_under;  // a solid block at the platform's top, right under the feet
         int down;
         bool want_drop;
+        int want_press;
     };
     const Case cases[] = {
-        {"down and jump on a platform drops through it", true, 1, true},
-        {"jump alone on a platform jumps", true, 0, false},
-        {"down and jump on a floor jumps", false, 1, false},
+        {"down and jump on a platform drops through it", true, false, 1, true, 0},
+        {"jump alone on a platform jumps", true, false, 0, false, 1},
+        {"down and jump on a floor jumps", false, false, 1, false, 1},
+        // The drop takes the press and starts the jump start, but the actor
+        // cannot step into the solid, stays on the platform and takes off.
+        {"down and jump over a solid under the platform jumps", true, true, 1, false, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         // A platform 100 px above the floor.
         block_jt_0* platform = c.platform ? &place<block_jt_0>(300, 300, 500, 316) : nullptr;
-        sys_entity& e = driven(0, 400, c.platform ? 300 : 400, 0);
+        block_0* under = c.solid_under ? &place<block_0>(300, 300, 500, 304) : nullptr;
+        const Real top = c.platform ? 300 : 400;
+        sys_entity& e = driven(0, 400, top, 0);
         tick(e);
         ASSERT_EQ(e.is_ground, 1);
         e.key_input_down = c.down;
@@ -444,18 +451,26 @@ TEST_F(Controls, DownAndJumpDropThroughAPlatformAndJumpFromAFloor) {
         EXPECT_EQ(e.e_stand, 3.5);
         EXPECT_EQ(motion_of(e), motion::kJumpStart);
         EXPECT_EQ(e.temp_max_jump, 16.2);
-        EXPECT_EQ(e.y, (c.platform ? 300 : 400) + (c.want_drop ? 1 : 0));
+        EXPECT_EQ(e.y, top + (c.want_drop ? 1 : 0));
         // An ordinary jump leaves its press to the jump start's first moment.
-        EXPECT_EQ(e.key_input_jump_pressed, c.want_drop ? 0 : 1);
+        EXPECT_EQ(e.key_input_jump_pressed, c.want_press);
+        e.key_input_down = 0;
         if (c.want_drop) {
-            e.key_input_down = 0;
             tick(e, 60);
             // On the floor below, give or take the landing's whole-pixel contact.
             EXPECT_NEAR(e.y, 400, 1);
             EXPECT_EQ(e.is_ground, 1);
+        } else {
+            // Still standing where it was: no fall replaces the jump start,
+            // which goes on to its take-off.
+            tick(e);
+            EXPECT_EQ(e.y, top);
+            EXPECT_EQ(e.is_ground, 1);
+            EXPECT_EQ(motion_of(e), motion::kJumpStart);
         }
         run.world.destroy(e.id());
         if (platform != nullptr) run.world.destroy(platform->id());
+        if (under != nullptr) run.world.destroy(under->id());
     }
 }
 
