@@ -396,8 +396,13 @@ Real Runtime::pointer_room_y(int touch) const {
     return v.y + (d.h > 0 ? input.touch_y(touch) * v.h / d.h : 0);
 }
 
+Real Runtime::work_seconds() const {
+    if (work_clock_) return work_clock_();
+    return std::chrono::duration<Real>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
 void Runtime::frame() {
-    const auto work_start = std::chrono::steady_clock::now();
+    const Real work_start = work_seconds();
     os.advance_frame();
     const std::uint64_t now = os.timer_micros();
     last_frame_micros_ = now - last_micros_;
@@ -450,8 +455,7 @@ void Runtime::frame() {
     }
     end_of_frame();
     ++frames_;
-    const auto work =
-        std::chrono::duration<Real>(std::chrono::steady_clock::now() - work_start).count();
+    const Real work = work_seconds() - work_start;
     fps_real_ = work > 0 ? 1.0 / work : 0;
 }
 

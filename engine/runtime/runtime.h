@@ -172,6 +172,10 @@ class Runtime final {
     // between the last two frames.
     int fps() const { return fps_; }
     Real fps_real() const { return fps_real_; }
+    // The clock the frame's own work is timed on, in seconds (a steady wall
+    // clock when not set). A fixed one makes fps_real the same in every run,
+    // for a picture that shows it.
+    void set_work_clock(std::function<Real()> seconds) { work_clock_ = std::move(seconds); }
     std::uint64_t last_frame_micros() const { return last_frame_micros_; }
 
     // A digest of the run's state: frame count, current room, the game
@@ -194,6 +198,8 @@ class Runtime final {
     void run_motion();
     void run_outside();
     void run_animation();
+    // Now on the work clock, in seconds.
+    Real work_seconds() const;
     void draw_world();
     void draw_gui();
     // Active instances back to front by depth, equal depths in creation
@@ -249,6 +255,7 @@ class Runtime final {
     int frames_this_second_ = 0;
     int fps_ = 0;
     Real fps_real_ = 0;
+    std::function<Real()> work_clock_;
     std::int64_t next_request_ = 1;
 };
 

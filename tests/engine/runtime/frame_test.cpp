@@ -337,6 +337,11 @@ TEST_F(FrameTest, FrameRateReadoutsImageRequestsAndThePointerInTheRoom) {
     run.frame();
     EXPECT_EQ(run.last_frame_micros(), 100000u);
     EXPECT_GT(run.fps_real(), 0);
+    // On a fixed work clock (1/1024 s a reading) the rate is the same every run.
+    double now = 0;
+    run.set_work_clock([&now] { return now += 1.0 / 1024; });
+    run.frame();
+    EXPECT_EQ(run.fps_real(), 1024);
 
     class fr_image final : public eng::Instance {
       protected:

@@ -25,6 +25,10 @@ class DevToolsScreenshot : public test::SnapshotTest {
 
 TEST_F(DevToolsScreenshot, TheHitBoxViewInAStage) {
     eng::Runtime& run = launch_into(story_map_room(1, 1, 0), 0);
+    // The overlay shows the frame rate its work would allow: on a fixed work
+    // clock, so the picture is the same in every run.
+    double now = 0;
+    run.set_work_clock([&now] { return now += 1.0 / 1024; });
     for (int f = 0; f < 600 && run.world.get<sys_entity>(g2().player_id) == nullptr; ++f) frames(1);
     ASSERT_NE(run.world.get<sys_entity>(g2().player_id), nullptr);
     frames(90);
@@ -33,6 +37,11 @@ TEST_F(DevToolsScreenshot, TheHitBoxViewInAStage) {
     frames(8);
     ASSERT_EQ(run.world.first<sys_debug_tool>()->debug_deter_toggle, 1);
     re_set_game_speed(0);
+    frames(1);
+    bool rate_line = false;
+    for (const eng::DrawCmd& c : run.recorder.commands(eng::DrawOp::text))
+        rate_line = rate_line || c.text.find(" (1024)/") != std::string::npos;
+    EXPECT_TRUE(rate_line) << "the overlay's frame-rate line on the fixed clock";
     shot("devtools_hit_boxes.png");
 }
 
