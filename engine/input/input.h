@@ -14,7 +14,9 @@ namespace eng {
 
 // Key codes are the Windows virtual-key codes: letters 65-90, digits 48-57,
 // arrows 37-40, numpad 96-105, F1 112 ... F12 123, and so on.
-inline constexpr int kKeyBack = 8;  // the phone's back button (a desktop's Backspace and Escape)
+// The phone's back button: a desktop's Backspace, and its Escape except in a
+// developer build, whose Escape is kKeyEscape.
+inline constexpr int kKeyBack = 8;
 inline constexpr int kKeyEnter = 13;
 inline constexpr int kKeyEscape = 27;
 inline constexpr int kKeySpace = 32;

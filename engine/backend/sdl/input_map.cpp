@@ -45,14 +45,15 @@ PadButton pad_button(Uint8 b, bool* known) {
 }
 }  // namespace
 
-int key_code(SDL_Keycode k) {
+int key_code(SDL_Keycode k, EscapeKey escape) {
     if (k >= SDLK_a && k <= SDLK_z) return 'A' + static_cast<int>(k - SDLK_a);
     if (k >= SDLK_0 && k <= SDLK_9) return '0' + static_cast<int>(k - SDLK_0);
     if (k >= SDLK_F1 && k <= SDLK_F12) return 112 + static_cast<int>(k - SDLK_F1);
     if (k >= SDLK_KP_1 && k <= SDLK_KP_9) return 97 + static_cast<int>(k - SDLK_KP_1);
     switch (k) {
-        case SDLK_BACKSPACE:
         case SDLK_ESCAPE:
+            return escape == EscapeKey::own ? kKeyEscape : kKeyBack;
+        case SDLK_BACKSPACE:
         case SDLK_AC_BACK:
             return kKeyBack;
         case SDLK_TAB:
@@ -188,7 +189,7 @@ void InputFeeder::feed(const SDL_Event& e, Input& in) {
     switch (e.type) {
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
-            const int code = key_code(e.key.keysym.sym);
+            const int code = key_code(e.key.keysym.sym, escape_);
             if (code == 0) break;
             if (e.type == SDL_KEYDOWN) {
                 if (!e.key.repeat) in.key_down(code);

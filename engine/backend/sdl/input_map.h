@@ -9,10 +9,15 @@
 
 namespace eng::sdl {
 
+// Where a desktop's Escape goes: to the back key (8) with Backspace, as a
+// player's program has it, or to its own code 27, which a developer build's
+// tools answer (its popups' Escape answer), so that one press does only that.
+enum class EscapeKey { back, own };
+
 // The platform key code (Windows virtual-key numbering) of an SDL key; 0 for
-// a key the game has no code for. Backspace, Escape (the desktop's back key)
-// and the phone's back button are all 8, the back code the game listens for.
-int key_code(SDL_Keycode key);
+// a key the game has no code for. Backspace and the phone's back button are
+// 8, the back code the game listens for; Escape as `escape` says.
+int key_code(SDL_Keycode key, EscapeKey escape = EscapeKey::back);
 
 // Turns SDL events into the engine's raw input events: keys, fingers as
 // touch points 0-4 in display pixels, the mouse as device 0, game
@@ -24,6 +29,7 @@ class InputFeeder final {
   public:
     // The display size fingers are scaled to (SDL gives them 0..1).
     void set_display_size(int w, int h) { display_w_ = w, display_h_ = h; }
+    void set_escape(EscapeKey e) { escape_ = e; }
     // Runs at once when the app goes to the background (once per trip), so
     // the game can save before the OS may end it there.
     void set_background_hook(std::function<void()> hook) { background_ = std::move(hook); }
@@ -53,6 +59,7 @@ class InputFeeder final {
     std::function<void()> background_;
     bool background_now_ = false;
     bool minimised_ = false, focused_ = true;
+    EscapeKey escape_ = EscapeKey::back;
 };
 
 }  // namespace eng::sdl

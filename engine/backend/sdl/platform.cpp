@@ -125,6 +125,7 @@ constexpr std::uint64_t kFrameMicros = 16667;
 
 class SdlFrontend final : public Frontend {
   public:
+    explicit SdlFrontend(EscapeKey escape) { feeder_.set_escape(escape); }
     ~SdlFrontend() override {
         if (run_ != nullptr) {
             run_->os.set_services(nullptr);
@@ -297,7 +298,11 @@ class SdlFrontend final : public Frontend {
 }  // namespace
 
 std::unique_ptr<Frontend> make_frontend() {
-    return std::make_unique<SdlFrontend>();
+    return std::make_unique<SdlFrontend>(EscapeKey::back);
+}
+
+std::unique_ptr<Frontend> make_developer_frontend() {
+    return std::make_unique<SdlFrontend>(EscapeKey::own);
 }
 
 }  // namespace eng::sdl

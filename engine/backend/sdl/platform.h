@@ -53,5 +53,7 @@ bool write_png(const std::string& file, const std::vector<std::uint8_t>& rgba, i
 // SDL_mixer sound, F11 for full screen. Its data folder is the program's
 // (options.h), the same as a headless run's.
 std::unique_ptr<Frontend> make_frontend();
+// The same for a developer build: Escape is its own key (EscapeKey::own).
+std::unique_ptr<Frontend> make_developer_frontend();
 
 }  // namespace eng::sdl

@@ -78,6 +78,33 @@ TEST_F(SdlInput, KeysBecomeThePlatformCodes) {
     EXPECT_EQ(eng::sdl::key_code(SDLK_MENU), 0) << "a key the game has no code for";
 }
 
+// A developer build's Escape is the tools' key (27) and nothing else; the back
+// key stays on Backspace and the phone's back button.
+TEST_F(SdlInput, EscapeIsTheBackKeyOrItsOwnAndOnePressIsOnlyOne) {
+    struct Case {
+        eng::sdl::EscapeKey escape;
+        SDL_Keycode key;
+        int code, other;
+    };
+    const std::vector<Case> cases = {
+        {eng::sdl::EscapeKey::back, SDLK_ESCAPE, 8, 27},
+        {eng::sdl::EscapeKey::own, SDLK_ESCAPE, 27, 8},
+        {eng::sdl::EscapeKey::own, SDLK_BACKSPACE, 8, 27},
+        {eng::sdl::EscapeKey::own, SDLK_AC_BACK, 8, 27},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(SDL_GetKeyName(c.key));
+        feeder.set_escape(c.escape);
+        EXPECT_EQ(eng::sdl::key_code(c.key, c.escape), c.code);
+        push(key(SDL_KEYDOWN, c.key));
+        pump();
+        EXPECT_TRUE(in.key_pressed(c.code));
+        EXPECT_FALSE(in.key_pressed(c.other));
+        push(key(SDL_KEYUP, c.key));
+        pump();
+    }
+}
+
 TEST_F(SdlInput, KeyRepeatIsNotANewPress) {
     push(key(SDL_KEYDOWN, SDLK_x));
     pump();
