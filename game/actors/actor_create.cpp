@@ -31,7 +31,6 @@ namespace {
 
 constexpr int kShadowMaskWidth = 72;
 constexpr int kArmourAuraFromGrade = 3;
-constexpr int kWeaponSlot = 0;
 constexpr int kArmourSlot = 1;
 
 // Passive skills whose level the buff rows keep beside their cooldowns.
@@ -97,7 +96,7 @@ Real bonus(const sys_entity& e, std::size_t slot, int column) {
 }
 
 void equip_weapon(sys_entity& e, int type) {
-    const std::optional<EquippedItem> weapon = equipped(kWeaponSlot);
+    const std::optional<EquippedItem> weapon = equipped(static_cast<int>(kWeaponSlot));
     if (!weapon) return;
     e.item_grade[0] = refine_level(weapon->stats);
     const int insprite = item_reads().item_art(weapon->item_id);

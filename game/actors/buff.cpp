@@ -24,7 +24,6 @@ using eng::Real;
 
 constexpr int kSoundAttackUp = 500;
 constexpr int kSoundDefenceUp = 501;
-constexpr std::size_t kWeaponSlot = 0;
 constexpr Real kHurtStand = 4;
 // A wisp of element 1-6 is pet type 100-105.
 constexpr int kWispTypeBase = 99;

@@ -25,7 +25,6 @@ constexpr std::size_t kHitRecovery = 7;
 constexpr std::size_t kWalkAcceleration = 4;
 constexpr std::size_t kWalkTopSpeed = 5;
 
-constexpr std::size_t kWeaponSlot = 0;
 constexpr std::size_t kBonusStatusChance = 22;  // + element
 constexpr Real kElementDamagePerAttack = 2;
 constexpr Real kStatusChance = 0.5;

@@ -46,7 +46,6 @@ constexpr std::size_t kMaxHp = 0;
 constexpr std::size_t kHp = 1;
 constexpr std::size_t kFury = 5;
 
-constexpr std::size_t kWeaponSlot = 0;
 constexpr std::size_t kArmourSlot = 1;
 
 // Damage modes (d_caster_stat).

@@ -32,7 +32,6 @@ namespace {
 
 using eng::Real;
 
-constexpr std::size_t kWeaponSlot = 0;
 constexpr std::size_t kArmourSlot = 1;
 
 // Bonus-table columns.

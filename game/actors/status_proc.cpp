@@ -9,6 +9,7 @@
 #include "game/actors/actor.h"
 #include "game/actors/buff.h"
 #include "game/data/element_colour.h"
+#include "game/data/equip_bonus.h"
 #include "game/stage_ui/hud_num_msg.h"
 #include "game/text/languages.h"
 #include "game/text/localize.h"
@@ -30,7 +31,6 @@ constexpr Real kCurseTicks = 90;
 constexpr Real kCurseTicksPerLevel = 30;
 constexpr Real kCurseDamage = 0.58;
 
-constexpr std::size_t kWeaponSlot = 0;
 constexpr std::size_t kArmourSlot = 1;
 constexpr std::size_t kPetSlot = 2;
 constexpr std::size_t kWeaponStatusChance = 22;  // + element

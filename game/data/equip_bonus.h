@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -10,6 +11,7 @@
 namespace vm {
 
 inline constexpr int kEquipBonusSlots = 3;  // 0 weapon, 1 armour, 2 pet
+inline constexpr std::size_t kWeaponSlot = 0;
 inline constexpr int kEquipBonusColumns = 49;
 
 // Bonus columns the hits read: the element of an item (its strikes' on the

@@ -28,7 +28,6 @@ constexpr std::size_t kSpMax = 2;
 constexpr std::size_t kSp = 3;
 constexpr std::size_t kFury = 5;
 
-constexpr std::size_t kWeaponSlot = 0;
 constexpr std::size_t kBonusKillExperience = 21;
 constexpr Real kExperienceBoost = 0.5;
 
