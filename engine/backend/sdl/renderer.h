@@ -148,6 +148,9 @@ class GlRenderer final : public GfxBackend {
     // Where the image goes on its spot's page: the spot's shelf, or a new
     // one below the page's last.
     Shelf& shelf_at(const Spot& spot, int ph);
+    // Points the region's texture coordinates at its kept part in the next
+    // place on the shelf (of a page of size_w x size_h), and moves the shelf on.
+    static void take_place(Shelf& shelf, int size_w, int size_h, Region* r);
     struct Surface {
         GLuint tex = 0, fbo = 0;
         int w = 0, h = 0;

@@ -131,13 +131,18 @@ GlRenderer::Region GlRenderer::pack(const SDL_Surface* s, bool trim) {
     gl_.glTexSubImage2D(GL_TEXTURE_2D, 0, shelf->x, shelf->y, pw, ph, GL_RGBA, GL_UNSIGNED_BYTE,
                         buf.data());
     r.page = page;
-    r.u0 = static_cast<float>(shelf->x + 1) / size_w;
-    r.v0 = static_cast<float>(shelf->y + 1) / size_h;
-    r.u1 = static_cast<float>(shelf->x + 1 + kw) / size_w;
-    r.v1 = static_cast<float>(shelf->y + 1 + kh) / size_h;
-    shelf->x += pw + 1;
-    shelf->h = std::max(shelf->h, ph);
+    take_place(*shelf, size_w, size_h, &r);
     return r;
+}
+
+void GlRenderer::take_place(Shelf& shelf, int size_w, int size_h, Region* r) {
+    const int pw = r->kw + 2, ph = r->kh + 2;
+    r->u0 = static_cast<float>(shelf.x + 1) / size_w;
+    r->v0 = static_cast<float>(shelf.y + 1) / size_h;
+    r->u1 = static_cast<float>(shelf.x + 1 + r->kw) / size_w;
+    r->v1 = static_cast<float>(shelf.y + 1 + r->kh) / size_h;
+    shelf.x += pw + 1;
+    shelf.h = std::max(shelf.h, ph);
 }
 
 GlRenderer::Shelf& GlRenderer::shelf_at(const Spot& spot, int ph) {
@@ -188,12 +193,7 @@ const GlRenderer::Region& GlRenderer::near_run(const Region& r) {
     gl_.glBindFramebuffer(GL_FRAMEBUFFER, 0);  // the next draw binds its own
     Region c = r;
     c.page = to;
-    c.u0 = static_cast<float>(shelf.x + 1) / kPage;
-    c.v0 = static_cast<float>(shelf.y + 1) / kPage;
-    c.u1 = static_cast<float>(shelf.x + 1 + r.kw) / kPage;
-    c.v1 = static_cast<float>(shelf.y + 1 + r.kh) / kPage;
-    shelf.x += pw + 1;
-    shelf.h = std::max(shelf.h, ph);
+    take_place(shelf, kPage, kPage, &c);
     return copies_[key] = c;
 }
 
