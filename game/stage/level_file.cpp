@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <utility>
@@ -138,13 +139,13 @@ class LevelReader final {
                     eng::str::cat({"expected ", kind_word(kind), ", not ", kind_word(v.kind)}));
     }
     bool known_keys(const Value& obj, std::initializer_list<std::string_view> keys) {
-        for (std::size_t i = 0; i < obj.members.size(); ++i) {
-            const auto& [key, v] = obj.members[i];
+        for (std::size_t i = 0; i < obj.items.size(); ++i) {
+            const Value& v = obj.items[i];
             bool known = false;
-            for (const std::string_view k : keys) known = known || k == key;
-            if (!known) return fail(v.line, key, "unknown field");
+            for (const std::string_view k : keys) known = known || k == v.key;
+            if (!known) return fail(v.line, v.key, "unknown field");
             for (std::size_t j = 0; j < i; ++j)
-                if (obj.members[j].first == key) return fail(v.line, key, "given twice");
+                if (obj.items[j].key == v.key) return fail(v.line, v.key, "given twice");
         }
         return true;
     }
@@ -295,16 +296,16 @@ class LevelReader final {
             if (ids_.count(id->text) != 0)
                 return fail(id->line, "id",
                             eng::str::cat({"\"", id->text, "\" names another instance too"}));
-            ids_[id->text] = placed.size();
+            ids_.emplace(id->text, placed.size());
             p.id = id->text;
         }
         if (const Value* fields = v.member("fields")) {
             if (!is(*fields, "fields", Kind::object)) return false;
-            for (std::size_t i = 0; i < fields->members.size(); ++i) {
-                const auto& [name, value] = fields->members[i];
+            for (std::size_t i = 0; i < fields->items.size(); ++i) {
+                const Value& value = fields->items[i];
+                const std::string name(value.key);
                 for (std::size_t j = 0; j < i; ++j)
-                    if (fields->members[j].first == name)
-                        return fail(value.line, name, "given twice");
+                    if (fields->items[j].key == name) return fail(value.line, name, "given twice");
                 if (value.kind == Kind::array) {
                     for (std::size_t k = 0; k < value.items.size(); ++k)
                         if (!field(type, eng::str::cat({name, "[", std::to_string(k), "]"}),
@@ -338,7 +339,7 @@ class LevelReader final {
                 return true;
             case FieldKind::text:
                 if (v.kind != Kind::text) return wrong();
-                p.fields.emplace_back(name, FieldValue{v.text});
+                p.fields.emplace_back(name, FieldValue{std::string(v.text)});
                 return true;
             case FieldKind::number_or_none:
                 if (v.kind == Kind::number) {
@@ -346,11 +347,11 @@ class LevelReader final {
                     return true;
                 }
                 if (v.kind != Kind::text || v.text != kFieldNone) return wrong();
-                p.fields.emplace_back(name, FieldValue{v.text});
+                p.fields.emplace_back(name, FieldValue{std::string(v.text)});
                 return true;
             case FieldKind::instance:
                 if (v.kind != Kind::text || v.text.size() < 2 || v.text[0] != '@') return wrong();
-                refs_.push_back({at, p.fields.size(), v.text.substr(1), name, line});
+                refs_.push_back({at, p.fields.size(), std::string(v.text.substr(1)), name, line});
                 p.fields.emplace_back(name, FieldValue{InstanceRef{}});
                 return true;
         }
@@ -391,7 +392,7 @@ class LevelReader final {
     int for_number_;
     std::string for_name_;
     std::string error_;
-    std::map<std::string, std::size_t> ids_;
+    std::map<std::string, std::size_t, std::less<>> ids_;
     std::vector<PendingRef> refs_;
 };
 
@@ -404,14 +405,14 @@ std::string level_file_name(std::string_view room_name) {
 std::optional<StageRoom> read_level(std::string_view text, std::string_view file,
                                     std::string* error, int for_number, std::string_view for_name) {
     level_json::ParseError syntax;
-    const auto root = level_json::parse(text, &syntax);
-    if (!root) {
+    const auto document = level_json::parse(text, &syntax);
+    if (!document) {
         if (error != nullptr)
             *error = eng::str::cat({file, ":", std::to_string(syntax.line), ": ", syntax.what});
         return std::nullopt;
     }
     LevelReader reader(file, for_number, for_name);
-    auto room = reader.read(*root);
+    auto room = reader.read(document->root());
     if (!room && error != nullptr) *error = reader.error();
     return room;
 }

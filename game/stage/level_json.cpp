@@ -1,9 +1,11 @@
 #include "game/stage/level_json.h"
 
+#include <algorithm>
 #include <cstddef>
-#include <istream>
+#include <cstring>
+#include <iterator>
 #include <nlohmann/json.hpp>
-#include <streambuf>
+#include <utility>
 
 namespace vm::level_json {
 
@@ -11,33 +13,65 @@ namespace {
 
 using json = nlohmann::json;
 
-// The text as a stream whose reader position can be asked: the parser takes
-// one character at a time, so what it has taken tells where a token ends.
-class CountingBuf final : public std::streambuf {
+// A pointer into the text that leaves in `*read` how far the parser has
+// read: it takes one character at a time, so that tells where a token ends.
+class Cursor {
   public:
-    explicit CountingBuf(std::string_view text) : text_(text) {
-        setg(text_.data(), text_.data(), text_.data() + text_.size());
+    using iterator_category = std::input_iterator_tag;
+    using value_type = char;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const char*;
+    using reference = const char&;
+
+    Cursor(const char* at, const char** read) : at_(at), read_(read) {}
+    reference operator*() const { return *at_; }
+    Cursor& operator++() {
+        *read_ = ++at_;
+        return *this;
     }
-    std::size_t taken() const { return static_cast<std::size_t>(gptr() - eback()); }
+    Cursor operator++(int) {
+        Cursor was = *this;
+        ++*this;
+        return was;
+    }
+    bool operator==(const Cursor& other) const { return at_ == other.at_; }
 
   private:
-    std::string text_;
+    const char* at_;
+    const char** read_;
 };
 
-// Builds the tree from the parser's events. When an event comes, the token
-// it reports has just been taken, so its last character (or, after a number,
-// the one character read past it, which is never a line break before the
-// number's own line) lies at taken - 1.
+// Builds the document from the parser's events. When an event comes, the
+// token it reports has just been taken, so its last character (or, after a
+// number, the one character read past it, which is never a line break before
+// the number's own line) lies just before where the parser has read to.
+//
+// A value waits in `pending_` while its container is open; when the
+// container closes, its children move as one block to the document's values,
+// so each container's children lie side by side.
 class Builder final {
   public:
-    Builder(std::string_view text, const CountingBuf& buf) : text_(text), buf_(buf) {}
+    explicit Builder(std::string_view text)
+        : text_(text),
+          read_(text.data()),
+          texts_(std::make_unique_for_overwrite<char[]>(text.size() + 1)),
+          texts_end_(texts_.get()) {
+        // Room for a level file's values; the block grows if a text has more.
+        values_.reserve(text.size() / 8 + 1);
+        blocks_.reserve(values_.capacity());
+        pending_.reserve(64);
+        pending_blocks_.reserve(64);
+    }
+
+    Cursor begin() { return {text_.data(), &read_}; }
+    Cursor end() { return {text_.data() + text_.size(), &read_}; }
 
     bool null() { return scalar(Value{}); }
     bool boolean(bool b) {
         Value v;
         v.kind = Value::Kind::boolean;
         v.boolean = b;
-        return scalar(std::move(v));
+        return scalar(v);
     }
     bool number_integer(json::number_integer_t n) { return number(static_cast<double>(n)); }
     bool number_unsigned(json::number_unsigned_t n) { return number(static_cast<double>(n)); }
@@ -47,8 +81,8 @@ class Builder final {
     bool string(json::string_t& s) {
         Value v;
         v.kind = Value::Kind::text;
-        v.text = std::move(s);
-        return scalar(std::move(v));
+        v.text = keep(s);
+        return scalar(v);
     }
     bool binary(json::binary_t& /*b*/) { return false; }
     bool start_object(std::size_t /*n*/) { return open(Value::Kind::object); }
@@ -56,7 +90,7 @@ class Builder final {
     bool start_array(std::size_t /*n*/) { return open(Value::Kind::array); }
     bool end_array() { return close(); }
     bool key(json::string_t& k) {
-        key_ = std::move(k);
+        key_ = keep(k);
         key_line_ = line_now();
         return true;
     }
@@ -71,7 +105,17 @@ class Builder final {
         return false;
     }
 
-    std::optional<Value> take_root() { return std::move(root_); }
+    // The document once the parse has ended well.
+    std::optional<Document> finish() {
+        if (pending_.size() != 1) return std::nullopt;
+        values_.push_back(pending_.front());
+        blocks_.push_back(pending_blocks_.front());
+        // Every value is in place: the blocks' places become their spans.
+        for (std::size_t i = 0; i < values_.size(); ++i)
+            if (!values_[i].items.empty())
+                values_[i].items = {values_.data() + blocks_[i], values_[i].items.size()};
+        return Document(std::move(values_), std::move(texts_));
+    }
     bool failed() const { return failed_; }
     const ParseError& error() const { return error_; }
 
@@ -80,36 +124,43 @@ class Builder final {
         Value v;
         v.kind = Value::Kind::number;
         v.number = n;
-        return scalar(std::move(v));
+        return scalar(v);
+    }
+    // A text kept in the document; its texts together are never longer than
+    // the JSON text, whose escapes only shorten them.
+    std::string_view keep(const std::string& s) {
+        char* at = texts_end_;
+        std::memcpy(at, s.data(), s.size());
+        texts_end_ += s.size();
+        return {at, s.size()};
     }
     // The line of the character at pos; positions only grow during a parse.
     int line_at(std::size_t pos) {
         pos = std::min(pos, text_.size());
-        for (; scanned_ < pos; ++scanned_)
-            if (text_[scanned_] == '\n') ++line_;
+        if (scanned_ < pos) {
+            line_ +=
+                static_cast<int>(std::count(text_.data() + scanned_, text_.data() + pos, '\n'));
+            scanned_ = pos;
+        }
         return line_;
     }
     int line_now() {
-        const std::size_t taken = buf_.taken();
+        const auto taken = static_cast<std::size_t>(read_ - text_.data());
         return line_at(taken > 0 ? taken - 1 : 0);
     }
-    // Places v in the open container (or as the root); answers where it went.
-    Value* place(Value v) {
-        v.line = open_.empty() || open_.back()->kind == Value::Kind::array ? line_now() : key_line_;
-        if (open_.empty()) {
-            root_ = std::move(v);
-            return &*root_;
+    // Adds v to the open container (or as the root).
+    void place(Value v) {
+        if (open_.empty() || pending_[open_.back()].kind == Value::Kind::array) {
+            v.line = line_now();
+        } else {
+            v.line = key_line_;
+            v.key = key_;
         }
-        Value& parent = *open_.back();
-        if (parent.kind == Value::Kind::array) {
-            parent.items.push_back(std::move(v));
-            return &parent.items.back();
-        }
-        parent.members.push_back(Member{std::move(key_), std::move(v)});
-        return &parent.members.back().second;
+        pending_.push_back(v);
+        pending_blocks_.push_back(0);
     }
-    bool scalar(Value v) {
-        place(std::move(v));
+    bool scalar(const Value& v) {
+        place(v);
         return true;
     }
     bool open(Value::Kind kind) {
@@ -120,20 +171,36 @@ class Builder final {
         }
         Value v;
         v.kind = kind;
-        // Earlier siblings may move as this one is added; the open chain does not.
-        open_.push_back(place(std::move(v)));
+        place(v);
+        open_.push_back(pending_.size() - 1);
         return true;
     }
     bool close() {
+        const std::size_t at = open_.back();
         open_.pop_back();
+        const std::size_t first = at + 1;
+        const std::size_t size = pending_.size() - first;
+        // The span's size now, its place once every value is in place.
+        if (size > 0) pending_[at].items = {pending_.data(), size};
+        pending_blocks_[at] = values_.size();
+        const auto from = static_cast<std::ptrdiff_t>(first);
+        values_.insert(values_.end(), pending_.begin() + from, pending_.end());
+        blocks_.insert(blocks_.end(), pending_blocks_.begin() + from, pending_blocks_.end());
+        pending_.resize(first);
+        pending_blocks_.resize(first);
         return true;
     }
 
     std::string_view text_;
-    const CountingBuf& buf_;
-    std::optional<Value> root_;
-    std::vector<Value*> open_;
-    std::string key_;
+    const char* read_;
+    std::vector<Value> values_;
+    std::vector<std::size_t> blocks_;  // where each value's children start in values_
+    std::vector<Value> pending_;
+    std::vector<std::size_t> pending_blocks_;
+    std::vector<std::size_t> open_;  // the open containers' places in pending_
+    std::unique_ptr<char[]> texts_;
+    char* texts_end_;
+    std::string_view key_;
     int key_line_ = 1;
     std::size_t scanned_ = 0;
     int line_ = 1;
@@ -143,23 +210,21 @@ class Builder final {
 
 }  // namespace
 
-const Value* Value::member(std::string_view key) const {
-    for (const auto& [k, v] : members)
-        if (k == key) return &v;
+const Value* Value::member(std::string_view name) const {
+    if (kind != Kind::object) return nullptr;
+    for (const Value& v : items)
+        if (v.key == name) return &v;
     return nullptr;
 }
 
-std::optional<Value> parse(std::string_view text, ParseError* error) {
-    CountingBuf buf(text);
-    std::istream in(&buf);
-    Builder builder(text, buf);
-    const bool ok = json::sax_parse(in, &builder);
-    if (!ok || builder.failed()) {
-        if (error != nullptr)
-            *error = builder.failed() ? builder.error() : ParseError{1, "not a JSON text"};
-        return std::nullopt;
-    }
-    return builder.take_root();
+std::optional<Document> parse(std::string_view text, ParseError* error) {
+    Builder builder(text);
+    const bool ok = json::sax_parse(builder.begin(), builder.end(), &builder);
+    std::optional<Document> document;
+    if (ok && !builder.failed()) document = builder.finish();
+    if (!document && error != nullptr)
+        *error = builder.failed() ? builder.error() : ParseError{1, "not a JSON text"};
+    return document;
 }
 
 }  // namespace vm::level_json

@@ -234,14 +234,16 @@ TEST(LevelJson, ValuesKeepTheLineTheyAreWrittenOn) {
     const char* text =
         "{\n  \"a\": 1,\n  \"b\": [\n    {\"c\": \"x\"},\n    2\n  ],\n  \"d\":\n    true\n}";
     level_json::ParseError error;
-    const auto v = level_json::parse(text, &error);
-    ASSERT_TRUE(v);
+    const auto document = level_json::parse(text, &error);
+    ASSERT_TRUE(document);
+    const level_json::Value* v = &document->root();
     EXPECT_EQ(v->member("a")->line, 2);
     const level_json::Value& b = *v->member("b");
     EXPECT_EQ(b.line, 3);
-    EXPECT_EQ(b.items.at(0).line, 4);
-    EXPECT_EQ(b.items.at(0).member("c")->line, 4);
-    EXPECT_EQ(b.items.at(1).line, 5);
+    ASSERT_EQ(b.items.size(), 2u);
+    EXPECT_EQ(b.items[0].line, 4);
+    EXPECT_EQ(b.items[0].member("c")->line, 4);
+    EXPECT_EQ(b.items[1].line, 5);
     EXPECT_EQ(v->member("d")->line, 7);  // a member carries its key's line
 
     EXPECT_FALSE(level_json::parse("{\n\"a\": 1,\n\"b\" 2\n}", &error));
@@ -251,6 +253,33 @@ TEST(LevelJson, ValuesKeepTheLineTheyAreWrittenOn) {
     EXPECT_NE(error.what.find("nested"), std::string::npos);
     EXPECT_FALSE(level_json::parse("{} {}", &error));
     EXPECT_FALSE(level_json::parse("", &error));
+}
+
+TEST(LevelJson, NestedValuesKeepTheirOrderKeysAndTexts) {
+    const auto document = level_json::parse(
+        R"({"m": [[1, 2], [], {"k": "v", "k": [true, null]}, [3]], "t": "\u00e9 \"q\"", "n": -0.5})",
+        nullptr);
+    ASSERT_TRUE(document);
+    const level_json::Value& root = document->root();
+    ASSERT_EQ(root.items.size(), 3u);
+    EXPECT_EQ(root.items[1].key, "t");
+    EXPECT_EQ(root.member("t")->text, "\xc3\xa9 \"q\"");
+    EXPECT_EQ(root.member("n")->number, -0.5);
+    const auto& m = root.member("m")->items;
+    ASSERT_EQ(m.size(), 4u);
+    ASSERT_EQ(m[0].items.size(), 2u);
+    EXPECT_EQ(m[0].items[1].number, 2);
+    EXPECT_TRUE(m[1].items.empty());
+    EXPECT_EQ(m[1].kind, level_json::Value::Kind::array);
+    // A key given twice is kept twice, in order.
+    ASSERT_EQ(m[2].items.size(), 2u);
+    EXPECT_EQ(m[2].items[0].text, "v");
+    EXPECT_EQ(m[2].items[1].key, "k");
+    ASSERT_EQ(m[2].items[1].items.size(), 2u);
+    EXPECT_TRUE(m[2].items[1].items[0].boolean);
+    EXPECT_EQ(m[2].items[1].items[1].kind, level_json::Value::Kind::null);
+    ASSERT_EQ(m[3].items.size(), 1u);
+    EXPECT_EQ(m[3].items[0].number, 3);
 }
 
 }  // namespace
