@@ -9,6 +9,8 @@
 // Only the game's own frame is timed (the bot's reading of the stage and its
 // input are left out), on the thread's CPU clock, so the figures hold on a
 // busy machine. The frame that enters the map and builds it is entry_frame_us;
+// the loading room before it reads the map's level over its frames, the
+// slowest of which is loading_max_frame_us;
 // of the frames after it: the mean and slowest frame (max_frame_us, at frame
 // peak_frame after the entry), over_half_ms (frames slower than 0.5 ms) and
 // times_real_time (how many times faster than the game's 60 frames a second).
@@ -61,7 +63,7 @@ class Kinds {
 void BM_FightWithSkills(benchmark::State& state) {
     const int character = static_cast<int>(state.range(0));
     double total = 0, slowest = 0, frames = 0, over = 0, peak_frame = 0;
-    double peak_effects = 0, peak_numbers = 0, skills = 0, entry = 0;
+    double peak_effects = 0, peak_numbers = 0, skills = 0, entry = 0, loading = 0;
     Kinds kinds;
     for (auto _ : state) {
         vm::test::GameRun game;
@@ -76,12 +78,16 @@ void BM_FightWithSkills(benchmark::State& state) {
         int n = 0;  // frames of this pass in the map
         bool entered = false;
         for (int i = 0; i < kMaxFrames; ++i) {
+            const bool was_loading = run.rooms.current() == vm::kRoomLoading;
             bot.step();
             const bool in_map = run.rooms.current() == kMap;
             if (entered && !in_map) break;  // cleared or lost
             entered = entered || in_map;
-            if (!in_map) continue;  // the loading room
             const double t = bot.last_frame_us() * 1e-6;
+            if (!in_map) {
+                if (was_loading) loading = std::max(loading, t);
+                continue;
+            }
             if (n++ == 0) {
                 // The frame that enters the map builds it (its level's
                 // instances, their creation): a figure of its own.
@@ -113,6 +119,7 @@ void BM_FightWithSkills(benchmark::State& state) {
     state.counters["mean_frame_us"] = frames > 0 ? total / frames * 1e6 : 0;
     state.counters["max_frame_us"] = slowest * 1e6;
     state.counters["entry_frame_us"] = entry * 1e6;
+    state.counters["loading_max_frame_us"] = loading * 1e6;
     state.counters["peak_frame"] = peak_frame;
     state.counters["over_half_ms"] = over / passes;
     state.counters["times_real_time"] = total > 0 ? frames / 60.0 / total : 0;

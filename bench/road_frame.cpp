@@ -15,10 +15,12 @@
 // counts the frames that took longer than 0.5 ms (on a loaded machine a
 // frame now and then is slowed by its neighbours, so this says whether the
 // slowest is one such frame or many); times_real_time is how many times
-// faster than the game's 60 frames a second it runs.
+// faster than the game's 60 frames a second it runs. Before the pass, the
+// frame that entered the map (entry_frame_us: its level read, built and
+// entered) and the slowest frame of the loading room before it
+// (loading_max_frame_us), over which the level is read, are timed the same
+// way.
 #include <benchmark/benchmark.h>
-
-#include <time.h>
 
 #include <algorithm>
 #include <memory>
@@ -90,9 +92,7 @@ void BM_MapFramesPerSecond(benchmark::State& state) {
 BENCHMARK(BM_MapFramesPerSecond)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 double thread_seconds() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+    return road_bench::Scene::thread_seconds();
 }
 
 void BM_MapPlayedToFinish(benchmark::State& state) {
@@ -100,6 +100,7 @@ void BM_MapPlayedToFinish(benchmark::State& state) {
     double total = 0, slowest = 0, frames = 0, over = 0, peak_actors = 0, peak_pickups = 0;
     // The slowest frame: its number in the pass and the actors and pick-ups it had.
     double peak_frame = 0, peak_frame_actors = 0, peak_frame_pickups = 0;
+    double entry = 0, loading = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto scene = std::make_unique<road_bench::Scene>(road_bench::Scene::Hooks{}, map);
@@ -107,6 +108,8 @@ void BM_MapPlayedToFinish(benchmark::State& state) {
             state.SkipWithError("the map was not entered");
             return;
         }
+        entry = std::max(entry, scene->entry_frame_s());
+        loading = std::max(loading, scene->loading_max_frame_s());
         state.ResumeTiming();
         int n = 0;
         scene->play_to_finish([&] {
@@ -142,6 +145,8 @@ void BM_MapPlayedToFinish(benchmark::State& state) {
     state.counters["times_real_time"] = frames / 60.0 / total;
     state.counters["peak_actors"] = peak_actors;
     state.counters["peak_pickups"] = peak_pickups;
+    state.counters["entry_frame_us"] = entry * 1e6;
+    state.counters["loading_max_frame_us"] = loading * 1e6;
 }
 BENCHMARK(BM_MapPlayedToFinish)
     ->Arg(road_bench::kLastMap)

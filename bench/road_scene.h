@@ -7,6 +7,7 @@
 // after wave, the player putting each wave down. Each scene is a fresh run on
 // a data folder of its own.
 
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -58,7 +59,16 @@ class Scene {
         if (hooks_.before_start) hooks_.before_start(*run_);
         vm::game_register(*run_);
         run_->start();
-        for (int i = 0; i < 600 && run_->rooms.current() != map; ++i) frame();
+        for (int i = 0; i < 600 && run_->rooms.current() != map; ++i) {
+            const bool loading = run_->rooms.current() == vm::kRoomLoading;
+            const double t0 = thread_seconds();
+            frame();
+            const double t = thread_seconds() - t0;
+            if (run_->rooms.current() == map)
+                entry_frame_s_ = t;
+            else if (loading)
+                loading_max_frame_s_ = std::max(loading_max_frame_s_, t);
+        }
         // The room's creation has run; one more frame starts its wave manager.
         frame();
     }
@@ -69,6 +79,17 @@ class Scene {
     }
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
+
+    // On the thread's CPU clock: the frame that entered the map (its level
+    // read, its room built and entered) and the slowest of the loading
+    // room's frames before it, over which the level is read.
+    static double thread_seconds() {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+    }
+    double entry_frame_s() const { return entry_frame_s_; }
+    double loading_max_frame_s() const { return loading_max_frame_s_; }
 
     eng::Runtime& run() { return *run_; }
     void frame() {
@@ -164,6 +185,8 @@ class Scene {
     int map_;
     fs::path dir_;
     std::unique_ptr<eng::Runtime> run_;
+    double entry_frame_s_ = 0;
+    double loading_max_frame_s_ = 0;
 };
 
 }  // namespace road_bench

@@ -110,11 +110,22 @@ bool Rooms::prepare(int number) {
         log_debug("room_goto: no room " + std::to_string(number));
         return false;
     }
-    if (!d->load || kept_.count(number) != 0) return true;
+    std::unique_ptr<RoomLoading> ahead = std::move(ahead_);
+    const bool ahead_here = ahead_room_ == number;
+    ahead_room_ = -1;
+    if ((!d->load && !d->load_in_parts) || kept_.count(number) != 0) return true;
     RoomDef made = *d;
     made.load = nullptr;
+    made.load_in_parts = nullptr;
     std::string why;
-    if (!d->load(made, why)) {
+    bool loaded = false;
+    if (d->load_in_parts) {
+        if (!ahead || !ahead_here) ahead = d->load_in_parts();
+        loaded = ahead != nullptr && ahead->finish(made, why);
+    } else {
+        loaded = d->load(made, why);
+    }
+    if (!loaded) {
         // A level file that does not load is a broken install: said with or
         // without the debug log.
         log_error("room " + std::to_string(number) + " " + d->name + " not entered: " + why);
@@ -122,6 +133,16 @@ bool Rooms::prepare(int number) {
     }
     loaded_ = std::move(made);
     return true;
+}
+
+bool Rooms::load_ahead(int number) {
+    const RoomDef* d = def(number);
+    if (d == nullptr || !d->load_in_parts || kept_.count(number) != 0) return false;
+    if (!ahead_ || ahead_room_ != number) {
+        ahead_ = d->load_in_parts();
+        ahead_room_ = number;
+    }
+    return ahead_ != nullptr && ahead_->step();
 }
 
 bool Rooms::goto_room(int number) {
@@ -220,6 +241,8 @@ void Rooms::leave_for_restart() {
     persistence_override_.clear();
     pending_.reset();
     loaded_.reset();
+    ahead_.reset();
+    ahead_room_ = -1;
     current_ = -1;
     state_ = RoomState{};
 }

@@ -77,6 +77,19 @@ struct RoomDef;
 // instances and creation code, or answers false with the reason in `why`.
 using RoomLoader = std::function<bool(RoomDef& def, std::string& why)>;
 
+// A loader whose work comes in parts, so that a loading screen can spread
+// it over its frames (Rooms::load_ahead): one is begun for an entry, does a
+// part at each step, and finishes as a RoomLoader answers, doing first the
+// parts still left.
+class RoomLoading {
+  public:
+    virtual ~RoomLoading() = default;
+    // Does the next part; false once none is left.
+    virtual bool step() = 0;
+    virtual bool finish(RoomDef& def, std::string& why) = 0;
+};
+using RoomLoadingStart = std::function<std::unique_ptr<RoomLoading>()>;
+
 // A room as the game defines it: the state it starts with, plus what only its
 // first entry uses.
 struct RoomDef : RoomState {
@@ -87,6 +100,8 @@ struct RoomDef : RoomState {
     // Empty: the contents above are the room's. Otherwise the contents are
     // made anew for every entry, and a room whose loader fails is not entered.
     RoomLoader load;
+    // In place of `load`: a loader in parts, begun anew for every entry.
+    RoomLoadingStart load_in_parts;
 };
 
 // The rooms of the game by number and by name, the current room, and room
@@ -158,6 +173,12 @@ class Rooms final {
     void restart();
     bool change_pending() const { return pending_.has_value(); }
     std::optional<int> pending() const { return pending_; }
+    // Does the next part of loading the room ahead of a request for it, for a
+    // loading screen to call once a frame; true while parts are left (false
+    // at once for a room without a loader in parts). What the parts made is
+    // the next request's for that room; a request for another room, or a
+    // restart, lets it go.
+    bool load_ahead(int number);
 
     // Used by the runtime: enter a room now (start of the game; false, and
     // no room entered, for an unknown room or a failed loader), apply the
@@ -187,6 +208,9 @@ class Rooms final {
     std::optional<int> pending_;
     // What the loader made for the room about to be entered.
     std::optional<RoomDef> loaded_;
+    // A loading in parts begun ahead of a request, and its room.
+    std::unique_ptr<RoomLoading> ahead_;
+    int ahead_room_ = -1;
 };
 
 }  // namespace eng

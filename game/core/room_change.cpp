@@ -202,8 +202,14 @@ void sys_preload::start_wait() {
 void sys_preload::on_step() {
     if (time <= 0) return;
     time -= delta_hud_current;
-    if (time > 0) return;
     global2& g = g2();
+    eng::Rooms& rooms = eng::rt().rooms;
+    if (time > 0) {
+        // The next room's level is read during the wait, a part a frame, so
+        // that the frame that enters it has little left to do.
+        rooms.load_ahead(g.next_room);
+        return;
+    }
     if (g.preload_check == 1) {
         load_done = 1;
         if (preload_tex_pc >= 0) {
@@ -212,7 +218,6 @@ void sys_preload::on_step() {
         }
     }
     g.preload_check = 0;
-    eng::Rooms& rooms = eng::rt().rooms;
     // A room that cannot be entered (its level did not load) has said why in
     // the log; the game goes on in the lobby instead.
     if (!rooms.goto_room(g.next_room) && g.next_room != g.room_lobby) {

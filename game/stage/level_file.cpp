@@ -5,6 +5,7 @@
 #include <functional>
 #include <initializer_list>
 #include <map>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -396,6 +397,34 @@ class LevelReader final {
     std::vector<PendingRef> refs_;
 };
 
+std::string level_shown_name(std::string_view room_name) {
+    return eng::str::cat({eng::Fs::kLevelFolder, "/", level_file_name(room_name)});
+}
+
+// The level file's text; nothing, with why in `error`, when it cannot be read.
+std::optional<std::string> level_text(std::string_view room_name, std::string* error) {
+    eng::Fs& fs = eng::rt().fs;
+    const auto data = fs.load(level_file_name(room_name), eng::Fs::Folder::Levels);
+    if (!data) {
+        *error = eng::str::cat({level_shown_name(room_name), ": ", fs.last_error()});
+        return std::nullopt;
+    }
+    const auto bytes = data->bytes();
+    return std::string(bytes.begin(), bytes.end());
+}
+
+std::string syntax_error(std::string_view file, const level_json::ParseError& syntax) {
+    return eng::str::cat({file, ":", std::to_string(syntax.line), ": ", syntax.what});
+}
+
+std::optional<StageRoom> read_document(const Value& root, std::string_view file, std::string* error,
+                                       int for_number, std::string_view for_name) {
+    LevelReader reader(file, for_number, for_name);
+    auto room = reader.read(root);
+    if (!room && error != nullptr) *error = reader.error();
+    return room;
+}
+
 }  // namespace
 
 std::string level_file_name(std::string_view room_name) {
@@ -407,42 +436,93 @@ std::optional<StageRoom> read_level(std::string_view text, std::string_view file
     level_json::ParseError syntax;
     const auto document = level_json::parse(text, &syntax);
     if (!document) {
-        if (error != nullptr)
-            *error = eng::str::cat({file, ":", std::to_string(syntax.line), ": ", syntax.what});
+        if (error != nullptr) *error = syntax_error(file, syntax);
         return std::nullopt;
     }
-    LevelReader reader(file, for_number, for_name);
-    auto room = reader.read(document->root());
-    if (!room && error != nullptr) *error = reader.error();
-    return room;
+    return read_document(document->root(), file, error, for_number, for_name);
 }
 
 std::optional<StageRoom> load_level(int number, std::string_view room_name, std::string* error) {
-    eng::Fs& fs = eng::rt().fs;
-    const std::string name = level_file_name(room_name);
-    const std::string shown = eng::str::cat({eng::Fs::kLevelFolder, "/", name});
-    const auto data = fs.load(name, eng::Fs::Folder::Levels);
-    if (!data) {
-        *error = eng::str::cat({shown, ": ", fs.last_error()});
-        return std::nullopt;
-    }
-    const auto bytes = data->bytes();
-    const std::string text(bytes.begin(), bytes.end());
-    return read_level(text, shown, error, number, room_name);
+    const auto text = level_text(room_name, error);
+    if (!text) return std::nullopt;
+    return read_level(*text, level_shown_name(room_name), error, number, room_name);
 }
 
-eng::RoomLoader level_room_loader() {
-    return [](eng::RoomDef& def, std::string& why) {
-        const auto room = load_level(def.number, def.name, &why);
-        if (!room) return false;
-        eng::RoomDef made = stage_room_def(*room);
-        def.width = made.width;
-        def.height = made.height;
-        def.backgrounds = made.backgrounds;
-        def.tile_layers = std::move(made.tile_layers);
-        def.instances = std::move(made.instances);
-        def.creation_code = std::move(made.creation_code);
+namespace {
+
+// A stage room's level read in parts: the file, its parse, the room read
+// from it, and the engine's room of it.
+class LevelLoading final : public eng::RoomLoading {
+  public:
+    LevelLoading(int number, std::string name) : number_(number), name_(std::move(name)) {}
+
+    // A part that fails leaves its reason in error_ and none after it.
+    bool step() override {
+        switch (part_) {
+            case Part::file:
+                text_ = level_text(name_, &error_);
+                part_ = text_ ? Part::parse : Part::done;
+                return true;
+            case Part::parse: {
+                level_json::ParseError syntax;
+                document_ = level_json::parse(*text_, &syntax);
+                text_.reset();
+                if (!document_) error_ = syntax_error(level_shown_name(name_), syntax);
+                part_ = document_ ? Part::read : Part::done;
+                return true;
+            }
+            case Part::read:
+                room_ = read_document(document_->root(), level_shown_name(name_), &error_, number_,
+                                      name_);
+                document_.reset();
+                part_ = room_ ? Part::build : Part::done;
+                return true;
+            case Part::build:
+                made_ = stage_room_def(*room_);
+                room_.reset();
+                part_ = Part::done;
+                return true;
+            case Part::done:
+                return false;
+        }
+        return false;
+    }
+
+    bool finish(eng::RoomDef& def, std::string& why) override {
+        while (step()) {
+        }
+        if (!made_) {
+            why = error_;
+            return false;
+        }
+        def.width = made_->width;
+        def.height = made_->height;
+        def.backgrounds = made_->backgrounds;
+        def.tile_layers = std::move(made_->tile_layers);
+        def.instances = std::move(made_->instances);
+        def.creation_code = std::move(made_->creation_code);
+        made_.reset();
         return true;
+    }
+
+  private:
+    enum class Part { file, parse, read, build, done };
+
+    int number_;
+    std::string name_;
+    Part part_ = Part::file;
+    std::string error_;
+    std::optional<std::string> text_;
+    std::optional<level_json::Document> document_;
+    std::optional<StageRoom> room_;
+    std::optional<eng::RoomDef> made_;
+};
+
+}  // namespace
+
+eng::RoomLoadingStart level_room_loading(int number, std::string_view room_name) {
+    return [number, name = std::string(room_name)] {
+        return std::make_unique<LevelLoading>(number, name);
     };
 }
 

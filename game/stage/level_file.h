@@ -51,7 +51,8 @@ std::optional<StageRoom> read_level(std::string_view text, std::string_view file
 std::optional<StageRoom> load_level(int number, std::string_view room_name, std::string* error);
 // The loader of a stage room: reads the room's level file each time the room
 // is entered; a file that is missing, is for another room or does not read
-// keeps the room from being entered.
-eng::RoomLoader level_room_loader();
+// keeps the room from being entered. Its parts, each a step: the file, its
+// parse, the room read from it, and the engine's room made of that.
+eng::RoomLoadingStart level_room_loading(int number, std::string_view room_name);
 
 }  // namespace vm

@@ -202,7 +202,7 @@ void stage_register(GameRegistry& reg) {
     // Each stage room is read from its level file every time it is entered.
     for (const StageRoom& room : stage_rooms()) {
         eng::RoomDef def = stage_room_def(room);
-        def.load = level_room_loader();
+        def.load_in_parts = level_room_loading(room.number, room.name);
         reg.room(std::move(def));
     }
 }

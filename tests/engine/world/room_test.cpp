@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -399,6 +400,74 @@ TEST_F(RoomTest, TheFlushBounceComesBackToTheRoomAsItWas) {
 }
 
 }  // namespace
+
+// A loading in three parts: each part done is logged with its loading's
+// number, and the room it makes is as wide as the parts its steps did.
+class rm_loading final : public eng::RoomLoading {
+  public:
+    explicit rm_loading(int n) : n_(n) {}
+    bool step() override {
+        if (parts_ == 3) return false;
+        g_log.push_back("part " + std::to_string(++parts_) + " of " + std::to_string(n_));
+        ++stepped_;
+        return true;
+    }
+    bool finish(eng::RoomDef& def, std::string& /*why*/) override {
+        const int ahead = stepped_;
+        while (step()) {
+        }
+        def.width = 100 * n_ + ahead;
+        return true;
+    }
+
+  private:
+    int n_;
+    int parts_ = 0;
+    int stepped_ = 0;
+};
+
+TEST_F(RoomTest, ALoaderInPartsIsDoneAheadAPartACallAndItsPartsServeOnlyTheNextRequest) {
+    int begun = 0;
+    eng::RoomDef level;
+    level.number = 7;
+    level.name = "rm_level";
+    level.load_in_parts = [&] { return std::make_unique<rm_loading>(++begun); };
+    run.rooms.define(std::move(level));
+    run.start();
+
+    EXPECT_FALSE(run.rooms.load_ahead(1));  // a room without one
+    g_log.clear();
+    EXPECT_TRUE(run.rooms.load_ahead(7));
+    EXPECT_TRUE(run.rooms.load_ahead(7));
+    EXPECT_EQ(g_log, (std::vector<std::string>{"part 1 of 1", "part 2 of 1"}));
+    // The request finishes what was begun: the last part only.
+    g_log.clear();
+    EXPECT_TRUE(run.rooms.goto_room(7));
+    EXPECT_EQ(g_log, (std::vector<std::string>{"part 3 of 1"}));
+    run.frame();
+    EXPECT_EQ(run.rooms.width(), 102);
+
+    // Parts are not kept past their request: the next entry starts anew...
+    run.rooms.restart();
+    run.frame();
+    EXPECT_EQ(begun, 2);
+    EXPECT_EQ(run.rooms.width(), 200);
+    // ...nor past a request for another room, nor a restart of the game.
+    EXPECT_TRUE(run.rooms.load_ahead(7));
+    EXPECT_TRUE(run.rooms.goto_room(1));
+    run.frame();
+    EXPECT_TRUE(run.rooms.goto_room(7));
+    run.frame();
+    EXPECT_EQ(begun, 4);
+    EXPECT_EQ(run.rooms.width(), 400);
+    while (run.rooms.load_ahead(7)) {
+    }
+    EXPECT_FALSE(run.rooms.load_ahead(7));  // nothing left
+    run.rooms.leave_for_restart();
+    EXPECT_TRUE(run.rooms.enter(7));
+    EXPECT_EQ(begun, 6);
+    EXPECT_EQ(run.rooms.width(), 600);
+}
 
 TEST_F(RoomTest, ARoomWithALoaderIsMadeAnewAtEveryEntryAndRefusedWhenItFails) {
     int loads = 0;

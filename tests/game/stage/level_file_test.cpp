@@ -87,7 +87,7 @@ class LevelFile : public StageTest {
         eng::RoomDef def;
         def.number = kFixtureRoom;
         def.name = kFixtureName;
-        def.load = level_room_loader();
+        def.load_in_parts = level_room_loading(kFixtureRoom, kFixtureName);
         ASSERT_TRUE(run().rooms.define(std::move(def)));
     }
     void write_level(const std::string& text) {
@@ -212,6 +212,28 @@ TEST_F(LevelFile, ABadFileIsRefusedNamingFileLineAndFieldAndTheRoomIsNotEntered)
     }
     EXPECT_EQ(run().rooms.current(), kRoomLobby);
     EXPECT_TRUE(logged("levels/lv_fixture_room.json: no file"));
+}
+
+TEST_F(LevelFile, ALevelReadAheadInPartsIsTheNextEntrysAndAMistakeFoundAheadStillRefusesIt) {
+    write_level(kFixture);
+    int parts = 0;
+    while (run().rooms.load_ahead(kFixtureRoom)) ++parts;
+    EXPECT_EQ(parts, 4);  // the file, its parse, the room read, the room built
+    ASSERT_TRUE(run().rooms.goto_room(kFixtureRoom));
+    run().frame();
+    EXPECT_EQ(run().rooms.current(), kFixtureRoom);
+    EXPECT_EQ(run().world.count(eng::type_of<lv_gate>()), 2);
+    EXPECT_EQ(run().world.first<lv_gate>()->wave, 3);
+
+    std::string bad = kFixture;
+    bad.replace(bad.find(R"("wave": 3)"), 9, R"("wave": "three")");
+    write_level(bad);
+    eng::clear_log();
+    parts = 0;
+    while (run().rooms.load_ahead(kFixtureRoom)) ++parts;
+    EXPECT_EQ(parts, 3);  // none after the read that fails
+    EXPECT_FALSE(run().rooms.goto_room(kFixtureRoom));
+    EXPECT_TRUE(logged("levels/lv_fixture_room.json:11: field \"wave\": expected a number"));
 }
 
 TEST_F(LevelFile, EveryStageRoomHasAFileThatLoads) {
