@@ -119,6 +119,7 @@ class GlRenderer final : public GfxBackend {
         // The part of the image on the page (all of it unless trimmed):
         // everything around it is clear.
         int kx = 0, ky = 0, kw = 0, kh = 0;
+        int px = 0, py = 0;  // the kept part's first texel on the page
         // The quad that draws the image's part (left, top, right, bottom, in
         // the image drawn iw x ih) laid over `over` (its corners about the
         // anchor): corners and texture coordinates cut to the kept part;
@@ -127,30 +128,33 @@ class GlRenderer final : public GfxBackend {
                   const std::array<Real, 4>& over, std::array<Real, 8>* local,
                   std::array<float, 8>* uv) const;
     };
-    // A row of a shared page that images fill from the left: x is where the
-    // next one goes; the page's last shelf still grows to a taller image.
-    struct Shelf {
-        int y = 0, h = 0, x = 0;
+    // A box of a page in texels.
+    struct Box {
+        int x = 0, y = 0, w = 0, h = 0;
     };
+    // A shared page is 2048 x 2048; a large image gets one of its own.
     struct Page {
         GLuint tex = 0;
-        std::vector<Shelf> shelves;
-        bool shared = true;  // a 2048 x 2048 page; large images get one of their own
+        int w = 0, h = 0;
+        // The boxes no image covers, each as large as it can be, so they overlap.
+        std::vector<Box> free;
+        bool shared = true;  // holds packed images
     };
-    // Where a packed image goes: a shelf of a page, or a new shelf on it.
+    // Where a packed image's top-left corner goes.
     struct Spot {
         int page = -1;
-        int shelf = -1;  // the shelf's index; pages_[page].shelves.size() for a new one
+        int x = 0, y = 0;
     };
-    // The shelf of the shared pages (or of that one page) an image of pw x ph
-    // (its edge included) fits best; page -1 when none has room.
+    // The free place of the shared pages (or of that one page) for an image
+    // of pw x ph (its edge included): on the first page with room, the one
+    // that reaches least far down, then least far right, so a page fills
+    // from its top; page -1 when none has room.
     Spot find_spot(int pw, int ph, int only_page = -1) const;
-    // Where the image goes on its spot's page: the spot's shelf, or a new
-    // one below the page's last.
-    Shelf& shelf_at(const Spot& spot, int ph);
-    // Points the region's texture coordinates at its kept part in the next
-    // place on the shelf (of a page of size_w x size_h), and moves the shelf on.
-    static void take_place(Shelf& shelf, int size_w, int size_h, Region* r);
+    // Takes the spot's box of pw x ph from its page's free ones.
+    void take_spot(const Spot& spot, int pw, int ph);
+    // Points the region's texture coordinates at its kept part, its first
+    // texel at (x, y) on its page.
+    void place_region(int x, int y, Region* r) const;
     struct Surface {
         GLuint tex = 0, fbo = 0;
         int w = 0, h = 0;
@@ -204,7 +208,8 @@ class GlRenderer final : public GfxBackend {
     // what is drawn next is packed again as it is first drawn, so a room's
     // art shares as few pages as it fits and the last room's holds none.
     void drop_pages();
-    static std::array<float, 2> white_uv();
+    // The middle of a shared page's white block.
+    std::array<float, 2> white_uv(int page) const;
     // A sprite's frames on the pages, made on first use: trimmed for the
     // draws where a clear pixel changes nothing (the blends but explicit
     // factors, the shaders but the game's own sources), whole for the rest

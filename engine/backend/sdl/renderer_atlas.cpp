@@ -14,43 +14,70 @@
 namespace eng::sdl {
 using namespace render;
 
+namespace {
+bool overlap(int a, int aw, int b, int bw) {
+    return a < b + bw && b < a + aw;
+}
+}  // namespace
+
 GlRenderer::Spot GlRenderer::find_spot(int pw, int ph, int only_page) const {
-    // The shelf that wastes the least height, so a small image does not sit in a
-    // row made as tall as a large one; a new row when every shelf with room
-    // wastes more than half the image's height and the page has room below.
-    Spot best, grown;
-    int best_waste = kPage + 1;
     for (std::size_t i = 0; i < pages_.size(); ++i) {
         const Page& p = pages_[i];
         if (!p.shared || (only_page >= 0 && static_cast<int>(i) != only_page)) continue;
-        for (std::size_t k = 0; k < p.shelves.size(); ++k) {
-            const Shelf& sh = p.shelves[k];
-            if (sh.x + pw > kPage) continue;
-            const bool last = k + 1 == p.shelves.size();
-            if (sh.h >= ph && sh.h - ph < best_waste) {
-                best = {static_cast<int>(i), static_cast<int>(k)};
-                best_waste = sh.h - ph;
-            } else if (last && sh.h < ph && sh.y + ph <= kPage && grown.page < 0) {
-                grown = {static_cast<int>(i), static_cast<int>(k)};
-            }
+        Spot best;
+        for (const Box& b : p.free)
+            if (b.w >= pw && b.h >= ph &&
+                (best.page < 0 || b.y < best.y || (b.y == best.y && b.x < best.x)))
+                best = {static_cast<int>(i), b.x, b.y};
+        if (best.page >= 0) return best;
+    }
+    return {};
+}
+
+void GlRenderer::take_spot(const Spot& spot, int pw, int ph) {
+    Page& p = pages_[static_cast<std::size_t>(spot.page)];
+    // Each free box the image covers gives way to its parts on the image's
+    // four sides; a part inside another free box is dropped.
+    std::vector<Box> kept, made;
+    for (const Box& b : p.free) {
+        if (!overlap(spot.x, pw, b.x, b.w) || !overlap(spot.y, ph, b.y, b.h)) {
+            kept.push_back(b);
+            continue;
         }
+        const int right = spot.x + pw, below = spot.y + ph;
+        if (spot.x > b.x) made.push_back({b.x, b.y, spot.x - b.x, b.h});
+        if (right < b.x + b.w) made.push_back({right, b.y, b.x + b.w - right, b.h});
+        if (spot.y > b.y) made.push_back({b.x, b.y, b.w, spot.y - b.y});
+        if (below < b.y + b.h) made.push_back({b.x, below, b.w, b.y + b.h - below});
     }
-    if (best.page >= 0 && best_waste * 2 <= ph) return best;
-    // A new shelf below the last page's last one.
-    for (std::size_t i = pages_.size(); i-- > 0;) {
-        const Page& p = pages_[i];
-        if (!p.shared || (only_page >= 0 && static_cast<int>(i) != only_page)) continue;
-        const Shelf& last = p.shelves.back();
-        if (last.y + last.h + 1 + ph <= kPage)
-            return {static_cast<int>(i), static_cast<int>(p.shelves.size())};
-        break;
+    auto inside = [](const Box& a, const Box& b) {
+        return a.x >= b.x && a.y >= b.y && a.x + a.w <= b.x + b.w && a.y + a.h <= b.y + b.h;
+    };
+    const auto untouched = static_cast<std::ptrdiff_t>(kept.size());
+    for (std::size_t i = 0; i < made.size(); ++i) {
+        bool covered = std::any_of(kept.begin(), kept.begin() + untouched,
+                                   [&](const Box& b) { return inside(made[i], b); });
+        // Of two equal parts the first stays.
+        for (std::size_t j = 0; j < made.size() && !covered; ++j)
+            covered = j != i && inside(made[i], made[j]) && (j < i || !inside(made[j], made[i]));
+        if (!covered) kept.push_back(made[i]);
     }
-    return best.page >= 0 ? best : grown;
+    p.free = std::move(kept);
+}
+
+void GlRenderer::place_region(int x, int y, Region* r) const {
+    const Page& p = pages_[static_cast<std::size_t>(r->page)];
+    r->px = x, r->py = y;
+    r->u0 = static_cast<float>(x) / static_cast<float>(p.w);
+    r->v0 = static_cast<float>(y) / static_cast<float>(p.h);
+    r->u1 = static_cast<float>(x + r->kw) / static_cast<float>(p.w);
+    r->v1 = static_cast<float>(y + r->kh) / static_cast<float>(p.h);
 }
 
 GlRenderer::Region GlRenderer::pack(const SDL_Surface* s, bool trim) {
     const int w = s != nullptr ? s->w : 0, h = s != nullptr ? s->h : 0;
-    auto new_page = [&](int width, int height) {
+    // A shared page with its white block in the corner, or a large image's own.
+    auto new_page = [&](int width, int rows, bool shared) {
         Page p;
         gl_.glGenTextures(1, &p.tex);
         gl_.glBindTexture(GL_TEXTURE_2D, p.tex);
@@ -60,18 +87,22 @@ GlRenderer::Region GlRenderer::pack(const SDL_Surface* s, bool trim) {
         gl_.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         // Left undefined: only the packed images, each with its edge around
         // it, and the white block are ever sampled.
-        gl_.glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+        gl_.glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, rows, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                          nullptr);
-        const std::vector<std::uint8_t> white(kWhiteBlock * kWhiteBlock * 4, 255);
-        gl_.glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, kWhiteBlock, kWhiteBlock, GL_RGBA,
-                            GL_UNSIGNED_BYTE, white.data());
-        // The first shelf starts beside the white block.
-        p.shelves.push_back({0, kWhiteBlock, kWhiteBlock + 2});
-        p.shared = width == kPage && height == kPage;
+        p.w = width, p.h = rows;
+        p.shared = shared;
         pages_.push_back(std::move(p));
-        return static_cast<int>(pages_.size()) - 1;
+        const int i = static_cast<int>(pages_.size()) - 1;
+        if (shared) {
+            const std::vector<std::uint8_t> white(kWhiteBlock * kWhiteBlock * 4, 255);
+            gl_.glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, kWhiteBlock, kWhiteBlock, GL_RGBA,
+                                GL_UNSIGNED_BYTE, white.data());
+            pages_.back().free.push_back({0, 0, width, rows});
+            take_spot({i, 0, 0}, kWhiteBlock, kWhiteBlock);
+        }
+        return i;
     };
-    if (pages_.empty()) new_page(kPage, kPage);
+    if (pages_.empty()) new_page(kPage, kPage, true);
     if (s == nullptr) return {};
 
     // The opaque pixels' box: its columns are the image's ink (proportional
@@ -101,20 +132,16 @@ GlRenderer::Region GlRenderer::pack(const SDL_Surface* s, bool trim) {
     const int kw = r.kw, kh = r.kh;
     const int pw = kw + 2, ph = kh + 2;  // one pixel of the image's own edge around it
 
-    int page = -1;
-    int size_w = kPage, size_h = kPage;
-    Shelf* shelf = nullptr;
-    if (pw + kWhiteBlock + 2 > kPage || ph > kPage) {
+    Spot spot;
+    if (pw > kPage - kWhiteBlock || ph > kPage - kWhiteBlock) {
         // Too big for a shared page: a page of its own.
-        size_w = pw + kWhiteBlock + 2, size_h = std::max(ph, kWhiteBlock);
-        page = new_page(size_w, size_h);
-        shelf = &pages_[static_cast<std::size_t>(page)].shelves.back();
+        spot = {new_page(pw, ph, false), 0, 0};
     } else {
-        Spot spot = find_spot(pw, ph);
-        if (spot.page < 0) spot = {new_page(kPage, kPage), 0};
-        page = spot.page;
-        shelf = &shelf_at(spot, ph);
+        spot = find_spot(pw, ph);
+        if (spot.page < 0) spot = find_spot(pw, ph, new_page(kPage, kPage, true));
+        take_spot(spot, pw, ph);
     }
+    const int page = spot.page;
     const Page& p = pages_[static_cast<std::size_t>(page)];
     // The kept part with its edge pixels repeated once around it, so linear
     // filtering at a frame's border never reads a neighbour.
@@ -128,30 +155,11 @@ GlRenderer::Region GlRenderer::pack(const SDL_Surface* s, bool trim) {
         }
     }
     gl_.glBindTexture(GL_TEXTURE_2D, p.tex);
-    gl_.glTexSubImage2D(GL_TEXTURE_2D, 0, shelf->x, shelf->y, pw, ph, GL_RGBA, GL_UNSIGNED_BYTE,
+    gl_.glTexSubImage2D(GL_TEXTURE_2D, 0, spot.x, spot.y, pw, ph, GL_RGBA, GL_UNSIGNED_BYTE,
                         buf.data());
     r.page = page;
-    take_place(*shelf, size_w, size_h, &r);
+    place_region(spot.x + 1, spot.y + 1, &r);
     return r;
-}
-
-void GlRenderer::take_place(Shelf& shelf, int size_w, int size_h, Region* r) {
-    const int pw = r->kw + 2, ph = r->kh + 2;
-    r->u0 = static_cast<float>(shelf.x + 1) / size_w;
-    r->v0 = static_cast<float>(shelf.y + 1) / size_h;
-    r->u1 = static_cast<float>(shelf.x + 1 + r->kw) / size_w;
-    r->v1 = static_cast<float>(shelf.y + 1 + r->kh) / size_h;
-    shelf.x += pw + 1;
-    shelf.h = std::max(shelf.h, ph);
-}
-
-GlRenderer::Shelf& GlRenderer::shelf_at(const Spot& spot, int ph) {
-    auto& shelves = pages_[static_cast<std::size_t>(spot.page)].shelves;
-    if (static_cast<std::size_t>(spot.shelf) == shelves.size()) {
-        const Shelf& last = shelves.back();
-        shelves.push_back({last.y + last.h + 1, ph, 0});
-    }
-    return shelves[static_cast<std::size_t>(spot.shelf)];
 }
 
 const GlRenderer::Region& GlRenderer::near_run(const Region& r) {
@@ -184,16 +192,14 @@ const GlRenderer::Region& GlRenderer::near_run(const Region& r) {
         gl_.glBindFramebuffer(GL_FRAMEBUFFER, 0);
         return copies_[key] = r;
     }
-    Shelf& shelf = shelf_at(spot, ph);
+    take_spot(spot, pw, ph);
     gl_.glBindTexture(GL_TEXTURE_2D, pages_[static_cast<std::size_t>(to)].tex);
-    const int x = static_cast<int>(std::lround(r.u0 * kPage)) - 1,
-              y = static_cast<int>(std::lround(r.v0 * kPage)) - 1;
-    gl_.glCopyTexSubImage2D(GL_TEXTURE_2D, 0, shelf.x, shelf.y, x, y, pw, ph);
+    gl_.glCopyTexSubImage2D(GL_TEXTURE_2D, 0, spot.x, spot.y, r.px - 1, r.py - 1, pw, ph);
     gl_.glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
     gl_.glBindFramebuffer(GL_FRAMEBUFFER, 0);  // the next draw binds its own
     Region c = r;
     c.page = to;
-    take_place(shelf, kPage, kPage, &c);
+    place_region(spot.x + 1, spot.y + 1, &c);
     return copies_[key] = c;
 }
 
@@ -241,9 +247,9 @@ void GlRenderer::drop_pages() {
     drawn_pages_ = 0;
 }
 
-std::array<float, 2> GlRenderer::white_uv() {
-    // The middle of the white block of a shared page; shapes draw only on those.
-    return {2.0f / kPage, 2.0f / kPage};
+std::array<float, 2> GlRenderer::white_uv(int page) const {
+    const Page& p = pages_[static_cast<std::size_t>(page)];
+    return {2.0f / static_cast<float>(p.w), 2.0f / static_cast<float>(p.h)};
 }
 
 SDL_Surface* GlRenderer::make_placeholder(const SpriteInfo& s, int frame) {

@@ -320,13 +320,12 @@ void GlRenderer::push_tri(const Vertex& a, const Vertex& b, const Vertex& c, con
 void GlRenderer::solid_tris(const std::vector<std::array<float, 2>>& pts, const DrawState& st,
                             Colour colour, Real alpha) {
     if (pages_.empty()) pack(nullptr);  // the first page, with its white block
-    const GLuint white_page = pages_[0].tex;
     // Any shared page's white block serves; stay on the bound page when it is one.
-    GLuint tex = white_page;
-    for (const auto& p : pages_)
-        if (p.shared && p.tex == bound_tex_) tex = bound_tex_;
-    use(tex, st);
-    const auto w = white_uv();
+    int page = 0;
+    for (std::size_t i = 0; i < pages_.size(); ++i)
+        if (pages_[i].shared && pages_[i].tex == bound_tex_) page = static_cast<int>(i);
+    use(pages_[static_cast<std::size_t>(page)].tex, st);
+    const auto w = white_uv(page);
     for (std::size_t i = 0; i + 2 < pts.size(); i += 3) {
         const Vertex a{pts[i][0], pts[i][1], w[0], w[1], colour, alpha};
         const Vertex b{pts[i + 1][0], pts[i + 1][1], w[0], w[1], colour, alpha};

@@ -204,7 +204,7 @@ void GlRenderer::do_primitive(const DrawCmd& c) {
         tex = s->tex;
         for (auto& x : v) x.v = 1 - x.v;  // targets are stored bottom up
     } else {
-        const auto w = white_uv();
+        const auto w = white_uv(0);
         for (auto& x : v) x.u = w[0], x.v = w[1];
     }
     use(tex, c.state);

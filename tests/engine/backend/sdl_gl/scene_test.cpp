@@ -989,4 +989,53 @@ TEST(SceneAtlas, SmallImagesJoinTheRunOfAnotherPageThroughACopy) {
     EXPECT_EQ(sw.pixel(43, 8), (Px{255, 0, 0}));
 }
 
+// Solid images of one colour each, for the packing tests.
+struct SolidImages {
+    const fs::path& dir;
+    eng::Runtime& run;
+    void add(int n, int w, int h, std::array<std::uint8_t, 3> c) {
+        std::vector<std::uint8_t> img(static_cast<std::size_t>(w) * h * 4, 255);
+        for (std::size_t i = 0; i < img.size(); i += 4)
+            img[i] = c[0], img[i + 1] = c[1], img[i + 2] = c[2];
+        const std::string name = "spr_solid" + std::to_string(n);
+        std::string error;
+        ASSERT_TRUE(eng::sdl::write_png((dir / (name + ".png")).string(), img, w, h, &error))
+            << error;
+        eng::SpriteInfo s;
+        s.number = n, s.name = name, s.width = w, s.height = h, s.frames = 1;
+        run.assets.define_sprite(s);
+    }
+};
+
+std::array<std::uint8_t, 3> colour_of(int i) {
+    return {static_cast<std::uint8_t>(40 + i * 3), static_cast<std::uint8_t>(250 - i * 3),
+            static_cast<std::uint8_t>(i % 2 == 0 ? 60 : 200)};
+}
+
+// An image goes into the free place that reaches least far down, beside a
+// taller one where it fits, not below it: a 1500 px tall image and sixty
+// small ones share the first page, and each draws its own pixels to its
+// corners (no image is laid over another on the page).
+TEST(SceneAtlas, SmallImagesFillThePlaceBesideATallOne) {
+    const ScratchDir scratch("vesmire_pack");
+    SmallWindow sw;
+    std::string skip;
+    if (!sw.open(256, 128, scratch.path, &skip)) GTEST_SKIP() << skip;
+    SolidImages images{scratch.path, sw.run};
+    images.add(100, 250, 1500, colour_of(0));
+    for (int i = 1; i <= 60; ++i) images.add(100 + i, 200, 100, colour_of(i));
+    sw.frame([&](eng::Gfx& g) {
+        for (int i = 0; i <= 60; ++i) g.draw_sprite(100 + i, 0, -3000, -3000);
+    });
+    EXPECT_EQ(sw.r->atlas_pages(), 1);
+    for (int i = 0; i <= 60; ++i) {
+        sw.frame([&](eng::Gfx& g) { g.draw_sprite(100 + i, 0, 0, 0); });
+        const auto c = colour_of(i);
+        const std::array<int, 3> want{c[0], c[1], c[2]};
+        const int w = i == 0 ? 250 : 200, h = i == 0 ? 128 : 100;
+        for (const auto& [x, y] : {std::pair{0, 0}, {w - 1, 0}, {0, h - 1}, {w - 1, h - 1}})
+            EXPECT_EQ(sw.pixel(x, y), want) << "image " << i << " at " << x << ", " << y;
+    }
+}
+
 }  // namespace
