@@ -5,7 +5,8 @@
 // repository's). BM_MapPlayedDrawn plays act 4's last map, the densest,
 // to its finish in the window (road_scene.h) and reports the renderer's own
 // counters per frame, mean and worst: draw calls, blend changes and texture
-// page changes, and the process's peak memory (max RSS; run it alone with
+// page changes, the atlas pages at the map's end with their memory, and the
+// process's peak memory (max RSS; run it alone with
 // --benchmark_filter for a figure of its own), with shared runs of one
 // texture (what the renderer takes on a software rasteriser) and of four
 // (on a GPU).
@@ -130,6 +131,8 @@ void BM_MapPlayedDrawn(benchmark::State& state) {
     state.counters["texture_changes"] = textures / frames;
     state.counters["texture_changes_max"] = max_textures;
     state.counters["atlas_pages"] = drawn.renderer->atlas_pages();
+    state.counters["atlas_mib"] =
+        static_cast<double>(drawn.renderer->atlas_texels()) * 4 / (1024.0 * 1024.0);
     rusage ru{};
     getrusage(RUSAGE_SELF, &ru);
     state.counters["max_rss_mib"] = static_cast<double>(ru.ru_maxrss) / 1024.0;

@@ -23,9 +23,10 @@ namespace eng::sdl {
 // 1.00-style shaders, framebuffer objects), so a desktop GL 2.1 context and a
 // phone's GLES 2 context both serve.
 //
-// Sprite frames and text glyphs go into shared 2048 x 2048 atlas pages
-// (linear filtering, clamped, no repeat), each page with a white block for
-// the untextured shapes; a sprite frame drawn where its clear pixels change
+// Sprite frames and text glyphs go into shared atlas pages (linear
+// filtering, clamped, no repeat), a first of 2048 x 2048 and, for a room's
+// art past it, strips of 2048 x 256, each page with a white block for the
+// untextured shapes; a sprite frame drawn where its clear pixels change
 // nothing keeps only its opaque pixels' box there. Draws collect into runs,
 // one for each texture, blend and shader in turn (the plain and colour-blend
 // shaders' normal and additive draws of up to four textures share one): a
@@ -94,8 +95,13 @@ class GlRenderer final : public GfxBackend {
     // More pages than init compiled programs for compiles them here.
     void set_run_pages(int pages);
     int run_pages() const { return run_pages_; }
-    // Atlas pages made so far.
+    // Atlas pages made so far, and their texels together.
     int atlas_pages() const { return static_cast<int>(pages_.size()); }
+    long atlas_texels() const {
+        long n = 0;
+        for (const Page& p : pages_) n += static_cast<long>(p.w) * p.h;
+        return n;
+    }
     // The GL context was lost (display reset, app resumed on a phone): every
     // target is gone and the game makes it again.
     void lose_all_targets();
@@ -132,7 +138,8 @@ class GlRenderer final : public GfxBackend {
     struct Box {
         int x = 0, y = 0, w = 0, h = 0;
     };
-    // A shared page is 2048 x 2048; a large image gets one of its own.
+    // The first page is 2048 x 2048; a later one is a strip of 2048 x 256
+    // (taller for a taller image) and a large image gets one of its own.
     struct Page {
         GLuint tex = 0;
         int w = 0, h = 0;
@@ -204,9 +211,10 @@ class GlRenderer final : public GfxBackend {
     // page (made once, on the GPU), so it joins that draw's run instead of
     // starting one; the image itself when that page has no room.
     const Region& near_run(const Region& r);
-    // Lets every page go (the game's texture flush, at a change of room):
-    // what is drawn next is packed again as it is first drawn, so a room's
-    // art shares as few pages as it fits and the last room's holds none.
+    // Lets every page go but the first, which is emptied (the game's texture
+    // flush, at a change of room): what is drawn next is packed again as it
+    // is first drawn, so a room's art shares as few pages as it fits and the
+    // last room's holds none.
     void drop_pages();
     // The middle of a shared page's white block.
     std::array<float, 2> white_uv(int page) const;

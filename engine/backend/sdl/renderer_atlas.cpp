@@ -15,6 +15,10 @@ namespace eng::sdl {
 using namespace render;
 
 namespace {
+// The rows of a page after the first: a room's art that spills over the
+// first page takes strips of them as it needs them, not a second whole page.
+constexpr int kStripRows = 256;
+
 bool overlap(int a, int aw, int b, int bw) {
     return a < b + bw && b < a + aw;
 }
@@ -138,7 +142,10 @@ GlRenderer::Region GlRenderer::pack(const SDL_Surface* s, bool trim) {
         spot = {new_page(pw, ph, false), 0, 0};
     } else {
         spot = find_spot(pw, ph);
-        if (spot.page < 0) spot = find_spot(pw, ph, new_page(kPage, kPage, true));
+        if (spot.page < 0) {
+            const int rows = std::min(kPage, (ph + kStripRows - 1) / kStripRows * kStripRows);
+            spot = find_spot(pw, ph, new_page(kPage, rows, true));
+        }
         take_spot(spot, pw, ph);
     }
     const int page = spot.page;
@@ -233,8 +240,15 @@ bool GlRenderer::Region::quad(Real iw, Real ih, const std::array<Real, 4>& part,
 
 void GlRenderer::drop_pages() {
     flush();
-    for (const Page& p : pages_) gl_.glDeleteTextures(1, &p.tex);
-    pages_.clear();
+    // The first page's texture stays, emptied, for the next room's art: one
+    // made anew would be held beside the old one while the GL driver still
+    // has draws of it in flight. Its white block stays as it is.
+    for (std::size_t i = 1; i < pages_.size(); ++i) gl_.glDeleteTextures(1, &pages_[i].tex);
+    if (!pages_.empty()) {
+        pages_.resize(1);
+        pages_[0].free = {{0, 0, kPage, kPage}};
+        take_spot({0, 0, 0}, kWhiteBlock, kWhiteBlock);
+    }
     copies_.clear();
     sprites_.clear();
     shapes_ = {};

@@ -1038,4 +1038,49 @@ TEST(SceneAtlas, SmallImagesFillThePlaceBesideATallOne) {
     }
 }
 
+// Art past the first page goes on strips of the rows it needs, each image
+// drawing its own pixels; the room's texture flush keeps only the first
+// page, emptied, and what is drawn next is packed there again.
+TEST(SceneAtlas, ArtPastTheFirstPageTakesAStripAndAFlushKeepsTheFirstPage) {
+    const ScratchDir scratch("vesmire_strip");
+    SmallWindow sw;
+    std::string skip;
+    if (!sw.open(64, 32, scratch.path, &skip)) GTEST_SKIP() << skip;
+    SolidImages images{scratch.path, sw.run};
+    for (int i = 0; i < 4; ++i) images.add(10 + i, 1000, 1000, colour_of(i));
+    images.add(14, 300, 200, colour_of(4));
+    images.add(15, 300, 300, colour_of(5));
+    using Px = std::array<int, 3>;
+    auto drawn = [&](int sprite) {
+        sw.frame([&](eng::Gfx& g) { g.draw_sprite(sprite, 0, 0, 0); });
+        return sw.pixel(20, 20);
+    };
+    auto want = [](int i) { return Px{colour_of(i)[0], colour_of(i)[1], colour_of(i)[2]}; };
+    constexpr long kFirst = 2048L * 2048;
+    struct Step {
+        int sprite;
+        int pages;
+        long texels;
+    };
+    for (const Step& step : {Step{10, 1, kFirst},
+                             {11, 1, kFirst},
+                             {12, 1, kFirst},
+                             {13, 1, kFirst},
+                             {14, 2, kFirst + 2048L * 256},
+                             {15, 3, kFirst + 2048L * 256 + 2048L * 512}}) {
+        EXPECT_EQ(drawn(step.sprite), want(step.sprite - 10)) << "sprite " << step.sprite;
+        EXPECT_EQ(sw.r->atlas_pages(), step.pages) << "sprite " << step.sprite;
+        EXPECT_EQ(sw.r->atlas_texels(), step.texels) << "sprite " << step.sprite;
+    }
+    sw.frame([](eng::Gfx& g) { g.flush_textures(); });
+    EXPECT_EQ(sw.r->atlas_pages(), 1);
+    EXPECT_EQ(sw.r->atlas_texels(), kFirst);
+    EXPECT_EQ(drawn(15), want(5)) << "packed again where an image of the last room lay";
+    sw.frame([](eng::Gfx& g) {
+        g.set_colour(eng::kWhite);
+        g.draw_rectangle(0, 0, 63, 31, false);
+    });
+    EXPECT_EQ(sw.pixel(20, 20), (Px{255, 255, 255})) << "the white block stays";
+}
+
 }  // namespace
