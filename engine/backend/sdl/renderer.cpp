@@ -31,7 +31,7 @@ GlRenderer::~GlRenderer() {
         if (p.id != 0) gl_.glDeleteProgram(p.id);
     std::vector<GLuint> done;
     for (auto& [n, p] : programs_)
-        if (std::find(done.begin(), done.end(), p.id) == done.end()) {
+        if (p.id != 0 && std::find(done.begin(), done.end(), p.id) == done.end()) {
             gl_.glDeleteProgram(p.id);
             done.push_back(p.id);
         }
@@ -60,10 +60,9 @@ bool GlRenderer::init(bool gles, std::string* error) {
     gl_.glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     gl_.glPixelStorei(GL_PACK_ALIGNMENT, 1);
     gl_.glEnable(GL_BLEND);
-    Program plain;
-    plain.plain = true;
-    if (!build_program(Kind::pass_through, nullptr, &plain, error)) return false;
-    programs_[-1] = plain;
+    // The plain program is compiled on its first draw (drawn_program); the
+    // shared ones below show whether this context compiles ours at all.
+    programs_[-1].plain = true;
     const auto* name = reinterpret_cast<const char*>(gl_.glGetString(GL_RENDERER));
     const std::string renderer = name != nullptr ? name : "";
     const bool software = renderer.find("llvmpipe") != std::string::npos ||

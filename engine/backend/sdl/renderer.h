@@ -181,8 +181,13 @@ class GlRenderer final : public GfxBackend {
     // A font's glyphs by code point in blocks of 256, so finding one is two
     // index steps, not a search.
     using GlyphBlock = std::array<Glyph, 256>;
+    enum class Kind { pass_through, colour_blend, scroller, own, shared };
+    // A shader's program: what the batch needs to know of its draws, and its
+    // GL program, compiled on the first draw that uses it (id 0 until then).
     struct Program {
+        Kind kind = Kind::pass_through;
         GLuint id = 0;
+        bool failed = false;  // did not compile: drawn with the plain program
         GLint proj = -1, tex = -1;
         bool plain = false;  // draws as the plain program does, so its draws share runs
         // A colour-blend program's "uBlend" (by catalogue index): its draws
@@ -194,7 +199,6 @@ class GlRenderer final : public GfxBackend {
         std::vector<GLint> uniforms;  // by catalogue index
         std::vector<GLint> samplers;  // by catalogue index
     };
-    enum class Kind { pass_through, colour_blend, scroller, own, shared };
     // Where drawing goes: -1 the window, -2 the application surface, else a target.
     struct Dest {
         int surface = -1;
@@ -273,7 +277,14 @@ class GlRenderer final : public GfxBackend {
     void draw_overlay();
     bool ensure_app_surface();
 
+    // The shader's program as the batch sees it (the plain one for -1); the
+    // game's own sources are compiled here, as one that does not compile is
+    // drawn plain from the start.
     Program& program_for(int shader);
+    // The same with its GL program compiled: most draws of the plain and
+    // colour-blend shaders go through the shared programs, so a room may
+    // never need theirs (a software rasteriser keeps about 1 MiB for each).
+    Program& drawn_program(int shader);
     // A shared program samples `pages` pages, premultiplied for mixed blends.
     bool build_program(Kind kind, const ShaderInfo* info, Program* out, std::string* error,
                        int pages = 1, bool premultiplied = false);

@@ -239,7 +239,8 @@ void GlRenderer::draw_shared_run(std::size_t r, GLint first, GLsizei count) {
 void GlRenderer::draw_run(std::size_t r, GLint first, GLsizei count) {
     const Run& run = runs_[r];
     const DrawState& st = run.state;
-    Program& p = program_for(st.shader);
+    Program& p = drawn_program(st.shader);
+    if (p.id == 0) return;
     gl_.glUseProgram(p.id);
     set_projection(p);
     gl_.glUniform1i(p.tex, 0);

@@ -191,6 +191,8 @@ bool GlRenderer::build_program(Kind kind, const ShaderInfo* info, Program* out, 
                             i);
     }
     if (info != nullptr) {
+        out->uniforms.clear();
+        out->samplers.clear();
         for (const auto& u : info->uniforms)
             out->uniforms.push_back(gl_.glGetUniformLocation(prog, u.c_str()));
         for (const auto& s : info->samplers)
@@ -215,6 +217,7 @@ GlRenderer::Program& GlRenderer::program_for(int shader) {
             kind = Kind::colour_blend;
     }
     Program p;
+    p.kind = kind;
     p.plain = kind == Kind::pass_through;
     if (kind == Kind::colour_blend) {
         const auto at = std::find(info->uniforms.begin(), info->uniforms.end(), "uBlend");
@@ -222,14 +225,37 @@ GlRenderer::Program& GlRenderer::program_for(int shader) {
             p.blend_uniform = static_cast<int>(at - info->uniforms.begin());
     }
     p.clear_inert = kind != Kind::own;
+    if (info != nullptr) {
+        // Not found until the program is compiled; a run keeps a value for each.
+        p.uniforms.assign(info->uniforms.size(), -1);
+        p.samplers.assign(info->samplers.size(), -1);
+    }
     std::string error;
-    if (!build_program(kind, info, &p, &error)) {
+    if (kind == Kind::own && !build_program(kind, info, &p, &error)) {
         log_debug("shader " + std::to_string(shader) + ": " + error + "; drawn plain");
-        p = programs_[-1];
+        p = drawn_program(-1);
         p.uniforms.clear();
         p.samplers.clear();
     }
     return programs_[shader] = p;
+}
+
+GlRenderer::Program& GlRenderer::drawn_program(int shader) {
+    Program& p = program_for(shader);
+    if (p.id != 0 || p.failed) return p;
+    std::string error;
+    if (build_program(p.kind, shader < 0 ? nullptr : assets_.shader(shader), &p, &error)) return p;
+    p.failed = true;
+    if (shader < 0) {
+        log_debug("the plain program: " + error);
+        return p;
+    }
+    log_debug("shader " + std::to_string(shader) + ": " + error + "; drawn plain");
+    const Program& plain = drawn_program(-1);
+    p.id = plain.id, p.proj = plain.proj, p.tex = plain.tex;
+    p.uniforms.clear();
+    p.samplers.clear();
+    return p;
 }
 
 }  // namespace eng::sdl
