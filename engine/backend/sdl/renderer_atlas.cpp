@@ -9,6 +9,7 @@
 
 #include "engine/backend/sdl/internal/render_common.h"
 #include "engine/backend/sdl/particle_shapes.h"
+#include "engine/backend/sdl/strip_frames.h"
 #include "engine/core/log.h"
 
 namespace eng::sdl {
@@ -316,20 +317,29 @@ const std::vector<GlRenderer::Region>& GlRenderer::sprite_frames(int sprite, boo
     std::vector<Region>& out = whole ? art.whole : art.trimmed;
     const int frames = std::max(1, s->frames);
     SurfacePtr file;
+    // Trimmed frames are read frame by frame, not the whole strip at once.
+    StripFrames strip;
+    bool by_frame = false;
     for (const auto& p :
          {asset_dir_ / (s->name + ".png"), asset_dir_ / "sprites" / (s->name + ".png")}) {
         std::error_code ec;
         if (s->name.empty() || !std::filesystem::exists(p, ec)) continue;
+        by_frame = !whole && strip.read(p, frames);
+        if (by_frame) break;
         file = to_rgba(IMG_Load(p.string().c_str()));
         if (!file && first)
             log_debug("sprite " + s->name + ": cannot read " + p.string() + ": " + IMG_GetError());
         break;
     }
     // Once per sprite: its frames are made here once and kept.
-    if (!file && first) log_debug("sprite " + s->name + ": no image, drawn as its placeholder");
+    if (!file && !by_frame && first)
+        log_debug("sprite " + s->name + ": no image, drawn as its placeholder");
     const int fw = file ? std::max(1, file->w / frames) : 0;
     for (int f = 0; f < frames; ++f) {
-        if (file) {
+        if (by_frame) {
+            SurfacePtr part = strip.take(f);
+            out.push_back(part ? pack(part.get(), true) : Region{});
+        } else if (file) {
             SurfacePtr part(SDL_CreateRGBSurfaceWithFormat(0, fw, file->h, 32, kRgba));
             SDL_Rect from{f * fw, 0, fw, file->h};
             SDL_SetSurfaceBlendMode(file.get(), SDL_BLENDMODE_NONE);
