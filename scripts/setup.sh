@@ -19,6 +19,8 @@ packages=(
   # headers, a virtual display with Mesa's software GL for the renderer tests,
   # the fonts the text sets are made from and hb-subset to cut them down.
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libsdl2-image-dev libgles-dev
+  # libpng: the renderer reads large sprite strips from their files row by row.
+  libpng-dev
   xvfb xauth libgl1-mesa-dri fonts-dejavu-core fonts-noto-cjk libharfbuzz-bin
 )
 
