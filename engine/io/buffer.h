@@ -29,6 +29,8 @@ class Buffer final {
 
     std::size_t size() const { return bytes_.size(); }
     std::span<const std::uint8_t> bytes() const { return bytes_; }
+    // The bytes to change in place, for a pass over a whole range.
+    std::span<std::uint8_t> mutable_bytes() { return bytes_; }
 
     void seek(std::size_t pos) { pos_ = pos < bytes_.size() ? pos : bytes_.size(); }
     std::size_t tell() const { return pos_; }

@@ -47,13 +47,12 @@ void x_buffer_crypt(eng::Buffer& image, std::int64_t key, std::size_t start, std
         p = (x_shr_ex(p ^ kXor) + p * kMultiplier + key) % kModulus;
         t = static_cast<std::uint8_t>(p & 255);
     }
-    eng::Buffer scratch(length);
-    image.copy_to(scratch, start, length, 0);
+    const auto bytes = image.mutable_bytes().subspan(start, length);
+    std::size_t t = 0;  // i % kTableLength, kept as it goes
     for (std::size_t i = 0; i < length; ++i) {
-        const auto mask = static_cast<std::uint8_t>((table[i % kTableLength] + i) & 255u);
-        scratch.poke_u8(i, static_cast<std::uint8_t>(scratch.peek_u8(i) ^ mask));
+        bytes[i] ^= static_cast<std::uint8_t>(table[t] + i);
+        if (++t == table.size()) t = 0;
     }
-    scratch.copy_to(image, 0, length, start);
 }
 
 std::uint16_t save_magic_for(std::string_view build_config_name) {
