@@ -1,5 +1,6 @@
 #include "engine/io/fs.h"
 
+#include "engine/core/log.h"
 #include "engine/core/str.h"
 
 #include <fcntl.h>
@@ -11,9 +12,13 @@
 #include <array>
 #include <cerrno>
 #include <chrono>
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
 #include <random>
 #include <system_error>
+#include <thread>
+#include <utility>
 
 namespace eng {
 namespace fsys = std::filesystem;
@@ -137,6 +142,8 @@ bool Fs::fail(std::string message) {
 }
 
 std::optional<fsys::path> Fs::resolve(std::string_view name, Folder folder) {
+    // The data folder as the last save left it.
+    if (folder == Folder::Data) settle();
     if (!valid_name(name)) {
         fail(str::cat({"refused file name \"", name,
                        "\": only a plain name inside the game's folder is allowed"}));
@@ -223,69 +230,180 @@ std::optional<Buffer> Fs::load(std::string_view name, Folder folder, std::size_t
     return Buffer(std::vector<std::uint8_t>(data->begin(), data->end()));
 }
 
-bool Fs::write_through(int fd, const Buffer& buf, const fsys::path& tmp, const std::string& what) {
-    auto abandon = [&](int err) {
-        ::close(fd);
-        ::unlink(tmp.c_str());
-        return fail(what + errno_text(err));
+// A save whose temporary is written and still open, to be flushed and
+// renamed over the file.
+struct Fs::Begun {
+    int fd = -1;
+    fsys::path tmp, path, dir;
+    std::string name, what;
+    // Tests: the flushes fail so; the disk takes this long first.
+    std::optional<int> flush_error, folder_sync_error;
+    std::chrono::milliseconds slow_disk{0};
+};
+
+// The slow part of a save: the temporary flushed to the disk and closed,
+// renamed over the file and the folder flushed. Any thread may run it.
+Fs::SaveOutcome Fs::finish_save(const Begun& b) {
+    SaveOutcome out{b.name, {}, {}};
+    const auto failed = [&](int err) {
+        ::unlink(b.tmp.c_str());
+        out.error = b.what + errno_text(err);
+        return out;
     };
-    const auto bytes = buf.bytes();
-    std::size_t size = bytes.size();
-    if (disk_limit_ && *disk_limit_ < size) size = *disk_limit_;
-    if (!write_all(fd, bytes.data(), size)) return abandon(errno);
-    if (size < bytes.size()) return abandon(ENOSPC);
-    if (::fsync(fd) != 0) return abandon(errno);
-    if (::close(fd) != 0) {
-        const int err = errno;
-        ::unlink(tmp.c_str());
-        return fail(what + errno_text(err));
+    if (b.slow_disk.count() > 0) std::this_thread::sleep_for(b.slow_disk);
+    if (b.flush_error || ::fsync(b.fd) != 0) {
+        const int err = b.flush_error.value_or(errno);
+        ::close(b.fd);
+        return failed(err);
     }
-    return true;
+    if (::close(b.fd) != 0) return failed(errno);
+    if (::rename(b.tmp.c_str(), b.path.c_str()) != 0) return failed(errno);
+    // The rename itself must reach the disk too, or a crash could bring back
+    // the old directory entry. A file system that cannot flush a folder
+    // (EINVAL) has nothing more to flush.
+    const Fd dir(::open(b.dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    int err = dir.fd < 0 ? errno : ::fsync(dir.fd) == 0 ? 0 : errno;
+    if (b.folder_sync_error) err = *b.folder_sync_error;
+    if (err != 0 && err != EINVAL)
+        out.warning = str::cat({"saved \"", b.name,
+                                "\", but the folder could not be flushed, so the save may not "
+                                "outlive a power cut: ",
+                                errno_text(err)});
+    return out;
 }
 
-bool Fs::save(std::string_view name, const Buffer& buf) {
+// One thread that finishes one save at a time, started at the first save
+// handed to it.
+struct Fs::Writer {
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::optional<Begun> job;  // handed over and not finished yet
+    SaveDone done;
+    std::vector<std::pair<SaveDone, SaveOutcome>> finished;  // not told yet
+    bool stop = false;
+    std::thread thread{[this] { run(); }};
+
+    ~Writer() {
+        {
+            const std::lock_guard lock(mutex);
+            stop = true;
+        }
+        changed.notify_all();
+        thread.join();
+    }
+
+    void run() {
+        std::unique_lock lock(mutex);
+        while (true) {
+            changed.wait(lock, [&] { return stop || job; });
+            if (!job) return;  // stopped with nothing left to write
+            const Begun b = *job;
+            lock.unlock();
+            SaveOutcome out = finish_save(b);
+            lock.lock();
+            finished.emplace_back(std::move(done), std::move(out));
+            done = nullptr;
+            job.reset();
+            changed.notify_all();
+        }
+    }
+
+    // What finished, once nothing is in flight.
+    std::vector<std::pair<SaveDone, SaveOutcome>> wait_idle() {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [&] { return !job; });
+        return std::exchange(finished, {});
+    }
+};
+
+Fs::~Fs() {
+    if (!writer_) return;
+    for (const auto& [done, out] : writer_->wait_idle()) {
+        if (!out.error.empty()) log_error(out.error);
+        if (!out.warning.empty()) log_error(out.warning);
+    }
+}
+
+void Fs::settle() {
+    if (!writer_) return;
+    for (const auto& [done, out] : writer_->wait_idle())
+        if (done) done(out);
+}
+
+std::optional<Fs::Begun> Fs::begin_save(std::string_view name, const Buffer& buf) {
     warning_.clear();
     const auto path = resolve(name, Folder::Data);
-    if (!path) return false;
+    if (!path) return std::nullopt;
     const std::string what = str::cat({"cannot save \"", name, "\": "});
+    const auto refused = [&](std::string why) {
+        fail(what + why);
+        return std::nullopt;
+    };
     std::error_code ec;
     fsys::create_directories(data_dir_, ec);
     // A link at the name is fine (the rename replaces the link, not what it
     // points to); a folder, pipe or device would refuse every save for ever.
     if (const auto st = lstat_of(*path); st && !S_ISREG(st->st_mode) && !S_ISLNK(st->st_mode))
-        return fail(what + path->string() +
-                    " is a folder or other non-file, not a save; move it away");
+        return refused(path->string() + " is a folder or other non-file, not a save; move it away");
 
     fsys::path tmp;
     int fd = -1;
     for (int attempt = 0; attempt < kTempAttempts && fd < 0; ++attempt) {
         tmp = data_dir_ / str::cat({".", name, kTempMark, "-", hex_suffix(suffix_())});
         fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-        if (fd < 0 && errno != EEXIST) return fail(what + errno_text(errno));
+        if (fd < 0 && errno != EEXIST) return refused(errno_text(errno));
     }
-    if (fd < 0) return fail(what + "every temporary name tried was taken");
-    if (!write_through(fd, buf, tmp, what)) return false;
-    if (::rename(tmp.c_str(), path->c_str()) != 0) {
-        const int err = errno;
+    if (fd < 0) return refused("every temporary name tried was taken");
+    const auto abandon = [&](int err) {
+        ::close(fd);
         ::unlink(tmp.c_str());
-        return fail(what + errno_text(err));
+        return refused(errno_text(err));
+    };
+    const auto bytes = buf.bytes();
+    std::size_t size = bytes.size();
+    if (disk_limit_ && *disk_limit_ < size) size = *disk_limit_;
+    if (!write_all(fd, bytes.data(), size)) return abandon(errno);
+    if (size < bytes.size()) return abandon(ENOSPC);
+    Begun begun;
+    begun.fd = fd;
+    begun.tmp = tmp;
+    begun.path = *path;
+    begun.dir = data_dir_;
+    begun.name = name;
+    begun.what = what;
+    begun.flush_error = flush_error_;
+    begun.folder_sync_error = folder_sync_error_;
+    begun.slow_disk = slow_disk_;
+    return begun;
+}
+
+bool Fs::save(std::string_view name, const Buffer& buf) {
+    settle();
+    const auto begun = begin_save(name, buf);
+    if (!begun) return false;
+    const SaveOutcome out = finish_save(*begun);
+    if (!out.error.empty()) return fail(out.error);
+    warning_ = out.warning;
+    return true;
+}
+
+bool Fs::save_in_background(std::string_view name, const Buffer& buf, SaveDone done) {
+    settle();
+    auto begun = begin_save(name, buf);
+    if (!begun) return false;
+    if (!writer_) writer_ = std::make_unique<Writer>();
+    {
+        const std::lock_guard lock(writer_->mutex);
+        writer_->job = std::move(*begun);
+        writer_->done = std::move(done);
     }
-    // The rename itself must reach the disk too, or a crash could bring back
-    // the old directory entry. A file system that cannot flush a folder
-    // (EINVAL) has nothing more to flush.
-    const std::string unsynced =
-        str::cat({"saved \"", name,
-                  "\", but the folder could not be flushed, so the save may not outlive a "
-                  "power cut: "});
-    const Fd dir(::open(data_dir_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    int err = dir.fd < 0 ? errno : ::fsync(dir.fd) == 0 ? 0 : errno;
-    if (folder_sync_error_) err = *folder_sync_error_;
-    if (err != 0 && err != EINVAL) warning_ = unsynced + errno_text(err);
+    writer_->changed.notify_all();
     return true;
 }
 
 int Fs::remove_stale_temporaries(std::span<const std::string> names,
                                  std::chrono::system_clock::time_point older_than) {
+    settle();
     error_.clear();
     std::error_code ec;
     int removed = 0;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -35,8 +36,15 @@ class Fs final {
     static constexpr std::size_t kReadLimit = std::size_t{64} << 20;
 
     Fs(std::filesystem::path data_dir, std::filesystem::path asset_dir);
+    // Waits for the writer thread's save; an outcome not yet told is logged.
+    ~Fs();
+    Fs(const Fs&) = delete;
+    Fs& operator=(const Fs&) = delete;
 
-    void set_data_dir(std::filesystem::path dir) { data_dir_ = std::move(dir); }
+    void set_data_dir(std::filesystem::path dir) {
+        settle();
+        data_dir_ = std::move(dir);
+    }
     void set_asset_dir(std::filesystem::path dir) { asset_dir_ = std::move(dir); }
     const std::filesystem::path& data_dir() const { return data_dir_; }
     const std::filesystem::path& asset_dir() const { return asset_dir_; }
@@ -63,6 +71,27 @@ class Fs final {
     // removed and the old file is left byte for byte. A folder or other
     // non-file at the name is refused with a message that says so.
     bool save(std::string_view name, const Buffer& buf);
+
+    // What a save handed to the writer thread came to.
+    struct SaveOutcome {
+        std::string name;
+        std::string error;    // it failed, the old file left as it was
+        std::string warning;  // it replaced the file; the folder's flush failed
+    };
+    using SaveDone = std::function<void(const SaveOutcome&)>;
+    // save() with its slow part off the calling thread. Here the temporary
+    // is made and written, so a refused name, a folder that cannot be
+    // written or a full disk answer false at once, as save() answers. Then
+    // the writer thread flushes it to the disk, renames it over the old file
+    // and flushes the folder, each as save() does it; what that came to is
+    // given to `done`, on the calling thread, at the next settle(). A save
+    // still in flight is waited for first, so saves reach the disk in order.
+    bool save_in_background(std::string_view name, const Buffer& buf, SaveDone done);
+    // Waits until the save in flight (if any) is on the disk or failed and
+    // tells its outcome. Every call here that reads or changes the data
+    // folder settles first, so none finds a half-written or an older file;
+    // so must anyone else who reads the folder (the program at its end).
+    void settle();
 
     // Removes the temporary files that interrupted saves of the given names
     // left in the data folder: files and links named as save() names them
@@ -104,6 +133,10 @@ class Fs final {
     void simulate_disk_full_after(std::optional<std::size_t> bytes) { disk_limit_ = bytes; }
     // Tests: the folder's flush after the rename fails with this errno.
     void simulate_folder_sync_error(std::optional<int> err) { folder_sync_error_ = err; }
+    // Tests: the temporary's flush to the disk fails with this errno.
+    void simulate_flush_error(std::optional<int> err) { flush_error_ = err; }
+    // Tests: each save's flush waits this long first, as a slow disk would.
+    void simulate_slow_disk(std::chrono::milliseconds wait) { slow_disk_ = wait; }
     // Tests: keep_aside() finds no hard links, as on a card's file system
     // (the disk limit above then holds for its copy too).
     void simulate_no_hard_links(bool on) { no_links_ = on; }
@@ -113,12 +146,14 @@ class Fs final {
     }
 
   private:
+    struct Writer;
+    struct Begun;
+    std::optional<Begun> begin_save(std::string_view name, const Buffer& buf);
+    static SaveOutcome finish_save(const Begun& b);
     std::optional<std::filesystem::path> resolve(std::string_view name, Folder folder);
     bool fail(std::string message);
     std::optional<std::string> read_all(std::string_view name, Folder folder,
                                         std::size_t max_bytes);
-    bool write_through(int fd, const Buffer& buf, const std::filesystem::path& tmp,
-                       const std::string& what);
 
     std::filesystem::path data_dir_;
     std::filesystem::path asset_dir_;
@@ -126,8 +161,11 @@ class Fs final {
     std::string warning_;
     std::optional<std::size_t> disk_limit_;
     std::optional<int> folder_sync_error_;
+    std::optional<int> flush_error_;
+    std::chrono::milliseconds slow_disk_{0};
     bool no_links_ = false;
     std::function<std::uint64_t()> suffix_;
+    std::unique_ptr<Writer> writer_;  // made at the first save in the background
 };
 
 // The bounded read of Fs::load for a path of any folder: a regular file of at

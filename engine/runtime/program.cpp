@@ -218,6 +218,9 @@ int run_program(const std::vector<std::string>& args,
         while (!run.quit_requested())
             if (!one_frame()) break;
     }
+    // The last save on the disk (or its failure told) before the run's
+    // messages and exit code are read.
+    run.fs.settle();
     log_debug("the run ended after " + std::to_string(run.frame_count()) + " frames");
     // The game's modal messages (a refused start-up) also go to the error
     // stream, one line each: a window showed them as boxes, a headless run

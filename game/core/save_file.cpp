@@ -187,6 +187,11 @@ void turn_saving_off(const std::string& why) {
                             "readable to keep your progress.");
 }
 
+void write_failed(const std::string& why) {
+    eng::log_error("SAVE FAILED: " + why);
+    tell_once(kFailWrite, "The game could not be saved: " + why);
+}
+
 }  // namespace
 
 int x_save(std::string_view name) {
@@ -204,12 +209,13 @@ int x_save(std::string_view name) {
         return out.code();
     }
     auto& fs = eng::rt().fs;
-    if (!fs.save(name, out.image())) {
-        eng::log_error("SAVE FAILED: " + fs.last_error());
-        tell_once(kFailWrite, "The game could not be saved: " + fs.last_error());
+    if (!fs.save_in_background(name, out.image(), [](const eng::Fs::SaveOutcome& done) {
+            if (!done.error.empty()) write_failed(done.error);
+            if (!done.warning.empty()) eng::log_error(done.warning);
+        })) {
+        write_failed(fs.last_error());
         return kSaveWriteFailed;
     }
-    if (!fs.warning().empty()) eng::log_error(fs.warning());
     eng::log_debug("SAVED!");
     return kSaveOk;
 }

@@ -166,7 +166,13 @@ int load_save_image(eng::Buffer& image, std::uint16_t expected_magic,
 // A save that fails or is refused is reported (eng::log_error), told to the
 // player once per kind in a message, and makes the program end with
 // kExitSaveFailed; a save that replaced the file but could not flush its
-// folder succeeds with a warning.
+// folder succeeds with a warning. The image is built and written to its
+// temporary file in the call, so a refused image, a folder that cannot be
+// written or a full disk answer at once; the flush to the disk and the
+// rename over the old file follow on the engine's writer thread
+// (eng::Fs::save_in_background), and a failure there (the old file left as
+// it was) is reported the same way at the next look at the data folder: the
+// next save or load, or the program's end.
 int x_save(std::string_view name);
 void x_save_to_file();
 int x_load(std::string_view name);

@@ -90,12 +90,14 @@ eng::Runtime& GameRun::start() {
     else
         game_register(*run_);
     run_->start();
+    settle();
     return *run_;
 }
 
 eng::Runtime& GameRun::boot() {
     start();
     run_->frame();
+    settle();
     return *run_;
 }
 
@@ -107,6 +109,7 @@ eng::Runtime& GameRun::boot_to(int room, int character) {
     }
     run_->rooms.goto_room(room);
     run_->frame();
+    settle();
     EXPECT_EQ(run_->rooms.current(), room) << "the run did not reach room " << room;
     return *run_;
 }
@@ -117,6 +120,7 @@ eng::Runtime& GameRun::boot_to_empty_room() {
         run_->rooms.define(room_def(kEmptyRoom, "test_empty_room", kScreenRoomW, kScreenRoomH));
     run_->rooms.goto_room(kEmptyRoom);
     run_->frame();
+    settle();
     EXPECT_EQ(run_->rooms.current(), kEmptyRoom);
     return *run_;
 }
@@ -148,6 +152,11 @@ void GameRun::feed(std::string_view script) {
 
 void GameRun::frames(int n) {
     run().run(n);
+    settle();
+}
+
+void GameRun::settle() {
+    if (options_.settle_saves && run_) run_->fs.settle();
 }
 
 eng::Runtime& GameRun::run() {
@@ -156,6 +165,7 @@ eng::Runtime& GameRun::run() {
 }
 
 std::filesystem::path GameRun::save_path() const {
+    if (options_.settle_saves && run_) run_->fs.settle();
     return dir_ / "p0.dat";
 }
 

@@ -28,6 +28,10 @@ struct GameRunOptions {
     // The registration of a developer build's program: its start hook makes
     // the developer hot-key tool.
     bool developer_build = false;
+    // The starts and frames() return with the game's last save on the disk
+    // (eng::Fs::settle), so a test's own look at the data folder finds it. A
+    // benchmark of the game's own frames turns it off.
+    bool settle_saves = true;
 };
 
 // The real game, headless, on a fresh data folder of its own that is removed
@@ -71,6 +75,8 @@ class GameRun final {
 
     eng::Runtime& run();
     const std::filesystem::path& data_dir() const { return dir_; }
+    // The save's file, with the game's last save on the disk (as settle_saves
+    // has it).
     std::filesystem::path save_path() const;
 
     // The engine's digest of the run with the game's own state folded in:
@@ -80,6 +86,8 @@ class GameRun final {
     std::uint64_t state_hash() const;
 
   private:
+    void settle();
+
     GameRunOptions options_;
     std::filesystem::path dir_;
     std::unique_ptr<eng::Runtime> run_;

@@ -10,9 +10,14 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <random>
+#include <string>
+#include <vector>
+
+#include "engine/core/log.h"
 
 namespace fsys = std::filesystem;
 
@@ -205,6 +210,116 @@ TEST_F(FsTest, AFailedFolderFlushAfterTheRenameIsASaveWithAWarning) {
         EXPECT_TRUE(fs_.last_error().empty());
         EXPECT_EQ(fs_.warning().find("could not be flushed") != std::string::npos, err == EIO)
             << fs_.warning();
+    }
+}
+
+// A save in the background is what every later look at the data folder
+// finds, however slow the disk: each waits for the writer first.
+TEST_F(FsTest, ASaveInTheBackgroundIsWhatTheNextLookAtTheFolderFinds) {
+    const std::vector<std::pair<const char*, std::function<std::string()>>> readers = {
+        {"load",
+         [&] {
+             const auto b = fs_.load("p0.dat");
+             return b ? std::string(b->bytes().begin(), b->bytes().end()) : "";
+         }},
+        {"read_lines",
+         [&] { return fs_.read_lines("p0.dat", true, eng::Fs::Folder::Data)->at(0); }},
+        {"exists", [&] { return fs_.exists("p0.dat") ? read_raw(root_ / "data" / "p0.dat") : ""; }},
+        {"a sync save of another file",
+         [&] {
+             EXPECT_TRUE(fs_.save("p1.dat", filled(1, 1)));
+             return read_raw(root_ / "data" / "p0.dat");
+         }},
+        {"settle",
+         [&] {
+             fs_.settle();
+             return read_raw(root_ / "data" / "p0.dat");
+         }},
+    };
+    for (const auto& [what, read] : readers) {
+        ASSERT_TRUE(fs_.save("p0.dat", filled(64, 'a')));
+        fs_.simulate_slow_disk(std::chrono::milliseconds(200));
+        int told = 0;
+        ASSERT_TRUE(fs_.save_in_background("p0.dat", filled(64, 'b'), [&](const auto& out) {
+            ++told;
+            EXPECT_EQ(out.name, "p0.dat");
+            EXPECT_EQ(out.error, "");
+            EXPECT_EQ(out.warning, "");
+        })) << fs_.last_error();
+        // Still in flight: the old file stands until the flushed temporary replaces it.
+        EXPECT_EQ(read_raw(root_ / "data" / "p0.dat"), std::string(64, 'a')) << what;
+        EXPECT_EQ(told, 0) << what;
+        EXPECT_EQ(read(), std::string(64, 'b')) << what;
+        EXPECT_EQ(told, 1) << what;
+        fs_.simulate_slow_disk(std::chrono::milliseconds(0));
+        fs_.remove("p1.dat");
+        EXPECT_EQ(data_files(), std::vector<std::string>{"p0.dat"}) << what;
+    }
+}
+
+// What fails in the call answers at once as save() does; what fails on the
+// writer (the flush to the disk) is told at the next settle. Either way the
+// old file stays byte for byte and no temporary is left.
+TEST_F(FsTest, AFailedSaveInTheBackgroundKeepsTheOldFileAndIsTold) {
+    struct Case {
+        const char* what;
+        std::function<void()> set, clear;
+        bool at_once;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"a full disk", [&] { fs_.simulate_disk_full_after(10); },
+         [&] { fs_.simulate_disk_full_after(std::nullopt); }, true, "No space"},
+        {"an unwritable folder (every temporary name taken)",
+         [&] {
+             fs_.set_temp_suffix_source([] { return std::uint64_t{7}; });
+             fsys::create_directory(temp_path(7));
+         },
+         [&] { fsys::remove(temp_path(7)); }, true, "taken"},
+        {"a failed flush", [&] { fs_.simulate_flush_error(EIO); },
+         [&] { fs_.simulate_flush_error(std::nullopt); }, false, "Input/output error"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(fs_.save("p0.dat", filled(64, 'a')));
+        c.set();
+        std::vector<eng::Fs::SaveOutcome> told;
+        const bool handed = fs_.save_in_background("p0.dat", filled(64, 'b'),
+                                                   [&](const auto& out) { told.push_back(out); });
+        EXPECT_EQ(handed, !c.at_once) << c.what;
+        if (c.at_once) {
+            EXPECT_NE(fs_.last_error().find(c.error), std::string::npos) << c.what;
+        }
+        fs_.settle();
+        c.clear();
+        ASSERT_EQ(told.size(), c.at_once ? 0u : 1u) << c.what;
+        if (!c.at_once) {
+            EXPECT_EQ(told[0].error.rfind("cannot save \"p0.dat\": ", 0), 0u) << told[0].error;
+            EXPECT_NE(told[0].error.find(c.error), std::string::npos) << told[0].error;
+        }
+        EXPECT_EQ(read_raw(root_ / "data" / "p0.dat"), std::string(64, 'a')) << c.what;
+        EXPECT_EQ(data_files(), std::vector<std::string>{"p0.dat"}) << c.what;
+    }
+}
+
+// The end of the folder's Fs waits for the save in flight, and logs what it
+// came to when nobody settled it.
+TEST_F(FsTest, TheEndWaitsForTheSaveInFlight) {
+    for (const bool fails : {false, true}) {
+        eng::clear_log();
+        {
+            eng::Fs fs(root_ / "data", root_ / "assets");
+            ASSERT_TRUE(fs.save("p0.dat", filled(64, 'a')));
+            fs.simulate_slow_disk(std::chrono::milliseconds(100));
+            if (fails) fs.simulate_flush_error(EIO);
+            ASSERT_TRUE(fs.save_in_background("p0.dat", filled(64, 'b'), {}));
+        }
+        EXPECT_EQ(read_raw(root_ / "data" / "p0.dat"), std::string(64, fails ? 'a' : 'b'));
+        EXPECT_EQ(data_files(), std::vector<std::string>{"p0.dat"});
+        const auto& lines = eng::log_lines();
+        EXPECT_EQ(std::ranges::any_of(
+                      lines,
+                      [](const std::string& l) { return l.starts_with("cannot save \"p0.dat\""); }),
+                  fails);
     }
 }
 

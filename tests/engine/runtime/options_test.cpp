@@ -349,6 +349,39 @@ TEST(Program, KeepsNoRecordOfSoundsOrOsCallsButItsMessages) {
     std::fclose(sink);
 }
 
+// The program's end waits for the save in flight and tells what it came to
+// before its messages and exit code are given: the last frame's save is on
+// the disk when the program returns, or its failure is in both.
+TEST(Program, TheEndWaitsForTheLastSaveAndTellsItsFailure) {
+    for (const bool fails : {false, true}) {
+        TempDir dir;
+        const auto game = [&](eng::Runtime& run) {
+            run.set_collision_phase([&](eng::Runtime& r) {
+                if (r.frame_count() != 2) return;  // the run's last frame
+                r.fs.simulate_slow_disk(std::chrono::milliseconds(100));
+                if (fails) r.fs.simulate_flush_error(EIO);
+                ASSERT_TRUE(r.fs.save_in_background(
+                    "p0.dat", eng::Buffer(std::vector<std::uint8_t>{'n', 'e', 'w'}),
+                    [&r](const eng::Fs::SaveOutcome& out) {
+                        if (out.error.empty()) return;
+                        r.os.show_message(out.error);
+                        r.report_failure(5);
+                    }));
+            });
+        };
+        std::FILE* sink = std::tmpfile();
+        EXPECT_EQ(eng::run_program({"--headless", "--frames", "3", "--data-dir", dir.path.string()},
+                                   game, sink, sink),
+                  fails ? 5 : 0);
+        std::ifstream in(dir.path / "p0.dat");
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), fails ? "" : "new");
+        EXPECT_EQ(
+            text_of(sink).find("cannot save \"p0.dat\": Input/output error") != std::string::npos,
+            fails);
+        std::fclose(sink);
+    }
+}
+
 // The game's fresh seeds come from the clock, so no two runs play alike;
 // with --seed they all come from its value and a scripted run replays.
 TEST(Program, ASeedMakesTheRandomnessReplay) {

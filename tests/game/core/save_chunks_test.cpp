@@ -5,6 +5,7 @@
 #include <unistd.h>
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -60,7 +61,11 @@ class SaveChunks : public ::testing::Test {
         eng::rt().os.settings().config_name = config;
     }
 
-    fs::path file() const { return dir_ / "p0.dat"; }
+    // The save's file, with the last save on the disk.
+    fs::path file() const {
+        eng::rt().fs.settle();
+        return dir_ / "p0.dat";
+    }
 
     // A new game that then reads the file, as the start-up does.
     int restart_and_load() {
@@ -596,6 +601,7 @@ TEST_F(SaveChunks, AFailedFolderFlushAfterTheRenameIsASaveWithAWarning) {
     sv_set(sv_gold, 77);
     eng::rt().fs.simulate_folder_sync_error(EIO);
     EXPECT_EQ(x_save("p0.dat"), kSaveOk);
+    eng::rt().fs.settle();  // the flush's outcome is told once the writer is done
     EXPECT_TRUE(logged("saved \"p0.dat\", but the folder could not be flushed"));
     EXPECT_FALSE(logged("SAVE FAILED"));
     EXPECT_EQ(eng::rt().failure_code(), 0);
@@ -603,6 +609,40 @@ TEST_F(SaveChunks, AFailedFolderFlushAfterTheRenameIsASaveWithAWarning) {
         eng::rt().os.calls(), [](const std::string& c) { return c.starts_with("message"); }));
     EXPECT_EQ(restart_and_load(), kLoadOk);
     EXPECT_EQ(sv_get(sv_gold), 77);
+}
+
+// The flush and the rename run on the engine's writer: a load at once after
+// a save (the next frame's, or the same frame's) reads the new state however
+// slow the disk, and a flush that fails there is a failed write as one in the
+// call is, told at the next look at the folder: the old file kept, the
+// player told once, the exit code set.
+TEST_F(SaveChunks, ASaveOnASlowOrFailingDiskIsWhatTheNextLoadFindsOrIsAFailedWrite) {
+    full_state();
+    sv_set(sv_gold, 10);
+    ASSERT_EQ(x_save("p0.dat"), kSaveOk);
+    const auto old = file_bytes(file());
+    eng::rt().fs.simulate_slow_disk(std::chrono::milliseconds(100));
+    sv_set(sv_gold, 20);
+    ASSERT_EQ(x_save("p0.dat"), kSaveOk);
+    ASSERT_EQ(restart_and_load(), kLoadOk);
+    EXPECT_EQ(sv_get(sv_gold), 20);
+
+    ASSERT_EQ(x_save("p0.dat"), kSaveOk);
+    const auto good = file_bytes(file());
+    eng::rt().fs.simulate_flush_error(EIO);
+    sv_set(sv_gold, 30);
+    eng::clear_log();
+    EXPECT_EQ(x_save("p0.dat"), kSaveOk);  // handed to the writer
+    ASSERT_EQ(restart_and_load(), kLoadOk);
+    EXPECT_EQ(sv_get(sv_gold), 20);
+    EXPECT_TRUE(logged("SAVE FAILED: cannot save \"p0.dat\": Input/output error"));
+    EXPECT_EQ(eng::rt().failure_code(), kExitSaveFailed);
+    const auto messages = std::ranges::count_if(
+        eng::rt().os.calls(), [](const std::string& c) { return c.starts_with("message"); });
+    EXPECT_EQ(messages, 1);
+    EXPECT_EQ(file_bytes(file()), good);
+    EXPECT_NE(good, old);
+    eng::rt().fs.simulate_flush_error(std::nullopt);
 }
 
 // --- damaged files ---

@@ -50,7 +50,10 @@ class InventoryExtension : public ::testing::Test {
         root = run.world.create<o_zui_main>(0, 0);
         window = zui_create<extend_window>(*root, 0, 0, 0);
     }
-    void TearDown() override { fs::remove_all(dir); }
+    void TearDown() override {
+        run.fs.settle();  // the last save's rename done before its folder goes
+        fs::remove_all(dir);
+    }
 
     fs::path dir;
     eng::Runtime run;
@@ -76,6 +79,7 @@ TEST_F(InventoryExtension, AFourthExtensionReachesFortyAndThenNothingIsOffered) 
     for (int n = 0; n < 4; ++n) EXPECT_EQ(inven_extend_settle(), 1);
     EXPECT_EQ(sv_get(sv_inven_size), 40);
     EXPECT_EQ(sv_get(sv_gold), 0);
+    run.fs.settle();
     EXPECT_TRUE(fs::exists(dir / "p0.dat"));
     EXPECT_EQ(inven_extend_settle(), 0);
     x_inven_extend_call(*window);
@@ -97,6 +101,7 @@ TEST_F(InventoryExtension, TooLittleGoldTakesNothing) {
     EXPECT_EQ(inven_extend_settle(), 0);
     EXPECT_EQ(sv_get(sv_gold), 7499);
     EXPECT_EQ(sv_get(sv_inven_size), 25);
+    run.fs.settle();
     EXPECT_FALSE(fs::exists(dir / "p0.dat"));
 }
 

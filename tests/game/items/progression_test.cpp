@@ -155,7 +155,10 @@ class Experience : public ::testing::Test {
         for (eng::Instance* i : run_->world.snapshot(t)) out.push_back(static_cast<T*>(i));
         return out;
     }
-    bool saved() const { return fs::exists(dir_ / "p0.dat"); }
+    bool saved() const {
+        run_->fs.settle();
+        return fs::exists(dir_ / "p0.dat");
+    }
 
     fs::path dir_;
     std::unique_ptr<eng::Runtime> run_;

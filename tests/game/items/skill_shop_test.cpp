@@ -214,7 +214,10 @@ class SkillPurchase : public SkillShop {
         run_.reset();
         fs::remove_all(dir_);
     }
-    bool saved() const { return fs::exists(dir_ / "p0.dat"); }
+    bool saved() const {
+        run_->fs.settle();
+        return fs::exists(dir_ / "p0.dat");
+    }
     fs::path dir_;
     std::unique_ptr<eng::Runtime> run_;
     o_zui_main* root_ = nullptr;
