@@ -15,7 +15,11 @@
 // peak_frame after the entry), over_half_ms (frames slower than 0.5 ms) and
 // times_real_time (how many times faster than the game's 60 frames a second).
 // A map cleared ends with its result screen, whose card taken saves the game
-// to its file (written and flushed to the disk in that frame). peak_effects
+// to its file. BM_FightToTheClear/C plays character C two levels above, as
+// a player who came back stronger, so it clears the map: result_frame_us is
+// the slowest frame while its result screen is up (the save's), on the CPU
+// clock and, result_frame_wall_us, on the wall clock, where the time the
+// frame waited on the disk shows. peak_effects
 // and peak_hud_numbers are the most effect objects and floating numbers
 // alive at once, skill_presses the skill keys the bot pressed, so a fight
 // that no longer uses them shows.
@@ -28,6 +32,7 @@
 #include "engine/runtime/runtime.h"
 #include "engine/world/object_type.h"
 #include "game/core/rooms.h"
+#include "game/stage/result.h"
 #include "tests/support/bot.h"
 #include "tests/support/game_run.h"
 #include "tests/sweep/sweep_levels.h"
@@ -60,17 +65,20 @@ class Kinds {
     std::vector<char> kinds_;
 };
 
-void BM_FightWithSkills(benchmark::State& state) {
+void fight(benchmark::State& state, int levels_above) {
     const int character = static_cast<int>(state.range(0));
     double total = 0, slowest = 0, frames = 0, over = 0, peak_frame = 0;
     double peak_effects = 0, peak_numbers = 0, skills = 0, entry = 0, loading = 0;
+    double result_frame = 0, result_frame_wall = 0;
     Kinds kinds;
     for (auto _ : state) {
-        vm::test::GameRun game;
+        vm::test::GameRunOptions options;
+        options.settle_saves = false;  // the game's own frames, as the program runs them
+        vm::test::GameRun game(options);
         vm::test::BotStart start;
         start.room = kMap;
         start.character = character;
-        start.level = vm::sweep::story_level(kMap, 0);
+        start.level = vm::sweep::story_level(kMap, 0) + levels_above;
         vm::test::bot_start(game, start);
         vm::test::Bot bot(game);
         eng::Runtime& run = game.run();
@@ -101,6 +109,10 @@ void BM_FightWithSkills(benchmark::State& state) {
             }
             if (t > 0.5e-3) ++over;
             ++frames;
+            if (run.world.exists_type<vm::sys_result_obj>()) {
+                result_frame = std::max(result_frame, t);
+                result_frame_wall = std::max(result_frame_wall, bot.last_frame_wall_us() * 1e-6);
+            }
             int effects = 0, numbers = 0;
             for (const eng::Instance* inst : run.world.snapshot(eng::kAll)) {
                 const Kind k = kinds.of(inst->object_index());
@@ -126,9 +138,26 @@ void BM_FightWithSkills(benchmark::State& state) {
     state.counters["peak_effects"] = peak_effects;
     state.counters["peak_hud_numbers"] = peak_numbers;
     state.counters["skill_presses"] = skills / passes;
+    if (levels_above > 0) {
+        state.counters["result_frame_us"] = result_frame * 1e6;
+        state.counters["result_frame_wall_us"] = result_frame_wall * 1e6;
+    }
+}
+
+void BM_FightWithSkills(benchmark::State& state) {
+    fight(state, 0);
 }
 BENCHMARK(BM_FightWithSkills)
     ->DenseRange(0, 2)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1);
+
+void BM_FightToTheClear(benchmark::State& state) {
+    fight(state, 2);
+}
+BENCHMARK(BM_FightToTheClear)
+    ->Arg(2)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(1);

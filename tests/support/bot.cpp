@@ -769,9 +769,12 @@ void Bot::step() {
     }
     if (!in.script.empty()) game_.feed(in.script);
     log_inputs(in.script);
+    const auto wall0 = std::chrono::steady_clock::now();
     const double t0 = thread_us();
     game_.frames(1);
     last_frame_us_ = thread_us() - t0;
+    last_frame_wall_us_ =
+        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - wall0).count();
     ++frame_;
     count_falls();
 }

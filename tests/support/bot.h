@@ -100,6 +100,9 @@ class Bot {
     // The game's own frame of the last step (the bot's reading and input
     // left out), on the thread's CPU clock.
     double last_frame_us() const { return last_frame_us_; }
+    // The same on the wall clock: with the time the thread waited (on the
+    // disk, say) or was kept off its core.
+    double last_frame_wall_us() const { return last_frame_wall_us_; }
     // The skill keys pressed so far.
     int skill_presses() const { return skill_presses_; }
     // The monsters seen to fall (their HP gone) since the bot began. The
@@ -164,6 +167,7 @@ class Bot {
     int fallen_ = 0;
 
     double last_frame_us_ = 0;
+    double last_frame_wall_us_ = 0;
     int skill_presses_ = 0;
 
     // Report tracking.
