@@ -317,15 +317,15 @@ const std::vector<GlRenderer::Region>& GlRenderer::sprite_frames(int sprite, boo
     std::vector<Region>& out = whole ? art.whole : art.trimmed;
     const int frames = std::max(1, s->frames);
     SurfacePtr file;
-    // A strip's trimmed frames are read frame by frame, not the whole strip
-    // at once (a single image is held once either way).
+    // A strip is read row by row into its frames, not decoded whole (a
+    // single image is held once either way).
     StripFrames strip;
     bool by_frame = false;
     for (const auto& p :
          {asset_dir_ / (s->name + ".png"), asset_dir_ / "sprites" / (s->name + ".png")}) {
         std::error_code ec;
         if (s->name.empty() || !std::filesystem::exists(p, ec)) continue;
-        by_frame = !whole && frames > 1 && strip.read(p, frames);
+        by_frame = frames > 1 && strip.read(p, frames);
         if (by_frame) break;
         file = to_rgba(IMG_Load(p.string().c_str()));
         if (!file && first)
@@ -338,8 +338,8 @@ const std::vector<GlRenderer::Region>& GlRenderer::sprite_frames(int sprite, boo
     const int fw = file ? std::max(1, file->w / frames) : 0;
     for (int f = 0; f < frames; ++f) {
         if (by_frame) {
-            SurfacePtr part = strip.take(f);
-            out.push_back(part ? pack(part.get(), true) : Region{});
+            SurfacePtr part = strip.frame(f);
+            out.push_back(part ? pack(part.get(), !whole) : Region{});
         } else if (file && frames == 1 && !SDL_HasColorKey(file.get())) {
             // The image is its one frame: packed from the file, not a copy.
             out.push_back(pack(file.get(), !whole));

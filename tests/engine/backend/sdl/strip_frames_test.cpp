@@ -1,6 +1,7 @@
-// A sprite strip read frame by frame: each frame keeps its inked box with one
-// pixel around it in the file's own bytes (clear pixels' colours too), clear
-// elsewhere; files it does not take are left to the whole-image reader.
+// A sprite strip read row by row into its frames: each frame is the file's
+// frame byte for byte (clear pixels' colours too) while only each row's run
+// from its first to its last pixel that is not all zero is kept; files it
+// does not take are left to the whole-image reader.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -9,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -20,22 +22,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A clear pixel with a colour of its own, which the kept box must keep.
-constexpr std::array<std::uint8_t, 4> kClear = {10, 20, 30, 0};
 constexpr std::array<std::uint8_t, 4> kInk = {200, 100, 50, 255};
+// A clear pixel with a colour of its own: kept as it is.
+constexpr std::array<std::uint8_t, 4> kTinted = {10, 20, 30, 0};
 
 struct Strip {
     int w = 0, h = 0;
     std::vector<std::uint8_t> rgba;
-    Strip(int w_, int h_) : w(w_), h(h_) {
-        for (int i = 0; i < w * h; ++i) rgba.insert(rgba.end(), kClear.begin(), kClear.end());
-    }
-    void ink(int x, int y, std::uint8_t alpha = 255) {
-        auto* p = &rgba[(static_cast<std::size_t>(y) * w + x) * 4];
-        p[0] = kInk[0], p[1] = kInk[1], p[2] = kInk[2], p[3] = alpha;
-    }
-    const std::uint8_t* at(int x, int y) const {
-        return &rgba[(static_cast<std::size_t>(y) * w + x) * 4];
+    Strip(int w_, int h_) : w(w_), h(h_), rgba(static_cast<std::size_t>(w_) * h_ * 4, 0) {}
+    void set(int x, int y, const std::array<std::uint8_t, 4>& px) {
+        std::memcpy(&rgba[(static_cast<std::size_t>(y) * w + x) * 4], px.data(), 4);
     }
     fs::path save(const std::string& name) const {
         const fs::path file = fs::temp_directory_path() /
@@ -48,65 +44,69 @@ struct Strip {
     }
 };
 
-// The kept box of a frame: x0, y0 inclusive, x1, y1 exclusive, in the frame.
-struct Box {
-    int x0, y0, x1, y1;
-};
-
-// Every pixel of each frame: the strip's inside its box, clear (0, 0, 0, 0)
-// outside; an empty box for a clear frame.
-void expect_frames(const Strip& strip, eng::sdl::StripFrames& read, int fw,
-                   const std::vector<Box>& boxes) {
-    ASSERT_EQ(read.frames(), static_cast<int>(boxes.size()));
+// Every frame equals the strip's columns of it, row by row.
+void expect_frames(const Strip& strip, const eng::sdl::StripFrames& read, int frames, int fw) {
+    ASSERT_EQ(read.frames(), frames);
     EXPECT_EQ(read.frame_w(), fw);
     EXPECT_EQ(read.frame_h(), strip.h);
-    for (int f = 0; f < read.frames(); ++f) {
-        const Box& b = boxes[static_cast<std::size_t>(f)];
-        eng::sdl::render::SurfacePtr s = read.take(f);
+    for (int f = 0; f < frames; ++f) {
+        eng::sdl::render::SurfacePtr s = read.frame(f);
         ASSERT_TRUE(s);
         ASSERT_EQ(s->w, fw);
         ASSERT_EQ(s->h, strip.h);
-        for (int y = 0; y < strip.h; ++y)
-            for (int x = 0; x < fw; ++x) {
-                const auto* got =
-                    static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch + x * 4;
-                const bool kept = x >= b.x0 && x < b.x1 && y >= b.y0 && y < b.y1;
-                const std::array<std::uint8_t, 4> want =
-                    kept ? std::array<std::uint8_t, 4>{strip.at(f * fw + x, y)[0],
-                                                       strip.at(f * fw + x, y)[1],
-                                                       strip.at(f * fw + x, y)[2],
-                                                       strip.at(f * fw + x, y)[3]}
-                         : std::array<std::uint8_t, 4>{0, 0, 0, 0};
-                ASSERT_EQ((std::array<std::uint8_t, 4>{got[0], got[1], got[2], got[3]}), want)
-                    << "frame " << f << " at " << x << ", " << y;
-            }
+        for (int y = 0; y < strip.h; ++y) {
+            const auto* got = static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch;
+            const auto* want = &strip.rgba[(static_cast<std::size_t>(y) * strip.w + f * fw) * 4];
+            EXPECT_EQ(std::memcmp(got, want, static_cast<std::size_t>(fw) * 4), 0)
+                << "frame " << f << " row " << y;
+        }
     }
-    EXPECT_FALSE(read.take(read.frames()));
+    EXPECT_FALSE(read.frame(frames));
+    EXPECT_FALSE(read.frame(-1));
 }
 
-TEST(StripFrames, EachFrameKeepsItsInkedBoxWithOnePixelAroundIt) {
-    // Three 8 x 6 frames: ink inside, none, and ink on every edge of the
-    // frame (the box stops at the frame); a faint pixel (alpha 1) is ink.
-    Strip strip(24, 6);
-    strip.ink(3, 2), strip.ink(4, 3, 1);
-    strip.ink(16, 0), strip.ink(23, 5);
-    const fs::path file = strip.save("boxes");
+TEST(StripFrames, EachFrameIsTheFilesFrameWhileEachRowKeepsOnlyItsRunOfPixels) {
+    // Three 8 x 4 frames: ink with a tinted clear pixel and a zero gap in the
+    // same row; nothing at all; a faint pixel (alpha 1) and a tinted one on
+    // the frame's first and last columns.
+    Strip strip(24, 4);
+    strip.set(2, 1, kInk), strip.set(5, 1, kTinted), strip.set(3, 2, kInk);
+    strip.set(16, 0, {0, 0, 0, 1}), strip.set(23, 3, kTinted);
+    const fs::path file = strip.save("runs");
     eng::sdl::StripFrames read;
-    ASSERT_TRUE(read.read(file, 3, 0));
-    EXPECT_EQ(read.bytes(), static_cast<std::size_t>(4 * 4 + 0 + 8 * 6) * 4);
-    expect_frames(strip, read, 8, {{2, 1, 6, 5}, {0, 0, 0, 0}, {0, 0, 8, 6}});
+    ASSERT_TRUE(read.read(file, 3));
+    // Rows: 4 pixels (2..5) and 1 in the first frame, 1 and 1 in the last.
+    EXPECT_EQ(read.bytes(), static_cast<std::size_t>(4 + 1 + 1 + 1) * 4);
+    expect_frames(strip, read, 3, 8);
     fs::remove(file);
 }
 
-TEST(StripFrames, ColumnsPastTheLastWholeFrameAreNoFramesInk) {
+TEST(StripFrames, ColumnsPastTheLastWholeFrameBelongToNoFrame) {
     // 17 columns in two frames: each is 8 wide and the last column is left
-    // out, as the whole-image reader cuts it.
-    Strip strip(17, 4);
-    strip.ink(9, 1), strip.ink(16, 2);
+    // out, as the whole-image reader cuts it; more frames than columns leave
+    // the frames past them empty.
+    Strip strip(17, 3);
+    strip.set(9, 1, kInk), strip.set(16, 2, kInk);
     const fs::path file = strip.save("columns");
     eng::sdl::StripFrames read;
-    ASSERT_TRUE(read.read(file, 2, 0));
-    expect_frames(strip, read, 8, {{0, 0, 0, 0}, {0, 0, 3, 3}});
+    ASSERT_TRUE(read.read(file, 2));
+    EXPECT_EQ(read.bytes(), 4u);
+    expect_frames(strip, read, 2, 8);
+
+    ASSERT_TRUE(read.read(file, 20));
+    EXPECT_EQ(read.frames(), 20);
+    EXPECT_EQ(read.frame_w(), 1);
+    EXPECT_EQ(read.bytes(), 8u) << "the columns of frames 9 and 16";
+    for (int f = 0; f < 20; ++f) {
+        eng::sdl::render::SurfacePtr s = read.frame(f);
+        ASSERT_TRUE(s);
+        for (int y = 0; y < 3; ++y) {
+            const std::uint8_t alpha =
+                static_cast<const std::uint8_t*>(s->pixels)[y * s->pitch + 3];
+            EXPECT_EQ(alpha, (f == 9 && y == 1) || (f == 16 && y == 2) ? 255 : 0)
+                << "frame " << f << " row " << y;
+        }
+    }
     fs::remove(file);
 }
 
@@ -116,17 +116,16 @@ TEST(StripFrames, LeavesOtherFilesToTheWholeImageReader) {
     const std::string tag = std::to_string(::getpid());
 
     Strip strip(16, 4);
-    strip.ink(1, 1);
-    const fs::path rgba = strip.save("small");
-    EXPECT_TRUE(read.read(rgba, 2, 16 * 4 * 4)) << "as large as the smallest it takes";
-    EXPECT_FALSE(read.read(rgba, 2, 16 * 4 * 4 + 1)) << "smaller than it takes";
+    strip.set(1, 1, kInk);
+    const fs::path rgba = strip.save("rgba");
+    ASSERT_TRUE(read.read(rgba, 2));
 
     // RGB without alpha.
     SDL_Surface* rgb = SDL_CreateRGBSurfaceWithFormat(0, 16, 4, 24, SDL_PIXELFORMAT_RGB24);
     const fs::path rgb_file = dir / ("vesmire_strip_" + tag + "_rgb.png");
     ASSERT_EQ(IMG_SavePNG(rgb, rgb_file.c_str()), 0) << IMG_GetError();
     SDL_FreeSurface(rgb);
-    EXPECT_FALSE(read.read(rgb_file, 2, 0));
+    EXPECT_FALSE(read.read(rgb_file, 2));
 
     // Cut short after its header, and not there at all.
     const fs::path cut = dir / ("vesmire_strip_" + tag + "_cut.png");
@@ -135,9 +134,10 @@ TEST(StripFrames, LeavesOtherFilesToTheWholeImageReader) {
         std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         std::ofstream(cut, std::ios::binary) << bytes.substr(0, 40);
     }
-    EXPECT_FALSE(read.read(cut, 2, 0));
+    EXPECT_FALSE(read.read(cut, 2));
     EXPECT_EQ(read.frames(), 0);
-    EXPECT_FALSE(read.read(dir / ("vesmire_strip_" + tag + "_none.png"), 2, 0));
+    EXPECT_EQ(read.bytes(), 0u);
+    EXPECT_FALSE(read.read(dir / ("vesmire_strip_" + tag + "_none.png"), 2));
 
     for (const fs::path& f : {rgba, rgb_file, cut}) fs::remove(f);
 }
