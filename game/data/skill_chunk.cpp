@@ -31,7 +31,8 @@ void x_save_chunk_SKILL(SaveWriter& out) {
         out.u8(c);
         for (const int id : skills.skill_table[static_cast<std::size_t>(c)]) out.s16(id);
     }
-    for (int row = 0; row < book_rows(); ++row) {
+    const int rows = book_rows();
+    for (int row = 0; row < rows; ++row) {
         const auto& r = skills.p_learn_skill[static_cast<std::size_t>(row)];
         out.s8(r[0]);
         out.s16(r[1]);
