@@ -391,7 +391,17 @@ bool Fs::save_in_background(std::string_view name, const Buffer& buf, SaveDone d
     settle();
     auto begun = begin_save(name, buf);
     if (!begun) return false;
-    if (!writer_) writer_ = std::make_unique<Writer>();
+    if (!writer_) {
+        try {
+            writer_ = std::make_unique<Writer>();
+        } catch (const std::system_error&) {
+            // No thread to be had: the save finishes here, as save() does.
+            const SaveOutcome out = finish_save(*begun);
+            if (!out.error.empty()) return fail(out.error);
+            if (done) done(out);
+            return true;
+        }
+    }
     {
         const std::lock_guard lock(writer_->mutex);
         writer_->job = std::move(*begun);

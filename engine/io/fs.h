@@ -86,6 +86,7 @@ class Fs final {
     // and flushes the folder, each as save() does it; what that came to is
     // given to `done`, on the calling thread, at the next settle(). A save
     // still in flight is waited for first, so saves reach the disk in order.
+    // Where no thread can be started the whole save runs in the call.
     bool save_in_background(std::string_view name, const Buffer& buf, SaveDone done);
     // Waits until the save in flight (if any) is on the disk or failed and
     // tells its outcome. Every call here that reads or changes the data
