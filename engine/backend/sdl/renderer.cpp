@@ -79,7 +79,10 @@ bool GlRenderer::init(bool gles, std::string* error) {
 }
 
 bool GlRenderer::build_shared_programs(int pages, std::string* error) {
-    shared_.resize(static_cast<std::size_t>(kRunPages) * 2);
+    shared_.resize(static_cast<std::size_t>(kRunPages) * 2 + 1);
+    if (Program& lean = shared_.back();
+        lean.id == 0 && !build_program(Kind::shared, nullptr, &lean, error, 0))
+        return false;
     for (int n = 1; n <= pages; ++n)
         for (const bool premultiplied : {false, true}) {
             Program& p = shared_[static_cast<std::size_t>((n - 1) * 2 + (premultiplied ? 1 : 0))];

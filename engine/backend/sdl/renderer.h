@@ -285,7 +285,8 @@ class GlRenderer final : public GfxBackend {
     // colour-blend shaders go through the shared programs, so a room may
     // never need theirs (a software rasteriser keeps about 1 MiB for each).
     Program& drawn_program(int shader);
-    // A shared program samples `pages` pages, premultiplied for mixed blends.
+    // A shared program samples `pages` pages, premultiplied for mixed blends;
+    // with no pages, the lean one: one page, no colour blend.
     bool build_program(Kind kind, const ShaderInfo* info, Program* out, std::string* error,
                        int pages = 1, bool premultiplied = false);
     // The shared programs of runs of up to `pages` textures, those not yet built.
@@ -314,8 +315,8 @@ class GlRenderer final : public GfxBackend {
     std::vector<Surface> targets_;
     Surface app_;
     std::map<int, Program> programs_;  // by shader number; -1 the plain one
-    // The shared runs' programs: by pages less 1, twice for mixed blends; id 0
-    // for one not built.
+    // The shared runs' programs: by pages less 1, twice for mixed blends, and
+    // last the lean one; id 0 for one not built.
     std::vector<Program> shared_;
     int run_pages_ = 1;  // the textures a shared run takes at most
     std::map<std::pair<int, int>, std::vector<float>> uniform_values_;
@@ -335,6 +336,7 @@ class GlRenderer final : public GfxBackend {
         int pages = 0;
         bool shared = false;
         bool normal = false, add = false;  // the blends among a shared run's draws
+        bool colour_blend = false;         // some draw of a shared run mixes towards a colour
         DrawState state;
         unsigned uniform_change = 0;
         std::vector<std::vector<float>> uniforms;  // a shader's of its own, by catalogue index

@@ -120,7 +120,7 @@ void GlRenderer::place() {
         into->tex[0] = bound_tex_;
         into->pages = 1;
         into->shared = shared;
-        into->normal = into->add = false;
+        into->normal = into->add = into->colour_blend = false;
         into->state = batch_state_;
         into->uniform_change = uniform_change;
         into->uniforms.resize(shared ? 0 : program_for(shader).uniforms.size());
@@ -141,6 +141,7 @@ void GlRenderer::place() {
     if (page == into->pages) into->tex[static_cast<std::size_t>(into->pages++)] = bound_tex_;
     const bool add = batch_state_.blend == BlendMode::add;
     (add ? into->add : into->normal) = true;
+    if (blend[3] != 0) into->colour_blend = true;
     for (BVertex& v : batch_) {
         v.page = static_cast<std::uint8_t>(page), v.add = add ? 1 : 0;
         v.blend_r = blend[0], v.blend_g = blend[1], v.blend_b = blend[2], v.blend_a = blend[3];
@@ -216,7 +217,10 @@ void GlRenderer::count_call(const DrawState& st, bool premultiplied, const GLuin
 void GlRenderer::draw_shared_run(std::size_t r, GLint first, GLsizei count) {
     const Run& run = runs_[r];
     const bool mixed = run.normal && run.add;
-    const Program& p = shared_[static_cast<std::size_t>((run.pages - 1) * 2 + (mixed ? 1 : 0))];
+    const bool lean = run.pages == 1 && !mixed && !run.colour_blend;
+    const Program& p =
+        shared_[lean ? shared_.size() - 1
+                     : static_cast<std::size_t>((run.pages - 1) * 2 + (mixed ? 1 : 0))];
     gl_.glUseProgram(p.id);
     set_projection(p);
     for (int i = 0; i < run.pages; ++i) {

@@ -93,9 +93,34 @@ void main() {
 }
 )";
 
+// A run of one page and one blend with no colour blend among its draws
+// needs neither the page nor the blend values: drawn with these, a software
+// rasteriser sets up and interpolates half the values per triangle and pixel.
+const char* kLeanVertex = R"(
+attribute vec2 a_pos;
+attribute vec2 a_uv;
+attribute vec4 a_col;
+uniform mat4 u_proj;
+varying vec2 v_uv;
+varying vec4 v_col;
+void main() {
+    v_uv = a_uv;
+    v_col = a_col;
+    gl_Position = u_proj * vec4(a_pos, 0.0, 1.0);
+}
+)";
+const char* kLeanFragment = R"(uniform sampler2D u_page0;
+varying vec2 v_uv;
+varying vec4 v_col;
+void main() {
+    gl_FragColor = texture2D(u_page0, v_uv) * v_col;
+}
+)";
+
 // Samples the vertex's page among `pages`, then colours; premultiplied
-// for a run that mixes its blends.
+// for a run that mixes its blends. No pages: the lean program.
 std::string shared_fragment(int pages, bool premultiplied) {
+    if (pages == 0) return kLeanFragment;
     std::string s;
     for (int i = 0; i < pages; ++i) s += "uniform sampler2D u_page" + std::to_string(i) + ";\n";
     s += R"(varying vec2 v_uv;
@@ -149,7 +174,9 @@ bool GlRenderer::build_program(Kind kind, const ShaderInfo* info, Program* out, 
         }
         return s;
     };
-    const GLuint vs = compile(GL_VERTEX_SHADER, vhead + (shared ? kSharedVertex : kVertex));
+    const GLuint vs = compile(GL_VERTEX_SHADER, vhead + (!shared     ? kVertex
+                                                         : pages > 0 ? kSharedVertex
+                                                                     : kLeanVertex));
     if (vs == 0) return false;
     const std::string body = kind == Kind::own && info != nullptr
                                  ? info->fragment
@@ -167,8 +194,8 @@ bool GlRenderer::build_program(Kind kind, const ShaderInfo* info, Program* out, 
     gl_.glBindAttribLocation(prog, 0, "a_pos");
     gl_.glBindAttribLocation(prog, 1, "a_uv");
     gl_.glBindAttribLocation(prog, 2, "a_col");
-    if (shared) gl_.glBindAttribLocation(prog, 3, "a_page");
-    if (shared) gl_.glBindAttribLocation(prog, 4, "a_blend");
+    if (shared && pages > 0) gl_.glBindAttribLocation(prog, 3, "a_page");
+    if (shared && pages > 0) gl_.glBindAttribLocation(prog, 4, "a_blend");
     gl_.glLinkProgram(prog);
     gl_.glDeleteShader(vs);
     gl_.glDeleteShader(fs);
@@ -186,7 +213,7 @@ bool GlRenderer::build_program(Kind kind, const ShaderInfo* info, Program* out, 
     out->tex = gl_.glGetUniformLocation(prog, "u_tex");
     if (shared) {
         gl_.glUseProgram(prog);
-        for (int i = 0; i < pages; ++i)
+        for (int i = 0; i < std::max(pages, 1); ++i)
             gl_.glUniform1i(gl_.glGetUniformLocation(prog, ("u_page" + std::to_string(i)).c_str()),
                             i);
     }
