@@ -20,7 +20,7 @@ namespace eng::sdl {
     X(glGetProgramiv) X(glGetProgramInfoLog) X(glUseProgram) X(glDeleteProgram)                    \
     X(glGetUniformLocation) X(glUniform1i) X(glUniform1fv) X(glUniform2fv) X(glUniform3fv)         \
     X(glUniform4fv) X(glUniformMatrix4fv) X(glEnableVertexAttribArray) X(glVertexAttribPointer)    \
-    X(glDrawArrays) X(glReadPixels) X(glFinish) X(glFlush) X(glCopyTexSubImage2D)
+    X(glDrawArrays) X(glDrawElements) X(glReadPixels) X(glFinish) X(glFlush) X(glCopyTexSubImage2D)
 // clang-format on
 
 struct Gl final {

@@ -36,6 +36,7 @@ GlRenderer::~GlRenderer() {
             done.push_back(p.id);
         }
     gl_.glDeleteBuffers(1, &vbo_);
+    gl_.glDeleteBuffers(1, &ibo_);
     if (copy_fbo_ != 0) gl_.glDeleteFramebuffers(1, &copy_fbo_);
 }
 
@@ -57,6 +58,11 @@ bool GlRenderer::init(bool gles, std::string* error) {
     mallopt(M_MMAP_THRESHOLD, 1 << 20);
 #endif
     gl_.glGenBuffers(1, &vbo_);
+    gl_.glGenBuffers(1, &ibo_);
+    const auto* extensions = reinterpret_cast<const char*>(gl_.glGetString(GL_EXTENSIONS));
+    indexed_ =
+        !gles || (extensions != nullptr &&
+                  std::string(extensions).find("GL_OES_element_index_uint") != std::string::npos);
     gl_.glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     gl_.glPixelStorei(GL_PACK_ALIGNMENT, 1);
     gl_.glEnable(GL_BLEND);

@@ -249,6 +249,8 @@ class GlRenderer final : public GfxBackend {
     void draw_runs();
     void draw_run(std::size_t r, GLint first, GLsizei count);
     void draw_shared_run(std::size_t r, GLint first, GLsizei count);
+    // The triangles of `count` indices (or vertices) from `first` on.
+    void draw_triangles(GLint first, GLsizei count);
     void set_projection(const Program& p);
     // Counts the call's changes of blend and textures from the call before.
     void count_call(const DrawState& st, bool premultiplied, const GLuint* tex, int pages);
@@ -341,12 +343,21 @@ class GlRenderer final : public GfxBackend {
         unsigned uniform_change = 0;
         std::vector<std::vector<float>> uniforms;  // a shader's of its own, by catalogue index
         std::vector<BVertex> vertices;
+        std::vector<std::uint32_t> indices;  // three a triangle, into vertices
         float left = 0, top = 0, right = 0, bottom = 0;
     };
-    std::vector<BVertex> batch_;  // the draw since the last use()
-    std::vector<Run> runs_;       // the first live_runs_ are waiting, in drawing order
+    // The draw since the last use(): a quad is four vertices and six indices.
+    std::vector<BVertex> batch_;
+    std::vector<std::uint32_t> batch_indices_;
+    std::vector<Run> runs_;  // the first live_runs_ are waiting, in drawing order
     std::size_t live_runs_ = 0;
     std::vector<BVertex> upload_;
+    std::vector<std::uint32_t> upload_indices_;
+    // Triangles drawn by index, so a software rasteriser shades a quad's
+    // four corners, not six; without 32-bit indices (a GLES 2 driver lacking
+    // the extension) the vertices are drawn in order.
+    bool indexed_ = false;
+    GLuint ibo_ = 0;
     std::vector<std::array<float, 2>> shape_tris_, shape_ring_;
     std::vector<Vertex> prim_vertices_;
     GLuint vbo_ = 0;

@@ -132,6 +132,7 @@ void GlRenderer::place() {
                 into->uniforms[i].clear();
         }
         into->vertices.clear();
+        into->indices.clear();
         into->left = left, into->right = right, into->top = top, into->bottom = bottom;
         page = 0;
     } else {
@@ -146,8 +147,11 @@ void GlRenderer::place() {
         v.page = static_cast<std::uint8_t>(page), v.add = add ? 1 : 0;
         v.blend_r = blend[0], v.blend_g = blend[1], v.blend_b = blend[2], v.blend_a = blend[3];
     }
+    const auto base = static_cast<std::uint32_t>(into->vertices.size());
+    for (const std::uint32_t i : batch_indices_) into->indices.push_back(base + i);
     into->vertices.insert(into->vertices.end(), batch_.begin(), batch_.end());
     batch_.clear();
+    batch_indices_.clear();
 }
 
 void GlRenderer::flush() {
@@ -161,12 +165,27 @@ void GlRenderer::draw_runs() {
         return;
     }
     upload_.clear();
-    for (std::size_t i = 0; i < live_runs_; ++i)
-        upload_.insert(upload_.end(), runs_[i].vertices.begin(), runs_[i].vertices.end());
+    upload_indices_.clear();
+    for (std::size_t i = 0; i < live_runs_; ++i) {
+        const Run& run = runs_[i];
+        if (indexed_) {
+            const auto base = static_cast<std::uint32_t>(upload_.size());
+            for (const std::uint32_t v : run.indices) upload_indices_.push_back(base + v);
+            upload_.insert(upload_.end(), run.vertices.begin(), run.vertices.end());
+        } else {
+            for (const std::uint32_t v : run.indices) upload_.push_back(run.vertices[v]);
+        }
+    }
     bind_dest(dest_);
     gl_.glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     gl_.glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(upload_.size() * sizeof(BVertex)),
                      upload_.data(), GL_STREAM_DRAW);
+    if (indexed_) {
+        gl_.glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
+        gl_.glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                         static_cast<GLsizeiptr>(upload_indices_.size() * sizeof(std::uint32_t)),
+                         upload_indices_.data(), GL_STREAM_DRAW);
+    }
     for (GLuint a = 0; a < 5; ++a) gl_.glEnableVertexAttribArray(a);
     gl_.glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(BVertex),
                               reinterpret_cast<void*>(0));
@@ -180,7 +199,7 @@ void GlRenderer::draw_runs() {
                               reinterpret_cast<void*>(offsetof(BVertex, blend_r)));
     GLint first = 0;
     for (std::size_t i = 0; i < live_runs_; ++i) {
-        const auto count = static_cast<GLsizei>(runs_[i].vertices.size());
+        const auto count = static_cast<GLsizei>(runs_[i].indices.size());
         if (runs_[i].shared)
             draw_shared_run(i, first, count);
         else
@@ -236,7 +255,7 @@ void GlRenderer::draw_shared_run(std::size_t r, GLint first, GLsizei count) {
     } else {
         set_blend(gl_, st);
     }
-    gl_.glDrawArrays(GL_TRIANGLES, first, count);
+    draw_triangles(first, count);
     count_call(st, mixed, run.tex.data(), run.pages);
 }
 
@@ -288,8 +307,17 @@ void GlRenderer::draw_run(std::size_t r, GLint first, GLsizei count) {
     gl_.glActiveTexture(GL_TEXTURE0);
     gl_.glBindTexture(GL_TEXTURE_2D, run.tex[0]);
     set_blend(gl_, st);
-    gl_.glDrawArrays(GL_TRIANGLES, first, count);
+    draw_triangles(first, count);
     count_call(st, false, run.tex.data(), 1);
+}
+
+void GlRenderer::draw_triangles(GLint first, GLsizei count) {
+    if (indexed_)
+        gl_.glDrawElements(
+            GL_TRIANGLES, count, GL_UNSIGNED_INT,
+            reinterpret_cast<void*>(static_cast<std::size_t>(first) * sizeof(std::uint32_t)));
+    else
+        gl_.glDrawArrays(GL_TRIANGLES, first, count);
 }
 
 void GlRenderer::push_quad(const std::array<float, 8>& xy, const std::array<float, 8>& uv,
@@ -308,10 +336,14 @@ void GlRenderer::push_quad(const std::array<float, 8>& xy, const std::array<floa
                        0,
                        0};
     }
-    for (const std::size_t i : {0, 1, 2, 0, 2, 3}) batch_.push_back(v[i]);
+    const auto base = static_cast<std::uint32_t>(batch_.size());
+    batch_.insert(batch_.end(), v.begin(), v.end());
+    for (const std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) batch_indices_.push_back(base + i);
 }
 
 void GlRenderer::push_tri(const Vertex& a, const Vertex& b, const Vertex& c, const Mat4& m) {
+    for (std::uint32_t i = 0; i < 3; ++i)
+        batch_indices_.push_back(static_cast<std::uint32_t>(batch_.size()) + i);
     for (const Vertex* v : {&a, &b, &c}) {
         const auto p = m.apply(v->x, v->y);
         batch_.push_back(

@@ -72,6 +72,7 @@ int GlRenderer::target_height(int id) const {
 
 void GlRenderer::lose_all_targets() {
     batch_.clear();
+    batch_indices_.clear();
     live_runs_ = 0;
     for (auto& t : targets_)
         if (t.alive) {
