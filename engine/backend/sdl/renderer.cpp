@@ -56,6 +56,10 @@ bool GlRenderer::init(bool gles, std::string* error) {
     // threshold keeps every block of 1 MiB or more mapped on its own and
     // given back to the system when it is freed.
     mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    // A frame's vertices, handed to the driver, come from the heap and go
+    // back at the frame's end; a heap that kept giving its top back would
+    // take those pages in again, faulting, every frame.
+    mallopt(M_TRIM_THRESHOLD, 8 << 20);
 #endif
     gl_.glGenBuffers(1, &vbo_);
     gl_.glGenBuffers(1, &ibo_);
