@@ -37,10 +37,6 @@ Mat4 Mat4::build(Real tx, Real ty, Real tz, Real rx, Real ry, Real rz, Real sx, 
     return t * z * y * x * s;
 }
 
-std::array<Real, 2> Mat4::apply(Real px, Real py) const {
-    return {m[0] * px + m[4] * py + m[12], m[1] * px + m[5] * py + m[13]};
-}
-
 // --- the headless backend -------------------------------------------------
 
 int RecordingBackend::target_create(int w, int h) {

@@ -44,7 +44,9 @@ struct Mat4 {
                       Real sz);
     Mat4 operator*(const Mat4& o) const;
     // Where (x, y, 0) lands, z dropped.
-    std::array<Real, 2> apply(Real x, Real y) const;
+    std::array<Real, 2> apply(Real x, Real y) const {
+        return {m[0] * x + m[4] * y + m[12], m[1] * x + m[5] * y + m[13]};
+    }
     friend bool operator==(const Mat4&, const Mat4&) = default;
 };
 

@@ -14,8 +14,8 @@ namespace eng::sdl {
     X(glDeleteTextures) X(glBindTexture) X(glTexImage2D) X(glTexSubImage2D) X(glTexParameteri)     \
     X(glActiveTexture) X(glPixelStorei) X(glGenFramebuffers) X(glDeleteFramebuffers)               \
     X(glBindFramebuffer) X(glFramebufferTexture2D) X(glCheckFramebufferStatus) X(glGenBuffers)     \
-    X(glDeleteBuffers) X(glBindBuffer) X(glBufferData) X(glCreateShader) X(glShaderSource)         \
-    X(glCompileShader) X(glGetShaderiv) X(glGetShaderInfoLog) X(glDeleteShader)                    \
+    X(glDeleteBuffers) X(glBindBuffer) X(glBufferData) X(glBufferSubData) X(glCreateShader)        \
+    X(glShaderSource) X(glCompileShader) X(glGetShaderiv) X(glGetShaderInfoLog) X(glDeleteShader)  \
     X(glCreateProgram) X(glAttachShader) X(glBindAttribLocation) X(glLinkProgram)                  \
     X(glGetProgramiv) X(glGetProgramInfoLog) X(glUseProgram) X(glDeleteProgram)                    \
     X(glGetUniformLocation) X(glUniform1i) X(glUniform1fv) X(glUniform2fv) X(glUniform3fv)         \

@@ -37,6 +37,7 @@ GlRenderer::~GlRenderer() {
         }
     gl_.glDeleteBuffers(1, &vbo_);
     gl_.glDeleteBuffers(1, &ibo_);
+    gl_.glDeleteBuffers(1, &quad_ibo_);
     if (copy_fbo_ != 0) gl_.glDeleteFramebuffers(1, &copy_fbo_);
 }
 
@@ -63,6 +64,7 @@ bool GlRenderer::init(bool gles, std::string* error) {
 #endif
     gl_.glGenBuffers(1, &vbo_);
     gl_.glGenBuffers(1, &ibo_);
+    gl_.glGenBuffers(1, &quad_ibo_);
     const auto* extensions = reinterpret_cast<const char*>(gl_.glGetString(GL_EXTENSIONS));
     indexed_ =
         !gles || (extensions != nullptr &&

@@ -251,6 +251,11 @@ class GlRenderer final : public GfxBackend {
     void draw_shared_run(std::size_t r, GLint first, GLsizei count);
     // The triangles of `count` indices (or vertices) from `first` on.
     void draw_triangles(GLint first, GLsizei count);
+    // Appends the indices of the quads of vertices first .. first + count.
+    static void quad_indices(std::uint32_t first, std::uint32_t count,
+                             std::vector<std::uint32_t>* out);
+    // Binds the standing quad indices, made for at least `quads` quads.
+    void bind_quad_indices(std::size_t quads);
     void set_projection(const Program& p);
     // Counts the call's changes of blend and textures from the call before.
     void count_call(const DrawState& st, bool premultiplied, const GLuint* tex, int pages);
@@ -343,12 +348,22 @@ class GlRenderer final : public GfxBackend {
         unsigned uniform_change = 0;
         std::vector<std::vector<float>> uniforms;  // a shader's of its own, by catalogue index
         std::vector<BVertex> vertices;
-        std::vector<std::uint32_t> indices;  // three a triangle, into vertices
+        // Three a triangle, into vertices; none while the run holds only
+        // quads (four vertices each, drawn by the standing quad indices).
+        std::vector<std::uint32_t> indices;
+        bool quads = true;
         float left = 0, top = 0, right = 0, bottom = 0;
     };
-    // The draw since the last use(): a quad is four vertices and six indices.
+    // The draws since the last use() of another page or state: while they
+    // are only quads, four vertices each and no indices; a triangle among
+    // them gives them indices, six a quad.
     std::vector<BVertex> batch_;
     std::vector<std::uint32_t> batch_indices_;
+    bool batch_quads_ = true;
+    std::array<float, 4> batch_box_{};  // left, top, right, bottom of its vertices
+    void clear_batch();
+    // Takes a vertex about to join the batch into the batch's box.
+    void cover(float x, float y);
     std::vector<Run> runs_;  // the first live_runs_ are waiting, in drawing order
     std::size_t live_runs_ = 0;
     std::vector<BVertex> upload_;
@@ -358,6 +373,10 @@ class GlRenderer final : public GfxBackend {
     // the extension) the vertices are drawn in order.
     bool indexed_ = false;
     GLuint ibo_ = 0;
+    // Two triangles for every four vertices, for as many quads as a frame
+    // has drawn at once: a frame of runs holding only quads uploads none.
+    GLuint quad_ibo_ = 0;
+    std::size_t quad_ibo_quads_ = 0;
     std::vector<std::array<float, 2>> shape_tris_, shape_ring_;
     std::vector<Vertex> prim_vertices_;
     GLuint vbo_ = 0;

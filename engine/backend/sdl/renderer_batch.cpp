@@ -29,6 +29,11 @@ GlRenderer::Dest GlRenderer::dest_for(const DrawState& st) const {
 }
 
 void GlRenderer::use(GLuint tex, const DrawState& st) {
+    // A draw of the page, program, blend and target of the one before it
+    // joins its batch: they take their place among the runs together.
+    if (!batch_.empty() && tex == bound_tex_ && st.shader == batch_state_.shader &&
+        st.target == batch_state_.target && same_blend(st, batch_state_))
+        return;
     place();
     const Dest d = dest_for(st);
     if (!(d == dest_)) flush();
@@ -67,11 +72,8 @@ void set_blend(const Gl& gl, const DrawState& st) {
 
 void GlRenderer::place() {
     if (batch_.empty()) return;
-    float left = batch_[0].x, right = left, top = batch_[0].y, bottom = top;
-    for (const BVertex& v : batch_) {
-        left = std::min(left, v.x), right = std::max(right, v.x);
-        top = std::min(top, v.y), bottom = std::max(bottom, v.y);
-    }
+    const float left = batch_box_[0], top = batch_box_[1], right = batch_box_[2],
+                bottom = batch_box_[3];
     // The draws that share runs across pages and blends: the normal and
     // additive ones of the plain shader, or of one that draws as it does,
     // and of the colour blend, its values in the vertices.
@@ -133,6 +135,7 @@ void GlRenderer::place() {
         }
         into->vertices.clear();
         into->indices.clear();
+        into->quads = true;
         into->left = left, into->right = right, into->top = top, into->bottom = bottom;
         page = 0;
     } else {
@@ -143,15 +146,44 @@ void GlRenderer::place() {
     const bool add = batch_state_.blend == BlendMode::add;
     (add ? into->add : into->normal) = true;
     if (blend[3] != 0) into->colour_blend = true;
-    for (BVertex& v : batch_) {
-        v.page = static_cast<std::uint8_t>(page), v.add = add ? 1 : 0;
-        v.blend_r = blend[0], v.blend_g = blend[1], v.blend_b = blend[2], v.blend_a = blend[3];
-    }
+    // The vertices come with page 0, normal and no colour blend.
+    if (page != 0 || add || blend != std::array<std::uint8_t, 4>{})
+        for (BVertex& v : batch_) {
+            v.page = static_cast<std::uint8_t>(page), v.add = add ? 1 : 0;
+            v.blend_r = blend[0], v.blend_g = blend[1], v.blend_b = blend[2], v.blend_a = blend[3];
+        }
     const auto base = static_cast<std::uint32_t>(into->vertices.size());
-    for (const std::uint32_t i : batch_indices_) into->indices.push_back(base + i);
-    into->vertices.insert(into->vertices.end(), batch_.begin(), batch_.end());
+    if (into->quads && !batch_quads_) {
+        quad_indices(0, base, &into->indices);
+        into->quads = false;
+    }
+    if (!into->quads) {
+        if (batch_quads_)
+            quad_indices(base, static_cast<std::uint32_t>(batch_.size()), &into->indices);
+        else
+            for (const std::uint32_t i : batch_indices_) into->indices.push_back(base + i);
+    }
+    // A run of this batch alone takes its vertices as they are.
+    if (into->vertices.empty())
+        into->vertices.swap(batch_);
+    else
+        into->vertices.insert(into->vertices.end(), batch_.begin(), batch_.end());
+    clear_batch();
+}
+
+void GlRenderer::clear_batch() {
     batch_.clear();
     batch_indices_.clear();
+    batch_quads_ = true;
+}
+
+void GlRenderer::cover(float x, float y) {
+    if (batch_.empty()) {
+        batch_box_ = {x, y, x, y};
+        return;
+    }
+    batch_box_[0] = std::min(batch_box_[0], x), batch_box_[1] = std::min(batch_box_[1], y);
+    batch_box_[2] = std::max(batch_box_[2], x), batch_box_[3] = std::max(batch_box_[3], y);
 }
 
 void GlRenderer::flush() {
@@ -164,27 +196,64 @@ void GlRenderer::draw_runs() {
         live_runs_ = 0;
         return;
     }
-    upload_.clear();
-    upload_indices_.clear();
-    for (std::size_t i = 0; i < live_runs_; ++i) {
-        const Run& run = runs_[i];
-        if (indexed_) {
-            const auto base = static_cast<std::uint32_t>(upload_.size());
-            for (const std::uint32_t v : run.indices) upload_indices_.push_back(base + v);
-            upload_.insert(upload_.end(), run.vertices.begin(), run.vertices.end());
-        } else {
-            for (const std::uint32_t v : run.indices) upload_.push_back(run.vertices[v]);
-        }
-    }
     bind_dest(dest_);
     gl_.glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    gl_.glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(upload_.size() * sizeof(BVertex)),
-                     upload_.data(), GL_STREAM_DRAW);
-    if (indexed_) {
-        gl_.glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
-        gl_.glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                         static_cast<GLsizeiptr>(upload_indices_.size() * sizeof(std::uint32_t)),
-                         upload_indices_.data(), GL_STREAM_DRAW);
+    // Runs of quads alone are drawn by the standing quad indices from their
+    // vertices as they are, run after run; otherwise each run's indices are
+    // moved past the runs before it (or, not drawn by index, its vertices
+    // laid out in their order).
+    bool quads = indexed_;
+    std::size_t vertices = 0;
+    for (std::size_t i = 0; i < live_runs_; ++i) {
+        quads = quads && runs_[i].quads;
+        vertices += runs_[i].vertices.size();
+    }
+    if (quads) {
+        if (live_runs_ == 1) {
+            gl_.glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices * sizeof(BVertex)),
+                             runs_[0].vertices.data(), GL_STREAM_DRAW);
+        } else {
+            gl_.glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices * sizeof(BVertex)),
+                             nullptr, GL_STREAM_DRAW);
+            std::size_t at = 0;
+            for (std::size_t i = 0; i < live_runs_; ++i) {
+                const std::vector<BVertex>& v = runs_[i].vertices;
+                gl_.glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(at * sizeof(BVertex)),
+                                    static_cast<GLsizeiptr>(v.size() * sizeof(BVertex)), v.data());
+                at += v.size();
+            }
+        }
+        bind_quad_indices(vertices / 4);
+    } else {
+        upload_.clear();
+        upload_indices_.clear();
+        for (std::size_t i = 0; i < live_runs_; ++i) {
+            const Run& run = runs_[i];
+            const auto base = static_cast<std::uint32_t>(upload_.size());
+            if (indexed_ && run.quads)
+                quad_indices(base, static_cast<std::uint32_t>(run.vertices.size()),
+                             &upload_indices_);
+            else if (indexed_)
+                for (const std::uint32_t v : run.indices) upload_indices_.push_back(base + v);
+            if (indexed_) {
+                upload_.insert(upload_.end(), run.vertices.begin(), run.vertices.end());
+            } else if (run.quads) {
+                for (std::size_t q = 0; q + 3 < run.vertices.size(); q += 4)
+                    for (const std::size_t k : {0, 1, 2, 0, 2, 3})
+                        upload_.push_back(run.vertices[q + k]);
+            } else {
+                for (const std::uint32_t v : run.indices) upload_.push_back(run.vertices[v]);
+            }
+        }
+        gl_.glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(upload_.size() * sizeof(BVertex)),
+                         upload_.data(), GL_STREAM_DRAW);
+        if (indexed_) {
+            gl_.glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
+            gl_.glBufferData(
+                GL_ELEMENT_ARRAY_BUFFER,
+                static_cast<GLsizeiptr>(upload_indices_.size() * sizeof(std::uint32_t)),
+                upload_indices_.data(), GL_STREAM_DRAW);
+        }
     }
     for (GLuint a = 0; a < 5; ++a) gl_.glEnableVertexAttribArray(a);
     gl_.glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(BVertex),
@@ -199,7 +268,9 @@ void GlRenderer::draw_runs() {
                               reinterpret_cast<void*>(offsetof(BVertex, blend_r)));
     GLint first = 0;
     for (std::size_t i = 0; i < live_runs_; ++i) {
-        const auto count = static_cast<GLsizei>(runs_[i].indices.size());
+        const Run& run = runs_[i];
+        const auto count =
+            static_cast<GLsizei>(run.quads ? run.vertices.size() / 4 * 6 : run.indices.size());
         if (runs_[i].shared)
             draw_shared_run(i, first, count);
         else
@@ -311,6 +382,25 @@ void GlRenderer::draw_run(std::size_t r, GLint first, GLsizei count) {
     count_call(st, false, run.tex.data(), 1);
 }
 
+void GlRenderer::quad_indices(std::uint32_t first, std::uint32_t count,
+                              std::vector<std::uint32_t>* out) {
+    for (std::uint32_t q = first; q + 3 < first + count; q += 4)
+        for (const std::uint32_t k : {0u, 1u, 2u, 0u, 2u, 3u}) out->push_back(q + k);
+}
+
+void GlRenderer::bind_quad_indices(std::size_t quads) {
+    gl_.glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quad_ibo_);
+    if (quads <= quad_ibo_quads_) return;
+    // Grown by half again, so a frame a little busier than the last does
+    // not make them afresh.
+    quad_ibo_quads_ = std::max(quads, quad_ibo_quads_ + quad_ibo_quads_ / 2);
+    upload_indices_.clear();
+    quad_indices(0, static_cast<std::uint32_t>(quad_ibo_quads_ * 4), &upload_indices_);
+    gl_.glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(upload_indices_.size() * sizeof(std::uint32_t)),
+                     upload_indices_.data(), GL_STATIC_DRAW);
+}
+
 void GlRenderer::draw_triangles(GLint first, GLsizei count) {
     if (indexed_)
         gl_.glDrawElements(
@@ -322,30 +412,30 @@ void GlRenderer::draw_triangles(GLint first, GLsizei count) {
 
 void GlRenderer::push_quad(const std::array<float, 8>& xy, const std::array<float, 8>& uv,
                            const std::array<Colour, 4>& col, Real alpha, const Mat4& m) {
-    std::array<BVertex, 4> v{};
+    const auto base = static_cast<std::uint32_t>(batch_.size());
+    const std::uint8_t a = byte(alpha);
     for (std::size_t i = 0; i < 4; ++i) {
         const auto p = m.apply(xy[i * 2], xy[i * 2 + 1]);
-        v[i] = BVertex{static_cast<float>(p[0]),
-                       static_cast<float>(p[1]),
-                       uv[i * 2],
-                       uv[i * 2 + 1],
-                       static_cast<std::uint8_t>(colour_red(col[i])),
-                       static_cast<std::uint8_t>(colour_green(col[i])),
-                       static_cast<std::uint8_t>(colour_blue(col[i])),
-                       byte(alpha),
-                       0,
-                       0};
+        const auto x = static_cast<float>(p[0]), y = static_cast<float>(p[1]);
+        cover(x, y);
+        batch_.push_back(BVertex{x, y, uv[i * 2], uv[i * 2 + 1],
+                                 static_cast<std::uint8_t>(colour_red(col[i])),
+                                 static_cast<std::uint8_t>(colour_green(col[i])),
+                                 static_cast<std::uint8_t>(colour_blue(col[i])), a, 0, 0});
     }
-    const auto base = static_cast<std::uint32_t>(batch_.size());
-    batch_.insert(batch_.end(), v.begin(), v.end());
-    for (const std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) batch_indices_.push_back(base + i);
+    if (!batch_quads_) quad_indices(base, 4, &batch_indices_);
 }
 
 void GlRenderer::push_tri(const Vertex& a, const Vertex& b, const Vertex& c, const Mat4& m) {
+    if (batch_quads_) {
+        quad_indices(0, static_cast<std::uint32_t>(batch_.size()), &batch_indices_);
+        batch_quads_ = false;
+    }
     for (std::uint32_t i = 0; i < 3; ++i)
         batch_indices_.push_back(static_cast<std::uint32_t>(batch_.size()) + i);
     for (const Vertex* v : {&a, &b, &c}) {
         const auto p = m.apply(v->x, v->y);
+        cover(static_cast<float>(p[0]), static_cast<float>(p[1]));
         batch_.push_back(
             BVertex{static_cast<float>(p[0]), static_cast<float>(p[1]), static_cast<float>(v->u),
                     static_cast<float>(v->v), static_cast<std::uint8_t>(colour_red(v->colour)),

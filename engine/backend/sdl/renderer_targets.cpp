@@ -71,8 +71,7 @@ int GlRenderer::target_height(int id) const {
 }
 
 void GlRenderer::lose_all_targets() {
-    batch_.clear();
-    batch_indices_.clear();
+    clear_batch();
     live_runs_ = 0;
     for (auto& t : targets_)
         if (t.alive) {

@@ -1084,3 +1084,63 @@ TEST(SceneAtlas, ArtPastTheFirstPageTakesAStripAndAFlushKeepsTheFirstPage) {
 }
 
 }  // namespace
+
+namespace {
+
+using Rgba = std::vector<std::uint8_t>;
+
+// The window's pixels inside x0 .. x1, y0 .. y1.
+Rgba window_part(eng::sdl::GlRenderer& r, int x0, int y0, int x1, int y1) {
+    int w = 0, h = 0;
+    const auto px = r.read_window(&w, &h);
+    Rgba part;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x)
+            for (int i = 0; i < 4; ++i)
+                part.push_back(px[(static_cast<std::size_t>(y) * w + x) * 4 + i]);
+    return part;
+}
+
+// Quads and triangles of one page and state drawn one after another share
+// one batch and one call, and each draws as it does alone.
+TEST(SceneRuns, QuadsAndTrianglesInOneRunDrawAsEachAlone) {
+    SmallWindow sw;
+    std::string skip;
+    if (!sw.open(96, 32, "/nonexistent", &skip)) GTEST_SKIP() << skip;
+    eng::FontInfo f;
+    f.number = 0, f.name = "FONT_12", f.size = 16;
+    sw.run.assets.define_font(f);
+    const std::array<std::function<void(eng::Gfx&)>, 3> pieces{
+        [](eng::Gfx& g) { g.draw_text(2, 4, "Ab"); },
+        [](eng::Gfx& g) { g.draw_circle(44, 14, 9, false); },
+        [](eng::Gfx& g) { g.draw_text(66, 4, "Cd"); }};
+    auto setup = [](eng::Gfx& g) {
+        g.set_font(0);
+        g.set_colour(eng::make_colour(250, 200, 40));
+    };
+    std::array<Rgba, 3> alone;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        sw.frame([&](eng::Gfx& g) {
+            setup(g);
+            pieces[i](g);
+        });
+        alone[i] =
+            window_part(*sw.r, static_cast<int>(i) * 32, 0, static_cast<int>(i) * 32 + 32, 32);
+    }
+    sw.frame([](eng::Gfx&) {});
+    const int base = sw.r->draw_calls();
+    for (int pass = 0; pass < 3; ++pass) {
+        sw.frame([&](eng::Gfx& g) {
+            setup(g);
+            for (const auto& piece : pieces) piece(g);
+        });
+        EXPECT_EQ(sw.r->draw_calls(), base + 1);
+        for (std::size_t i = 0; i < pieces.size(); ++i)
+            EXPECT_EQ(
+                window_part(*sw.r, static_cast<int>(i) * 32, 0, static_cast<int>(i) * 32 + 32, 32),
+                alone[i])
+                << "piece " << i << ", frame " << pass;
+    }
+}
+
+}  // namespace
