@@ -115,6 +115,9 @@ void GlRenderer::set_run_pages(int pages) {
 }
 
 void GlRenderer::begin_frame() {
+    ++frame_;
+    lines_made_ = 0;
+    if (frame_ % 64 == 0) sweep_lines();
     drew_ = true;
     composited_ = false;
     in_gui_ = false;

@@ -7,6 +7,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/backend/sdl/fonts.h"
@@ -102,6 +104,11 @@ class GlRenderer final : public GfxBackend {
         for (const Page& p : pages_) n += static_cast<long>(p.w) * p.h;
         return n;
     }
+    // The text lines drawn from images of their own.
+    int line_images() const {
+        return static_cast<int>(std::count_if(
+            lines_.begin(), lines_.end(), [](const auto& l) { return l.second.region.page >= 0; }));
+    }
     // The GL context was lost (display reset, app resumed on a phone): every
     // target is gone and the game makes it again.
     void lose_all_targets();
@@ -173,6 +180,39 @@ class GlRenderer final : public GfxBackend {
         Region region;
         Real advance = 0, ink = 0, w = 0, h = 0;
         bool measured = false, drawn = false;
+        // A font file's glyph image as packed (w x h, RGBA), which line
+        // images are composed from.
+        std::vector<std::uint8_t> pixels;
+    };
+    // A text line drawn the same two frames running becomes one image (its
+    // glyphs composed once and packed like any image), so a steady line is
+    // drawn as one quad instead of one a glyph.
+    struct LineKey {
+        int font = -1;
+        std::u32string text;
+    };
+    struct LineView {
+        int font = -1;
+        std::u32string_view text;
+    };
+    struct LineHash {
+        using is_transparent = void;
+        std::size_t operator()(const LineView& k) const;
+        std::size_t operator()(const LineKey& k) const { return (*this)(LineView{k.font, k.text}); }
+    };
+    struct LineEq {
+        using is_transparent = void;
+        template <typename A, typename B>
+        bool operator()(const A& a, const B& b) const {
+            return a.font == b.font && std::u32string_view(a.text) == std::u32string_view(b.text);
+        }
+    };
+    struct LineImage {
+        Region region;  // page -1 until made
+        int left = 0;   // its left edge from the line's start, in pixels
+        std::uint64_t last_frame = 0;
+        int steady = 0;      // frames in a row the line was drawn
+        bool unfit = false;  // drawn glyph by glyph for good (off whole pixels, too wide)
     };
     struct ShapeImage {
         bool made = false;
@@ -237,6 +277,17 @@ class GlRenderer final : public GfxBackend {
     const Region& shape_region(int shape);
     Glyph& glyph_slot(int font_number, char32_t c) const;
     const Glyph& drawn_glyph(const FontInfo* font, char32_t c);
+    // The line's image when it has one: a sighting of the line this frame,
+    // which makes the image once the line has been drawn the frame before
+    // too (a few lines a frame, up to a bound of texels).
+    const LineImage* line_image(const FontInfo* font, std::u32string_view text);
+    // Composes the line's glyphs into one image and packs it; false (and
+    // the line unfit) when it cannot be one.
+    bool make_line(const FontInfo* font, std::u32string_view text, LineImage* line);
+    // Lets go of the line images not drawn for a while, their boxes free again.
+    void sweep_lines();
+    // Gives a packed image's box, its edge included, back to its page.
+    void give_back(const Region& r);
 
     // The batch.
     // Starts a draw with this texture and state: the draw before it takes
@@ -319,6 +370,10 @@ class GlRenderer final : public GfxBackend {
     std::vector<std::unique_ptr<SpriteArt>> sprites_;  // by number, made on first use
     std::array<ShapeImage, static_cast<std::size_t>(PartShape::snow) + 1> shapes_;
     mutable std::vector<std::vector<std::unique_ptr<GlyphBlock>>> glyph_fonts_;  // by number + 1
+    std::unordered_map<LineKey, LineImage, LineHash, LineEq> lines_;
+    std::uint64_t frame_ = 1;  // counted by begin_frame
+    int lines_made_ = 0;       // this frame
+    long line_texels_ = 0;     // of the line images held
     std::vector<Surface> targets_;
     Surface app_;
     std::map<int, Program> programs_;  // by shader number; -1 the plain one

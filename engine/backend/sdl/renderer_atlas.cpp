@@ -70,6 +70,12 @@ void GlRenderer::take_spot(const Spot& spot, int pw, int ph) {
     p.free = std::move(kept);
 }
 
+void GlRenderer::give_back(const Region& r) {
+    if (r.page < 0 || static_cast<std::size_t>(r.page) >= pages_.size()) return;
+    Page& p = pages_[static_cast<std::size_t>(r.page)];
+    if (p.shared) p.free.push_back({r.px - 1, r.py - 1, r.kw + 2, r.kh + 2});
+}
+
 void GlRenderer::place_region(int x, int y, Region* r) const {
     const Page& p = pages_[static_cast<std::size_t>(r->page)];
     r->px = x, r->py = y;
@@ -256,7 +262,9 @@ void GlRenderer::drop_pages() {
     for (auto& font : glyph_fonts_)
         for (auto& block : font)
             if (block)
-                for (Glyph& g : *block) g.drawn = false, g.region = Region{};
+                for (Glyph& g : *block) g.drawn = false, g.region = Region{}, g.pixels = {};
+    lines_.clear();
+    line_texels_ = 0;
     bound_tex_ = 0;
     drawn_tex_ = {};
     drawn_pages_ = 0;

@@ -1129,6 +1129,7 @@ TEST(SceneRuns, QuadsAndTrianglesInOneRunDrawAsEachAlone) {
     }
     sw.frame([](eng::Gfx&) {});
     const int base = sw.r->draw_calls();
+    // Twice over: the second time the texts draw from their line images.
     for (int pass = 0; pass < 3; ++pass) {
         sw.frame([&](eng::Gfx& g) {
             setup(g);
@@ -1141,6 +1142,49 @@ TEST(SceneRuns, QuadsAndTrianglesInOneRunDrawAsEachAlone) {
                 alone[i])
                 << "piece " << i << ", frame " << pass;
     }
+}
+
+// A line drawn the same two frames running is drawn from one image of its
+// own, with the pixels its glyphs drew; a line that changes every frame, or
+// that sits off whole pixels, keeps its glyphs. An image not drawn for a
+// while is let go, and the texture flush lets all of them go.
+TEST(SceneText, SteadyLinesDrawFromImagesOfTheirOwnWithTheirGlyphsPixels) {
+    SmallWindow sw;
+    std::string skip;
+    if (!sw.open(200, 48, "/nonexistent", &skip)) GTEST_SKIP() << skip;
+    eng::FontInfo f;
+    f.number = 0, f.name = "FONT_12", f.size = 16;
+    sw.run.assets.define_font(f);
+    int frame = 0;
+    auto draw = [&](bool steady, bool changing, bool halfway) {
+        sw.frame([&](eng::Gfx& g) {
+            g.set_font(0);
+            g.set_colour(eng::kWhite);
+            if (steady) g.draw_text(3, 2, "Gold 1500, HP 320/320");
+            if (changing) g.draw_text(3, 18, "Time " + std::to_string(frame));
+            if (halfway) g.draw_text(120.5, 18, "Half way");
+        });
+        ++frame;
+    };
+    draw(true, true, true);
+    const Rgba glyphs = window_part(*sw.r, 0, 0, 200, 16);
+    EXPECT_EQ(sw.r->line_images(), 0) << "seen once";
+    draw(true, true, true);
+    EXPECT_EQ(sw.r->line_images(), 1);
+    draw(true, true, true);
+    EXPECT_EQ(sw.r->line_images(), 1) << "only the steady line, once";
+    EXPECT_EQ(window_part(*sw.r, 0, 0, 200, 16), glyphs);
+
+    for (int i = 0; i < 140; ++i) draw(false, false, false);
+    EXPECT_EQ(sw.r->line_images(), 0) << "not drawn for a while";
+    draw(true, false, false);
+    draw(true, false, false);
+    EXPECT_EQ(sw.r->line_images(), 1) << "made again";
+    EXPECT_EQ(window_part(*sw.r, 0, 0, 200, 16), glyphs);
+
+    sw.run.gfx.flush_textures();
+    draw(false, false, false);
+    EXPECT_EQ(sw.r->line_images(), 0);
 }
 
 }  // namespace
