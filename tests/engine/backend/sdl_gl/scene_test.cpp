@@ -1101,15 +1101,21 @@ Rgba window_part(eng::sdl::GlRenderer& r, int x0, int y0, int x1, int y1) {
     return part;
 }
 
+// A small window with font 0, the Latin set at 16 px.
+bool open_with_font(SmallWindow& sw, int w, int h, std::string* skip) {
+    if (!sw.open(w, h, "/nonexistent", skip)) return false;
+    eng::FontInfo f;
+    f.number = 0, f.name = "FONT_12", f.size = 16;
+    sw.run.assets.define_font(f);
+    return true;
+}
+
 // Quads and triangles of one page and state drawn one after another share
 // one batch and one call, and each draws as it does alone.
 TEST(SceneRuns, QuadsAndTrianglesInOneRunDrawAsEachAlone) {
     SmallWindow sw;
     std::string skip;
-    if (!sw.open(96, 32, "/nonexistent", &skip)) GTEST_SKIP() << skip;
-    eng::FontInfo f;
-    f.number = 0, f.name = "FONT_12", f.size = 16;
-    sw.run.assets.define_font(f);
+    if (!open_with_font(sw, 96, 32, &skip)) GTEST_SKIP() << skip;
     const std::array<std::function<void(eng::Gfx&)>, 3> pieces{
         [](eng::Gfx& g) { g.draw_text(2, 4, "Ab"); },
         [](eng::Gfx& g) { g.draw_circle(44, 14, 9, false); },
@@ -1151,10 +1157,7 @@ TEST(SceneRuns, QuadsAndTrianglesInOneRunDrawAsEachAlone) {
 TEST(SceneText, SteadyLinesDrawFromImagesOfTheirOwnWithTheirGlyphsPixels) {
     SmallWindow sw;
     std::string skip;
-    if (!sw.open(200, 48, "/nonexistent", &skip)) GTEST_SKIP() << skip;
-    eng::FontInfo f;
-    f.number = 0, f.name = "FONT_12", f.size = 16;
-    sw.run.assets.define_font(f);
+    if (!open_with_font(sw, 200, 48, &skip)) GTEST_SKIP() << skip;
     int frame = 0;
     auto draw = [&](bool steady, bool changing, bool halfway) {
         sw.frame([&](eng::Gfx& g) {
