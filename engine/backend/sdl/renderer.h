@@ -166,6 +166,8 @@ class GlRenderer final : public GfxBackend {
     Spot find_spot(int pw, int ph, int only_page = -1) const;
     // Takes the spot's box of pw x ph from its page's free ones.
     void take_spot(const Spot& spot, int pw, int ph);
+    // A shared page free all over but for its white block.
+    void empty_page(int page);
     // Points the region's texture coordinates at its kept part, its first
     // texel at (x, y) on its page.
     void place_region(int x, int y, Region* r) const;

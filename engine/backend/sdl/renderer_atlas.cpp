@@ -70,6 +70,12 @@ void GlRenderer::take_spot(const Spot& spot, int pw, int ph) {
     p.free = std::move(kept);
 }
 
+void GlRenderer::empty_page(int page) {
+    Page& p = pages_[static_cast<std::size_t>(page)];
+    p.free = {{0, 0, p.w, p.h}};
+    take_spot({page, 0, 0}, kWhiteBlock, kWhiteBlock);
+}
+
 void GlRenderer::give_back(const Region& r) {
     if (r.page < 0 || static_cast<std::size_t>(r.page) >= pages_.size()) return;
     Page& p = pages_[static_cast<std::size_t>(r.page)];
@@ -108,8 +114,7 @@ GlRenderer::Region GlRenderer::pack(const SDL_Surface* s, bool trim) {
             const std::vector<std::uint8_t> white(kWhiteBlock * kWhiteBlock * 4, 255);
             gl_.glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, kWhiteBlock, kWhiteBlock, GL_RGBA,
                                 GL_UNSIGNED_BYTE, white.data());
-            pages_.back().free.push_back({0, 0, width, rows});
-            take_spot({i, 0, 0}, kWhiteBlock, kWhiteBlock);
+            empty_page(i);
         }
         return i;
     };
@@ -253,8 +258,7 @@ void GlRenderer::drop_pages() {
     for (std::size_t i = 1; i < pages_.size(); ++i) gl_.glDeleteTextures(1, &pages_[i].tex);
     if (!pages_.empty()) {
         pages_.resize(1);
-        pages_[0].free = {{0, 0, kPage, kPage}};
-        take_spot({0, 0, 0}, kWhiteBlock, kWhiteBlock);
+        empty_page(0);
     }
     copies_.clear();
     sprites_.clear();

@@ -230,12 +230,12 @@ void GlRenderer::draw_runs() {
         for (std::size_t i = 0; i < live_runs_; ++i) {
             const Run& run = runs_[i];
             const auto base = static_cast<std::uint32_t>(upload_.size());
-            if (indexed_ && run.quads)
-                quad_indices(base, static_cast<std::uint32_t>(run.vertices.size()),
-                             &upload_indices_);
-            else if (indexed_)
-                for (const std::uint32_t v : run.indices) upload_indices_.push_back(base + v);
             if (indexed_) {
+                if (run.quads)
+                    quad_indices(base, static_cast<std::uint32_t>(run.vertices.size()),
+                                 &upload_indices_);
+                else
+                    for (const std::uint32_t v : run.indices) upload_indices_.push_back(base + v);
                 upload_.insert(upload_.end(), run.vertices.begin(), run.vertices.end());
             } else if (run.quads) {
                 for (std::size_t q = 0; q + 3 < run.vertices.size(); q += 4)
